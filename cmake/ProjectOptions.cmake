@@ -1,0 +1,38 @@
+# Compiler settings shared by every target of the project.
+add_library(jh_options INTERFACE)
+target_compile_options(jh_options INTERFACE
+  -Wall -Wextra -Wno-unused-parameter
+  -ffp-contract=off -fno-fast-math)
+target_include_directories(jh_options INTERFACE "${PROJECT_SOURCE_DIR}")
+target_compile_definitions(jh_options INTERFACE
+  JH_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/Resources"
+  JH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+if(JH_SANITIZE)
+  target_compile_options(jh_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(jh_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# jh_library(NAME SOURCES... [DEPS targets...]): one static library of a layer.
+function(jh_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC jh_options ${ARG_DEPS})
+endfunction()
+
+# jh_test(NAME SOURCES... [DEPS targets...]): one GoogleTest executable registered with CTest.
+function(jh_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE jh_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  include(GoogleTest)
+  gtest_discover_tests(${name} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "JH_RESOURCES=${PROJECT_SOURCE_DIR}/Resources;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# jh_bench(NAME SOURCES... [DEPS targets...]): one Google Benchmark executable (not run by CTest).
+function(jh_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE jh_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
