@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release preset, starts the local game server on
+# 127.0.0.1 and then the game in a window. The server stops when the game closes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+
+PORT="${JH_PORT:-18790}"
+DATA="${XDG_DATA_HOME:-$HOME/.local/share}/jianghu"
+mkdir -p "$DATA"
+build/release/server/jh_server --port "$PORT" --db "$DATA/server.db" &
+SERVER=$!
+trap 'kill "$SERVER" 2>/dev/null || true' EXIT
+# Wait until the server answers before the game logs in.
+for _ in $(seq 1 50); do
+  curl -s -o /dev/null -X POST "http://127.0.0.1:$PORT/Morvane/VersionCode" && break
+  sleep 0.1
+done
+build/release/app/jianghu --server "http://127.0.0.1:$PORT" "$@"
