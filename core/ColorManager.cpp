@@ -1,0 +1,154 @@
+#include "core/ColorManager.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string Tag(const char* html, const std::string& text) {
+    return std::string("<color=") + html + ">" + text + "</color>";
+}
+
+// Sign rule of heal, damage and MP numbers: "+" before values >= 0 when signed, else the magnitude.
+std::string SignedPlus(int value, bool hasSymbol) {
+    if (!hasSymbol) return std::to_string(std::llabs(static_cast<long long>(value)));
+    return value >= 0 ? "+" + std::to_string(value) : std::to_string(value);
+}
+
+// Sign rule of poison numbers: "-" before values >= 0 when signed, so a loss given as positive reads as one.
+std::string SignedMinus(int value, bool hasSymbol) {
+    if (!hasSymbol) return std::to_string(std::llabs(static_cast<long long>(value)));
+    return value >= 0 ? "-" + std::to_string(value) : std::to_string(value);
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+ColorManager::ColorManager() { Init(); }
+
+void ColorManager::Init() {
+    _level1 = "#FFFFFF";
+    _level2 = "#85FF79";
+    _level3 = "#6BE7E6";
+    _level4 = "#335DDB";
+    _level5 = "#7C37EB";
+    _level6 = "#D73DF5";
+    _level7 = "#E2A432";
+    _level8 = "#FCFD59";
+    _level9 = "#FF3D3E";
+    _beibaoNavNormal = "#7D6D52";
+    _beibaoNavSelected = "#B78252";
+    DefaultText = HtmlToColor("#C1C1CD");
+    DefaultBtn = HtmlToColor("#303C4A");
+    NavNormal = HtmlToColor("#7D6D52");
+    NavSelected = HtmlToColor("#B78252");
+    zhenfaNormalColor = HtmlToColor("#21232F");
+    zhenfaSelectedColor = HtmlToColor("#4A3037");
+    PointColor = HtmlToColor("#8E1F16");
+    RecoverColor = HtmlToColor("#85FF79");
+    promptNormalColor = HtmlToColor("#FAEAC0");
+    promptNormalBorderColor = HtmlToColor("#52380C");
+    promptErrorColor = HtmlToColor("#4F0800");
+    promptErrorBorderColor = HtmlToColor("#8C0A00");
+    ActorActionColor = HtmlToColor("#1A5743");
+    EnemyActionColor = HtmlToColor("#571A1A");
+    BuffUpColor = HtmlToColor("#45FF4B");
+    BUffDownColor = HtmlToColor("#FF5C41");
+}
+
+std::string ColorManager::LevelColorHtml(Level level) const {
+    switch (level) {
+        case Level::Level2: return _level2;
+        case Level::Level3: return _level3;
+        case Level::Level4: return _level4;
+        case Level::Level5: return _level5;
+        case Level::Level6: return _level6;
+        case Level::Level7: return _level7;
+        case Level::Level8: return _level8;
+        case Level::Level9: return _level9;
+        default: return _level1;
+    }
+}
+
+RgbaColor ColorManager::LevelColor(Level level) const { return HtmlToColor(LevelColorHtml(level)); }
+
+RgbaColor ColorManager::HtmlToColor(const std::string& html) {
+    if ((html.size() != 7 && html.size() != 9) || html[0] != '#') return {};
+    int channels[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i + 1 < html.size(); i += 2) {
+        const int hi = HexDigit(html[i + 1]);
+        const int lo = HexDigit(html[i + 2]);
+        if (hi < 0 || lo < 0) return {};
+        channels[i / 2] = hi * 16 + lo;
+    }
+    return {channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f};
+}
+
+std::string ColorManager::HpText(int hp) const { return hp < 0 ? DamageText(hp, true) : HpValueText(hp, true); }
+
+std::string ColorManager::MpText(int mp) const { return mp < 0 ? MpDamageText(mp, true) : MpValueText(mp, true); }
+
+std::string ColorManager::HpValueText(int hp, bool hasSymbol) const { return Tag("#40FF72", SignedPlus(hp, hasSymbol)); }
+
+std::string ColorManager::DamageText(int hp, bool hasSymbol) const { return Tag("#FF4540", SignedPlus(hp, hasSymbol)); }
+
+std::string ColorManager::MpValueText(int mp, bool hasSymbol) const { return Tag("#64F3DF", SignedPlus(mp, hasSymbol)); }
+
+std::string ColorManager::MpDamageText(int mp, bool hasSymbol) const {
+    return Tag("#6468F3", SignedPlus(mp, hasSymbol));
+}
+
+std::string ColorManager::DuText(int duDamage, bool hasSymbol) const {
+    return Tag("#9A44FF", SignedMinus(duDamage, hasSymbol));
+}
+
+std::string ColorManager::WgDamage(int value) const { return Tag("#FF6D43", std::to_string(value)); }
+std::string ColorManager::NgDamage(int value) const { return Tag("#44C9FF", std::to_string(value)); }
+std::string ColorManager::DuDamage(int value) const { return Tag("#9A44FF", std::to_string(value)); }
+std::string ColorManager::ConsumeDamage(int value) const { return Tag("#4482FF", std::to_string(value)); }
+std::string ColorManager::HpColor(const std::string& s) const { return Tag("#40FF72", s); }
+std::string ColorManager::MpColor(const std::string& s) const { return Tag("#64F3DF", s); }
+std::string ColorManager::NormalEquipAttrColor(const std::string& s) const { return Tag("#1DFF4A", s); }
+std::string ColorManager::RandomEquiptAttrColor(const std::string& s) const { return Tag("#1CFFED", s); }
+std::string ColorManager::IdentifyEquiptAttrColor(const std::string& s) const { return Tag("#FF1C82", s); }
+std::string ColorManager::SlotEquipAttrColor(const std::string& s) const { return Tag("#FFD21C", s); }
+std::string ColorManager::QianghuaEquiptAttrColor(const std::string& s) const { return Tag("#FF771C", s); }
+
+std::string ColorManager::QianghuaLevelColor(const std::string& content, int level) const {
+    Level colour = Level::Level2;
+    if (level >= 11) colour = Level::Level9;
+    else if (level >= 9) colour = Level::Level6;
+    else if (level >= 6) colour = Level::Level5;
+    else if (level >= 3) colour = Level::Level3;
+    return "<color=" + LevelColorHtml(colour) + ">" + content + "</color>";
+}
+
+std::string ColorManager::BuffTypeText(int buffType, const std::string& buffName) const {
+    constexpr int kPoison = 107;  // 中毒: a debuff value shown in the poison colour
+    if (buffType == kPoison) return Tag("#9A44FF", buffName);
+    return Tag(buffType < 100 ? "#FFF04E" : "#FF4E65", buffName);
+}
+
+std::string ColorManager::PurifyText(const std::string& buffName) const { return Tag("#7FFF4E", "解除" + buffName); }
+
+std::string ColorManager::AgainTypeText(const std::string& againName) const {
+    if (againName == "连击") return Tag("#DEC114", againName);
+    if (againName == "连斩") return Tag("#DE13B0", againName);
+    if (againName == "反击") return Tag("#1387DE", againName);
+    if (againName == "反震") return Tag("#FF8247", againName);
+    return againName;
+}
+
+std::string ColorManager::RebornText() const { return "<color=#43FF5D>复活</color>"; }
+std::string ColorManager::ContainedText() const { return "<color=#A6A6A6>无法行动</color>"; }
+std::string ColorManager::DodgeText() const { return "<color=#FFF45E>闪避</color>"; }
+std::string ColorManager::BuquText() const { return "<color=#FF3669>奋战</color>"; }
+std::string ColorManager::MeihuoingText() const { return "<color=#FB67BA>受到魅惑</color>"; }
+
+std::string ColorManager::GenderHtml(Gender gender) const { return gender == Gender::男 ? "#1AD0E6" : "#FF6CC5"; }

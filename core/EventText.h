@@ -1,0 +1,53 @@
+#pragma once
+
+// The event names of the bus; each value equals its name. No other code builds event names.
+struct EventText {
+    EventText() = delete;
+    static constexpr const char* GameStart = "GameStart";
+    static constexpr const char* RefreshShoAdIcon = "RefreshShoAdIcon";
+    static constexpr const char* RefreshJueseWindow = "RefreshJueseWindow";
+    static constexpr const char* SwitchTalent = "SwitchTalent";
+    static constexpr const char* BeibaoItemClick = "BeibaoItemClick";
+    static constexpr const char* BeibaoSellAll = "BeibaoSellAll";
+    static constexpr const char* BeibaoZhengli = "BeibaoZhengli";
+    static constexpr const char* BeibaoRefresh = "BeibaoRefresh";
+    static constexpr const char* DiziRefresh = "DiziRefresh";
+    static constexpr const char* DiziStatusRefresh = "DiziStatusRefresh";
+    static constexpr const char* DiziItemClick = "DiziItemClick";
+    static constexpr const char* DiziWuxueItemClick = "DiziWuxueItemClick";
+    static constexpr const char* DiziChuanshouWuxue = "DiziChuanshouWuxue";
+    static constexpr const char* DiziXiaohaoChoose = "DiziXiaohaoChoose";
+    static constexpr const char* ZhaoshiItemClick = "ZhaoshiItemClick";
+    static constexpr const char* ZhaoshiItemPress = "ZhaoshiItemPress";
+    static constexpr const char* RecoverZhaoshiItemClick = "RecoverZhaoshiItemClick";
+    static constexpr const char* RecoverZhaoshiItemPress = "RecoverZhaoshiItemPress";
+    static constexpr const char* WuxueItemClick = "WuxueItemClick";
+    static constexpr const char* WuxueInfoRefresh = "WuxueInfoRefresh";
+    static constexpr const char* RefreshZhenfaWindow = "RefreshZhenfaWindow";
+    static constexpr const char* JianghuItemClick = "JianghuItemClick";
+    static constexpr const char* AreaItemClick = "AreaItemClick";
+    static constexpr const char* DuanzaoItemClick = "DuanzaoItemClick";
+    static constexpr const char* XilianClick = "XilianClick";
+    static constexpr const char* XiangqianClick = "XiangqianClick";
+    static constexpr const char* RefreshDuanzaoList = "RefreshDuanzaoList";
+    static constexpr const char* CreateMenpai = "CreateMenpai";
+    static constexpr const char* QianghuaWuxueItemClick = "QianghuaWuxueItemClick";
+    static constexpr const char* CreateWuxueInfoRefresh = "CreateWuxueInfoRefresh";
+    static constexpr const char* CreateXinfaInfoRefresh = "CreateXinfaInfoRefresh";
+    static constexpr const char* CreateWuxueItemClick = "CreateWuxueItemClick";
+    static constexpr const char* CreateXinfaItemClick = "CreateXinfaItemClick";
+    static constexpr const char* CreateCustomWuxue = "CreateCustomWuxue";
+    static constexpr const char* CreateWuxueSuccess = "CreateWuxueSuccess";
+    static constexpr const char* LevelUpCustomWuxue = "LevelUpCustomWuxue";
+    static constexpr const char* TalentJuexingItemClick = "TalentJuexingItemClick";
+    static constexpr const char* JuexingRefresh = "JuexingRefresh";
+    static constexpr const char* PromptHide = "PromptHide";
+    static constexpr const char* ListItemClick = "ListItemClick";
+    static constexpr const char* SwitchRoleItemClick = "SwitchRoleItemClick";
+    static constexpr const char* TextHide = "TextHide";
+    static constexpr const char* BattleExit = "BattleExit";
+    static constexpr const char* BattleUsePillClick = "BattleUsePillClick";
+    static constexpr const char* PillToRoleItemClick = "PillToRoleItemClick";
+    static constexpr const char* JiaohuoWindowClose = "JiaohuoWindowClose";
+    static constexpr const char* RemoveJiaohuo = "RemoveJiaohuo";
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+// A character's gender; the stored value is 0 or 1.
+enum class Gender : int {
+    男 = 0,
+    女 = 1,
+};
+
+// The member name as shown to the player ("男", "女"); other values give "".
+inline std::string GenderName(Gender gender) {
+    switch (gender) {
+        case Gender::男: return "男";
+        case Gender::女: return "女";
+    }
+    return "";
+}
