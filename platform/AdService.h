@@ -1,0 +1,149 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Details of an ad event (logged by the game as JSON).
+struct AdInfo {
+    std::string placementId;
+    std::string network;  // which ad source filled the placement
+    // {"placementId":...,"network":...}
+    std::string ToJson() const;
+};
+
+// An ad failure.
+struct AdError {
+    int code = 0;
+    std::string message;
+    // {"code":...,"message":...}
+    std::string ToJson() const;
+};
+
+// Extra options of a load or show request (the game passes none).
+using AdExtras = std::map<std::string, std::string>;
+
+// The eight rewarded-video events. Empty handlers are skipped.
+struct AdEvents {
+    std::function<void(const std::string& placementId)> loaded;
+    std::function<void(const std::string& placementId, const AdError&)> loadFailed;
+    std::function<void(const AdInfo&)> videoStarted;
+    std::function<void(const AdInfo&)> videoEnded;
+    std::function<void(const std::string& placementId, const AdError&)> playFailed;
+    std::function<void(const std::string& placementId)> clicked;
+    std::function<void(const AdInfo&)> reward;
+    std::function<void(const AdInfo&)> closed;
+};
+
+// The rewarded-video ad service. Events never run inside the call that causes them: they run in
+// Poll(), on its thread.
+class AdService {
+public:
+    virtual ~AdService() = default;
+    // Sets the service up with the app ID and app key.
+    virtual void Initialise(const std::string& appId, const std::string& appKey) = 0;
+    // Turns the service's own debug log on or off.
+    virtual void SetDebugLog(bool on) = 0;
+    // Subscribes the event handlers, replacing earlier ones.
+    virtual void Subscribe(AdEvents events) = 0;
+    // Requests a video for the placement.
+    virtual void Load(const std::string& placementId, const AdExtras& extras) = 0;
+    // Whether a video is ready to show for the placement.
+    virtual bool IsReady(const std::string& placementId) const = 0;
+    // Shows the ready video of the placement (a play failure event when none is ready).
+    virtual void Show(const std::string& placementId, const AdExtras& extras) = 0;
+    // Advances the service by `seconds` of frame time and runs the due events.
+    virtual void Poll(double seconds) = 0;
+};
+
+// What the desktop stand-in's overlay shows while a video plays.
+struct AdOverlay {
+    bool visible = false;
+    std::string title;       // "广告"
+    int secondsLeft = 0;     // countdown, rounded up
+    bool closeButton = false;  // the overlay always offers a close button
+};
+
+// Desktop stand-in: a load becomes ready after `loadDelay` seconds (or fails with no fill in
+// no-fill mode); a show covers the screen with a "广告" overlay counting down `videoSeconds`, then
+// fires started, ended, reward and closed in that order. Closing before the end gives started and
+// closed without ended or reward.
+class DesktopAdService final : public AdService {
+public:
+    DesktopAdService(bool noFill, double loadDelay = 1.0, double videoSeconds = 5.0);
+
+    void Initialise(const std::string& appId, const std::string& appKey) override;
+    void SetDebugLog(bool on) override { debugLog_ = on; }
+    void Subscribe(AdEvents events) override { events_ = std::move(events); }
+    void Load(const std::string& placementId, const AdExtras& extras) override;
+    bool IsReady(const std::string& placementId) const override;
+    void Show(const std::string& placementId, const AdExtras& extras) override;
+    void Poll(double seconds) override;
+
+    // The overlay to draw this frame.
+    AdOverlay Overlay() const;
+    // The player pressed the overlay's close button.
+    void PressClose();
+
+private:
+    AdInfo Info() const { return AdInfo{placement_, "desktop"}; }
+    void Fire(std::function<void()> event) { queue_.push_back(std::move(event)); }
+
+    bool noFill_;
+    double loadDelay_;
+    double videoSeconds_;
+    bool debugLog_ = false;
+    AdEvents events_;
+    std::string placement_;
+    bool loading_ = false;
+    double loadTimer_ = 0.0;
+    bool ready_ = false;
+    bool playing_ = false;
+    double playTimer_ = 0.0;
+    std::deque<std::function<void()>> queue_;
+};
+
+// Scriptable fake for tests: the test decides when loads finish and drives a shown video's events.
+class FakeAdService final : public AdService {
+public:
+    void Initialise(const std::string& appId, const std::string& appKey) override;
+    void SetDebugLog(bool on) override { debugLog = on; }
+    void Subscribe(AdEvents events) override;
+    void Load(const std::string& placementId, const AdExtras& extras) override;
+    bool IsReady(const std::string& placementId) const override;
+    void Show(const std::string& placementId, const AdExtras& extras) override;
+    void Poll(double seconds) override;
+
+    // Finishes the pending load as filled (loaded event, ready) or as a failure.
+    void FinishLoad(bool filled, AdError error = {204, "no fill"});
+    // Makes the placement ready or not without events.
+    void SetReady(bool ready) { ready_ = ready; }
+    // Plays the shown video to its end: started, ended, reward, closed.
+    void WatchToEnd();
+    // Closes the shown video early: started, closed.
+    void CloseEarly();
+    // Fires the clicked event.
+    void Click();
+
+    // What the fake saw.
+    std::string appId;
+    std::string appKey;
+    bool debugLog = false;
+    bool subscribed = false;
+    std::vector<std::string> loads;  // placement of each load request, in order
+    std::vector<std::string> shows;  // placement of each show request, in order
+
+private:
+    void Fire(std::function<void()> event) { queue_.push_back(std::move(event)); }
+    AdInfo Info() const { return AdInfo{placement_, "fake"}; }
+
+    AdEvents events_;
+    bool ready_ = false;
+    std::string placement_;
+    std::deque<std::function<void()>> queue_;
+};
+
+}  // namespace platform

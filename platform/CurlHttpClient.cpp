@@ -1,0 +1,156 @@
+#include <curl/curl.h>
+
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/HttpClient.h"
+
+namespace platform {
+
+namespace {
+
+void GlobalInitOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::size_t OnData(char* data, std::size_t size, std::size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+struct SlistDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+struct EasyDeleter {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+
+}  // namespace
+
+struct CurlHttpClient::Impl {
+    struct Transfer {
+        std::unique_ptr<CURL, EasyDeleter> easy;
+        std::unique_ptr<curl_slist, SlistDeleter> headers;
+        std::string response;
+        char errorBuffer[CURL_ERROR_SIZE] = {};
+        HttpCallback done;
+    };
+
+    CURLM* multi = nullptr;
+    long timeoutMs = 15000;
+    std::vector<std::unique_ptr<Transfer>> transfers;
+
+    void Start(const std::string& url, const std::string* body, const char* contentType, HttpCallback done) {
+        auto t = std::make_unique<Transfer>();
+        t->easy.reset(curl_easy_init());
+        if (!t->easy) throw std::runtime_error("curl_easy_init failed");
+        CURL* e = t->easy.get();
+        curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnData);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->response);
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+        curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+        if (contentType) headers = curl_slist_append(headers, (std::string("Content-Type: ") + contentType).c_str());
+        t->headers.reset(headers);
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers);
+        if (body) {
+            curl_easy_setopt(e, CURLOPT_POST, 1L);
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+            curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body->c_str());
+        } else {
+            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        }
+        t->done = std::move(done);
+        if (curl_multi_add_handle(multi, e) != CURLM_OK) throw std::runtime_error("curl_multi_add_handle failed");
+        transfers.push_back(std::move(t));
+    }
+
+    // Takes the finished transfers out of the multi handle.
+    std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> Finished() {
+        std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> out;
+        int queued = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            for (auto it = transfers.begin(); it != transfers.end(); ++it) {
+                if ((*it)->easy.get() != msg->easy_handle) continue;
+                const CURLcode code = msg->data.result;
+                curl_multi_remove_handle(multi, msg->easy_handle);
+                out.emplace_back(std::move(*it), code);
+                transfers.erase(it);
+                break;
+            }
+        }
+        return out;
+    }
+};
+
+namespace {
+
+// The error text of a finished transfer, or "" when it succeeded with a non-error status.
+std::string ErrorText(CURL* easy, CURLcode code, const char* detail) {
+    if (code != CURLE_OK) {
+        std::string text = curl_easy_strerror(code);
+        if (detail && *detail) text += std::string(": ") + detail;
+        return text;
+    }
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 400) return "HTTP/1.1 " + std::to_string(status) + " error";
+    return "";
+}
+
+}  // namespace
+
+CurlHttpClient::CurlHttpClient(std::chrono::milliseconds timeout) : impl_(std::make_unique<Impl>()) {
+    GlobalInitOnce();
+    impl_->multi = curl_multi_init();
+    if (!impl_->multi) throw std::runtime_error("curl_multi_init failed");
+    impl_->timeoutMs = static_cast<long>(timeout.count());
+}
+
+CurlHttpClient::~CurlHttpClient() {
+    for (auto& t : impl_->transfers) curl_multi_remove_handle(impl_->multi, t->easy.get());
+    impl_->transfers.clear();
+    curl_multi_cleanup(impl_->multi);
+}
+
+void CurlHttpClient::PostForm(const std::string& url, const FormFields& form, HttpCallback done) {
+    const std::string body = UrlEncodeForm(form);
+    impl_->Start(url, &body, "application/x-www-form-urlencoded", std::move(done));
+}
+
+void CurlHttpClient::PostJson(const std::string& url, const std::string& param, const std::string& jsonBody,
+                              HttpCallback done) {
+    impl_->Start(param.empty() ? url : url + "?" + param, &jsonBody, "application/json", std::move(done));
+}
+
+void CurlHttpClient::Get(const std::string& url, const std::string& param, HttpCallback done) {
+    impl_->Start(param.empty() ? url : url + "?" + param, nullptr, nullptr, std::move(done));
+}
+
+void CurlHttpClient::Poll() {
+    int running = 0;
+    curl_multi_perform(impl_->multi, &running);
+    // Callbacks run after the finished transfers left the multi handle, so they may send new requests.
+    for (auto& [t, code] : impl_->Finished()) {
+        const std::string err = ErrorText(t->easy.get(), code, t->errorBuffer);
+        if (t->done) t->done(err, err.empty() ? t->response : std::string());
+    }
+}
+
+std::size_t CurlHttpClient::InFlight() const { return impl_->transfers.size(); }
+
+void CurlHttpClient::RunUntilIdle(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (InFlight() > 0 && std::chrono::steady_clock::now() < end) {
+        Poll();
+        if (InFlight() == 0) break;
+        curl_multi_poll(impl_->multi, nullptr, 0, 20, nullptr);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/HttpClient.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+void AppendEncoded(std::string& out, const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (unsigned char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '*') {
+            out.push_back(static_cast<char>(c));
+        } else if (c == ' ') {
+            out.push_back('+');
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 0x0F]);
+        }
+    }
+}
+
+std::string WithParam(const std::string& url, const std::string& param) {
+    return param.empty() ? url : url + "?" + param;
+}
+
+}  // namespace
+
+std::string UrlEncodeForm(const FormFields& form) {
+    std::string out;
+    for (const auto& [name, value] : form) {
+        if (!out.empty()) out.push_back('&');
+        AppendEncoded(out, name);
+        out.push_back('=');
+        AppendEncoded(out, value);
+    }
+    return out;
+}
+
+void FakeHttpClient::PostForm(const std::string& url, const FormFields& form, HttpCallback done) {
+    Enqueue(FakeHttpRequest{"POST", url, "application/x-www-form-urlencoded", UrlEncodeForm(form), form},
+            std::move(done));
+}
+
+void FakeHttpClient::PostJson(const std::string& url, const std::string& param, const std::string& jsonBody,
+                              HttpCallback done) {
+    Enqueue(FakeHttpRequest{"POST", WithParam(url, param), "application/json", jsonBody, {}}, std::move(done));
+}
+
+void FakeHttpClient::Get(const std::string& url, const std::string& param, HttpCallback done) {
+    Enqueue(FakeHttpRequest{"GET", WithParam(url, param), "", "", {}}, std::move(done));
+}
+
+void FakeHttpClient::Enqueue(FakeHttpRequest request, HttpCallback done) {
+    sent_.push_back(request);
+    if (responder_) {
+        if (auto reply = responder_(request)) {
+            ready_.push_back(Ready{std::move(done), std::move(*reply)});
+            return;
+        }
+    }
+    pending_.push_back(Waiting{std::move(request), std::move(done)});
+}
+
+const FakeHttpRequest& FakeHttpClient::NextUnanswered() const {
+    if (pending_.empty()) throw std::logic_error("FakeHttpClient: no unanswered request");
+    return pending_.front().request;
+}
+
+void FakeHttpClient::Answer(FakeHttpReply reply) {
+    if (pending_.empty()) throw std::logic_error("FakeHttpClient: no unanswered request");
+    ready_.push_back(Ready{std::move(pending_.front().done), std::move(reply)});
+    pending_.pop_front();
+}
+
+void FakeHttpClient::ReplyNext(std::string body) { Answer(FakeHttpReply::Body(std::move(body))); }
+
+void FakeHttpClient::FailNext(std::string err) { Answer(FakeHttpReply::Error(std::move(err))); }
+
+void FakeHttpClient::Poll() {
+    // Only the answers present now: callbacks that send new requests see them on the next Poll.
+    std::deque<Ready> due;
+    due.swap(ready_);
+    for (auto& r : due) {
+        if (r.done) r.done(r.reply.err, r.reply.err.empty() ? r.reply.body : std::string());
+    }
+}
+
+}  // namespace platform

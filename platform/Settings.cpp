@@ -1,0 +1,119 @@
+#include "platform/Settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/DataFolder.h"
+#include "platform/PlatformError.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+void ReadString(const json& doc, const char* key, std::string& out) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return;
+    if (!it->is_string()) throw PlatformError(std::string("Settings: \"") + key + "\" must be a string");
+    out = it->get<std::string>();
+}
+
+void ReadBool(const json& doc, const char* key, bool& out) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return;
+    if (!it->is_boolean()) throw PlatformError(std::string("Settings: \"") + key + "\" must be true or false");
+    out = it->get<bool>();
+}
+
+std::string TrimTrailingSlash(std::string url) {
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    return url;
+}
+
+}  // namespace
+
+Settings::Settings()
+    : domain_("http://127.0.0.1:18790"), font_("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc") {}
+
+Settings Settings::FromJsonText(std::string_view text) {
+    json doc;
+    try {
+        doc = json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& e) {
+        throw PlatformError(std::string("Settings: not valid JSON: ") + e.what());
+    }
+    if (!doc.is_object()) throw PlatformError("Settings: the file must hold one JSON object");
+
+    Settings s;
+    std::string domain = s.domain_;
+    ReadString(doc, "domain", domain);
+    s.SetDomain(domain);
+    ReadString(doc, "storo_client_id", s.storoClientId_);
+    ReadString(doc, "storo_client_token", s.storoClientToken_);
+    ReadBool(doc, "storo_login_prompt", s.storoLoginPrompt_);
+    ReadString(doc, "advo_app_id", s.advoAppId_);
+    ReadString(doc, "advo_app_key", s.advoAppKey_);
+    ReadString(doc, "advo_video_ad_id", s.advoVideoAdId_);
+    ReadBool(doc, "advo_no_fill", s.advoNoFill_);
+    ReadString(doc, "chat_group_link", s.chatGroupLink_);
+    ReadString(doc, "cloud_upload_key", s.cloudUploadKey_);
+    std::string folder;
+    ReadString(doc, "data_folder", folder);
+    s.dataFolder_ = folder;
+    ReadString(doc, "font", s.font_);
+    if (auto it = doc.find("http_timeout_seconds"); it != doc.end()) {
+        if (!it->is_number() || it->get<double>() <= 0.0) {
+            throw PlatformError("Settings: \"http_timeout_seconds\" must be a number above 0");
+        }
+        s.httpTimeoutSeconds_ = it->get<double>();
+    }
+    return s;
+}
+
+Settings Settings::LoadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw PlatformError("Settings: cannot open \"" + file.string() + "\"");
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        return FromJsonText(text.str());
+    } catch (const PlatformError& e) {
+        throw PlatformError(std::string(e.what()) + " (in \"" + file.string() + "\")");
+    }
+}
+
+std::optional<fs::path> Settings::Locate(const std::optional<fs::path>& overridePath, const fs::path& exeDir) {
+    if (overridePath) return overridePath;  // an explicit path must exist; LoadFile reports it
+    std::error_code ec;
+    std::vector<fs::path> candidates;
+    if (!exeDir.empty()) candidates.push_back(exeDir / "settings.json");
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+        candidates.push_back(fs::path(xdg) / "jianghu/settings.json");
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        candidates.push_back(fs::path(home) / ".config/jianghu/settings.json");
+    }
+#ifdef JH_SOURCE_DIR
+    candidates.push_back(fs::path(JH_SOURCE_DIR) / "config/settings.example.json");
+#endif
+    for (const auto& c : candidates) {
+        if (fs::is_regular_file(c, ec)) return c;
+    }
+    return std::nullopt;
+}
+
+Settings Settings::Load(const std::optional<fs::path>& overridePath, const fs::path& exeDir) {
+    auto file = Locate(overridePath, exeDir);
+    return file ? LoadFile(*file) : Settings();
+}
+
+fs::path Settings::DataFolderPath() const {
+    return dataFolder_.empty() ? DataFolder::DefaultRoot() : dataFolder_;
+}
+
+void Settings::SetDomain(std::string url) { domain_ = TrimTrailingSlash(std::move(url)); }
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Everything the game reads from its one JSON settings file. Secrets (store token, ad key, the
+// cloud-upload constant) are held here only; nothing in the game logs or shows them.
+//
+// Keys (all optional; a missing key keeps its default, a key of the wrong type is an error):
+//   "domain"                 server base URL, e.g. "http://127.0.0.1:18790"
+//   "storo_client_id"        store service client ID
+//   "storo_client_token"     store service client token
+//   "storo_login_prompt"     bool: the desktop store asks for a name on first login (else at once)
+//   "advo_app_id", "advo_app_key", "advo_video_ad_id"   ad service app ID, app key, placement ID
+//   "advo_no_fill"           bool: the desktop ad stand-in never fills
+//   "chat_group_link"        the chat-group link of the character tab
+//   "cloud_upload_key"       the constant that signs cloud uploads
+//   "data_folder"            persistent folder; empty means DataFolder::DefaultRoot()
+//   "font"                   TrueType font file for the Chinese texts
+//   "http_timeout_seconds"   number > 0, time limit of one HTTP request (default 15)
+class Settings {
+public:
+    // Built-in defaults: local server URL, empty secrets, 15 s timeout, the WenQuanYi font.
+    Settings();
+
+    // Parses a settings text; throws PlatformError("Settings: ...") on bad JSON or a wrong type.
+    static Settings FromJsonText(std::string_view text);
+    // Reads and parses a file; throws PlatformError when it cannot be read or parsed.
+    static Settings LoadFile(const std::filesystem::path& file);
+    // The file to use: `overridePath` when given; else "settings.json" next to the executable
+    // (`exeDir`); else $XDG_CONFIG_HOME/jianghu/settings.json (or ~/.config/...); else the
+    // committed example file of the source tree; nullopt when none exists.
+    static std::optional<std::filesystem::path> Locate(const std::optional<std::filesystem::path>& overridePath,
+                                                       const std::filesystem::path& exeDir);
+    // Locate + LoadFile, or the built-in defaults when no file exists.
+    static Settings Load(const std::optional<std::filesystem::path>& overridePath,
+                         const std::filesystem::path& exeDir);
+
+    // Server base URL without a trailing "/" (`Param.domain`).
+    const std::string& Domain() const { return domain_; }
+    // Store service client ID.
+    const std::string& StoroClientId() const { return storoClientId_; }
+    // Store service client token (secret).
+    const std::string& StoroClientToken() const { return storoClientToken_; }
+    // Whether the desktop store stand-in shows a login prompt instead of creating the account at once.
+    bool StoroLoginPrompt() const { return storoLoginPrompt_; }
+    // Ad service app ID.
+    const std::string& AdvoAppId() const { return advoAppId_; }
+    // Ad service app key (secret).
+    const std::string& AdvoAppKey() const { return advoAppKey_; }
+    // The one rewarded-video placement ID.
+    const std::string& AdvoVideoAdId() const { return advoVideoAdId_; }
+    // Whether the desktop ad stand-in answers every load with "no fill".
+    bool AdvoNoFill() const { return advoNoFill_; }
+    // Chat-group link shown by the character tab.
+    const std::string& ChatGroupLink() const { return chatGroupLink_; }
+    // The constant appended to the cloud-upload token (secret).
+    const std::string& CloudUploadKey() const { return cloudUploadKey_; }
+    // The persistent data folder (DataFolder::DefaultRoot() when the setting is empty).
+    std::filesystem::path DataFolderPath() const;
+    // Font file for the game's texts.
+    const std::string& Font() const { return font_; }
+    // Time limit of one HTTP request, in seconds.
+    double HttpTimeoutSeconds() const { return httpTimeoutSeconds_; }
+
+    // Overrides the server base URL (command line "--server").
+    void SetDomain(std::string url);
+    // Overrides the data folder (command line or tests).
+    void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+
+private:
+    std::string domain_;
+    std::string storoClientId_;
+    std::string storoClientToken_;
+    bool storoLoginPrompt_ = false;
+    std::string advoAppId_;
+    std::string advoAppKey_;
+    std::string advoVideoAdId_;
+    bool advoNoFill_ = false;
+    std::string chatGroupLink_;
+    std::string cloudUploadKey_;
+    std::filesystem::path dataFolder_;
+    std::string font_;
+    double httpTimeoutSeconds_ = 15.0;
+};
+
+}  // namespace platform

@@ -1,0 +1,219 @@
+#include "platform/StoreService.h"
+
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/DataFolder.h"
+#include "platform/PlatformError.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kAccountFile = "storo_account.json";
+
+std::string RandomHex(std::size_t digits) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::random_device device;
+    std::string out;
+    out.reserve(digits);
+    for (std::size_t i = 0; i < digits; ++i) out.push_back(kHex[device() & 0x0F]);
+    return out;
+}
+
+}  // namespace
+
+DesktopStoreService::DesktopStoreService(const DataFolder& folder, bool promptOnLogin)
+    : folder_(folder), promptOnLogin_(promptOnLogin) {}
+
+void DesktopStoreService::Initialise(const StoreOptions&, const std::vector<ComplianceOptions>&) {
+    initialised_ = true;
+}
+
+void DesktopStoreService::SetComplianceCallback(std::function<void(int, const std::string&)> callback) {
+    compliance_ = std::move(callback);
+}
+
+std::optional<StoreAccount> DesktopStoreService::ReadAccount() const {
+    auto text = folder_.Read(kAccountFile);
+    if (!text) return std::nullopt;
+    try {
+        const auto doc = nlohmann::json::parse(*text);
+        StoreAccount a{doc.at("openId").get<std::string>(), doc.at("unionId").get<std::string>(),
+                       doc.at("displayName").get<std::string>()};
+        if (a.openId.empty()) throw PlatformError("empty open ID");
+        return a;
+    } catch (const std::exception& e) {
+        throw PlatformError(std::string("store account file is damaged: ") + e.what());
+    }
+}
+
+StoreAccount DesktopStoreService::CreateAccount(const std::string& displayName) const {
+    StoreAccount a;
+    a.openId = RandomHex(32);
+    a.unionId = RandomHex(32);
+    a.displayName = displayName.empty() ? "少侠" + a.openId.substr(0, 4) : displayName;
+    const nlohmann::json doc = {{"openId", a.openId}, {"unionId", a.unionId}, {"displayName", a.displayName}};
+    folder_.WriteAtomic(kAccountFile, doc.dump());
+    return a;
+}
+
+void DesktopStoreService::QueryCurrentAccount(std::function<void(const StoreQueryResult&)> done) {
+    StoreQueryResult result;
+    if (!initialised_) {
+        result.status = StoreQueryStatus::Failed;
+        result.message = "store service is not initialised";
+    } else {
+        try {
+            if (auto account = ReadAccount()) {
+                result.status = StoreQueryStatus::Present;
+                result.account = *account;
+            } else {
+                result.status = StoreQueryStatus::None;
+            }
+        } catch (const PlatformError& e) {
+            result.status = StoreQueryStatus::Failed;
+            result.message = e.what();
+        }
+    }
+    queue_.push_back([done = std::move(done), result] {
+        if (done) done(result);
+    });
+}
+
+void DesktopStoreService::Login(const std::vector<std::string>&, std::function<void(const StoreLoginResult&)> done) {
+    auto finish = [this, &done](StoreLoginResult result) {
+        queue_.push_back([done = std::move(done), result] {
+            if (done) done(result);
+        });
+    };
+    if (!initialised_) return finish({StoreLoginStatus::Failed, {}, "store service is not initialised"});
+    if (loginDone_) return finish({StoreLoginStatus::Failed, {}, "a login is already in progress"});
+    try {
+        if (auto account = ReadAccount()) return finish({StoreLoginStatus::Success, *account, ""});
+        if (promptOnLogin_) {
+            loginDone_ = std::move(done);
+            return;
+        }
+        finish({StoreLoginStatus::Success, CreateAccount(""), ""});
+    } catch (const PlatformError& e) {
+        finish({StoreLoginStatus::Failed, {}, e.what()});
+    }
+}
+
+void DesktopStoreService::SubmitLoginPrompt(const std::string& displayName) {
+    if (!loginDone_) return;
+    StoreLoginResult result;
+    try {
+        result = {StoreLoginStatus::Success, CreateAccount(displayName), ""};
+    } catch (const PlatformError& e) {
+        result = {StoreLoginStatus::Failed, {}, e.what()};
+    }
+    queue_.push_back([done = std::move(loginDone_), result] { done(result); });
+    loginDone_ = nullptr;
+}
+
+void DesktopStoreService::CancelLoginPrompt() {
+    if (!loginDone_) return;
+    queue_.push_back([done = std::move(loginDone_)] { done({StoreLoginStatus::Cancelled, {}, ""}); });
+    loginDone_ = nullptr;
+}
+
+void DesktopStoreService::StartCompliance(const std::string& unionId) {
+    // The desktop build has no age check: every account passes at once.
+    if (!compliance_) return;
+    queue_.push_back([cb = compliance_, unionId] { cb(500, "desktop compliance passed for " + unionId); });
+}
+
+void DesktopStoreService::ShowUpdatePrompt(std::function<void()> onCancel) {
+    updateCancel_ = onCancel ? std::move(onCancel) : [] {};
+}
+
+void DesktopStoreService::DismissUpdatePrompt() {
+    if (!updateCancel_) return;
+    queue_.push_back(std::move(updateCancel_));
+    updateCancel_ = nullptr;
+}
+
+void DesktopStoreService::Poll() {
+    std::deque<std::function<void()>> due;
+    due.swap(queue_);
+    for (auto& f : due) f();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void FakeStoreService::Initialise(const StoreOptions& options, const std::vector<ComplianceOptions>& compliance) {
+    initOptions = options;
+    initCompliance = compliance;
+}
+
+void FakeStoreService::SetComplianceCallback(std::function<void(int, const std::string&)> callback) {
+    compliance_ = std::move(callback);
+    complianceCallbackSet = static_cast<bool>(compliance_);
+}
+
+void FakeStoreService::ScriptQuery(Query outcome, StoreAccount account, std::string message) {
+    query_ = outcome;
+    queryAccount_ = std::move(account);
+    queryMessage_ = std::move(message);
+}
+
+void FakeStoreService::ScriptLogin(LoginOutcome outcome, StoreAccount account, std::string message) {
+    login_ = outcome;
+    loginAccount_ = std::move(account);
+    loginMessage_ = std::move(message);
+}
+
+void FakeStoreService::QueryCurrentAccount(std::function<void(const StoreQueryResult&)> done) {
+    ++queryCount;
+    StoreQueryResult r;
+    switch (query_) {
+        case Query::Present: r = {StoreQueryStatus::Present, queryAccount_, ""}; break;
+        case Query::None: r = {StoreQueryStatus::None, {}, ""}; break;
+        case Query::Fails: r = {StoreQueryStatus::Failed, {}, queryMessage_}; break;
+    }
+    queue_.push_back([done = std::move(done), r] {
+        if (done) done(r);
+    });
+}
+
+void FakeStoreService::Login(const std::vector<std::string>& scopes, std::function<void(const StoreLoginResult&)> done) {
+    loginScopes.push_back(scopes);
+    StoreLoginResult r;
+    switch (login_) {
+        case LoginOutcome::Succeeds: r = {StoreLoginStatus::Success, loginAccount_, ""}; break;
+        case LoginOutcome::Cancelled: r = {StoreLoginStatus::Cancelled, {}, ""}; break;
+        case LoginOutcome::Fails: r = {StoreLoginStatus::Failed, {}, loginMessage_}; break;
+    }
+    queue_.push_back([done = std::move(done), r] {
+        if (done) done(r);
+    });
+}
+
+void FakeStoreService::StartCompliance(const std::string& unionId) { complianceStarts.push_back(unionId); }
+
+void FakeStoreService::ShowUpdatePrompt(std::function<void()> onCancel) {
+    ++updatePromptCount;
+    updateCancel_ = onCancel ? std::move(onCancel) : [] {};
+}
+
+void FakeStoreService::FireCompliance(int code, const std::string& message) {
+    if (!compliance_) return;
+    queue_.push_back([cb = compliance_, code, message] { cb(code, message); });
+}
+
+void FakeStoreService::CancelUpdatePrompt() {
+    if (!updateCancel_) return;
+    queue_.push_back(std::move(updateCancel_));
+    updateCancel_ = nullptr;
+}
+
+void FakeStoreService::Poll() {
+    std::deque<std::function<void()>> due;
+    due.swap(queue_);
+    for (auto& f : due) f();
+}
+
+}  // namespace platform
