@@ -1,5 +1,5 @@
 #pragma once
-#include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -178,24 +178,30 @@ struct Passive {
     int Value = 0;
 };
 
-// A list of bonuses; an entry may be null and then counts for nothing.
-using PassiveList = std::vector<std::shared_ptr<Passive>>;
+// A list of bonuses, in the order their source gives them.
+using PassiveList = std::vector<Passive>;
 
 // Bonuses summed per kind, one entry per kind, enumerated in the order each kind first arrived.
 class PassiveMap {
 public:
-    // Adds a copy of the passive's value under its kind (null is ignored; the source is never changed).
-    void Merge(const std::shared_ptr<Passive>& passive);
+    PassiveMap() = default;
+    // Sums a kind-ordered map (as built elsewhere) in its own order.
+    explicit PassiveMap(const std::map<::PassiveType, Passive>& sums);
+
+    // Adds the passive's value under its kind, inserting a copy when the kind is new.
+    void Merge(const Passive& passive);
+    // Merges a passive that may be absent (null is ignored).
+    void Merge(const Passive* passive);
     // Adds the value under the kind, inserting the kind when it is new.
     void Merge(::PassiveType type, int value);
     // Merges every element of the list in order.
     void Merge(const PassiveList& passives);
     // The summed entry of a kind, or null when the kind is absent.
-    std::shared_ptr<Passive> Find(::PassiveType type) const;
+    const Passive* Find(::PassiveType type) const;
     // The summed value of a kind; 0 when the kind is absent.
     int Value(::PassiveType type) const;
     // True when the kind has an entry.
-    bool Contains(::PassiveType type) const;
+    bool Contains(::PassiveType type) const { return Find(type) != nullptr; }
     // Number of kinds present.
     std::size_t size() const { return entries_.size(); }
     // True when no kind is present.
