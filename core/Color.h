@@ -1,11 +1,5 @@
 #pragma once
+#include "engine/Types.h"
 
-// A colour value: red, green, blue and alpha from 0 to 1.
-struct RgbaColor {
-    float r = 0.0f;
-    float g = 0.0f;
-    float b = 0.0f;
-    float a = 0.0f;
-
-    friend bool operator==(const RgbaColor&, const RgbaColor&) = default;
-};
+// A colour value: red, green, blue and alpha from 0 to 1 (the engine's colour).
+using RgbaColor = engine::Color;

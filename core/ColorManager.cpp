@@ -79,12 +79,13 @@ std::string ColorManager::LevelColorHtml(Level level) const {
 RgbaColor ColorManager::LevelColor(Level level) const { return HtmlToColor(LevelColorHtml(level)); }
 
 RgbaColor ColorManager::HtmlToColor(const std::string& html) {
-    if ((html.size() != 7 && html.size() != 9) || html[0] != '#') return {};
+    const RgbaColor clear{0.0f, 0.0f, 0.0f, 0.0f};
+    if ((html.size() != 7 && html.size() != 9) || html[0] != '#') return clear;
     int channels[4] = {0, 0, 0, 255};
     for (std::size_t i = 0; i + 1 < html.size(); i += 2) {
         const int hi = HexDigit(html[i + 1]);
         const int lo = HexDigit(html[i + 2]);
-        if (hi < 0 || lo < 0) return {};
+        if (hi < 0 || lo < 0) return clear;
         channels[i / 2] = hi * 16 + lo;
     }
     return {channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f};

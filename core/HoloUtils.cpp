@@ -1,10 +1,17 @@
 #include "core/HoloUtils.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
+#include "core/ColorManager.h"
 #include "core/GameError.h"
 #include "core/RandomSource.h"
 
@@ -72,6 +79,8 @@ HoloUtils::CsvRows HoloUtils::LoadCsv(const std::string& fileName) {
     return ParseCsv(*text);
 }
 
+std::optional<std::string> HoloUtils::LoadText(const std::string& path) { return LoaderSlot()(path); }
+
 void HoloUtils::SetTextLoader(TextLoader loader) {
     LoaderSlot() = loader ? std::move(loader) : TextLoader(ReadResourceFile);
 }
@@ -94,4 +103,264 @@ RandomSource& HoloUtils::Random() { return *RandomSlot(); }
 
 void HoloUtils::SetRandomSource(std::shared_ptr<RandomSource> source) {
     RandomSlot() = source ? std::move(source) : std::make_shared<SeededRandomSource>();
+}
+
+namespace {
+
+constexpr std::int64_t kUtc8Offset = 28800;
+
+struct CivilTime {
+    std::int64_t year;
+    int month, day, hour, minute, second;
+};
+
+// Proleptic Gregorian date and time of Unix seconds (UTC), valid for the whole 64-bit day range.
+CivilTime ToCivil(std::int64_t seconds) {
+    std::int64_t days = seconds / 86400;
+    std::int64_t rem = seconds % 86400;
+    if (rem < 0) {
+        rem += 86400;
+        --days;
+    }
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+    return {y, m, d, static_cast<int>(rem / 3600), static_cast<int>(rem / 60 % 60), static_cast<int>(rem % 60)};
+}
+
+std::string Pad2(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+std::string YmdOf(const CivilTime& c) {
+    return std::to_string(c.year) + "/" + Pad2(c.month) + "/" + Pad2(c.day);
+}
+
+std::pair<int, int>& ScreenSlot() {
+    static std::pair<int, int> size{1080, 1920};
+    return size;
+}
+
+constexpr int kRangeMin[9] = {20, 50, 60, 100, 150, 200, 300, 600, 1000};
+constexpr int kRangeMax[9] = {100, 150, 300, 500, 750, 1000, 1500, 2000, 3000};
+constexpr int kXiuweiMin[9] = {100, 500, 800, 1000, 1500, 2000, 3000, 5000, 10000};
+constexpr int kXiuweiMax[9] = {2000, 8000, 15000, 20000, 30000, 50000, 100000, 200000, 500000};
+
+std::pair<int, int> LevelPair(Level level, const int (&mins)[9], const int (&maxs)[9]) {
+    const int i = ToInt(level);
+    if (!IsValidLevel(i)) return {0, 0};
+    return {mins[i], maxs[i]};
+}
+
+// Decodes the next UTF-8 code point at pos; a malformed byte counts as one code point of its own value.
+char32_t NextCodePoint(const std::string& s, std::size_t& pos) {
+    const auto b0 = static_cast<unsigned char>(s[pos]);
+    int extra = 0;
+    char32_t cp = b0;
+    if (b0 < 0x80) {
+        extra = 0;
+    } else if ((b0 & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = b0 & 0x07;
+    } else {
+        ++pos;
+        return b0;
+    }
+    if (pos + static_cast<std::size_t>(extra) >= s.size()) {
+        ++pos;
+        return b0;
+    }
+    for (int i = 1; i <= extra; ++i) {
+        const auto b = static_cast<unsigned char>(s[pos + static_cast<std::size_t>(i)]);
+        if ((b & 0xC0) != 0x80) {
+            ++pos;
+            return b0;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    pos += static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+}  // namespace
+
+bool HoloUtils::IsInRate(float rate) {
+    const int p = static_cast<int>(std::floor(rate * 100.0f));
+    if (p <= 0) return false;
+    return p >= Random().NextInt(1, 100);
+}
+
+std::vector<int> HoloUtils::GetMultipleNumber(int count, int total) {
+    if (count > total)
+        throw GameError("GetMultipleNumber: " + std::to_string(count) + " distinct numbers below " +
+                        std::to_string(total) + " do not exist");
+    std::vector<int> picked;
+    while (static_cast<int>(picked.size()) < count) {
+        const int v = Range(0, total - 1);
+        if (std::find(picked.begin(), picked.end(), v) == picked.end()) picked.push_back(v);
+    }
+    return picked;
+}
+
+engine::Vector3 HoloUtils::RandomPoint(engine::Vector3 centre, float range) {
+    const float x = Range(centre.x - range, centre.x + range);
+    const float y = Range(centre.y - range, centre.y + range);
+    return {x, y, 0.0f};
+}
+
+int HoloUtils::TimeToDateInt(std::int64_t time) {
+    const CivilTime c = ToCivil(time + kUtc8Offset);
+    return static_cast<int>(c.year * 10000 + c.month * 100 + c.day);
+}
+
+std::int64_t HoloUtils::Time() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<std::int64_t>(now) + static_cast<std::int64_t>(local.tm_gmtoff) - kUtc8Offset;
+}
+
+std::string HoloUtils::Date(std::int64_t time) {
+    const CivilTime c = ToCivil(time + kUtc8Offset);
+    return YmdOf(c) + " " + Pad2(c.hour) + ":" + Pad2(c.minute) + ":" + Pad2(c.second);
+}
+
+std::string HoloUtils::Date() { return Date(Time()); }
+
+std::string HoloUtils::YmdString(std::int64_t time) { return YmdOf(ToCivil(time + kUtc8Offset)); }
+
+std::string HoloUtils::YmdString() { return YmdString(Time()); }
+
+std::string HoloUtils::TimeFormat(float seconds) {
+    const auto t = static_cast<std::int64_t>(seconds);
+    std::string out;
+    if (t >= 86400) out += std::to_string(t / 86400) + "天";
+    if (t % 86400 / 3600 > 0) out += std::to_string(t % 86400 / 3600) + "小时";
+    if (t % 3600 / 60 > 0) out += std::to_string(t % 3600 / 60) + "分钟";
+    if (t % 60 > 0) out += std::to_string(t % 60) + "秒";
+    return out;
+}
+
+std::string HoloUtils::TimeCountdown(float seconds) {
+    const auto t = static_cast<std::int64_t>(seconds);
+    const std::int64_t minutes = t / 60;
+    const std::int64_t secs = t % 60;
+    return (t < 600 ? "0" : "") + std::to_string(minutes) + " : " + (secs < 10 ? "0" : "") + std::to_string(secs);
+}
+
+int HoloUtils::ScreenHeight() {
+    const auto [w, h] = ScreenSlot();
+    if (w <= 0) return 0;
+    return static_cast<int>(static_cast<std::int64_t>(h) * 1080 / w);
+}
+
+void HoloUtils::SetScreenSize(int width, int height) { ScreenSlot() = {width, height}; }
+
+std::string HoloUtils::AttrValueText(int allAttr, int baseAttr) {
+    const std::string text = std::to_string(allAttr);
+    return baseAttr < allAttr ? "<color=#85FF79>" + text + "</color>" : text;
+}
+
+std::string HoloUtils::CountShow(int count1, int count2) {
+    const Level level = count1 < count2 ? Level::Level9 : Level::Level2;
+    return "<color=" + ColorManager::Instance().LevelColorHtml(level) + ">" + std::to_string(count1) + "</color>" +
+           " / " + std::to_string(count2);
+}
+
+RgbaColor HoloUtils::ColorAlpha(RgbaColor color, float scale) {
+    color.a = scale;
+    return color;
+}
+
+std::string HoloUtils::FormatValue(int value) {
+    if (value < 10000) return std::to_string(value);
+    const int tenths = value / 1000;
+    const int whole = tenths / 10;
+    const int frac = tenths % 10;
+    return std::to_string(whole) + (frac ? "." + std::to_string(frac) : "") + "w";
+}
+
+std::string HoloUtils::NumFormatPad(int value) {
+    const std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
+    const std::string padded = digits.size() < 3 ? std::string(3 - digits.size(), '0') + digits : digits;
+    return value < 0 ? "-" + padded : padded;
+}
+
+void HoloUtils::StringArrayToList(const std::string& str, std::vector<int>& list) {
+    list.clear();
+    if (str.empty()) return;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = str.find('#', start);
+        const std::string cell = str.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        char* stop = nullptr;
+        errno = 0;
+        const long v = std::strtol(cell.c_str(), &stop, 10);
+        if (cell.empty() || *stop != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX)
+            throw GameError("StringArrayToList: \"" + cell + "\" in \"" + str + "\" is not an integer");
+        list.push_back(static_cast<int>(v));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
+
+int HoloUtils::StringLength(const std::string& str) {
+    int width = 0;
+    for (std::size_t pos = 0; pos < str.size();) {
+        const char32_t cp = NextCodePoint(str, pos);
+        width += (cp >= 0x4E00 && cp <= 0x9FBB) ? 2 : 1;
+    }
+    return width;
+}
+
+std::string HoloUtils::Truncation(const std::string& str, int len) {
+    if (str.empty() || len <= 0) return "";
+    int width = 0;
+    for (std::size_t pos = 0; pos < str.size();) {
+        const char32_t cp = NextCodePoint(str, pos);
+        width += cp > 128 ? 2 : 1;
+        if (width >= len) return str.substr(0, pos);
+    }
+    return str;
+}
+
+std::pair<int, int> HoloUtils::GetRange(Level level) { return LevelPair(level, kRangeMin, kRangeMax); }
+std::pair<int, int> HoloUtils::GetRecover(Level level) { return LevelPair(level, kRangeMin, kRangeMax); }
+std::pair<int, int> HoloUtils::GetConsume(Level level) { return LevelPair(level, kRangeMin, kRangeMax); }
+std::pair<int, int> HoloUtils::GetXiuwei(Level level) { return LevelPair(level, kXiuweiMin, kXiuweiMax); }
+
+engine::Vector3 HoloUtils::Bezier(float t, engine::Vector2 a, engine::Vector2 b, engine::Vector2 c) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float u = 1.0f - t;
+    const float x = u * u * a.x + 2.0f * u * t * b.x + t * t * c.x;
+    const float y = u * u * a.y + 2.0f * u * t * b.y + t * t * c.y;
+    return {x, y, 0.0f};
+}
+
+engine::Vector3 HoloUtils::VectorRotationAngle(engine::Vector2 from, engine::Vector2 to) {
+    const engine::Vector2 d = to - from;
+    float angle = 0.0f;
+    if (d.x != 0.0f || d.y != 0.0f) {
+        // Signed angle from d to (-1, 0), counter-clockwise positive.
+        const float cross = d.x * 0.0f - d.y * -1.0f;
+        const float dot = d.x * -1.0f + d.y * 0.0f;
+        angle = std::atan2(cross, dot) * 180.0f / static_cast<float>(M_PI);
+    }
+    return {0.0f, 0.0f, 180.0f - angle};
+}
+
+bool HoloUtils::InRange(engine::Vector2 a, engine::Vector2 b, float range) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return dx * dx + dy * dy <= range * range;
 }

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/EventText.h"
+
+namespace {
+
+class EventBus : public ::testing::Test {
+protected:
+    void SetUp() override { EventManager::Instance().Init(); }
+    void TearDown() override { EventManager::ResetInstance(); }
+    EventManager& bus = EventManager::Instance();
+    std::vector<std::string> calls;
+    EventManager::EventAction Recorder(const void* owner, const std::string& method) {
+        return EventManager::Action(owner, method, [this, method](const std::string&, const std::any&) {
+            calls.push_back(method);
+        });
+    }
+};
+
+TEST_F(EventBus, SameListenerTwiceRunsTwiceAndRemovalTakesOneAtATime) {
+    int owner = 0;
+    bus.AddListener(EventText::BeibaoRefresh, Recorder(&owner, "H"));
+    bus.AddListener(EventText::BeibaoRefresh, Recorder(&owner, "H"));
+    bus.Emit(EventText::BeibaoRefresh);
+    EXPECT_EQ(calls.size(), 2u);
+    bus.RemoveListener(EventText::BeibaoRefresh, Recorder(&owner, "H"));
+    calls.clear();
+    bus.Emit(EventText::BeibaoRefresh);
+    EXPECT_EQ(calls.size(), 1u);
+    bus.RemoveListener(EventText::BeibaoRefresh, Recorder(&owner, "H"));
+    EXPECT_FALSE(bus.HasEntry(EventText::BeibaoRefresh));
+    bus.Emit(EventText::BeibaoRefresh);  // no entry: silent
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(EventBus, RemovalTakesTheLastEqualListenerAndKeepsOrder) {
+    int a = 0, b = 0;
+    bus.AddListener("E", Recorder(&a, "H"));
+    bus.AddListener("E", Recorder(&b, "G"));
+    bus.AddListener("E", EventManager::Action(&a, "H", [this](const std::string&, const std::any&) {
+        calls.push_back("H-last");
+    }));
+    bus.RemoveListener("E", Recorder(&a, "H"));
+    bus.RemoveListener("E", Recorder(&b, "other"));  // not subscribed: unchanged
+    bus.Emit("E");
+    EXPECT_EQ(calls, (std::vector<std::string>{"H", "G"}));
+}
+
+TEST_F(EventBus, ChangesDuringAnEmitCountFromTheNextEmit) {
+    int a = 0, b = 0, c = 0;
+    bus.AddListener("E", EventManager::Action(&a, "H1", [&](const std::string&, const std::any&) {
+        calls.push_back("H1");
+        bus.RemoveListener("E", Recorder(&b, "H2"));
+        bus.AddListener("E", Recorder(&c, "H3"));
+    }));
+    bus.AddListener("E", Recorder(&b, "H2"));
+    bus.Emit("E");
+    EXPECT_EQ(calls, (std::vector<std::string>{"H1", "H2"}));
+    calls.clear();
+    bus.Emit("E");
+    EXPECT_EQ(calls, (std::vector<std::string>{"H1", "H3"}));
+}
+
+TEST_F(EventBus, PayloadAndNameReachTheListenerAndErrorsStopTheEmit) {
+    int a = 0, b = 0;
+    int seen = -1;
+    std::string seenName;
+    bus.AddListener(EventText::AreaItemClick,
+                    EventManager::Action(&a, "Area", [&](const std::string& name, const std::any& udata) {
+                        seenName = name;
+                        seen = std::any_cast<int>(udata);
+                    }));
+    bus.Emit(EventText::AreaItemClick, 1203);
+    EXPECT_EQ(seen, 1203);
+    EXPECT_EQ(seenName, "AreaItemClick");
+
+    bus.AddListener("Boom", EventManager::Action(&a, "Throw", [](const std::string&, const std::any&) {
+        throw std::runtime_error("listener failed");
+    }));
+    bus.AddListener("Boom", Recorder(&b, "After"));
+    EXPECT_THROW(bus.Emit("Boom"), std::runtime_error);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(EventBus, ResubscribingKeepsOneSubscription) {
+    // The main scene removes its handler before adding it again on every start.
+    int owner = 0;
+    for (int start = 0; start < 2; ++start) {
+        bus.RemoveListener(EventText::GameStart, Recorder(&owner, "OnGameStart"));
+        bus.AddListener(EventText::GameStart, Recorder(&owner, "OnGameStart"));
+    }
+    bus.Emit(EventText::GameStart);
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST(EventNames, EachValueEqualsItsName) {
+    EXPECT_STREQ(EventText::GameStart, "GameStart");
+    EXPECT_STREQ(EventText::RefreshShoAdIcon, "RefreshShoAdIcon");
+    EXPECT_STREQ(EventText::BattleExit, "BattleExit");
+    EXPECT_STREQ(EventText::RemoveJiaohuo, "RemoveJiaohuo");
+}
+
+}  // namespace
