@@ -1,0 +1,53 @@
+#include "model/Records.h"
+
+#include <atomic>
+#include <chrono>
+
+#include "model/ItemData.h"
+
+std::string GiftTypeName(GiftType type) {
+    switch (type) {
+        case GiftType::权益: return "权益";
+        case GiftType::物品: return "物品";
+        case GiftType::金钱: return "金钱";
+        case GiftType::元宝: return "元宝";
+        case GiftType::声望: return "声望";
+        case GiftType::经验: return "经验";
+    }
+    return "";
+}
+
+ItemType EquipItem::Kind() const { return ItemType::装备; }
+ItemType PillItem::Kind() const { return ItemType::丹药; }
+ItemType PropItem::Kind() const { return ItemType::道具; }
+ItemType MaterialItem::Kind() const { return ItemType::宝石; }
+ItemType MijiItem::Kind() const { return ItemType::秘籍; }
+ItemType PeifangItem::Kind() const { return ItemType::配方; }
+ItemType CanyeItem::Kind() const { return ItemType::残页; }
+
+RecoverStrategy RecoverStrategy::CreateDefault() {
+    RecoverStrategy strategy;
+    strategy.RecoverPre = 90;
+    strategy.RecoverConsumeType = RecoverConsumeType::更少内力;
+    strategy.RecoverPriorityTypes = {RecoverPriorityType::治疗, RecoverPriorityType::复活,
+                                     RecoverPriorityType::解除异常};
+    return strategy;
+}
+
+std::array<std::shared_ptr<EquipItem>*, 8> Role::EquipSlots() {
+    return {&Wuqi, &Hujian, &Fangju, &Yaodai, &Xiezi, &Jiezi, &Yupei, &Xianglian};
+}
+
+std::array<const std::shared_ptr<EquipItem>*, 8> Role::EquipSlots() const {
+    return {&Wuqi, &Hujian, &Fangju, &Yaodai, &Xiezi, &Jiezi, &Yupei, &Xianglian};
+}
+
+std::string CreateUnquieID() {
+    // The start time of this run keeps identities of different runs apart; the counter keeps
+    // those of one run apart.
+    static const long long runStamp = std::chrono::duration_cast<std::chrono::microseconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count();
+    static std::atomic<long long> counter{0};
+    return std::to_string(runStamp) + "-" + std::to_string(++counter);
+}

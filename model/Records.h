@@ -1,0 +1,388 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/Gender.h"
+#include "core/Level.h"
+#include "model/PassiveType.h"
+#include "model/WuxueData.h"
+
+// Item enumerations live with the item catalogue (model/ItemData.h, which includes this header).
+enum class ItemType : int;
+enum class EquipType : int;
+enum class WuqiType : int;
+enum class IdentifyType : int;
+enum class MijiType : int;
+enum class PeifangType : int;
+enum class CanyeType : int;
+enum class PillEffectType : int;
+
+// Kind of one reward of a server gift code.
+enum class GiftType : int {
+    权益 = 0,
+    物品 = 1,
+    金钱 = 2,
+    元宝 = 3,
+    声望 = 4,
+    经验 = 5,
+};
+
+// The member name ("权益" ...); "" for a value outside the enumeration.
+std::string GiftTypeName(GiftType type);
+
+// ---------------------------------------------------------------------------------------------
+// Bag items
+// ---------------------------------------------------------------------------------------------
+
+// A filled gem socket: the gem and the bonus rolled when it was inlaid.
+struct Slot {
+    int itemId = 0;
+    ::Passive passive;
+};
+
+// Base of every bag entry; one entry may stand for a stack. The subclass tells the kind.
+class Item {
+public:
+    virtual ~Item() = default;
+    // The item kind this class stands for.
+    virtual ::ItemType Kind() const = 0;
+
+    int itemId = 0;
+    Level itemLevel = Level::Level1;
+    int itemCount = 0;
+    bool isLocked = false;
+};
+
+// One equipment piece (never stacks).
+class EquipItem : public Item {
+public:
+    ::ItemType Kind() const override;
+
+    ::EquipType equipType{};
+    ::WuqiType WuqiType{};
+    ::IdentifyType identifyType{};
+    std::vector<Passive> defaultPassives;
+    std::vector<Passive> randomPassives;
+    std::vector<Passive> identifyPassives;
+    // Opened sockets in opening order; null is an opened, empty socket.
+    std::vector<std::shared_ptr<Slot>> slots;
+    int qianghuaLevel = 0;
+};
+
+// A pill stack.
+class PillItem : public Item {
+public:
+    ::ItemType Kind() const override;
+};
+
+// A prop stack.
+class PropItem : public Item {
+public:
+    ::ItemType Kind() const override;
+
+    int useLevel = 0;
+};
+
+// A stack of gems or materials.
+class MaterialItem : public Item {
+public:
+    ::ItemType Kind() const override;
+};
+
+// A stack of manuals teaching one art.
+class MijiItem : public Item {
+public:
+    ::ItemType Kind() const override;
+
+    ::MijiType mijiType{};
+    int wuxueId = 0;
+};
+
+// A stack of recipes.
+class PeifangItem : public Item {
+public:
+    ::ItemType Kind() const override;
+
+    ::PeifangType peifangType{};
+};
+
+// A remnant page (never stacks); value1..value4 mean different things per canyeType.
+class CanyeItem : public Item {
+public:
+    ::ItemType Kind() const override;
+
+    ::WuxueType WuxueType{};
+    ::CanyeType canyeType{};
+    int xiuwei = 0;
+    int value1 = 0;
+    int value2 = 0;
+    int value3 = 0;
+    int value4 = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Roles
+// ---------------------------------------------------------------------------------------------
+
+// How a role heals in battle.
+struct RecoverStrategy {
+    int RecoverPre = 0;
+    ::RecoverConsumeType RecoverConsumeType{};
+    std::array<RecoverPriorityType, 3> RecoverPriorityTypes{};
+
+    // The strategy of a new role: 90 %, 更少内力, order 治疗, 复活, 解除异常.
+    static RecoverStrategy CreateDefault();
+};
+
+// A learned martial art held by a role.
+class Wuxue {
+public:
+    int wuxueId = 0;
+    int level = 0;
+    ::WuxueType WuxueType{};
+};
+
+// Base of the player and the disciples.
+class Role {
+public:
+    virtual ~Role() = default;
+
+    std::string UnquieID;
+    std::string RoleName;
+    ::Gender Gender{};
+    int Level = 0;
+    int Experience = 0;
+    int TalentId = 0;
+    int TalentId2 = 0;
+    int TalentId3 = 0;
+    int TalentId4 = 0;
+    std::shared_ptr<EquipItem> Wuqi;
+    std::shared_ptr<EquipItem> Hujian;
+    std::shared_ptr<EquipItem> Fangju;
+    std::shared_ptr<EquipItem> Yaodai;
+    std::shared_ptr<EquipItem> Xiezi;
+    std::shared_ptr<EquipItem> Jiezi;
+    std::shared_ptr<EquipItem> Yupei;
+    std::shared_ptr<EquipItem> Xianglian;
+    // One of the entries of Xinfas (the same object), or null.
+    std::shared_ptr<Wuxue> CurrentXinfa;
+    std::vector<std::shared_ptr<Wuxue>> Wuxues;
+    std::vector<std::shared_ptr<Wuxue>> Xinfas;
+    // Attack move slots: art IDs from Wuxues, 0 = empty.
+    std::array<int, 9> Release{};
+    // Healing move slots: art IDs from Wuxues, 0 = empty.
+    std::array<int, 6> RecoverRelease{};
+    ::RecoverStrategy RecoverStrategy;
+    int liliang = 0;
+    int tipo = 0;
+    int neigong = 0;
+    int zhenqi = 0;
+    int shenfa = 0;
+    int qinggong = 0;
+    int qianneng = 0;
+
+    // The eight equipment slots in their fixed order (weapon ... necklace).
+    std::array<std::shared_ptr<EquipItem>*, 8> EquipSlots();
+    std::array<const std::shared_ptr<EquipItem>*, 8> EquipSlots() const;
+};
+
+// The hero; exactly one per save.
+class Player : public Role {};
+
+// A disciple.
+class Dizi : public Role {
+public:
+    ::Level roleLevel = ::Level::Level1;
+    int roleId = 0;
+    int wuxing = 0;
+    int defaultHp = 0;
+    int LiliangZizhi = 0;
+    int TipoZizhi = 0;
+    int NeigongZizhi = 0;
+    int ZhenqiZizhi = 0;
+    int ShenfaZizhi = 0;
+    int QinggongZizhi = 0;
+};
+
+// A fresh role identity, distinct from every identity made before (also across runs).
+std::string CreateUnquieID();
+
+// ---------------------------------------------------------------------------------------------
+// Save
+// ---------------------------------------------------------------------------------------------
+
+// Daily rewarded-ad state.
+struct AdSaveData {
+    int RefreshTime = 0;
+    bool Ad1 = false;
+    bool Ad2 = false;
+    bool Ad3 = false;
+    bool Ad4 = false;
+    bool Ad5 = false;
+    int AdTime1 = 0;
+    int AdTime2 = 0;
+    int AdTime3 = 0;
+    int AdTime4 = 0;
+    int AdTime5 = 0;
+};
+
+// The whole game state of one player.
+class Save {
+public:
+    std::string openId;
+    int shengwang = 0;
+    int yuanbao = 0;
+    int jinqian = 0;
+    std::shared_ptr<::Player> player;
+    std::vector<std::shared_ptr<Dizi>> dizis;
+    int additionDiziCount = 0;
+    std::vector<std::shared_ptr<Item>> items;
+    int additionBeibaoCount = 0;
+    bool sellLevel1 = false;
+    bool sellLevel2 = false;
+    bool sellLevel3 = false;
+    bool sellLevel4 = false;
+    bool sellLevel5 = false;
+    bool sellLevel6 = false;
+    bool sellLevel7 = false;
+    bool sellLevel8 = false;
+    bool sellLevel9 = false;
+    bool sellEquip = false;
+    bool sellMiji = false;
+    bool sellPill = false;
+    bool sellProp = false;
+    bool sellCailiao = false;
+    bool sellCanye = false;
+    bool sellPeifang = false;
+    int customWuxueId = 0;
+    std::unordered_map<int, std::shared_ptr<WuxueData>> customReleaseDatas;
+    std::unordered_map<int, std::shared_ptr<WuxueData>> customXinfaDatas;
+    int additionCustomReleaseCount = 0;
+    int additionCustomXinfaCount = 0;
+    // The 3x3 lineup row by row; null = empty cell.
+    std::array<std::shared_ptr<Role>, 9> zhenfaRoles{};
+    bool hasMenpai = false;
+    std::string menpaiName;
+    std::vector<int> juexingTalentIds;
+    // A null list in an old save is read as empty.
+    std::vector<int> zhaomuAreaIds;
+    ::AdSaveData adSaveData;
+    bool lb1 = false;
+    bool lb2 = false;
+    bool lb3 = false;
+    bool lb4 = false;
+    bool lb5 = false;
+    bool lb6 = false;
+    bool lb7 = false;
+    bool lb8 = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Small value records
+// ---------------------------------------------------------------------------------------------
+
+// One reward of a server gift code; GiftId is the entitlement (1..5) or item ID.
+struct GiftData {
+    ::GiftType GiftType = ::GiftType::权益;
+    int GiftId = 0;
+    int GiftCount = 0;
+};
+
+// A bonus that equipment or a gem can roll, with its inclusive range.
+struct EquipPassiveRange {
+    ::PassiveType PassiveType{};
+    std::pair<int, int> valueRange{0, 0};
+};
+
+// One ingredient of a recipe or workshop offer.
+struct MakeNeedItem {
+    int itemId = 0;
+    int itemCount = 0;
+};
+
+// One effect of a pill.
+struct PillEffect {
+    PillEffectType EffectType{};
+    int Value = 0;
+};
+
+// Outer and inner damage of an attack art at a level.
+struct WuxueDamage {
+    int WgAtk = 0;
+    int NgAtk = 0;
+};
+
+// Payload of the re-roll screen's click event: gem ID and socket index.
+struct XilianContainer {
+    int baoshiId = 0;
+    int index = 0;
+};
+
+// One role of the rankings roster.
+struct PaimingData {
+    int roleId = 0;
+    int menpaiId = 0;
+    int battleValue = 0;
+};
+
+// One row of a ranking list.
+struct PaimingItemData {
+    bool IsPlayer = false;
+    std::string RoleName;
+    int MenpaiId = 0;
+    int BattleValue = 0;
+};
+
+// Six aptitudes in thousandths, one per primary attribute.
+struct RoleZiZhi {
+    int Liliang = 0;
+    int Tipo = 0;
+    int Neigong = 0;
+    int Zhenqi = 0;
+    int Shenfa = 0;
+    int Qinggong = 0;
+};
+
+// A computed attribute sheet; never stored.
+struct RoleAttr {
+    int liliang = 0;
+    int tipo = 0;
+    int neigong = 0;
+    int zhenqi = 0;
+    int shenfa = 0;
+    int qinggong = 0;
+    int hp = 0;
+    int mp = 0;
+    int wgAtk = 0;
+    int ngAtk = 0;
+    int wgDef = 0;
+    int ngDef = 0;
+    int hit = 0;
+    int dodge = 0;
+    int critical = 0;
+    int action = 0;
+    int cirticalDef = 0;
+    int duDef = 0;
+};
+
+// Carried by the cloud form only.
+struct LeaveData {
+    int leaveTime = 0;
+    int areaId = 0;
+};
+
+// Declared for the cloud form; unused by the rules.
+struct Zhenfa {
+    int zhenfaId = 0;
+    int level = 0;
+};
+
+// Declared for the cloud form; the experience table is a plain list (ExperienceManager).
+struct ExperienceData {
+    int MaxLevel = 0;
+    std::vector<int> Experiences;
+};
