@@ -1,0 +1,85 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+#include "engine/Renderer.h"
+
+namespace engine {
+
+// Tasks run on the main thread at the start of the next frame (HTTP completions, service
+// callbacks). Post may be called from any thread.
+class MainThread {
+public:
+    static void Post(std::function<void()> task);
+    // Runs the tasks queued so far; tasks they post wait for the next frame.
+    static void RunPending();
+    static std::size_t PendingCount();
+    static void Clear();
+};
+
+// The time of the current frame.
+class Time {
+public:
+    static float deltaTime();
+    // Seconds since the first frame.
+    static double time();
+    static long frameCount();
+    static void Reset();
+
+private:
+    friend class App;
+    static void Advance(float dt);
+};
+
+// The frame loop. Each frame: input → main-thread tasks → start hooks → Update(dt) → deferred
+// destroys → pending scene load → layout → render. Step runs one frame with an injected dt;
+// Run paces frames in real time at the target frame rate.
+class App {
+public:
+    // Takes the renderer (a NullRenderer when null) and becomes the current app.
+    explicit App(std::unique_ptr<Renderer> renderer = nullptr);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The app being run, or null.
+    static App* Current();
+    // Queues a main-thread task (same as MainThread::Post).
+    static void Post(std::function<void()> task) { MainThread::Post(std::move(task)); }
+
+    Renderer& renderer() { return *renderer_; }
+    void SetTargetFrameRate(int fps);
+    int targetFrameRate() const { return targetFrameRate_; }
+    // One frame of dt seconds.
+    void Step(float dt);
+    // Frames in real time until Quit; the pump is called at the start of each frame and returns
+    // false to stop (window closed). Returns the exit code.
+    int Run(const std::function<bool()>& pump = nullptr);
+    void Quit(int code = 0);
+    bool quitRequested() const { return quit_; }
+    // Replaces the real-time clock of Run (seconds).
+    void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
+    // Render each frame (off: Step skips drawing; screenshots still draw).
+    void SetRendering(bool on) { rendering_ = on; }
+    // Draws the current state now (layout first).
+    void RenderNow();
+
+private:
+    std::unique_ptr<Renderer> renderer_;
+    int targetFrameRate_ = 60;
+    bool quit_ = false;
+    int exitCode_ = 0;
+    bool rendering_ = true;
+    std::function<double()> clock_;
+};
+
+// Lays out every object whose layout changed (layout groups, size fitters); the frame loop calls
+// it before drawing. Widgets that must measure in the same frame call it too.
+void RunLayout();
+
+// Registers the engine's components and forgets every object, scene request, input, queued task
+// and time (tests; also the start of the game).
+void ResetEngine();
+
+}  // namespace engine

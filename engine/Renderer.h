@@ -1,0 +1,94 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/SpriteAtlas.h"
+#include "engine/Text.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+// A rectangle in window pixels, origin at the upper-left corner, y down.
+struct PixelRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+// Draws one frame in window pixels. Text arrives laid out in design units with a scale.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Starts a frame of the given pixel size, cleared to black.
+    virtual void BeginFrame(int width, int height) = 0;
+    virtual void FillRect(const PixelRect& r, const Color& c) = 0;
+    // A sprite stretched over r, tinted, showing the left fillAmount part.
+    virtual void DrawSprite(const Sprite& sprite, const PixelRect& r, const Color& tint, float fillAmount) = 0;
+    // One run of text with its top-left at (x, y) pixels, at scale pixels per design unit.
+    virtual void DrawText(const std::string& utf8, int size, bool bold, float x, float y, float scale,
+                          const Color& color) = 0;
+    // Restricts drawing to r (null: the whole frame).
+    virtual void SetClip(const PixelRect* r) = 0;
+    virtual void EndFrame() = 0;
+    // Writes the last frame as PNG; false with a reason when it cannot.
+    virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+    // The metrics its text layout uses.
+    virtual FontMetrics& Metrics() = 0;
+};
+
+// Draws nothing; counts what it was asked to draw (tests, headless runs without a display).
+class NullRenderer : public Renderer {
+public:
+    struct Stats {
+        int frames = 0, rects = 0, sprites = 0, texts = 0;
+    };
+    void BeginFrame(int width, int height) override;
+    void FillRect(const PixelRect& r, const Color& c) override { ++stats_.rects; }
+    void DrawSprite(const Sprite& sprite, const PixelRect& r, const Color& tint, float fillAmount) override { ++stats_.sprites; }
+    void DrawText(const std::string& utf8, int size, bool bold, float x, float y, float scale,
+                  const Color& color) override;
+    void SetClip(const PixelRect* r) override {}
+    void EndFrame() override {}
+    bool SaveScreenshot(const std::string& path, std::string& error) override;
+    FontMetrics& Metrics() override { return metrics_; }
+    const Stats& stats() const { return stats_; }
+    // Texts drawn in the last frame.
+    const std::vector<std::string>& drawnTexts() const { return texts_; }
+
+private:
+    Stats stats_;
+    std::vector<std::string> texts_;
+    FallbackMetrics metrics_;
+};
+
+// What widgets draw with: canvas rectangles, converted to pixels, with group alpha and clipping.
+class Painter {
+public:
+    explicit Painter(Renderer& renderer);
+    Renderer& renderer() { return renderer_; }
+    // Alpha of the enclosing groups.
+    float alpha() const { return alpha_; }
+    void SetAlpha(float a) { alpha_ = a; }
+    PixelRect ToPixels(const Rect& canvasRect) const;
+    float scale() const { return scale_; }
+    void FillRect(const Rect& canvasRect, const Color& c);
+    void DrawSprite(const Sprite& sprite, const Rect& canvasRect, const Color& tint, float fillAmount);
+    // Draws laid-out text inside a canvas rectangle with an alignment.
+    void DrawText(const TextLayout& layout, const Rect& canvasRect, TextAnchor alignment);
+    // Clips to the overlap of the current clip and a canvas rectangle.
+    void PushClip(const Rect& canvasRect);
+    void PopClip();
+    // True when a canvas rectangle is entirely outside the clip.
+    bool Culled(const Rect& canvasRect) const;
+
+private:
+    void ApplyClip();
+    Renderer& renderer_;
+    float alpha_ = 1.0f;
+    float scale_ = 1.0f;
+    std::vector<Rect> clips_;
+};
+
+// Draws every active root in draw order.
+void RenderScene(Renderer& renderer);
+
+}  // namespace engine

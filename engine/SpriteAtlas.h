@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Types.h"
+
+namespace engine {
+
+// A named picture. With no artwork, most sprites are drawn from a shape, colours and a glyph;
+// a sprite may instead name a PNG under the resource folder.
+struct Sprite {
+    enum class Shape : int { Rect = 0, RoundRect = 1, Circle = 2 };
+    std::string name;
+    Shape shape = Shape::Rect;
+    Color fill;                  // multiplied by the image colour
+    Color border{0, 0, 0, 0};    // transparent: no border
+    float borderWidth = 0.0f;    // design units
+    std::string glyph;           // text drawn centred on the shape, may be empty
+    Color glyphColor{1, 1, 1, 1};
+    std::string png;             // resource path of a PNG without extension, may be empty
+};
+
+// The sprite atlas: a JSON data file {"sprites": [{"name": ..., "shape": "rect|roundrect|circle",
+// "fill": "#RRGGBB", "border": ..., "borderWidth": n, "glyph": "男", "glyphColor": ..., "png": ...}]}.
+class SpriteAtlas {
+public:
+    // Reads an atlas text; throws EngineError naming the source for a malformed one.
+    static std::shared_ptr<SpriteAtlas> Parse(const std::string& text, const std::string& source);
+    // Loads the atlas resource at path ("Textures/SpriteAtlas"); throws EngineError when missing.
+    static std::shared_ptr<SpriteAtlas> Load(const std::string& path);
+
+    // The sprite of that name, or null.
+    std::shared_ptr<const Sprite> Get(const std::string& name) const;
+    int count() const { return static_cast<int>(sprites_.size()); }
+
+private:
+    std::map<std::string, std::shared_ptr<const Sprite>> sprites_;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+#include <istream>
+#include <string>
+
+#include "engine/App.h"
+#include "engine/EngineError.h"
+
+namespace engine {
+
+class Object;
+
+// A failed driver step or expectation; the message says what and where.
+class DriverError : public EngineError {
+public:
+    explicit DriverError(const std::string& message) : EngineError(message) {}
+};
+
+// Drives the running game like a player: taps through real hit testing, holds, typing, frames.
+// Paths start with a root name: "Canvas/Main/NavLayer/Juese".
+class TestDriver {
+public:
+    explicit TestDriver(App& app, float dt = 1.0f / 60.0f);
+
+    // The object at a path from a root; throws DriverError naming the missing segment.
+    Object* Resolve(const std::string& path) const;
+    // Presses and releases at the centre of the object (one frame each). Throws when the object
+    // is inactive or something else is topmost there.
+    void Tap(const std::string& path);
+    // Presses at the centre, keeps holding for seconds (frame by frame), then releases.
+    void Hold(const std::string& path, float seconds);
+    // Taps an input field and types the UTF-8 text into it.
+    void Type(const std::string& path, const std::string& text);
+    // Drags from the object's centre by (dx, dy) screen pixels over frames.
+    void Drag(const std::string& path, Vector2 delta, int frames = 10);
+    // Runs n frames of the fixed dt.
+    void Frames(int n);
+    // Runs frames for seconds of game time.
+    void Wait(float seconds);
+    // The text shown by the object: its Text, its InputField, or its Button label.
+    std::string TextOf(const std::string& path) const;
+    bool IsActive(const std::string& path) const;
+    // Draws the current frame and saves it as PNG; throws when the renderer cannot.
+    void Screenshot(const std::string& file);
+    // One script line: tap PATH | hold PATH SECONDS | type PATH TEXT | wait SECONDS |
+    // frames N | expect-text PATH TEXT | expect-active PATH | expect-inactive PATH | shot FILE.png.
+    // Blank lines and lines starting with # do nothing.
+    void RunLine(const std::string& line);
+    // Runs a script; returns 0, or the number of the first failing line with error set.
+    int RunScript(std::istream& script, std::string& error);
+    float dt() const { return dt_; }
+
+private:
+    Vector2 CenterOf(Object* object, const std::string& path) const;
+    App& app_;
+    float dt_;
+};
+
+}  // namespace engine

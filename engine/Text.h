@@ -1,0 +1,83 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+
+namespace engine {
+
+// Alignment of text inside its rectangle.
+enum class TextAnchor : int {
+    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
+    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
+    LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
+};
+
+// A stretch of text with one style.
+struct TextRun {
+    std::string text;
+    Color color;
+    int size = 0;
+    bool bold = false;
+    bool operator==(const TextRun&) const = default;
+};
+
+// Splits rich text into styled runs. Tags: <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name>,
+// </color>, <size=N>, </size>, <b>, </b>, nested. A tag that is unknown, malformed or closes
+// nothing open is kept as literal text. Adjacent runs of equal style are merged.
+std::vector<TextRun> ParseRichText(const std::string& text, const Color& color, int size, bool bold);
+
+// Measures text in design units for a font size.
+class FontMetrics {
+public:
+    virtual ~FontMetrics() = default;
+    // Advance width of a UTF-8 string without line breaks.
+    virtual float Width(const std::string& utf8, int size, bool bold) = 0;
+    // Distance between two baselines at line spacing 1.
+    virtual float LineHeight(int size) = 0;
+};
+
+// Metrics without a font file: wide (CJK) characters take the font size, others half of it,
+// a line takes 1.2 times the size. Used headless so layouts do not depend on the font.
+class FallbackMetrics : public FontMetrics {
+public:
+    float Width(const std::string& utf8, int size, bool bold) override;
+    float LineHeight(int size) override;
+};
+
+// The metrics used by text layout (the renderer installs its font's; null restores the fallback).
+FontMetrics& CurrentFontMetrics();
+void SetFontMetrics(FontMetrics* metrics);
+
+// A run placed on a line; x is from the line's left edge.
+struct PlacedRun {
+    TextRun run;
+    float x = 0.0f;
+    float width = 0.0f;
+};
+
+struct TextLine {
+    std::vector<PlacedRun> runs;
+    float width = 0.0f;
+    float height = 0.0f;  // line height of the largest run
+    int maxSize = 0;
+};
+
+// Lines of text laid out for a width.
+struct TextLayout {
+    std::vector<TextLine> lines;
+    float width = 0.0f;   // widest line
+    float height = 0.0f;  // sum of line heights times the line spacing
+};
+
+// Breaks runs into lines: at "\n", and when wrap is on, before a word (or a wide character)
+// that would pass maxWidth; a word longer than a line is broken between characters.
+TextLayout LayoutText(const std::vector<TextRun>& runs, float maxWidth, bool wrap, float lineSpacing,
+                      FontMetrics& metrics);
+
+// Code points of a UTF-8 string (malformed bytes count as one each).
+std::vector<std::string> SplitCodePoints(const std::string& utf8);
+// Number of code points.
+int CodePointCount(const std::string& utf8);
+
+}  // namespace engine

@@ -1,0 +1,438 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Signal.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/Text.h"
+
+namespace engine {
+
+// A visible widget: colour and whether it catches pointer hits.
+class Graphic : public Component {
+public:
+    Color color() const { return color_; }
+    void SetColor(const Color& c) { color_ = c; }
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    void LoadProperties(const nlohmann::json& p) override;
+    void SaveProperties(nlohmann::json& p) const override;
+
+private:
+    Color color_;
+    bool raycastTarget_ = true;
+};
+
+// A rectangle filled with a colour or a sprite tinted by it; fillAmount (0 … 1) shows the left part.
+class Image : public Graphic {
+public:
+    const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
+    // Sets the sprite (null: plain colour).
+    void SetSprite(std::shared_ptr<const Sprite> sprite);
+    float fillAmount() const { return fillAmount_; }
+    // Clamped to 0 … 1.
+    void SetFillAmount(float amount);
+    void Draw(Painter& painter) override;
+    void LoadProperties(const nlohmann::json& p) override;
+    void SaveProperties(nlohmann::json& p) const override;
+
+private:
+    std::shared_ptr<const Sprite> sprite_;
+    std::string spriteName_;  // from a layout, resolved through the engine atlas
+    float fillAmount_ = 1.0f;
+};
+
+// UTF-8 text with size, alignment, word wrap and rich-text tags. Disabling the component hides
+// the text without deactivating the object.
+class Text : public Graphic {
+public:
+    Text();
+    const std::string& text() const { return text_; }
+    void SetText(const std::string& text);
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int size);
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    bool richText() const { return richText_; }
+    void SetRichText(bool on);
+    // Word wrap at the rectangle width (off: lines run on).
+    bool wrap() const { return wrap_; }
+    void SetWrap(bool on);
+    bool bold() const { return bold_; }
+    void SetBold(bool on);
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float s);
+
+    // The styled runs of the text (one plain run when rich text is off).
+    std::vector<TextRun> Runs() const;
+    // The lines for the current width.
+    const TextLayout& Layout() const;
+    // Height of all lines at the current width.
+    float preferredHeight() const;
+    // Width of the longest line without wrapping.
+    float preferredWidth() const;
+    void Draw(Painter& painter) override;
+    void LoadProperties(const nlohmann::json& p) override;
+    void SaveProperties(nlohmann::json& p) const override;
+
+private:
+    std::string text_;
+    int fontSize_ = 30;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool richText_ = true;
+    bool wrap_ = true;
+    bool bold_ = false;
+    float lineSpacing_ = 1.0f;
+    mutable TextLayout layout_;
+    mutable float layoutWidth_ = -1.0f;
+    mutable bool layoutValid_ = false;
+};
+
+// Multiplies the alpha of everything below it; can switch off interaction and hits.
+class CanvasGroup : public Component {
+public:
+    float alpha() const { return alpha_; }
+    void SetAlpha(float a);
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool on) { interactable_ = on; }
+    bool blocksRaycasts() const { return blocksRaycasts_; }
+    void SetBlocksRaycasts(bool on);
+    void LoadProperties(const nlohmann::json& p) override;
+    void SaveProperties(nlohmann::json& p) const override;
+
+private:
+    float alpha_ = 1.0f;
+    bool interactable_ = true;
+    bool blocksRaycasts_ = true;
+};
+
+// Clips drawing and hits of everything below it to its rectangle (scroll viewports).
+class RectMask2D : public Component {};
+
+// A widget that can be switched off for interaction.
+class Selectable : public Component {
+public:
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool on) { interactable_ = on; }
+    // Interactable itself and not inside a non-interactable group.
+    bool IsInteractable() const;
+    void LoadProperties(const nlohmann::json& p) override;
+    void SaveProperties(nlohmann::json& p) const override;
+
+private:
+    bool interactable_ = true;
+};
+
+// A press followed by a release over it runs every click listener in order.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    Signal<> onClick;
+    // The label: the Text of the child "Text", or null.
+    Text* Label() const;
+    void OnPointerClick(PointerEventData& e) override;
+};
+
+// Groups toggles so that at most one is on.
+class ToggleGroup : public Component {
+public:
+    bool allowSwitchOff() const { return allowSwitchOff_; }
+    void SetAllowSwitchOff(bool on) { allowSwitchOff_ = on; }
+    // Turns every other toggle of the group off.
+    void NotifyToggleOn(class Toggle* toggle);
+    void Register(Toggle* toggle);
+    void Unregister(Toggle* toggle);
+    bool AnyTogglesOn() const;
+    void LoadProperties(const nlohmann::json& p) override;
+    void SaveProperties(nlohmann::json& p) const override;
+
+private:
+    bool allowSwitchOff_ = false;
+    std::vector<Ref<Toggle>> toggles_;
+};
+
+// An on/off switch. Clicking flips it; the child at graphicPath (default "Checkmark") shows while on.
+class Toggle : public Selectable, public IPointerClickHandler {
+public:
+    Signal<bool> onValueChanged;
+    bool isOn() const { return isOn_; }
+    // Sets the value and tells the listeners when it changed.
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on);
+    ToggleGroup* group() const;
+    // Joins a group (null leaves it).
+    void SetGroup(ToggleGroup* group);
+    void OnPointerClick(PointerEventData& e) override;
+    void Awake() override;
+    void OnDestroy() override;
+    void LoadProperties(const nlohmann::json& p) override;
+    void SaveProperties(nlohmann::json& p) const override;
+
+private:
+    void Apply(bool on, bool notify);
+    void ShowGraphic();
+    bool isOn_ = false;
+    std::string graphicPath_ = "Checkmark";
+    std::string groupPath_;  // from a layout: path of the group object from the root
+    Ref<ToggleGroup> group_;
+};
+
+// A one-line text entry. A click gives it the focus; typed UTF-8 text (input methods included)
+// is inserted at the caret, Backspace and Delete remove one code point. The Text child at
+// textPath ("Text") shows the value, the one at placeholderPath ("Placeholder") shows while empty.
+class InputField : public Selectable, public IPointerClickHandler, public ITextInputHandler {
+public:
+    Signal<const std::string&> onValueChanged;
+    Signal<const std::string&> onEndEdit;
+    const std::string& text() const { return text_; }
+    // Sets the text (cut to the limit) and tells the value listeners when it changed.
+    void SetText(const std::string& text);
+    void SetTextWithoutNotify(const std::string& text);
+    // Maximum code points, 0 for none.
+    int characterLimit() const { return characterLimit_; }
+    void SetCharacterLimit(int limit);
+    bool isFocused() const;
+    // Caret position in code points.
+    int caretPosition() const { return caret_; }
+    void SetCaretPosition(int pos);
+    const std::string& composition() const { return composition_; }
+    void ActivateInputField();
+    void DeactivateInputField();
+
+    void OnPointerClick(PointerEventData& e) override;
+    void OnTextInput(const std::string& utf8) override;
+    void OnTextEditing(const std::string& composition) override;
+    void OnKey(int key) override;
+    void OnFocusLost() override;
+    void Start() override;
+    void Draw(Painter& painter) override;
+    void LoadProperties(const nlohmann::json& p) override;
+    void SaveProperties(nlohmann::json& p) const override;
+
+private:
+    void Refresh();
+    std::string text_;
+    std::string composition_;
+    int characterLimit_ = 0;
+    int caret_ = 0;
+    std::string textPath_ = "Text";
+    std::string placeholderPath_ = "Placeholder";
+};
+
+// A choice among options. A click opens a list of the options under the canvas; picking one sets
+// value and tells the listeners with the index. The Text child at captionPath ("Label") shows it.
+class Dropdown : public Selectable, public IPointerClickHandler {
+public:
+    Signal<int> onValueChanged;
+    const std::vector<std::string>& options() const { return options_; }
+    void ClearOptions();
+    void AddOptions(const std::vector<std::string>& options);
+    int value() const { return value_; }
+    // Sets the index (clamped to the options) and tells the listeners when it changed.
+    void SetValue(int value);
+    void SetValueWithoutNotify(int value);
+    void RefreshShownValue();
+    bool IsExpanded() const;
+    void Show();
+    void Hide();
+    void OnPointerClick(PointerEventData& e) override;
+    void Start() override;
+    void OnDisable() override;
+    void LoadProperties(const nlohmann::json& p) override;
+    void SaveProperties(nlohmann::json& p) const override;
+
+private:
+    std::vector<std::string> options_;
+    int value_ = 0;
+    std::string captionPath_ = "Label";
+    Ref<Object> list_;
+};
+
+// A scroll view: content (default "Viewport/Content") moves inside viewport ("Viewport") by
+// drag and mouse wheel. Clamped keeps the content inside, elastic lets it overshoot and springs
+// back, unrestricted does neither.
+class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+                   public IScrollHandler {
+public:
+    enum class MovementType : int { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+    Signal<Vector2> onValueChanged;
+
+    Object* content() const;
+    Object* viewport() const;
+    // Names the content and viewport objects by path from this object.
+    void SetContentPath(const std::string& path) { contentPath_ = path; }
+    void SetViewportPath(const std::string& path) { viewportPath_ = path; }
+    bool vertical() const { return vertical_; }
+    void SetVertical(bool on) { vertical_ = on; }
+    bool horizontal() const { return horizontal_; }
+    void SetHorizontal(bool on) { horizontal_ = on; }
+    MovementType movementType() const { return movementType_; }
+    void SetMovementType(MovementType t) { movementType_ = t; }
+    float scrollSensitivity() const { return scrollSensitivity_; }
+    void SetScrollSensitivity(float s) { scrollSensitivity_ = s; }
+    // 1 at the top, 0 at the bottom. Reading or setting it lays the content out first, so a text
+    // changed in the same frame is measured.
+    float verticalNormalizedPosition() const;
+    void SetVerticalNormalizedPosition(float value);
+    void StopMovement();
+
+    void OnBeginDrag(PointerEventData& e) override;
+    void OnDrag(PointerEventData& e) override;
+    void OnEndDrag(PointerEventData& e) override;
+    void OnScroll(PointerEventData& e) override;
+    void Update(float dt) override;
+    void LoadProperties(const nlohmann::json& p) override;
+    void SaveProperties(nlohmann::json& p) const override;
+
+private:
+    // How far the content is out of bounds vertically for a content offset (0 when inside).
+    float Overshoot(float contentY) const;
+    float MaxOffset() const;
+    void MoveContentTo(float y);
+    std::string contentPath_ = "Viewport/Content";
+    std::string viewportPath_ = "Viewport";
+    bool vertical_ = true;
+    bool horizontal_ = false;
+    MovementType movementType_ = MovementType::Elastic;
+    float elasticity_ = 0.1f;
+    float scrollSensitivity_ = 40.0f;
+    bool dragging_ = false;
+    float dragStartContentY_ = 0.0f;
+    float dragStartPointerY_ = 0.0f;
+    float velocity_ = 0.0f;
+};
+
+// Ignored by layout groups, or with preferred sizes of its own (negative: not set).
+class LayoutElement : public Component {
+public:
+    bool ignoreLayout = false;
+    float preferredWidth = -1.0f;
+    float preferredHeight = -1.0f;
+    void LoadProperties(const nlohmann::json& p) override;
+    void SaveProperties(nlohmann::json& p) const override;
+};
+
+struct Padding {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// Places the active children (inactive ones and LayoutElement.ignoreLayout skipped) once per
+// frame in the layout step.
+class LayoutGroup : public Component {
+public:
+    Padding padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    // Preferred size of the group's content (after the last layout step).
+    virtual Vector2 PreferredSize() const = 0;
+    // Positions (and sizes) the children inside the own rectangle.
+    virtual void Arrange() = 0;
+    void LoadProperties(const nlohmann::json& p) override;
+    void SaveProperties(nlohmann::json& p) const override;
+    // The children this group arranges.
+    std::vector<Object*> LayoutChildren() const;
+    // Marks the layout as changed (call after editing public fields).
+    void SetDirty();
+};
+
+// A column (vertical) or row (horizontal) of children.
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    float spacing = 0.0f;
+    bool childControlWidth = false;
+    bool childControlHeight = false;
+    bool childForceExpandWidth = false;
+    bool childForceExpandHeight = false;
+    Vector2 PreferredSize() const override;
+    void Arrange() override;
+    void LoadProperties(const nlohmann::json& p) override;
+    void SaveProperties(nlohmann::json& p) const override;
+
+protected:
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+
+private:
+    bool vertical_;
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+};
+
+// Children in cells of cellSize, filled row by row from the upper left.
+class GridLayoutGroup : public LayoutGroup {
+public:
+    enum class Constraint : int { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
+    Vector2 cellSize{100, 100};
+    Vector2 spacing{0, 0};
+    Constraint constraint = Constraint::Flexible;
+    int constraintCount = 2;
+    // Changes the cell size at run time (marks the layout).
+    void SetCellSize(Vector2 size);
+    Vector2 PreferredSize() const override;
+    void Arrange() override;
+    void LoadProperties(const nlohmann::json& p) override;
+    void SaveProperties(nlohmann::json& p) const override;
+
+private:
+    int Columns(float width, int count) const;
+};
+
+// Sets its own width and/or height to the preferred size of its layout group or text.
+class ContentSizeFitter : public Component {
+public:
+    enum class FitMode : int { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+    void LoadProperties(const nlohmann::json& p) override;
+    void SaveProperties(nlohmann::json& p) const override;
+};
+
+enum class EventTriggerType : int {
+    PointerEnter = 0, PointerExit = 1, PointerDown = 2, PointerUp = 3, PointerClick = 4, Drag = 5,
+    BeginDrag = 13, EndDrag = 14,
+};
+
+// Relays pointer events to listeners registered per event kind, with the event data.
+class EventTrigger : public Component, public IPointerDownHandler, public IPointerUpHandler,
+                     public IPointerClickHandler, public IPointerEnterHandler, public IPointerExitHandler,
+                     public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    struct Entry {
+        EventTriggerType eventID = EventTriggerType::PointerClick;
+        Signal<PointerEventData&> callback;
+    };
+    std::vector<std::shared_ptr<Entry>> triggers;
+    // Appends an entry for the kind and adds the listener to it.
+    void AddListener(EventTriggerType type, std::function<void(PointerEventData&)> listener);
+
+    void OnPointerDown(PointerEventData& e) override { Fire(EventTriggerType::PointerDown, e); }
+    void OnPointerUp(PointerEventData& e) override { Fire(EventTriggerType::PointerUp, e); }
+    void OnPointerClick(PointerEventData& e) override { Fire(EventTriggerType::PointerClick, e); }
+    void OnPointerEnter(PointerEventData& e) override { Fire(EventTriggerType::PointerEnter, e); }
+    void OnPointerExit(PointerEventData& e) override { Fire(EventTriggerType::PointerExit, e); }
+    void OnBeginDrag(PointerEventData& e) override { Fire(EventTriggerType::BeginDrag, e); }
+    void OnDrag(PointerEventData& e) override { Fire(EventTriggerType::Drag, e); }
+    void OnEndDrag(PointerEventData& e) override { Fire(EventTriggerType::EndDrag, e); }
+
+private:
+    void Fire(EventTriggerType type, PointerEventData& e);
+};
+
+// The sprites that layouts name by "sprite" (loaded from "Textures/SpriteAtlas" on first use).
+class EngineSprites {
+public:
+    // The sprite of that name, or null (also when there is no atlas).
+    static std::shared_ptr<const Sprite> Get(const std::string& name);
+    // Uses another atlas (tests, or the game's own loaded one); null reloads on next use.
+    static void SetAtlas(std::shared_ptr<SpriteAtlas> atlas);
+};
+
+}  // namespace engine
