@@ -285,6 +285,13 @@ public:
 // Small value records
 // ---------------------------------------------------------------------------------------------
 
+// What the new-character form hands over when a game starts.
+struct CreatePlayerData {
+    std::string playerName;
+    ::Gender gender{};
+    int talentId = 0;
+};
+
 // One reward of a server gift code; GiftId is the entitlement (1..5) or item ID.
 struct GiftData {
     ::GiftType GiftType = ::GiftType::权益;

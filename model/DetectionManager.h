@@ -1,0 +1,35 @@
+#pragma once
+#include "core/Singleton.h"
+#include "model/Records.h"
+
+class MakeItemData;
+
+// Yes/no checks a screen runs before it takes a price and acts. Each shows the first unmet
+// condition as an error toast and returns false; none changes anything.
+class DetectionManager : public Singleton<DetectionManager> {
+public:
+    // The player's level-up: level cap, then experience.
+    bool LevelUp() const;
+    // A recipe: recipe record, ingredients, price, then room for the product.
+    bool Peifang(int itemId) const;
+    // A workshop offer: ingredients, price, then room for the product.
+    bool Gongfang(const MakeItemData& makeItemData) const;
+    // Strengthening: stone, then silver.
+    bool Qianghua(const EquipItem& equipItem) const;
+    // Socket opening: stone, then silver.
+    bool Dakong(const EquipItem& equipItem) const;
+    // Identification: stone.
+    bool Jianding(const EquipItem& equipItem) const;
+    // A table art's level-up stage `level` - 1: experience, then manual.
+    bool LearnWuxue(int wuxueId, int level) const;
+    // The same on the level-up stage of an inner-art outline item.
+    bool LearnXinfa(int itemId, int level) const;
+    // Whether `count` of the item fits into the bag; "背包已满，无法获得物品" when no place is
+    // free, "物品数量已达上限" when its stack would pass the cap.
+    bool AddItem(int itemId, int count) const;
+
+private:
+    friend class Singleton<DetectionManager>;
+    friend std::default_delete<DetectionManager>;
+    DetectionManager() = default;
+};
