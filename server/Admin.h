@@ -1,0 +1,20 @@
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace server {
+
+// Whether `command` names an admin subcommand.
+bool IsAdminCommand(const std::string& command);
+
+// Runs one admin subcommand on the server database (args[0] is the subcommand):
+//   add-code --db FILE CODE REWARDS          add or replace a gift code ("type&id&count$...")
+//   set-vip --db FILE OPEN_ID V1 V2 V3 V4 V5 set an account's five entitlements
+//   set-version --db FILE N                  set the newest version number
+//   add-support-code --db FILE CODE          add a support code for debug uploads
+//   list-uploads --db FILE                   list stored debug uploads
+// Answers the exit status; messages go to `out` and errors to `err`.
+int RunAdmin(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace server

@@ -1,0 +1,296 @@
+#include "server/GameServer.h"
+
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+#include "platform/Md5.h"
+#include "server/Form.h"
+
+namespace server {
+
+namespace {
+
+constexpr const char* kText = "text/plain; charset=utf-8";
+constexpr const char* kMalformedBody = "<<fault: not a game reply>>";
+
+void Reply(httplib::Response& res, const std::string& body, int status = 200) {
+    res.status = status;
+    res.set_content(body, kText);
+}
+
+void BadForm(httplib::Response& res, const std::string& why) { Reply(res, "400#" + why, 400); }
+
+// The form of a request, or nullopt after answering 400.
+std::optional<Form> ReadForm(const httplib::Request& req, httplib::Response& res) {
+    if (!req.body.empty()) {
+        const std::string type = req.get_header_value("Content-Type");
+        if (type.rfind("application/x-www-form-urlencoded", 0) != 0) {
+            BadForm(res, "请求格式错误");
+            return std::nullopt;
+        }
+    }
+    auto form = Form::Parse(req.body);
+    if (!form) BadForm(res, "请求格式错误");
+    return form;
+}
+
+// The named fields of `form`, all present (an "open_id" also non-empty), or nullopt after answering 400.
+std::optional<std::vector<std::string>> Require(const Form& form, std::initializer_list<const char*> names,
+                                                httplib::Response& res) {
+    std::vector<std::string> values;
+    for (const char* name : names) {
+        auto v = form.Get(name);
+        if (!v || (std::string_view(name) == "open_id" && v->empty())) {
+            BadForm(res, std::string("缺少参数 ") + name);
+            return std::nullopt;
+        }
+        values.push_back(std::move(*v));
+    }
+    return values;
+}
+
+// The "openId" of a cloud-save JSON text; nullopt when the text is not such a record.
+std::optional<std::string> SaveOpenId(const std::string& content) {
+    const auto doc = nlohmann::json::parse(content, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    auto it = doc.find("openId");
+    if (it == doc.end()) return std::string();
+    if (!it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+}  // namespace
+
+std::optional<Fault> Fault::Parse(const std::string& text) {
+    Fault f;
+    auto number = [](const std::string& s) -> std::optional<long> {
+        if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+        return std::stol(s);
+    };
+    if (text == "empty") {
+        f.kind = Kind::Empty;
+    } else if (text == "malformed") {
+        f.kind = Kind::Malformed;
+    } else if (text.rfind("status:", 0) == 0) {
+        auto n = number(text.substr(7));
+        if (!n || *n < 100 || *n > 599) return std::nullopt;
+        f.kind = Kind::Status;
+        f.status = static_cast<int>(*n);
+    } else if (text.rfind("stall:", 0) == 0) {
+        auto n = number(text.substr(6));
+        if (!n) return std::nullopt;
+        f.kind = Kind::Stall;
+        f.stall = std::chrono::milliseconds(*n);
+    } else {
+        return std::nullopt;
+    }
+    return f;
+}
+
+bool IsValidRewardList(const std::string& rewards) {
+    if (rewards.empty() || rewards.find('#') != std::string::npos) return false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = rewards.find('$', start);
+        const std::string entry = rewards.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::size_t a = entry.find('&');
+        std::size_t b = a == std::string::npos ? a : entry.find('&', a + 1);
+        if (b == std::string::npos || entry.find('&', b + 1) != std::string::npos) return false;
+        if (!IsDecimalInt(entry.substr(0, a)) || !IsDecimalInt(entry.substr(a + 1, b - a - 1)) ||
+            !IsDecimalInt(entry.substr(b + 1)))
+            return false;
+        if (end == std::string::npos) return true;
+        start = end + 1;
+    }
+}
+
+std::int64_t Utc8Day(std::int64_t unixSeconds) {
+    const std::int64_t t = unixSeconds + 8 * 3600;
+    return t >= 0 ? t / 86400 : -((-t + 86399) / 86400);
+}
+
+GameServer::GameServer(ServerDb& db, ServerConfig config)
+    : db_(db), config_(std::move(config)), http_(std::make_unique<httplib::Server>()) {
+    http_->set_payload_max_length(config_.maxBodyBytes);
+    http_->set_keep_alive_timeout(1);
+    http_->set_read_timeout(10, 0);
+    http_->set_write_timeout(10, 0);
+    Route();
+}
+
+GameServer::~GameServer() { Stop(); }
+
+std::int64_t GameServer::Now() const {
+    std::lock_guard lock(mutex_);
+    const std::int64_t base =
+        config_.fixedTime ? *config_.fixedTime
+                          : std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+    return base + config_.timeOffset;
+}
+
+void GameServer::SetFault(const std::string& path, Fault fault) {
+    std::lock_guard lock(mutex_);
+    faults_[path] = fault;
+}
+
+void GameServer::ClearFaults() {
+    std::lock_guard lock(mutex_);
+    faults_.clear();
+}
+
+void GameServer::SetFixedTime(std::optional<std::int64_t> unixSeconds) {
+    std::lock_guard lock(mutex_);
+    config_.fixedTime = unixSeconds;
+}
+
+void GameServer::SetTimeOffset(std::int64_t seconds) {
+    std::lock_guard lock(mutex_);
+    config_.timeOffset = seconds;
+}
+
+bool GameServer::ApplyFault(const httplib::Request& req, httplib::Response& res) {
+    std::unique_lock lock(mutex_);
+    auto it = faults_.find(req.path);
+    if (it == faults_.end()) return false;
+    const Fault f = it->second;
+    switch (f.kind) {
+        case Fault::Kind::Status: Reply(res, "", f.status); return true;
+        case Fault::Kind::Empty: Reply(res, ""); return true;
+        case Fault::Kind::Malformed: Reply(res, kMalformedBody); return true;
+        case Fault::Kind::Stall:
+            // Hold the request, then answer it normally; Stop releases it early.
+            stopSignal_.wait_for(lock, f.stall, [this] { return stopping_; });
+            return false;
+    }
+    return false;
+}
+
+void GameServer::Route() {
+    http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        return ApplyFault(req, res) ? httplib::Server::HandlerResponse::Handled
+                                    : httplib::Server::HandlerResponse::Unhandled;
+    });
+    http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        Reply(res, "500#服务器内部错误", 500);
+    });
+
+    http_->Post("/Morvane/VersionCode", [this](const httplib::Request& req, httplib::Response& res) {
+        if (!ReadForm(req, res)) return;
+        Reply(res, std::to_string(db_.VersionCode()));
+    });
+
+    http_->Post("/Morvane/Login", [this](const httplib::Request& req, httplib::Response& res) {
+        auto form = ReadForm(req, res);
+        if (!form) return;
+        auto f = Require(*form, {"open_id", "union_id", "storo_name"}, res);
+        if (!f) return;
+        const Entitlements e = db_.RecordLogin((*f)[0], (*f)[1], (*f)[2], Now());
+        std::string body = "200";
+        for (int v : e.v) body += "#" + std::to_string(v);
+        Reply(res, body);
+    });
+
+    http_->Post("/Common/Time", [this](const httplib::Request& req, httplib::Response& res) {
+        if (!ReadForm(req, res)) return;
+        Reply(res, std::to_string(Now()));
+    });
+
+    http_->Post("/Morvane/CloudSave", [this](const httplib::Request& req, httplib::Response& res) {
+        auto form = ReadForm(req, res);
+        if (!form) return;
+        auto f = Require(*form, {"content", "open_id", "jinqian", "shengwang", "yuanbao", "token", "v1", "v2", "v3",
+                                 "v4", "v5"},
+                         res);
+        if (!f) return;
+        const auto& fields = *f;
+        for (std::size_t i : {2u, 3u, 4u, 6u, 7u, 8u, 9u, 10u}) {
+            if (!IsDecimalInt(fields[i])) return BadForm(res, "参数不是整数");
+        }
+        const auto saveOpenId = SaveOpenId(fields[0]);
+        if (!saveOpenId) return Reply(res, "400#云存档数据无效");
+        const std::string expected = platform::Md5HexUpper(fields[0] + fields[2] + fields[3] + fields[4] +
+                                                           *saveOpenId + config_.uploadKey);
+        if (fields[5] != expected) return Reply(res, "403#存档校验失败，上传被拒绝");
+        db_.StoreCloudSave(fields[1], fields[0], Now());
+        Reply(res, "Success");
+    });
+
+    http_->Post("/Morvane/LoadCloud", [this](const httplib::Request& req, httplib::Response& res) {
+        auto form = ReadForm(req, res);
+        if (!form) return;
+        auto f = Require(*form, {"open_id"}, res);
+        if (!f) return;
+        auto save = db_.CloudSave((*f)[0]);
+        if (!save) return Reply(res, "Null");
+        if (!db_.TakeCloudLoad((*f)[0], Utc8Day(Now()))) return Reply(res, "Loaded");
+        Reply(res, *save);
+    });
+
+    http_->Post("/Morvane/Code", [this](const httplib::Request& req, httplib::Response& res) {
+        auto form = ReadForm(req, res);
+        if (!form) return;
+        auto f = Require(*form, {"open_id", "code"}, res);
+        if (!f) return;
+        std::string rewards;
+        switch (db_.RedeemGiftCode((*f)[1], (*f)[0], Now(), rewards)) {
+            case RedeemResult::Granted: return Reply(res, "200#" + rewards);
+            case RedeemResult::Unknown: return Reply(res, "404#兑换码不存在");
+            case RedeemResult::AlreadyUsed: return Reply(res, "403#兑换码已使用");
+        }
+    });
+
+    http_->Post("/Morvane/ErrorSave", [this](const httplib::Request& req, httplib::Response& res) {
+        auto form = ReadForm(req, res);
+        if (!form) return;
+        auto f = Require(*form, {"open_id", "code"}, res);
+        if (!f) return;
+        if (!db_.IsSupportCode((*f)[1])) return Reply(res, "404#调试码无效");
+        Reply(res, "200#调试码有效，正在上传存档");
+    });
+
+    http_->Post("/Morvane/ErrorSaveUpload", [this](const httplib::Request& req, httplib::Response& res) {
+        auto form = ReadForm(req, res);
+        if (!form) return;
+        auto f = Require(*form, {"open_id", "code", "content"}, res);
+        if (!f) return;
+        if (!db_.IsSupportCode((*f)[1])) return Reply(res, "404#调试码无效");
+        db_.StoreUpload((*f)[0], (*f)[1], (*f)[2], Now());
+        Reply(res, "200#存档已上传，感谢反馈");
+    });
+}
+
+int GameServer::Bind(int port) {
+    const int bound = port == 0 ? http_->bind_to_any_port("127.0.0.1")
+                                : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
+    return bound;
+}
+
+int GameServer::Start(int port) {
+    const int bound = Bind(port);
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    return bound;
+}
+
+void GameServer::Run(int port, const std::function<void(int)>& onListening) {
+    const int bound = Bind(port);
+    if (onListening) onListening(bound);
+    http_->listen_after_bind();
+}
+
+void GameServer::Stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    stopSignal_.notify_all();
+    http_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace server
