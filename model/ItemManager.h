@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -96,7 +97,7 @@ public:
     static int ZhihuiGuoItemId(int wuxing);
     bool PillAbleReborn(int pillId) const;
     // The pill's effects; empty for a non-pill.
-    std::vector<PillEffect> PillEffects(int pillId) const;
+    const std::vector<PillEffect>& PillEffects(int pillId) const;
     // Debuff kinds a pill removes, in effect order.
     std::vector<BuffType> PurifyBuffTypes(int pillId) const;
     // The pill's reach; 单点 for a non-pill.
@@ -105,6 +106,11 @@ public:
     std::vector<Passive> Passives(const EquipItem* item) const;
     // The capacity the bag window pages through.
     static int BeibaoMaxCount() { return 200; }
+
+    // How a buff kind and value read in a remnant page's text; the battle layer, which owns the
+    // buff texts, installs it. Without one those lines are empty.
+    using BuffTextFn = std::function<std::string(BuffType, int)>;
+    void SetBuffText(BuffTextFn buffText);
 
     // Strengthening bonus of a piece (shown in its description only).
     std::vector<Passive> QianghuaPassives(const EquipItem& item) const;
@@ -121,4 +127,5 @@ private:
 
     ItemDataMap _itemDatas;
     std::vector<TableRef> _references;
+    BuffTextFn buffText_;
 };

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,12 +10,12 @@
 #include "core/Level.h"
 #include "core/Singleton.h"
 #include "model/JianghuData.h"
+#include "model/PassiveType.h"
 #include "model/Records.h"
 #include "model/TableCheck.h"
 
 class BattleRole;
 class EnemyWuxueData;
-enum class PassiveType : int;
 
 // The world catalogue: regions ("Jianghu"), areas ("Area"), sects ("Menpai"), rumours
 // ("Chuanwen"), the enemies and reward pools inside the areas and the rankings roster.
@@ -84,7 +85,7 @@ public:
     // An enemy list; each non-empty entry is offered to the roster.
     std::vector<EnemyDataPtr> LoadEnemyDatas(const std::string& content);
     // Reward pools; an empty cell gives none.
-    std::vector<RewardPool> LoadRewardPoolDatas(const std::string& content) const;
+    std::vector<RewardPool> LoadRewardPoolDatas(const std::string& content);
     // A boss cell: grid "^" pools "^" reputation.
     std::shared_ptr<BossData> LoadBossData(const std::string& content);
     // Offers one enemy entry to the rankings roster.
@@ -93,19 +94,37 @@ public:
     // A uniformly random entry of a dungeon's ordinary enemies.
     EnemyDataPtr GetRandomEnemyData(int dungeonId) const;
     // The enemy's passives summed per type over talents, equipment and inner art.
-    std::map<PassiveType, Passive> GetEnemyDataPassives(const EnemyData& enemy) const;
+    PassiveMap GetEnemyDataPassives(const EnemyData& enemy) const;
     // One template art at a rolled level 1..template level; null for null.
     std::shared_ptr<Wuxue> EnemyWuxueData2Wuxue(const EnemyWuxueData* data) const;
     // The arts a recruit keeps: rolled, shuffled, kept with falling chances.
     std::vector<std::shared_ptr<Wuxue>> GetEnemyWuxues(const EnemyData& enemy) const;
     // Sum of experience and of silver over the non-null battle roles.
-    static std::pair<int, int> GetExperienceAndJinqian(const std::vector<std::shared_ptr<BattleRole>>& enemies);
+    static std::pair<int, int> GetExperienceAndJinqian(std::span<const std::shared_ptr<BattleRole>> enemies);
 
 private:
     friend class Singleton<JianghuManager>;
     JianghuManager() = default;
 
-    struct Staging;
+    // Read one table into the containers; faults are collected in `reader`.
+    void LoadJianghu(TableReader& reader);
+    void LoadArea(TableReader& reader);
+    void LoadMenpai(TableReader& reader);
+    void LoadChuanwen(TableReader& reader);
+    std::vector<EnemyDataPtr> ParseEnemyList(const std::string& content, bool feedRoster);
+    void Refer(const std::string& catalogue, int id, const std::string& what);
+
+    // Where the cell being read lies, for references and sect checks.
+    std::string curTable_;
+    int curLine_ = 0;
+    int curColumn_ = -1;
+    // Sect IDs named by enemies while "Area" loads, checked once "Menpai" is in.
+    struct SectUse {
+        int menpaiId;
+        int line;
+        int column;
+    };
+    std::vector<SectUse> sectUses_;
 
     std::map<int, std::shared_ptr<const JianghuData>> _jianghuDatas;
     std::map<int, std::shared_ptr<const AreaData>> _areaDatas;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -155,6 +156,9 @@ public:
 
     // Adds or replaces a table by name.
     void AddTable(Table table);
+    // Adds a table that the load of `partOf` reads as well: it only reports its count, right after
+    // that entry, and is left out silently when that entry failed.
+    void AddPart(const std::string& name, const std::string& partOf, std::function<std::size_t()> count);
     // Makes `catalogue` resolvable in references: `contains(id)` tells whether the ID exists.
     void AddCatalogue(const std::string& catalogue, std::function<bool(int)> contains);
     // Adds a check that runs after every table loaded and appends its faults.
@@ -174,9 +178,16 @@ private:
     friend class Singleton<TableRegistry>;
     TableRegistry() = default;
 
-    std::vector<Table> tables_;
+    struct Entry {
+        Table table;
+        std::string partOf;
+    };
+    void Insert(Entry entry);
+
+    std::vector<Entry> tables_;
     std::vector<std::pair<std::string, std::function<bool(int)>>> catalogues_;
     std::vector<std::pair<std::string, std::function<void(LoadErrors&)>>> checks_;
+    std::set<std::string> failed_;
 };
 
 // Registers the model's tables ("Item", "Jianghu"/"Area"/"Menpai"/"Chuanwen" and those of the

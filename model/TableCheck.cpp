@@ -1,0 +1,287 @@
+#include "model/TableCheck.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <set>
+
+#include "core/HoloUtils.h"
+
+std::string LoadError::ToString() const {
+    std::string text = table;
+    if (line > 0) {
+        text += " line " + std::to_string(line);
+        if (column >= 0) text += ", column " + std::to_string(column);
+    }
+    return text + ": " + message;
+}
+
+namespace {
+
+std::string JoinErrors(const LoadErrors& errors) {
+    std::string text;
+    for (const auto& error : errors) {
+        if (!text.empty()) text += "\n";
+        text += error.ToString();
+    }
+    return text;
+}
+
+}  // namespace
+
+TableLoadError::TableLoadError(LoadErrors errors) : GameError(JoinErrors(errors)), errors_(std::move(errors)) {}
+
+std::vector<TableRow> SplitTable(const std::string& text) {
+    std::vector<TableRow> rows;
+    std::size_t start = 0;
+    int line = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string content = text.substr(start, end - start);
+        start = end + 1;
+        ++line;
+        if (line == 1) continue;
+        if (!content.empty() && content.back() == '\r') content.pop_back();
+        TableRow row;
+        row.line = line;
+        row.cells = TableCell::Split(content, ",");
+        if (row.cells.size() > 1) rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<TableRow> ReadTable(const std::string& name) {
+    auto text = HoloUtils::LoadText("Datas/Csv/" + name);
+    if (!text) throw TableLoadError({{name, 0, -1, "resource \"Datas/Csv/" + name + "\" not found"}});
+    return SplitTable(*text);
+}
+
+namespace TableCell {
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find(separator, start);
+        if (end == std::string::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, end - start));
+        start = end + separator.size();
+    }
+}
+
+int ToInt(const std::string& text, const std::string& what) {
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::size_t b = 0, e = text.size();
+    while (b < e && isSpace(text[b])) ++b;
+    while (e > b && isSpace(text[e - 1])) --e;
+    std::size_t digits = b;
+    if (digits < e && (text[digits] == '+' || text[digits] == '-')) ++digits;
+    bool ok = digits < e;
+    for (std::size_t i = digits; i < e && ok; ++i) ok = text[i] >= '0' && text[i] <= '9';
+    if (ok) {
+        errno = 0;
+        const std::string number = text.substr(b, e - b);
+        long long value = std::strtoll(number.c_str(), nullptr, 10);
+        if (errno == 0 && value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
+    }
+    throw CellError("expected " + what + ", found \"" + text + "\"");
+}
+
+std::vector<std::string> SplitExactly(const std::string& text, const std::string& separator, std::size_t count,
+                                      const std::string& what) {
+    auto pieces = Split(text, separator);
+    if (pieces.size() != count)
+        throw CellError("expected " + std::to_string(count) + " '" + separator + "'-fields in " + what + ", found " +
+                        std::to_string(pieces.size()));
+    return pieces;
+}
+
+std::vector<std::string> SplitAtLeast(const std::string& text, const std::string& separator, std::size_t count,
+                                      const std::string& what) {
+    auto pieces = Split(text, separator);
+    if (pieces.size() < count)
+        throw CellError("expected at least " + std::to_string(count) + " '" + separator + "'-fields in " + what +
+                        ", found " + std::to_string(pieces.size()));
+    return pieces;
+}
+
+std::vector<int> IntList(const std::string& text, const std::string& separator) {
+    std::vector<int> values;
+    if (text.empty()) return values;
+    for (const auto& piece : Split(text, separator)) values.push_back(ToInt(piece, "an integer ID"));
+    return values;
+}
+
+}  // namespace TableCell
+
+TableReader::TableReader(std::string table) : table_(std::move(table)) {}
+
+void TableReader::ForEachRow(const std::vector<TableRow>& rows, const std::function<void(const TableRow&)>& parse) {
+    for (const auto& row : rows) {
+        line_ = row.line;
+        column_ = -1;
+        try {
+            parse(row);
+        } catch (const CellError& e) {
+            Fail(e.what());
+        } catch (const TableLoadError& e) {
+            errors_.insert(errors_.end(), e.Errors().begin(), e.Errors().end());
+        } catch (const GameError& e) {
+            Fail(e.what());
+        }
+    }
+    line_ = 0;
+    column_ = -1;
+}
+
+const std::string& TableReader::Cell(const TableRow& row, int column, const std::string& what) {
+    column_ = column;
+    if (column < 0 || static_cast<std::size_t>(column) >= row.cells.size())
+        throw CellError("expected at least " + std::to_string(column + 1) + " cells (" + what + "), found " +
+                        std::to_string(row.cells.size()));
+    return row.cells[static_cast<std::size_t>(column)];
+}
+
+void TableReader::Fail(const std::string& message) { Fail(line_, column_, message); }
+
+void TableReader::Fail(int line, int column, const std::string& message) {
+    errors_.push_back({table_, line, column, message});
+}
+
+void TableReader::ThrowIfFailed() const {
+    if (!errors_.empty()) throw TableLoadError(errors_);
+}
+
+std::string TableReport::ToString() const {
+    std::string text;
+    if (Ok()) {
+        text = "OK\n";
+        for (const auto& count : counts) text += count.table + ": " + std::to_string(count.records) + "\n";
+        return text;
+    }
+    for (const auto& error : errors) text += error.ToString() + "\n";
+    return text;
+}
+
+void TableRegistry::Insert(Entry entry) {
+    auto same = [&](const Entry& e) { return e.table.name == entry.table.name; };
+    tables_.erase(std::remove_if(tables_.begin(), tables_.end(), same), tables_.end());
+    tables_.push_back(std::move(entry));
+    std::stable_sort(tables_.begin(), tables_.end(),
+                     [](const Entry& a, const Entry& b) { return a.table.order < b.table.order; });
+}
+
+void TableRegistry::AddTable(Table table) { Insert({std::move(table), ""}); }
+
+void TableRegistry::AddPart(const std::string& name, const std::string& partOf, std::function<std::size_t()> count) {
+    int order = 0;
+    for (const auto& entry : tables_)
+        if (entry.table.name == partOf) order = entry.table.order;
+    Table table;
+    table.name = name;
+    table.order = order;
+    table.load = std::move(count);
+    Insert({std::move(table), partOf});
+}
+
+void TableRegistry::AddCatalogue(const std::string& catalogue, std::function<bool(int)> contains) {
+    for (auto& entry : catalogues_) {
+        if (entry.first == catalogue) {
+            entry.second = std::move(contains);
+            return;
+        }
+    }
+    catalogues_.emplace_back(catalogue, std::move(contains));
+}
+
+void TableRegistry::AddCheck(const std::string& name, std::function<void(LoadErrors&)> check) {
+    for (auto& entry : checks_) {
+        if (entry.first == name) {
+            entry.second = std::move(check);
+            return;
+        }
+    }
+    checks_.emplace_back(name, std::move(check));
+}
+
+std::vector<std::string> TableRegistry::TableNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : tables_) names.push_back(entry.table.name);
+    return names;
+}
+
+TableReport TableRegistry::LoadAll() {
+    TableReport report;
+    failed_.clear();
+    std::set<std::string> loaded;
+    for (const auto& entry : tables_) {
+        const Table& table = entry.table;
+        if (!entry.partOf.empty() && !loaded.count(entry.partOf)) {
+            failed_.insert(table.name);
+            continue;
+        }
+        std::string missing;
+        for (const auto& need : table.needs) {
+            if (!loaded.count(need)) {
+                missing = need;
+                break;
+            }
+        }
+        if (!missing.empty()) {
+            report.errors.push_back({table.name, 0, -1, "not loaded: it needs table " + missing + ", which did not load"});
+            failed_.insert(table.name);
+            continue;
+        }
+        try {
+            report.counts.push_back({table.name, table.load()});
+            loaded.insert(table.name);
+        } catch (const TableLoadError& e) {
+            report.errors.insert(report.errors.end(), e.Errors().begin(), e.Errors().end());
+            failed_.insert(table.name);
+        } catch (const std::exception& e) {
+            report.errors.push_back({table.name, 0, -1, e.what()});
+            failed_.insert(table.name);
+        }
+    }
+    auto references = CheckReferences();
+    report.errors.insert(report.errors.end(), references.begin(), references.end());
+    return report;
+}
+
+LoadErrors TableRegistry::CheckReferences() const {
+    LoadErrors errors;
+    for (const auto& entry : tables_) {
+        const Table& table = entry.table;
+        if (failed_.count(table.name) || !table.references) continue;
+        for (const auto& ref : table.references()) {
+            if (failed_.count(ref.catalogue)) continue;
+            auto catalogue = std::find_if(catalogues_.begin(), catalogues_.end(),
+                                          [&](const auto& entry) { return entry.first == ref.catalogue; });
+            if (catalogue == catalogues_.end()) {
+                errors.push_back({ref.table, ref.line, ref.column,
+                                  ref.what + " " + std::to_string(ref.id) + ": no table \"" + ref.catalogue +
+                                      "\" is registered"});
+            } else if (!catalogue->second(ref.id)) {
+                errors.push_back({ref.table, ref.line, ref.column,
+                                  ref.what + " " + std::to_string(ref.id) + " is not in table \"" + ref.catalogue +
+                                      "\""});
+            }
+        }
+    }
+    if (failed_.empty()) {
+        for (const auto& check : checks_) check.second(errors);
+    }
+    return errors;
+}
+
+void TableRegistry::Clear() {
+    tables_.clear();
+    catalogues_.clear();
+    checks_.clear();
+    failed_.clear();
+}
