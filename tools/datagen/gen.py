@@ -1,0 +1,860 @@
+#!/usr/bin/env python3
+"""Writes the game's configuration tables under Resources/Datas/Csv/.
+
+The tables are generated so that their regular parts (art stages, equipment across the nine
+grades, experience rows, enemy attributes by level) follow one set of formulas. Run it from the
+repository root after changing the content below, then run `datacheck Resources`.
+Cells never contain an ASCII comma; texts use the full-width "，".
+"""
+import math
+import os
+import random
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "Datas", "Csv")
+RNG = random.Random(20261231)  # fixed, so the output is reproducible
+
+
+def write(name, header, rows):
+    path = os.path.join(OUT, name + ".csv")
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(",".join(header) + "\n")
+        for row in rows:
+            cells = [str(c) for c in row]
+            for c in cells:
+                assert "," not in c and "\n" not in c, (name, row)
+            f.write(",".join(cells) + "\n")
+
+
+# ---------------------------------------------------------------------------------------------
+# Enumerations (stored integers)
+# ---------------------------------------------------------------------------------------------
+ITEM_EQUIP, ITEM_PILL, ITEM_PROP, ITEM_GEM, ITEM_MIJI, ITEM_CANYE, ITEM_PEIFANG = range(7)
+(EQ_WUQI, EQ_FANGJU, EQ_HUJIAN, EQ_YAODAI, EQ_XIEZI, EQ_YUPEI, EQ_XIANGLIAN, EQ_JIEZI) = range(8)
+WQ_NONE, WQ_QUAN, WQ_JIAN, WQ_DAO, WQ_GUN, WQ_ANQI, WQ_QIMEN = range(7)
+# WuxueType
+WX_QUAN, WX_JIAN, WX_DAO, WX_GUN, WX_QIMEN, WX_ANQI, WX_YI, WX_DU, WX_XINFA = range(9)
+CAT_ZHAOSHI, CAT_ZHILIAO, CAT_JINGHUA, CAT_XINFA = range(4)
+R_DAN, R_HANG, R_LIE, R_SHIZI, R_QUANBU = range(5)
+PRICE_YINLIANG, PRICE_YUANBAO, PRICE_SHENGWANG, PRICE_ITEM = range(4)
+AREA_QUYU, AREA_FUBEN, AREA_DIANPU, AREA_TIAOZHAN, AREA_GONGFANG = range(5)
+
+BUFFS = [0, 1, 2, 3, 4, 5, 6, 7, 8] + list(range(100, 114))
+BUFF_NAMES = {0: "强攻", 1: "金刚", 2: "运气", 3: "护体", 4: "神速", 5: "集中", 6: "轻身", 7: "自愈", 8: "聚气",
+              100: "虚弱", 101: "破甲", 102: "内伤", 103: "破气", 104: "迟缓", 105: "致盲", 106: "错骨",
+              107: "中毒", 108: "散功", 109: "晕眩", 110: "封穴", 111: "重伤", 112: "滞气", 113: "迷惑"}
+
+GRADE_WORD = ["粗", "精", "良", "上", "珍", "玄", "灵", "圣", "神"]
+
+# ---------------------------------------------------------------------------------------------
+# Fixed props: stones, tickets, fruits, keys, awakening tokens
+# ---------------------------------------------------------------------------------------------
+items = []  # (id, name, desc, level, type, networked, sellprice, param)
+
+
+def add_item(iid, name, desc, level, itype, sell, param):
+    assert all(i[0] != iid for i in items), iid
+    items.append((iid, name, desc, level, itype, 0, sell, param))
+
+
+props = [
+    (20001, "一品强化石", "强化装备所需的矿石，可将装备强化至三级。", 0, 20),
+    (20002, "二品强化石", "蕴含灵气的矿石，可将装备从三级强化至六级。", 2, 60),
+    (20003, "三品强化石", "千锤百炼的玄矿，可将装备从六级强化至九级。", 4, 150),
+    (20004, "四品强化石", "天外落石所化，可将装备从九级强化至十一级。", 6, 400),
+    (20005, "五品强化石", "传说中的星辰之精，可将装备强化至十二级。", 8, 1000),
+    (20006, "凡铁钻", "为装备开凿镶嵌孔的钻头，适用于一至三品装备。", 1, 50),
+    (20007, "精钢钻", "为装备开凿镶嵌孔的钻头，适用于四至六品装备。", 3, 150),
+    (20008, "玄铁钻", "为装备开凿镶嵌孔的钻头，适用于七至八品装备。", 5, 400),
+    (20009, "金刚钻", "无坚不摧的宝钻，可为九品神兵开孔。", 8, 1000),
+    (20013, "鉴定符", "鉴定一至三品装备的隐藏属性。", 1, 40),
+    (20014, "鉴宝符", "鉴定四至六品装备的隐藏属性。", 3, 120),
+    (20015, "天机符", "鉴定七品以上装备的隐藏属性。", 6, 400),
+    (20017, "铜挑战令", "挑战四十级以下的擂台所需的令牌。", 1, 30),
+    (20018, "银挑战令", "挑战四十一至八十级擂台所需的令牌。", 4, 100),
+    (20019, "金挑战令", "挑战八十级以上擂台所需的令牌。", 7, 300),
+    (20020, "青灵果", "服之可开启灵智，提升弟子悟性（四级以下）。", 2, 100),
+    (20021, "紫灵果", "服之可开启灵智，提升弟子悟性（五至七级）。", 4, 300),
+    (20022, "金灵果", "服之可开启灵智，提升弟子悟性（八至十级）。", 6, 800),
+    (20023, "玄灵果", "服之可开启灵智，提升弟子悟性（十级以上）。", 8, 2000),
+    (20030, "竹林令", "进入幽篁秘径的信物。", 1, 20),
+    (20031, "寒潭钥", "开启寒潭水府石门的钥匙。", 4, 80),
+    (20032, "焚天印", "踏入焚天古殿须持此印。", 7, 300),
+    (20040, "觉醒丹", "门派觉醒天赋所需的灵丹（初阶）。", 2, 200),
+    (20041, "醒神丹", "门派觉醒天赋所需的灵丹（中阶）。", 4, 500),
+    (20042, "通玄丹", "门派觉醒天赋所需的灵丹（高阶）。", 6, 1500),
+    (20043, "悟道丹", "门派觉醒天赋所需的灵丹（至高）。", 8, 4000),
+    (20050, "兽皮", "山中野兽的皮毛，可卖给商人。", 0, 15),
+    (20051, "精铁锭", "打造兵器的常用材料。", 1, 30),
+    (20052, "灵木", "百年古木之心，制药炼器皆可用。", 2, 60),
+    (20053, "寒玉髓", "寒潭深处的玉髓，珍贵的炼器材料。", 4, 200),
+    (20054, "龙血藤", "传说沾染龙血的古藤，炼丹圣品。", 6, 600),
+    (20055, "陨星砂", "天外陨石研成的细砂，神兵之材。", 8, 1500),
+]
+for iid, name, desc, lv, sell in props:
+    add_item(iid, name, desc, lv, ITEM_PROP, sell, "0")
+
+# ---------------------------------------------------------------------------------------------
+# Pills: every effect type; 10047 is the daily reward's revival pill that also restores HP
+# ---------------------------------------------------------------------------------------------
+pills = [
+    (10001, "金创药", "恢复单体生命值一百点。", 0, R_DAN, [(0, 100)]),
+    (10002, "止血散", "恢复单体生命值三百点。", 1, R_DAN, [(0, 300)]),
+    (10003, "续命丹", "恢复单体生命值一千点。", 3, R_DAN, [(0, 1000)]),
+    (10004, "回春丹", "恢复单体百分之三十的生命值。", 4, R_DAN, [(2, 30)]),
+    (10005, "大还丹", "恢复单体百分之六十的生命值。", 6, R_DAN, [(2, 60)]),
+    (10006, "清心丸", "恢复单体内力值一百点。", 0, R_DAN, [(1, 100)]),
+    (10007, "养气丹", "恢复单体内力值四百点。", 2, R_DAN, [(1, 400)]),
+    (10008, "凝神丹", "恢复单体百分之四十的内力值。", 5, R_DAN, [(3, 40)]),
+    (10009, "行军散", "恢复一排同伴各两百点生命值。", 2, R_HANG, [(0, 200)]),
+    (10010, "百草露", "恢复一列同伴百分之二十的生命值。", 4, R_LIE, [(2, 20)]),
+    (10011, "玉露琼浆", "恢复全体同伴百分之二十五的生命与内力。", 7, R_QUANBU, [(2, 25), (3, 25)]),
+    (10012, "还魂散", "使倒下的同伴重新站起。", 3, R_DAN, [(4, 1)]),
+    (10013, "壮筋丸", "解除虚弱状态。", 0, R_DAN, [(100, 0)]),
+    (10014, "铁衣散", "解除破甲状态。", 0, R_DAN, [(101, 0)]),
+    (10015, "理气丹", "解除内伤状态。", 1, R_DAN, [(102, 0)]),
+    (10016, "固元丹", "解除破气状态。", 1, R_DAN, [(103, 0)]),
+    (10017, "轻灵散", "解除迟缓状态。", 1, R_DAN, [(104, 0)]),
+    (10018, "明目丹", "解除致盲状态。", 1, R_DAN, [(105, 0)]),
+    (10019, "接骨膏", "解除错骨状态。", 1, R_DAN, [(106, 0)]),
+    (10020, "解毒丹", "解除中毒状态并恢复五十点生命值。", 0, R_DAN, [(107, 0), (0, 50)]),
+    (10021, "聚元丹", "解除散功状态。", 2, R_DAN, [(108, 0)]),
+    (10022, "醒神散", "解除晕眩状态。", 2, R_DAN, [(109, 0)]),
+    (10023, "通脉丹", "解除封穴状态。", 2, R_DAN, [(110, 0)]),
+    (10024, "生肌膏", "解除重伤状态。", 2, R_DAN, [(111, 0)]),
+    (10025, "顺气丸", "解除滞气状态。", 2, R_DAN, [(112, 0)]),
+    (10026, "清灵丹", "解除迷惑状态。", 2, R_DAN, [(113, 0)]),
+    (10027, "万灵丹", "解除单体的所有异常状态。", 5, R_DAN, [(114, 0)]),
+    (10028, "辟邪散", "解除全体同伴的所有异常状态。", 7, R_QUANBU, [(114, 0)]),
+    (10029, "十全大补丸", "恢复全体同伴三千点生命值。", 8, R_QUANBU, [(0, 3000)]),
+    (10047, "九转还魂丹", "使倒下的同伴站起，并恢复其百分之五十的生命值。", 6, R_DAN, [(4, 1), (2, 50)]),
+]
+for iid, name, desc, lv, rng, effects in pills:
+    eff = "@".join("%d$%d" % e for e in effects)
+    add_item(iid, name, desc, lv, ITEM_PILL, 0, "%d#%s" % (rng, eff))
+
+# ---------------------------------------------------------------------------------------------
+# Gems: one per gem passive at three grades
+# ---------------------------------------------------------------------------------------------
+GEM_PASSIVES = [  # (passive, name, base min, base max)
+    (0, "赤血石", 30, 60), (2, "碧海石", 25, 50), (4, "烈阳石", 6, 12), (6, "玄冥石", 6, 12),
+    (8, "玄武石", 4, 8), (10, "青鸾石", 4, 8), (12, "鹰眼石", 5, 10), (14, "破军石", 3, 6),
+    (15, "守心石", 3, 6), (16, "避毒石", 5, 10), (17, "流云石", 5, 10), (19, "疾风石", 3, 6),
+]
+GEM_TIERS = [(1, "", 1), (4, "上品", 3), (7, "极品", 7)]  # (level, prefix, multiplier)
+gem_ids = {}
+gid = 40001
+for p, name, lo, hi in GEM_PASSIVES:
+    for t, (lv, prefix, mul) in enumerate(GEM_TIERS):
+        add_item(gid, prefix + name, "镶嵌于装备的宝石孔中，增加属性。", lv, ITEM_GEM, 0,
+                 "%d#%d#%d" % (p, lo * mul, hi * mul))
+        gem_ids[(p, t)] = gid
+        gid += 1
+
+# ---------------------------------------------------------------------------------------------
+# Martial arts (the "Wuxue" table) and their manuals
+# ---------------------------------------------------------------------------------------------
+arts = []  # dicts
+
+
+def art(aid, name, grade, wtype, cat, **kw):
+    d = dict(id=aid, name=name, grade=grade, wtype=wtype, cat=cat)
+    d.update(kw)
+    arts.append(d)
+
+
+# Attack schools: (base id, type, [(name, grade, range, effects, passives, outer share)])
+ATTACK = [
+    (1001, WX_QUAN, [("长拳", 0, R_DAN, [], [], 0.8), ("铁砂掌", 1, R_DAN, [(101, 30, 10, 2, 0)], [], 0.9),
+                     ("罗汉伏虎拳", 3, R_HANG, [(0, 40, 15, 2, 1)], [], 0.85),
+                     ("开碑裂石手", 5, R_SHIZI, [(109, 15, 0, 1, 0)], [(101, 20)], 0.9),
+                     ("太虚归元掌", 7, R_QUANBU, [(100, 30, 25, 2, 0)], [(1, 1)], 0.7)]),
+    (1101, WX_JIAN, [("青锋剑法", 0, R_DAN, [], [], 0.8), ("流云剑", 2, R_LIE, [(4, 30, 10, 2, 1)], [], 0.8),
+                     ("寒梅十三式", 3, R_DAN, [(105, 35, 15, 2, 0)], [(0, 100)], 0.85),
+                     ("归一剑诀", 6, R_HANG, [(5, 40, 20, 2, 1)], [(104, 15)], 0.75),
+                     ("天河倒悬剑", 8, R_QUANBU, [(106, 30, 30, 2, 0)], [(0, 100), (201, 20)], 0.8)]),
+    (1201, WX_DAO, [("柴刀十八路", 0, R_DAN, [], [], 0.9), ("破风刀", 1, R_HANG, [(100, 25, 8, 2, 0)], [], 0.9),
+                    ("霸王卸甲刀", 4, R_DAN, [(101, 40, 25, 2, 0)], [(200, 15)], 0.95),
+                    ("血煞狂刀", 6, R_SHIZI, [(111, 35, 30, 2, 0)], [(202, 30)], 0.9),
+                    ("斩岳开天刀", 8, R_LIE, [(0, 50, 40, 3, 1)], [(1, 1), (101, 25)], 0.95)]),
+    (1301, WX_GUN, [("齐眉棍法", 0, R_DAN, [], [], 0.85), ("横扫千军", 2, R_HANG, [(104, 30, 10, 2, 0)], [], 0.85),
+                    ("伏魔棍", 3, R_LIE, [(1, 40, 15, 2, 1)], [(102, 15)], 0.8),
+                    ("定海神针", 5, R_DAN, [(109, 20, 0, 1, 0)], [(0, 100)], 0.9),
+                    ("天罡镇岳棍", 7, R_QUANBU, [(103, 30, 25, 2, 0)], [(1, 1)], 0.8)]),
+    (1401, WX_QIMEN, [("判官笔法", 1, R_DAN, [(110, 25, 0, 1, 0)], [], 0.5),
+                      ("琴音摄魂", 3, R_HANG, [(113, 20, 0, 1, 0)], [(105, 15)], 0.4),
+                      ("五行八卦阵", 5, R_SHIZI, [(3, 40, 20, 2, 1)], [(104, 20)], 0.45),
+                      ("七弦断魂曲", 7, R_QUANBU, [(112, 35, 30, 2, 0)], [(103, 20)], 0.4),
+                      ("九宫玄机扇", 8, R_LIE, [(2, 50, 35, 3, 1)], [(0, 100), (106, 20)], 0.5)]),
+    (1501, WX_ANQI, [("飞蝗石", 0, R_DAN, [], [(0, 100)], 0.8),
+                     ("梅花镖", 2, R_LIE, [(6, 30, 10, 2, 1)], [], 0.8),
+                     ("袖里乾坤", 4, R_HANG, [(105, 35, 20, 2, 0)], [(0, 100)], 0.75),
+                     ("暴雨梨花针", 6, R_QUANBU, [(107, 40, 30, 3, 0)], [], 0.7),
+                     ("追魂夺命刺", 8, R_DAN, [(108, 40, 40, 2, 0)], [(0, 100), (1, 1)], 0.85)]),
+]
+for base, wtype, lst in ATTACK:
+    for k, (name, g, rng, eff, pas, share) in enumerate(lst):
+        art(base + k, name, g, wtype, CAT_ZHAOSHI, range=rng, effects=eff, passives=pas, share=share, poison=0)
+
+# Poison arts: damage comes mostly from poison
+POISON = [("腐骨毒掌", 1, R_DAN, [(107, 60, 15, 3, 0)]), ("五毒散", 3, R_HANG, [(107, 50, 25, 3, 0), (100, 30, 10, 2, 0)]),
+          ("千蛛万毒手", 5, R_SHIZI, [(107, 60, 40, 3, 0), (108, 30, 20, 2, 0)]),
+          ("化血神功", 7, R_QUANBU, [(107, 70, 60, 3, 0), (111, 40, 30, 2, 0)])]
+for k, (name, g, rng, eff) in enumerate(POISON):
+    art(1701 + k, name, g, WX_DU, CAT_ZHAOSHI, range=rng, effects=eff, passives=[], share=0.5, poison=1)
+
+# Healing arts (one percentage heal, one revival)
+HEAL = [("青囊妙手", 0, R_DAN, [], False, False, 2), ("回春术", 2, R_HANG, [(7, 50, 20, 3, 1)], False, False, 3),
+        ("妙手回天", 5, R_QUANBU, [(8, 40, 20, 3, 1)], True, False, 4),
+        ("起死回生术", 6, R_DAN, [], True, True, 6)]
+for k, (name, g, rng, eff, pre, reborn, cd) in enumerate(HEAL):
+    art(1601 + k, name, g, WX_YI, CAT_ZHILIAO, range=rng, effects=eff, pre=pre, reborn=reborn, cd=cd)
+
+PURIFY = [("清心诀", 2, R_DAN, 3, [100, 101, 102, 103, 104, 105, 106]),
+          ("净世莲华", 6, R_QUANBU, 5, [107, 108, 109, 110, 111, 112, 113])]
+for k, (name, g, rng, cd, types) in enumerate(PURIFY):
+    art(1611 + k, name, g, WX_YI, CAT_JINGHUA, range=rng, cd=cd, types=types)
+
+# Inner arts: passives per level (empty levels allowed)
+XINFA = [
+    ("吐纳法", 0, [(2, 20), (0, 30)]),
+    ("混元功", 1, [(0, 60), (8, 6)]),
+    ("紫霞神功", 3, [(6, 12), (3, 3)]),
+    ("易筋经", 5, [(1, 3), (9, 3), (416, 2)]),
+    ("九阳真经", 7, [(0, 200), (302, 1), (229, 2)]),
+    ("北冥神功", 7, [(2, 150), (422, 2), (6, 20)]),
+    ("凌波心经", 4, [(17, 10), (19, 5), (414, 2)]),
+    ("太玄经", 8, [(5, 3), (7, 3), (420, 2), (418, 3)]),
+]
+for k, (name, g, pas) in enumerate(XINFA):
+    art(1801 + k, name, g, WX_XINFA, CAT_XINFA, passives=pas)
+
+
+def manual_id(aid):
+    return 50000 + aid
+
+
+def art_exp(grade, k):
+    """Experience to raise an art of this grade from level k+1 to k+2."""
+    return int(round((40 + 60 * grade) * (1 + k) ** 1.5))
+
+
+wuxue_rows = []
+for a in arts:
+    g = a["grade"]
+    levelup = "#".join("%d@%d" % (art_exp(g, k), manual_id(a["id"])) for k in range(9))
+    if a["cat"] == CAT_ZHAOSHI:
+        power = 12 + 22 * g  # damage at level 1
+        stages = []
+        for lv in range(1, 11):
+            p = power * (1 + 0.22 * (lv - 1))
+            wg = int(p * a["share"])
+            ng = int(p * (1 - a["share"]))
+            du = int(p * 0.6) if a["poison"] else 0
+            if a["poison"]:
+                wg, ng = int(wg * 0.5), int(ng * 0.5)
+            cost = 4 + 4 * g + lv * (1 + g)
+            stages.append("%d$%d$%d$%d$%d" % (wg, ng, du, cost, a["range"]))
+        eff = "@".join("%d$%d$%d$%d$%d" % e for e in a["effects"])
+        pas = "@".join("%d$%d" % p for p in a["passives"])
+        param = "@".join(stages) + "#" + eff + "#" + pas
+    elif a["cat"] == CAT_ZHILIAO:
+        stages = []
+        for lv in range(1, 11):
+            if a["pre"]:
+                val = (8 + 2 * g + 2 * lv) if not a["reborn"] else (20 + 5 * lv)
+            else:
+                val = int((30 + 40 * g) * (1 + 0.25 * (lv - 1)))
+            cost = 8 + 5 * g + lv * (1 + g)
+            stages.append("%d$%d$%d" % (val, cost, a["range"]))
+        eff = "@".join("%d$%d$%d$%d$%d" % e for e in a["effects"])
+        param = "@".join(stages) + "#" + eff + "#%d#%d#%d" % (int(a["pre"]), int(a["reborn"]), a["cd"])
+    elif a["cat"] == CAT_JINGHUA:
+        stages = ["%d$%d" % (10 + 5 * g + lv * 2, a["range"]) for lv in range(1, 11)]
+        param = "@".join(stages) + "#%d#" % a["cd"] + "@".join(str(t) for t in a["types"])
+    else:
+        fields = []
+        for lv in range(1, 11):
+            # odd levels grant the first passive, even levels the others in turn; level 1 may be empty
+            if lv == 1 and g >= 5:
+                fields.append("")
+                continue
+            t, v = a["passives"][(lv - 1) % len(a["passives"])]
+            scale = 1 + g * 0.5
+            fields.append("%d$%d" % (t, max(1, int(v * scale if t < 100 else v))))
+        param = "#".join(fields)
+    wuxue_rows.append((a["id"], a["name"], g, a["wtype"], a["cat"], levelup, param))
+
+SCHOOL_NAME = {WX_QUAN: "拳掌", WX_JIAN: "剑术", WX_DAO: "刀法", WX_GUN: "棍法", WX_QIMEN: "奇门",
+               WX_ANQI: "暗器", WX_YI: "医术", WX_DU: "毒术", WX_XINFA: "心法"}
+for a in arts:
+    add_item(manual_id(a["id"]), "《%s》" % a["name"], "记载%s武学「%s」的秘籍，研读后可习得或精进此武学。" %
+             (SCHOOL_NAME[a["wtype"]], a["name"]), a["grade"], ITEM_MIJI, 0, str(a["id"]))
+
+# ---------------------------------------------------------------------------------------------
+# Remnant pages: every 总纲 kind and every 精要 kind
+# ---------------------------------------------------------------------------------------------
+CANYE = [  # (id, name, level, canyeType, attrType, value)
+    (60001, "拳法总纲残页", 2, 0, 0, R_DAN), (60002, "剑术总纲残页", 2, 1, 0, R_HANG),
+    (60003, "刀法总纲残页", 2, 2, 0, R_LIE), (60004, "棍术总纲残页", 2, 3, 0, R_SHIZI),
+    (60005, "暗器总纲残页", 2, 4, 0, R_DAN), (60006, "奇门总纲残页", 2, 5, 0, R_QUANBU),
+    (60007, "治疗总纲残页", 3, 6, 0, R_DAN), (60008, "净化总纲残页", 3, 7, 0, R_HANG),
+    (60009, "毒术总纲残页", 3, 8, 0, R_DAN), (60010, "心法总纲残页", 3, 9, 0, 0),
+    (60011, "武学精要·破甲", 4, 10, 2, 101), (60012, "武学精要·必中", 4, 10, 4, 0),
+    (60013, "武学精要·不破", 5, 10, 4, 1), (60014, "武学精要·中毒", 4, 10, 2, 107),
+    (60015, "治疗精要·自愈", 4, 11, 2, 7), (60016, "治疗精要·回生", 6, 11, 5, 1),
+    (60017, "净化精要·广域", 4, 12, 1, R_QUANBU), (60018, "心法精要·气血", 4, 13, 3, 0),
+    (60019, "心法精要·连击", 6, 13, 3, 414), (60020, "武学精要·迅疾", 4, 10, 2, 4),
+]
+for iid, name, lv, ct, at, val in CANYE:
+    add_item(iid, name, "前人遗落的武学残页，集齐后可在门派中参悟自创武学。", lv, ITEM_CANYE, 0,
+             "%d#%d#%d" % (ct, at, val))
+
+# ---------------------------------------------------------------------------------------------
+# Equipment: every EquipType and weapon kind across the nine grades
+# ---------------------------------------------------------------------------------------------
+WEAPONS = [  # (weapon kind, base noun, fixed passive types)
+    (WQ_QUAN, "拳套", [4, 12]), (WQ_JIAN, "剑", [4, 14]), (WQ_DAO, "刀", [4, 9]),
+    (WQ_GUN, "棍", [4, 8]), (WQ_ANQI, "飞镖", [4, 12]), (WQ_QIMEN, "折扇", [6, 12]),
+]
+ARMOUR = [  # (equip type, noun, fixed passive types)
+    (EQ_FANGJU, "甲", [0, 8]), (EQ_HUJIAN, "护肩", [10, 0]), (EQ_YAODAI, "腰带", [2, 8]),
+    (EQ_XIEZI, "靴", [17, 19]), (EQ_YUPEI, "玉佩", [12, 10]), (EQ_XIANGLIAN, "项链", [14, 2]),
+    (EQ_JIEZI, "戒指", [6, 15]),
+]
+WEAPON_NAMES = {
+    WQ_QUAN: ["铁指虎", "精钢拳套", "虎爪手", "玄铁拳刃", "金蛟拳套", "玄冥鬼手", "灵犀指环", "圣火拳套", "太初神拳"],
+    WQ_JIAN: ["铁剑", "青钢剑", "松纹古剑", "寒霜剑", "秋水长剑", "玄冰剑", "紫电青霜", "圣灵剑", "青冥神剑"],
+    WQ_DAO: ["柴刀", "朴刀", "雁翎刀", "鬼头大刀", "金背砍山刀", "玄铁重刀", "血饮狂刀", "圣焰刀", "开天神刀"],
+    WQ_GUN: ["木棍", "齐眉棍", "熟铜棍", "镔铁棍", "蟠龙棍", "玄铁棍", "灵木杖", "圣者之杖", "定海神棍"],
+    WQ_ANQI: ["飞蝗石", "柳叶飞刀", "袖箭", "梅花镖", "透骨钉", "玄冰针", "灵蛇镖", "圣火令", "夺魄神针"],
+    WQ_QIMEN: ["竹扇", "判官笔", "铁琵琶", "纸伞", "玉箫", "玄机扇", "灵犀琴", "圣音笛", "九霄神扇"],
+}
+ARMOUR_NAMES = {
+    EQ_FANGJU: ["布衣", "皮甲", "锁子甲", "软猬甲", "金丝甲", "玄武甲", "灵蚕宝衣", "圣光战甲", "天蚕神衣"],
+    EQ_HUJIAN: ["布肩", "皮护肩", "铁护肩", "虎纹护肩", "金狮护肩", "玄铁护肩", "灵羽护肩", "圣龙护肩", "天罡护肩"],
+    EQ_YAODAI: ["麻绳", "皮腰带", "铜扣带", "蛇皮带", "金丝带", "玄蛟带", "灵犀带", "圣龙腰带", "天蚕束带"],
+    EQ_XIEZI: ["草鞋", "布靴", "皮靴", "快靴", "追风靴", "玄云靴", "灵踪靴", "圣行靴", "踏云神靴"],
+    EQ_YUPEI: ["石佩", "青玉佩", "白玉佩", "碧玉佩", "血玉佩", "玄玉佩", "灵玉佩", "圣玉佩", "天心玉"],
+    EQ_XIANGLIAN: ["红绳", "铜链", "银项链", "珠链", "金项圈", "玄晶链", "灵珠链", "圣辉链", "星河坠"],
+    EQ_JIEZI: ["铁戒", "铜戒", "银戒", "翡翠戒", "金戒", "玄铁戒", "灵犀戒", "圣戒", "乾坤戒"],
+}
+RANDOM_POOL = [0, 2, 4, 6, 8, 10, 12, 14, 15, 16, 17, 19, 1, 5, 7, 414, 421, 300]
+BASE_RANGE = {0: (20, 40), 1: (2, 4), 2: (15, 30), 4: (5, 9), 5: (2, 4), 6: (5, 9), 7: (2, 4), 8: (3, 6),
+              9: (2, 4), 10: (3, 6), 12: (4, 8), 14: (2, 5), 15: (2, 5), 16: (4, 8), 17: (4, 8), 19: (2, 4),
+              414: (1, 2), 421: (1, 2), 300: (3, 6)}
+equip_ids = {}  # (equipType, weaponKind, grade) -> id
+
+
+def scaled(p, g):
+    lo, hi = BASE_RANGE[p]
+    if p >= 100 or p in (1, 5, 7, 9):
+        mul = 1 + g * 0.5
+    else:
+        mul = 1 + g * 1.6
+    return max(1, int(lo * mul)), max(1, int(hi * mul))
+
+
+def equip_param(etype, wq, fixed, g, art_boost=(0, 0)):
+    fixed_s = "@".join("%d$%d$%d" % ((p,) + scaled(p, g)) for p in fixed)
+    pool = [p for p in RANDOM_POOL if p not in fixed]
+    RNG.shuffle(pool)
+    rand = pool[:4 + g // 2]
+    rand_s = "@".join("%d$%d$%d" % ((p,) + scaled(p, g)) for p in rand)
+    rmin, rmax = (0, 1) if g < 2 else ((1, 2) if g < 5 else (2, 3 + (g >= 8)))
+    smin, smax = (0, 0) if g == 0 else ((0, 1) if g < 3 else ((1, 3) if g < 6 else (2, 5)))
+    return "%d#%d#%s#%s#%d@%d#%d@%d#%d#%d" % (etype, wq, fixed_s, rand_s, rmin, rmax, smin, smax,
+                                           art_boost[0], art_boost[1])
+
+
+eid = 30001
+for wq, noun, fixed in WEAPONS:
+    for g in range(9):
+        boost = (0, 0)
+        if g == 8:  # the divine weapons raise the school's top art
+            top = {WQ_QUAN: 1005, WQ_JIAN: 1105, WQ_DAO: 1205, WQ_GUN: 1305, WQ_ANQI: 1505, WQ_QIMEN: 1405}[wq]
+            boost = (top, 20)
+        name = WEAPON_NAMES[wq][g]
+        add_item(eid, name, "%s品兵器，%s。" % ("一二三四五六七八九"[g], "寻常铁匠所铸" if g < 3 else
+                 ("名匠精心打造" if g < 6 else "蕴藏灵性的神兵")), g, ITEM_EQUIP, 0,
+                 equip_param(EQ_WUQI, wq, fixed, g, boost))
+        equip_ids[(EQ_WUQI, wq, g)] = eid
+        eid += 1
+for et, noun, fixed in ARMOUR:
+    for g in range(9):
+        add_item(eid, ARMOUR_NAMES[et][g], "%s品%s。" % ("一二三四五六七八九"[g], "护具" if et <= EQ_XIEZI else "饰品"),
+                 g, ITEM_EQUIP, 0, equip_param(et, WQ_NONE, fixed, g))
+        equip_ids[(et, 0, g)] = eid
+        eid += 1
+
+# ---------------------------------------------------------------------------------------------
+# Recipes: blueprints (equipment), prescriptions (pills), gem recipes
+# ---------------------------------------------------------------------------------------------
+RECIPES = [  # (id, name, level, kind, makes, needs, price, priceType)
+    (70001, "图谱·寒霜剑", 3, 0, equip_ids[(EQ_WUQI, WQ_JIAN, 3)], [(20051, 5), (20052, 2)], 2000, PRICE_YINLIANG),
+    (70002, "图谱·金丝甲", 4, 0, equip_ids[(EQ_FANGJU, 0, 4)], [(20051, 8), (20053, 2)], 30, PRICE_YUANBAO),
+    (70003, "图谱·血饮狂刀", 6, 0, equip_ids[(EQ_WUQI, WQ_DAO, 6)], [(20053, 5), (20054, 2)], 3000, PRICE_SHENGWANG),
+    (70004, "丹方·续命丹", 3, 1, 10003, [(20052, 2), (20050, 3)], 500, PRICE_YINLIANG),
+    (70005, "丹方·大还丹", 6, 1, 10005, [(20054, 1), (20052, 3)], 20, PRICE_YUANBAO),
+    (70006, "丹方·九转还魂丹", 7, 1, 10047, [(20054, 2), (20053, 2)], 1500, PRICE_SHENGWANG),
+    (70007, "石谱·上品烈阳石", 4, 2, gem_ids[(4, 1)], [(gem_ids[(4, 0)], 3)], 1000, PRICE_YINLIANG),
+    (70008, "石谱·极品赤血石", 7, 2, gem_ids[(0, 2)], [(gem_ids[(0, 1)], 3), (20055, 1)], 50, PRICE_YUANBAO),
+]
+for iid, name, lv, kind, makes, needs, price, pt in RECIPES:
+    need_s = "@".join("%d$%d" % n for n in needs)
+    add_item(iid, name, "记载炼制之法的配方，可在背包中按方炼制。", lv, ITEM_PEIFANG, 0,
+             "%d#%d#%s#%d#%d" % (kind, makes, need_s, price, pt))
+
+# ---------------------------------------------------------------------------------------------
+# Talents
+# ---------------------------------------------------------------------------------------------
+TALENTS = [  # (id, name, desc, level, random, passives, juexing, item, yuanbao)
+    (1, "勤学苦练", "勤能补拙，生命与内力略有提升。", 0, 1, [(0, 30), (2, 20)], 0, 0, 0),
+    (2, "天生神力", "膂力过人，外攻提升。", 1, 1, [(4, 8), (21, 2)], 0, 0, 0),
+    (3, "根骨奇佳", "筋骨强健，生命提升。", 1, 1, [(0, 60), (22, 2)], 0, 0, 0),
+    (4, "灵台清明", "心思通透，内攻提升。", 1, 1, [(6, 8), (23, 2)], 0, 0, 0),
+    (5, "气海深厚", "内息绵长，内力提升。", 1, 1, [(2, 50), (24, 2)], 0, 0, 0),
+    (6, "身轻如燕", "身法灵动，闪避提升。", 1, 1, [(17, 6), (26, 2)], 0, 0, 0),
+    (7, "眼疾手快", "出手迅捷，命中提升。", 1, 1, [(12, 8), (25, 2)], 0, 0, 0),
+    (8, "铜皮铁骨", "皮糙肉厚，外防提升。", 2, 1, [(8, 6), (9, 3)], 0, 0, 0),
+    (9, "百毒不侵", "自幼尝百草，毒抗大增。", 2, 1, [(16, 20), (220, 10)], 0, 0, 0),
+    (10, "杀伐果断", "出手狠辣，暴击提升。", 2, 1, [(14, 5), (109, 5)], 0, 0, 0),
+    (11, "静水流深", "心如止水，内防提升。", 2, 1, [(10, 6), (11, 3)], 0, 0, 0),
+    (12, "福缘深厚", "机缘不断，各项属性略有提升。", 3, 1, [(21, 1), (22, 1), (23, 1), (24, 1), (25, 1), (26, 1)], 0, 0, 0),
+    (13, "剑心通明", "对剑道领悟极深，剑术伤害提升。", 3, 0, [(101, 10)], 1, 20040, 50),
+    (14, "刀狂", "刀势如狂，刀法伤害提升。", 3, 0, [(102, 10)], 1, 20040, 50),
+    (15, "拳意", "拳出如山，拳掌伤害提升。", 3, 0, [(100, 10)], 1, 20040, 50),
+    (16, "棍圣", "棍扫八方，棍法伤害提升。", 3, 0, [(103, 10)], 1, 20040, 50),
+    (17, "千手", "暗器如雨，暗器伤害提升。", 3, 0, [(104, 10)], 1, 20040, 50),
+    (18, "奇门遁甲", "精通奇门，奇门伤害提升。", 3, 0, [(105, 10)], 1, 20040, 50),
+    (19, "毒王", "用毒之道，毒系伤害提升。", 4, 0, [(111, 15), (112, 20)], 1, 20041, 100),
+    (20, "妙手仁心", "医者仁心，治疗效果提升。", 4, 0, [(305, 15), (304, 10)], 1, 20041, 100),
+    (21, "连环", "出手连绵，有几率连击。", 4, 0, [(414, 5)], 1, 20041, 100),
+    (22, "以牙还牙", "受击必报，可反击并提升反击伤害。", 4, 0, [(418, 10), (110, 10)], 1, 20041, 100),
+    (23, "金钟罩", "护体真气，受到伤害降低。", 5, 0, [(200, 5), (201, 5), (202, 5), (203, 5), (204, 5), (205, 5)], 1, 20041, 150),
+    (24, "气盾", "真气护体，以内力抵消伤害。", 5, 0, [(416, 10), (417, 10)], 1, 20042, 200),
+    (25, "吸星", "攻击时吸取对手内力。", 5, 0, [(422, 5), (423, 5)], 1, 20042, 200),
+    (26, "嗜血", "攻击时吸取对手生命。", 5, 0, [(421, 5)], 1, 20042, 200),
+    (27, "背水一战", "生命越低伤害越高。", 6, 0, [(424, 20), (425, 10)], 1, 20042, 300),
+    (28, "势如破竹", "生命越高伤害越高。", 6, 0, [(427, 15), (429, 10)], 1, 20042, 300),
+    (29, "孤胆英雄", "独自作战时能力大增。", 6, 0, [(431, 20)], 1, 20042, 300),
+    (30, "哀兵必胜", "同伴倒下时能力提升。", 6, 0, [(432, 8)], 1, 20043, 400),
+    (31, "越战越勇", "击败敌人后能力暂时提升。", 7, 0, [(433, 8)], 1, 20043, 500),
+    (32, "同仇敌忾", "每有一名存活队友能力提升。", 7, 0, [(438, 3)], 1, 20043, 500),
+    (33, "左右互搏", "一心二用，有几率再次行动。", 7, 0, [(420, 5)], 1, 20043, 600),
+    (34, "不死之身", "倒下后可再次站起。", 8, 0, [(430, 1), (0, 300)], 1, 20043, 800),
+    (35, "万毒不侵", "免疫大部分异常状态。", 8, 0, [(229, 20), (16, 50)], 1, 20043, 800),
+    (36, "溅射", "普通攻击波及一排敌人。", 5, 0, [(434, 30)], 1, 20042, 200),
+    (37, "穿刺", "普通攻击贯穿一列敌人。", 5, 0, [(435, 30)], 1, 20042, 200),
+    (38, "山中猛虎", "野兽的凶性。", 1, 0, [(4, 10), (0, 40)], 0, 0, 0),
+    (39, "邪道", "旁门左道，出手阴毒。", 3, 0, [(119, 10), (437, 5)], 0, 0, 0),
+    (40, "宗师气度", "一代宗师，全面强化。", 7, 0, [(1, 10), (5, 10), (7, 10), (9, 10), (11, 10)], 0, 0, 0),
+]
+talent_rows = [(t[0], t[1], t[2], t[3], t[4], "#".join("%d@%d" % p for p in t[5]), t[6], t[7], 0, 0, t[8])
+               for t in TALENTS]
+
+# ---------------------------------------------------------------------------------------------
+# Sects and role templates
+# ---------------------------------------------------------------------------------------------
+MENPAI = [(1, "少林寺"), (2, "武当派"), (3, "峨眉派"), (4, "丐帮"), (5, "唐门"), (6, "五毒教"), (7, "天山派"), (8, "明教")]
+# sect -> (favoured arts, inner art)
+SECT_ARTS = {1: ([1001, 1002, 1003, 1302, 1303], 1804), 2: ([1101, 1102, 1104, 1401], 1803),
+             3: ([1102, 1103, 1601, 1602, 1611], 1801), 4: ([1001, 1301, 1302, 1304, 1305], 1802),
+             5: ([1501, 1502, 1503, 1504, 1505], 1807), 6: ([1701, 1702, 1703, 1704, 1501], 1806),
+             7: ([1103, 1104, 1105, 1402, 1403], 1807), 8: ([1201, 1202, 1203, 1204, 1205], 1805)}
+SECT_WEAPON = {1: WQ_GUN, 2: WQ_JIAN, 3: WQ_JIAN, 4: WQ_GUN, 5: WQ_ANQI, 6: WQ_QUAN, 7: WQ_QIMEN, 8: WQ_DAO}
+
+roles = []  # rows
+
+
+def role(rid, name, gender, zx, zy, talents, equip, xinfa, arts_):
+    """equip: dict slot -> (itemId, qianghua, [gems]); slots in column order 9..16."""
+    cells = []
+    for slot in ("Wuqi", "Hujian", "Fangju", "Yaodai", "Xiezi", "Jiezi", "Yupei", "Xianglian"):
+        e = equip.get(slot)
+        if e is None:
+            cells.append("")
+        else:
+            gems = (e[2] + [0] * 5)[:5]
+            cells.append("]".join(str(x) for x in [e[0], e[1]] + gems))
+    xf = "" if xinfa is None else "%d]%d" % xinfa
+    ar = "!".join("%d]%d" % a for a in arts_)
+    t = (talents + [0, 0, 0, 0])[:4]
+    roles.append([rid, name, gender, zx, zy] + t + cells + [xf, ar])
+
+
+SLOT_TYPE = {"Hujian": EQ_HUJIAN, "Fangju": EQ_FANGJU, "Yaodai": EQ_YAODAI, "Xiezi": EQ_XIEZI,
+             "Jiezi": EQ_JIEZI, "Yupei": EQ_YUPEI, "Xianglian": EQ_XIANGLIAN}
+
+
+def gear(grade, weapon, slots, qh=0, gems=()):
+    g = max(0, min(8, grade))
+    eq = {}
+    if weapon is not None:
+        eq["Wuqi"] = (equip_ids[(EQ_WUQI, weapon, g)], qh, list(gems))
+    for s in slots:
+        eq[s] = (equip_ids[(SLOT_TYPE[s], 0, g)], qh, [])
+    return eq
+
+
+def art_level(tier):
+    return min(10, 1 + tier)
+
+
+# Wild and bandit templates (no sect), tier by region
+WILD = [
+    (101, "山贼", 0, 700, 900, [], WQ_DAO, [1201], 0), (102, "野狼", 0, 600, 800, [38], None, [1001], 0),
+    (103, "山贼头目", 0, 800, 1000, [2], WQ_DAO, [1201, 1202], 1), (104, "水寇", 0, 750, 950, [], WQ_DAO, [1202], 1),
+    (105, "毒蛇", 1, 700, 900, [9], None, [1701], 1), (106, "黑风寨主", 0, 900, 1100, [2, 8], WQ_DAO, [1202, 1203], 2),
+    (107, "猛虎", 0, 800, 1000, [38, 3], None, [1002], 2), (108, "采花贼", 0, 800, 1000, [6], WQ_ANQI, [1501, 1502], 2),
+    (109, "江洋大盗", 0, 850, 1050, [10], WQ_DAO, [1203, 1202], 3), (110, "妖狐", 1, 900, 1100, [6, 39], WQ_QIMEN, [1402, 1401], 3),
+    (111, "魔教护法", 0, 950, 1150, [39, 21], WQ_DAO, [1204, 1203], 5), (112, "血刀老祖", 0, 1000, 1200, [27, 22], WQ_DAO, [1204, 1205], 6),
+    (113, "天魔", 1, 1050, 1250, [40, 33], WQ_QIMEN, [1405, 1404], 8), (114, "巨蟒", 0, 900, 1100, [3, 9], None, [1702], 4),
+    (115, "白骨夫人", 1, 950, 1150, [39, 25], WQ_QUAN, [1703, 1704], 7), (116, "守墓傀儡", 0, 900, 1100, [23], WQ_GUN, [1303, 1304], 5),
+]
+for rid, name, gender, zx, zy, tal, weapon, arts_, tier in WILD:
+    slots = ["Fangju"] if tier < 2 else ["Fangju", "Xiezi", "Yaodai"] if tier < 5 else list(SLOT_TYPE)
+    eq = gear(tier, weapon, slots, qh=min(12, tier * 1)) if (weapon is not None or tier >= 2) else {}
+    role(rid, name, gender, zx, zy, tal, eq, (1801, art_level(tier)) if tier >= 3 else None,
+         [(a, art_level(tier)) for a in arts_])
+
+# Sect members: rank titles by tier; the "弟子" ones never rank
+SECT_TITLES = [("弟子", 0, 0), ("执事", 1, 2), ("护法", 2, 4), ("长老", 3, 6), ("掌门", 4, 8)]
+SECT_PREFIX = {1: "少林", 2: "武当", 3: "峨眉", 4: "丐帮", 5: "唐门", 6: "五毒", 7: "天山", 8: "明教"}
+SECT_GENDER = {1: 0, 2: 0, 3: 1, 4: 0, 5: 0, 6: 1, 7: 1, 8: 0}
+sect_role = {}  # (sect, rank) -> role id
+for m, _ in MENPAI:
+    fav, xinfa = SECT_ARTS[m]
+    for rank, (title, tier_off, grade) in enumerate(SECT_TITLES):
+        rid = 200 + m * 10 + rank
+        tier = grade
+        name = SECT_PREFIX[m] + title
+        gender = SECT_GENDER[m] if rank != 2 else 1 - SECT_GENDER[m]
+        n_arts = 2 + rank
+        arts_ = [(a, art_level(tier)) for a in fav[:n_arts]]
+        tal = [[1], [12], [12, 21], [12, 22, 24], [40, 33, 34]][rank]
+        slots = ["Fangju", "Xiezi", "Yaodai", "Hujian", "Jiezi", "Yupei", "Xianglian"][:2 + rank]
+        eq = gear(grade, SECT_WEAPON[m], slots, qh=rank * 2, gems=[gem_ids[(4, min(2, rank // 2))]] if rank >= 2 else [])
+        role(rid, name, gender, 800 + rank * 60, 1000 + rank * 60, tal, eq, (xinfa, art_level(tier)), arts_)
+        sect_role[(m, rank)] = rid
+
+# Named masters who only appear as bosses
+MASTERS = [
+    (301, "铁掌帮主", 0, 1000, 1200, [2, 21], WQ_QUAN, [1003, 1004], 4),
+    (302, "寒潭龙王", 0, 1050, 1250, [24, 3], WQ_GUN, [1304, 1303], 5),
+    (303, "焚天尊者", 0, 1100, 1300, [27, 31], WQ_DAO, [1205, 1204], 7),
+    (304, "剑魔独孤", 0, 1150, 1350, [13, 33, 21], WQ_JIAN, [1105, 1104], 8),
+    (305, "药王谷主", 1, 1000, 1200, [20, 19], WQ_QIMEN, [1603, 1604, 1612], 6),
+]
+for rid, name, gender, zx, zy, tal, weapon, arts_, tier in MASTERS:
+    eq = gear(tier, weapon, list(SLOT_TYPE), qh=min(12, tier + 2), gems=[gem_ids[(0, 1)], gem_ids[(4, 1)]])
+    role(rid, name, gender, zx, zy, tal, eq, (1805 if tier >= 7 else 1804, art_level(tier)),
+         [(a, art_level(tier)) for a in arts_])
+
+# ---------------------------------------------------------------------------------------------
+# Enemies: attributes by level (the grammar's twelve "["-fields)
+# ---------------------------------------------------------------------------------------------
+ROLE_MENPAI = {}
+for (m, rank), rid in sect_role.items():
+    ROLE_MENPAI[rid] = m
+MASTER_MENPAI = {301: 4, 302: 7, 303: 8, 304: 2, 305: 3}  # masters rank under a sect as its guests
+ROLE_MENPAI.update(MASTER_MENPAI)
+WILD_MENPAI = {103: 4, 106: 8, 109: 5, 110: 6, 111: 8, 112: 8, 113: 6, 115: 6, 116: 1}
+
+
+def enemy(rid, level, boss=False, menpai=None):
+    total = 6 + int(3.6 * level)
+    if boss:
+        total = int(total * 1.25)
+    # split the points by the template's leaning
+    weights = [3, 3, 2, 2, 2, 2]
+    if rid in (102, 107, 114):
+        weights = [4, 4, 0, 1, 2, 2]
+    s = sum(weights)
+    prim = [max(1, total * w // s) for w in weights]
+    exp = 4 + level * 3 + (level * 6 if boss else 0)
+    silver = 3 + level * 2 + (level * 5 if boss else 0)
+    hp = level * 8 + (level * 25 if boss else 0)
+    if menpai is None:
+        menpai = ROLE_MENPAI.get(rid, WILD_MENPAI.get(rid, 0))
+    return "[".join(str(v) for v in [rid, level, exp, silver] + prim + [menpai, hp])
+
+
+def grid(cells):
+    """A 3×3 grid as a "*"-list: cells is a dict position -> enemy string."""
+    return "*".join(cells.get(i, "") for i in range(9))
+
+
+def pools(*ps):
+    return "*".join("[".join("%d]%d]%d" % c for c in choices) + "!%d" % rate for choices, rate in ps)
+
+
+# ---------------------------------------------------------------------------------------------
+# The world: regions, areas
+# ---------------------------------------------------------------------------------------------
+REGIONS = [  # (id, name, grade, enterLevel)
+    (1, "青石镇", 0, 1), (2, "落霞山", 1, 10), (3, "烟雨江南", 2, 20), (4, "大漠孤烟", 3, 30),
+    (5, "苗疆十万山", 4, 45), (6, "雪域天山", 5, 60), (7, "中原武林", 6, 75), (8, "东海仙岛", 7, 90),
+    (9, "昆仑绝顶", 8, 100),
+]
+areas = []  # rows: id, name, type, level, enterLevel, param
+region_areas = {r[0]: [] for r in REGIONS}
+
+
+def add_area(region, aid, name, atype, grade, enter, param, top=True):
+    areas.append((aid, name, atype, grade, enter, param))
+    if top and region is not None:
+        region_areas[region].append(aid)
+
+
+def loot_for(grade):
+    """Ordinary dungeon pools of a grade: materials, pills, stones, manuals, equipment."""
+    g = grade
+    weapon_choices = [(equip_ids[(EQ_WUQI, wq, g)], 1, 1) for wq in range(1, 7)]
+    armour_choices = [(equip_ids[(et, 0, g)], 1, 1) for et in range(1, 8)]
+    mats = [(20050 + min(5, g // 2 + 0), 3, 1 + g % 3), (20051 + min(4, g // 2), 2, 1)]
+    pills_ = [(10001 if g < 3 else 10003, 3, 2), (10006 if g < 3 else 10008, 2, 1), (10013 + (g % 14), 1, 1)]
+    stones = [(20001 + min(4, g // 2), 3, 1), (20006 + min(3, g // 2), 1, 1), (20013 + min(2, g // 3), 2, 1)]
+    return [(weapon_choices + armour_choices, 18 + g), (mats, 45), (pills_, 35), (stones, 25)]
+
+
+def manuals_for(grade):
+    lst = [(manual_id(a["id"]), 1, 1) for a in arts if abs(a["grade"] - grade) <= 1]
+    return lst
+
+
+# Dungeons per region: (name, steps, count range, recruit shengwang, entry item, boss template(s))
+DUNGEON_PLAN = {
+    1: [("后山树林", 3, (1, 2), 0, 0, [102]), ("黑风寨", 4, (1, 3), 100, 0, [106, 103]),
+        ("幽篁秘径", 3, (2, 3), 0, 20030, [108])],
+    2: [("落霞古道", 4, (2, 3), 200, 0, [109]), ("猛虎岭", 3, (2, 3), 0, 0, [107, 107]),
+        ("铁掌峰", 5, (2, 4), 300, 0, [301, 213])],
+    3: [("太湖水寨", 4, (2, 4), 0, 0, [104, 109]), ("寒烟翠谷", 4, (2, 4), 400, 0, [110, 232]),
+        ("峨眉金顶", 5, (3, 4), 500, 0, [233, 232])],
+    4: [("大漠驿站", 4, (3, 4), 0, 0, [109, 109]), ("明教分坛", 5, (3, 5), 600, 0, [283, 282]),
+        ("月牙泉", 4, (3, 5), 0, 0, [110, 105])],
+    5: [("毒龙潭", 5, (3, 5), 0, 0, [114, 263]), ("五毒秘窟", 5, (3, 5), 800, 0, [264, 263]),
+        ("唐家堡", 5, (3, 5), 0, 0, [254, 253])],
+    6: [("寒潭水府", 5, (3, 6), 1000, 20031, [302, 273]), ("天山雪岭", 5, (4, 6), 0, 0, [274, 273]),
+        ("冰封古墓", 6, (4, 6), 0, 0, [116, 116])],
+    7: [("少林藏经阁", 6, (4, 6), 1500, 0, [214, 213]), ("武当紫霄宫", 6, (4, 6), 1500, 0, [224, 223]),
+        ("魔教总坛", 6, (4, 7), 0, 0, [111, 112])],
+    8: [("蓬莱仙岛", 6, (5, 7), 0, 0, [305, 234]), ("焚天古殿", 7, (5, 7), 2500, 20032, [303, 284]),
+        ("无人荒岛", 0, (1, 1), 0, 0, [115])],
+    9: [("昆仑镜湖", 7, (5, 8), 0, 0, [304, 224]), ("天魔洞", 7, (6, 8), 3000, 0, [113, 115]),
+        ("绝顶之巅", 8, (6, 9), 0, 0, [304, 113])],
+}
+# Ordinary enemies per region: template ids
+REGION_ENEMIES = {
+    1: [101, 102, 103, 210, 240],
+    2: [103, 104, 105, 107, 241, 211, 220],
+    3: [104, 108, 109, 221, 231, 230, 232],
+    4: [109, 110, 281, 282, 251, 280],
+    5: [105, 114, 261, 262, 252, 253, 260],
+    6: [271, 272, 116, 273, 222, 270],
+    7: [211, 212, 221, 222, 111, 283, 263],
+    8: [233, 234, 243, 244, 283, 115],
+    9: [213, 223, 254, 264, 274, 284, 113],
+}
+REGION_LEVEL = {1: 1, 2: 10, 3: 20, 4: 30, 5: 45, 6: 60, 7: 75, 8: 90, 9: 105}
+
+dungeon_ids = []
+for r, name, grade, enter in REGIONS:
+    base = r * 100
+    lv0 = REGION_LEVEL[r]
+    plan = DUNGEON_PLAN[r]
+    for k, (dname, steps, (cmin, cmax), zhaomu, key, bosses) in enumerate(plan):
+        aid = base + 10 + k
+        lv = lv0 + k * 3
+        ordinary = "*".join(enemy(rid, lv + d) for rid in REGION_ENEMIES[r] for d in (0, 2))
+        dl = lv + 3
+        if r == 8 and k == 2:  # the unmapped island: no level shown, one lone hermit
+            dl = 0
+            steps = 1
+            ordinary = enemy(115, 95)
+        boss_cells = {4: enemy(bosses[0], lv + 4, boss=True)}
+        if len(bosses) > 1:
+            boss_cells[1] = enemy(bosses[1], lv + 2)
+            boss_cells[7] = enemy(bosses[1], lv + 2)
+        boss_pools = pools((manuals_for(grade), 60), ([(equip_ids[(EQ_WUQI, 1 + (r + k) % 6, grade)], 1, 1),
+                                                        (equip_ids[(1 + (r * 3 + k) % 7, 0, grade)], 1, 1)], 50),
+                           ([(60001 + (r * 3 + k) % 20, 1, 1)], 25), ([(20040 + min(3, grade // 2), 1, 1)], 10))
+        boss = "^".join([grid(boss_cells), boss_pools, str(50 + 40 * r)])
+        ordinary_pools = pools(*loot_for(grade))
+        if r == 1 and k == 0:  # the key to the bamboo path drops in the woods behind the town
+            ordinary_pools += "*" + pools(([(20030, 1, 1)], 20))
+        if r == 5 and k == 0:
+            ordinary_pools += "*" + pools(([(20031, 1, 1)], 10))
+        if r == 7 and k == 2:
+            ordinary_pools += "*" + pools(([(20032, 1, 1)], 10))
+        param = "#".join(str(x) for x in [ordinary, cmin, cmax, ordinary_pools, steps, boss, zhaomu, key, dl])
+        add_area(r, aid, dname, AREA_FUBEN, grade, lv, param)
+        dungeon_ids.append(aid)
+
+# Challenges: one per region plus one in the capital; ticket bands 0, <=40, 41-80, >=81
+CHALLENGES = [
+    (1, "擂台初试", 0, 0), (2, "落霞比武", 15, 1), (3, "江南武会", 28, 2), (4, "大漠擂台", 40, 3),
+    (5, "苗疆斗蛊", 52, 4), (6, "天山论剑", 70, 5), (7, "华山论剑", 80, 6), (8, "东海群英会", 95, 7),
+    (9, "昆仑之巅", 115, 8), (7, "英雄大会", 85, 7),
+]
+for n, (r, cname, clv, grade) in enumerate(CHALLENGES):
+    aid = r * 100 + 30 + (1 if any(a[0] == r * 100 + 30 for a in areas) else 0)
+    lv = max(1, clv)
+    foes = REGION_ENEMIES[r]
+    waves = []
+    for w in range(3):
+        cells = {}
+        for j, pos in enumerate([4, 1, 7, 3, 5][:2 + w]):
+            cells[pos] = enemy(foes[(j + w) % len(foes)], lv + w * 2, boss=(w == 2 and j == 0))
+        waves.append(grid(cells))
+    cpools = pools((manuals_for(grade), 80), ([(20001 + min(4, grade // 2), 1, 2), (20006 + min(3, grade // 2), 1, 1)], 100),
+                   ([(gem_ids[(p, min(2, grade // 3))], 1, 1) for p, _, _, _ in GEM_PASSIVES], 60))
+    desc = "连战三阵，胜者可得丰厚奖励。" if clv else "初入江湖者的试炼，无需挑战令。"
+    param = "#".join(str(x) for x in [0, "@".join(waves), cpools, 100 + 60 * grade, 5 + 5 * grade, clv, desc])
+    add_area(r, aid, cname, AREA_TIAOZHAN, grade, lv, param)
+
+# Shops: all four price types; the town's general store has more than ten offers
+SHOPS = {
+    1: ("青石杂货铺", [(10001, 0, 30, 0), (10006, 0, 30, 0), (10012, 0, 200, 0), (10020, 0, 60, 0),
+                    (20001, 0, 100, 0), (20013, 0, 80, 0), (20017, 0, 150, 0), (20006, 0, 120, 0),
+                    (equip_ids[(EQ_WUQI, WQ_JIAN, 0)], 0, 80, 0), (equip_ids[(EQ_WUQI, WQ_DAO, 0)], 0, 80, 0),
+                    (equip_ids[(EQ_FANGJU, 0, 0)], 0, 60, 0), (equip_ids[(EQ_XIEZI, 0, 0)], 0, 60, 0),
+                    (manual_id(1001), 0, 100, 0), (manual_id(1101), 0, 100, 0), (manual_id(1801), 0, 150, 0)]),
+    2: ("落霞药庐", [(10002, 0, 120, 0), (10007, 0, 150, 0), (10009, 0, 300, 0), (manual_id(1601), 2, 200, 0),
+                  (manual_id(1602), 2, 600, 0)]),
+    3: ("江南珍宝阁", [(gem_ids[(p, 0)], 0, 400, 0) for p in (0, 2, 4, 6, 8, 10)] +
+        [(20020, 1, 20, 0), (20040, 1, 30, 0)]),
+    4: ("大漠马帮", [(equip_ids[(EQ_WUQI, wq, 3)], 0, 2500, 0) for wq in range(1, 7)] + [(20018, 0, 600, 0)]),
+    5: ("苗寨巫铺", [(10020, 0, 60, 0), (10027, 2, 300, 0), (manual_id(1701), 2, 800, 0),
+                  (manual_id(1702), 3, 2, 20052)]),
+    6: ("天山商队", [(20002, 0, 400, 0), (20003, 0, 1200, 0), (20007, 0, 800, 0), (20014, 0, 500, 0),
+                  (20021, 1, 50, 0)]),
+    7: ("武林盟兑换处", [(manual_id(a), 2, 3000 + 500 * arts[[x["id"] for x in arts].index(a)]["grade"], 0)
+                       for a in (1104, 1204, 1304, 1404, 1504, 1804)] + [(20019, 2, 2000, 0)]),
+    8: ("海市蜃楼", [(20042, 1, 120, 0), (20022, 1, 150, 0), (10005, 1, 20, 0), (20004, 3, 5, 20053)]),
+    9: ("昆仑仙市", [(20043, 1, 300, 0), (20023, 1, 400, 0), (20005, 3, 3, 20055), (20009, 3, 3, 20055),
+                  (20015, 1, 40, 0)]),
+}
+for r, (sname, offers) in SHOPS.items():
+    aid = r * 100 + 40
+    param = "#".join("%d@%d@%d@%d" % o for o in offers)
+    add_area(r, aid, sname, AREA_DIANPU, REGIONS[r - 1][2], REGIONS[r - 1][3], param)
+
+# A second town shop, inside a nested market street (three levels deep)
+add_area(1, 150, "镇中心", AREA_QUYU, 0, 1, "151#152")
+add_area(None, 151, "东市", AREA_QUYU, 0, 1, "153#154", top=False)
+add_area(None, 152, "铁匠铺", AREA_DIANPU, 0, 1, "#".join("%d@0@%d@0" % (equip_ids[(et, 0, 1)], 150)
+                                                          for et in range(1, 8)), top=False)
+add_area(None, 153, "小吃巷", AREA_QUYU, 0, 1, "155", top=False)
+add_area(None, 154, "当铺", AREA_DIANPU, 0, 1, "20050@0@30@0#20051@0@60@0#20052@0@120@0", top=False)
+add_area(None, 155, "老字号药铺", AREA_DIANPU, 0, 1, "10001@0@25@0#10006@0@25@0#10013@0@40@0#10014@0@40@0",
+         top=False)
+
+# Workshops: recipes paid in silver, ingots and reputation
+WORKSHOPS = {
+    2: ("落霞铁坊", [(equip_ids[(EQ_WUQI, WQ_JIAN, 2)], 0, 800, [(20051, 4)]),
+                  (equip_ids[(EQ_FANGJU, 0, 2)], 0, 800, [(20051, 4), (20050, 4)]),
+                  (20002, 0, 300, [(20001, 3)])]),
+    4: ("大漠丹房", [(10003, 0, 300, [(20052, 2)]), (10004, 1, 5, [(20052, 2), (20050, 2)]),
+                  (10047, 2, 800, [(20054, 1), (20053, 1)])]),
+    6: ("天山炼器阁", [(gem_ids[(0, 1)], 0, 2000, [(gem_ids[(0, 0)], 3)]), (gem_ids[(4, 1)], 1, 20, [(gem_ids[(4, 0)], 3)]),
+                    (20003, 2, 600, [(20002, 3)]), (20008, 0, 1500, [(20007, 2), (20053, 1)])]),
+    8: ("蓬莱神工坊", [(equip_ids[(EQ_WUQI, WQ_QIMEN, 7)], 1, 200, [(20054, 3), (20053, 3)]),
+                    (20005, 2, 3000, [(20004, 3), (20055, 1)]), (20009, 1, 150, [(20008, 2), (20055, 2)]),
+                    (20015, 0, 5000, [(20014, 3)])]),
+}
+for r, (wname, recipes) in WORKSHOPS.items():
+    aid = r * 100 + 50
+    param = "#".join("%d@%d@%d@%s" % (m, pt, price, "$".join("%d&%d" % n for n in needs))
+                     for m, pt, price, needs in recipes)
+    add_area(r, aid, wname, AREA_GONGFANG, REGIONS[r - 1][2], REGIONS[r - 1][3], param)
+
+jianghu_rows = [(r, name, grade, "#".join(str(a) for a in region_areas[r]), enter) for r, name, grade, enter in REGIONS]
+
+# ---------------------------------------------------------------------------------------------
+# Small tables
+# ---------------------------------------------------------------------------------------------
+CHUANWEN = [
+    "听说黑风寨的寨主最近又劫了一趟镖，官府却毫无办法。",
+    "后山树林里常有野狼出没，夜里千万别独自上山。",
+    "据说幽篁秘径的尽头藏着一位采花大盗，要进去得先找到竹林令。",
+    "铁掌帮主的掌力可开碑裂石，落霞山一带无人能敌。",
+    "江南的烟雨楼里，有人用三坛女儿红换到了一本残缺的剑谱。",
+    "峨眉金顶的日出极美，只是山上的师太们不太欢迎外人。",
+    "大漠里的明教分坛最近频繁调动人手，似乎在谋划什么大事。",
+    "苗疆的毒龙潭中有一条巨蟒，据说已经活了三百年。",
+    "唐门的暗器天下无双，可惜从不外传。",
+    "天山雪岭终年积雪，寒潭水府的石门需要特制的钥匙才能打开。",
+    "少林藏经阁里收藏着七十二绝技，擅闯者有去无回。",
+    "武当紫霄宫的道长们每日清晨都在练太极。",
+    "东海有座蓬莱仙岛，岛上住着一位医术通神的谷主。",
+    "有渔民说在东海深处看到一座无人荒岛，岛上似有高人隐居。",
+    "焚天古殿重现人间，要踏入须持焚天印。",
+    "昆仑绝顶上有一面镜湖，剑魔独孤曾在湖边悟剑三十年。",
+    "天魔洞中魔气冲天，寻常武人靠近便会心神失守。",
+    "华山论剑在即，各路高手纷纷赶往中原。",
+    "听说灵果可以开启弟子的悟性，只是价格不菲。",
+    "铁匠铺的老王说，好的兵器要配上好的宝石才能发挥威力。",
+    "江湖传言，集齐武学残页便能自创一门绝学。",
+    "客栈掌柜说，最近常有人拿着挑战令去擂台碰运气。",
+    "五毒教的圣女据说貌若天仙，却心如蛇蝎。",
+    "丐帮的打狗棒法只传帮主，外人休想窥得一招半式。",
+    "有人在月牙泉边捡到一枚奇怪的玉佩，第二天就失踪了。",
+]
+VERSIONS = [
+    (0, 1, "江湖初开：角色创建、背包与第一片区域。"),
+    (0, 2, "新增弟子招募与门派系统。"),
+    (0, 3, "新增武学升级与心法系统。"),
+    (0, 4, "新增铁匠铺：强化、打孔、镶嵌与鉴定。"),
+    (0, 5, "新增挑战擂台与挑战令。"),
+    (0, 6, "新增自创武学与武学残页。"),
+    (0, 7, "新增天赋觉醒与门派排名。"),
+    (0, 8, "新增每日福利与兑换码。"),
+    (0, 9, "战斗表现优化，新增战斗加速。"),
+    (1, 0, "正式版：九大区域全部开放，等级上限提升至一百二十级。"),
+    (1, 1, "新增云存档；修正若干问题，平衡武学数值。"),
+]
+ZHENFA = [
+    (1, "一字长蛇阵", "首尾相顾，攻守兼备。", 1, "1@1@-1#0@2@-1#0@3@-1", "4@10#8@10", ""),
+    (2, "天罡北斗阵", "七人成阵，变化无穷。", 5, "1@1@0#1@2@0#0@0@-1#0@0@-1#0@6@-1#0@0@-1#0@0@-1",
+     "0@200#10@20", "6@30"),
+    (3, "两仪剑阵", "阴阳相济，剑气纵横。", 3, "1@1@0#1@1@1", "101@10", "14@5"),
+]
+
+
+def exp_needed(level):
+    """Experience to rise from `level` to `level` + 1."""
+    return int(round(25 * level ** 1.55 + 10 * level))
+
+
+experience_row = [(120, "#".join(["0"] + [str(exp_needed(i)) for i in range(1, 120)]))]
+
+BUFF_WEIGHT = {100: 30, 101: 30, 102: 30, 103: 30, 104: 40, 105: 40, 106: 40, 107: 60, 108: 50,
+               109: 100, 110: 80, 111: 60, 112: 50, 113: 90}
+buff_rows = [(b, BUFF_WEIGHT.get(b, 0), "buff_" + BUFF_NAMES[b]) for b in BUFFS]
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    write("Item", ["ItemId", "ItemName", "Desc", "ItemLevel", "ItemType", "NetWorked", "SellPrice", "Param"],
+          sorted(items))
+    write("Wuxue", ["WuxueId", "WuxueName", "WuxueLevel", "WuxueType", "WuxueCategory", "LevelUp", "Param"],
+          wuxue_rows)
+    write("Talent", ["TalentId", "TalentName", "TalentDesc", "TalentLevel", "AbleRandom", "Passives",
+                     "AbleJuexing", "JuexingItemId", "OtherItemId", "OtherCount", "Yuanbao"], talent_rows)
+    write("Role", ["RoleId", "RoleName", "Gender", "ZizhiMin", "ZizhiMax", "Talent1", "Talent2", "Talent3",
+                   "Talent4", "Wuqi", "Hujian", "Fangju", "Yaodai", "Xiezi", "Jiezi", "Yupei", "Xianglian",
+                   "Xinfa", "Wuxues"], roles)
+    write("Jianghu", ["JianghuId", "JianghuName", "Level", "AreaIds", "EnterLevel"], jianghu_rows)
+    write("Area", ["AreaId", "AreaName", "AreaType", "Level", "EnterLevel", "Param"], sorted(areas))
+    write("Menpai", ["MenpaiId", "MenpaiName"], MENPAI)
+    write("Chuanwen", ["Id", "Text"], list(enumerate(CHUANWEN, 1)))
+    write("Experience", ["MaxLevel", "Experiences"], experience_row)
+    write("Zhenfa", ["ZhenfaId", "ZhenfaName", "Desc", "Level", "Positions", "Passives", "ImportantPassives"], ZHENFA)
+    write("VersionLog", ["MajorVersion", "MinorVersion", "Desc"], VERSIONS)
+    write("Buff", ["BuffType", "Weight", "Icon"], buff_rows)
+    print("items %d, arts %d, talents %d, roles %d, areas %d" % (len(items), len(arts), len(talent_rows),
+                                                                 len(roles), len(areas)))
+
+
+if __name__ == "__main__":
+    main()
