@@ -96,7 +96,7 @@ for iid, name, desc, lv, sell in props:
 # ---------------------------------------------------------------------------------------------
 # Pills: every effect type; 10047 is the daily reward's revival pill that also restores HP
 # ---------------------------------------------------------------------------------------------
-pills = [
+PILLS = [
     (10001, "金创药", "恢复单体生命值一百点。", 0, R_DAN, [(0, 100)]),
     (10002, "止血散", "恢复单体生命值三百点。", 1, R_DAN, [(0, 300)]),
     (10003, "续命丹", "恢复单体生命值一千点。", 3, R_DAN, [(0, 1000)]),
@@ -128,7 +128,7 @@ pills = [
     (10029, "十全大补丸", "恢复全体同伴三千点生命值。", 8, R_QUANBU, [(0, 3000)]),
     (10047, "九转还魂丹", "使倒下的同伴站起，并恢复其百分之五十的生命值。", 6, R_DAN, [(4, 1), (2, 50)]),
 ]
-for iid, name, desc, lv, rng, effects in pills:
+for iid, name, desc, lv, rng, effects in PILLS:
     eff = "@".join("%d$%d" % e for e in effects)
     add_item(iid, name, desc, lv, ITEM_PILL, 0, "%d#%s" % (rng, eff))
 
@@ -612,7 +612,8 @@ def loot_for(grade):
     weapon_choices = [(equip_ids[(EQ_WUQI, wq, g)], 1, 1) for wq in range(1, 7)]
     armour_choices = [(equip_ids[(et, 0, g)], 1, 1) for et in range(1, 8)]
     mats = [(20050 + min(5, g // 2 + 0), 3, 1 + g % 3), (20051 + min(4, g // 2), 2, 1)]
-    pills_ = [(10001 if g < 3 else 10003, 3, 2), (10006 if g < 3 else 10008, 2, 1), (10013 + (g % 14), 1, 1)]
+    pills_ = [(iid, 3 if not eff[0][0] >= 100 else 1, 1 + (eff[0][0] < 100))
+              for iid, _, _, lv, _, eff in PILLS if abs(lv - g) <= 1 or (g >= 7 and lv >= 6)]
     stones = [(20001 + min(4, g // 2), 3, 1), (20006 + min(3, g // 2), 1, 1), (20013 + min(2, g // 3), 2, 1)]
     return [(weapon_choices + armour_choices, 18 + g), (mats, 45), (pills_, 35), (stones, 25)]
 
@@ -677,7 +678,9 @@ for r, name, grade, enter in REGIONS:
             boss_cells[7] = enemy(bosses[1], lv + 2)
         boss_pools = pools((manuals_for(grade), 60), ([(equip_ids[(EQ_WUQI, 1 + (r + k) % 6, grade)], 1, 1),
                                                         (equip_ids[(1 + (r * 3 + k) % 7, 0, grade)], 1, 1)], 50),
-                           ([(60001 + (r * 3 + k) % 20, 1, 1)], 25), ([(20040 + min(3, grade // 2), 1, 1)], 10))
+                           ([(60001 + (r * 3 + k) % 20, 1, 1)], 25), ([(20040 + min(3, grade // 2), 1, 1)], 10),
+                           ([(rid_, 1, 1) for rid_, _, lv_, *_ in RECIPES if abs(lv_ - grade) <= 1] or
+                            [(RECIPES[0][0], 1, 1)], 15))
         boss = "^".join([grid(boss_cells), boss_pools, str(50 + 40 * r)])
         ordinary_pools = pools(*loot_for(grade))
         if r == 1 and k == 0:  # the key to the bamboo path drops in the woods behind the town
