@@ -140,11 +140,6 @@ std::string YmdOf(const CivilTime& c) {
     return std::to_string(c.year) + "/" + Pad2(c.month) + "/" + Pad2(c.day);
 }
 
-std::pair<int, int>& ScreenSlot() {
-    static std::pair<int, int> size{1080, 1920};
-    return size;
-}
-
 constexpr int kRangeMin[9] = {20, 50, 60, 100, 150, 200, 300, 600, 1000};
 constexpr int kRangeMax[9] = {100, 150, 300, 500, 750, 1000, 1500, 2000, 3000};
 constexpr int kXiuweiMin[9] = {100, 500, 800, 1000, 1500, 2000, 3000, 5000, 10000};
@@ -258,14 +253,6 @@ std::string HoloUtils::TimeCountdown(float seconds) {
     return (t < 600 ? "0" : "") + std::to_string(minutes) + " : " + (secs < 10 ? "0" : "") + std::to_string(secs);
 }
 
-int HoloUtils::ScreenHeight() {
-    const auto [w, h] = ScreenSlot();
-    if (w <= 0) return 0;
-    return static_cast<int>(static_cast<std::int64_t>(h) * 1080 / w);
-}
-
-void HoloUtils::SetScreenSize(int width, int height) { ScreenSlot() = {width, height}; }
-
 std::string HoloUtils::AttrValueText(int allAttr, int baseAttr) {
     const std::string text = std::to_string(allAttr);
     return baseAttr < allAttr ? "<color=#85FF79>" + text + "</color>" : text;
@@ -364,3 +351,4 @@ bool HoloUtils::InRange(engine::Vector2 a, engine::Vector2 b, float range) {
     const float dy = a.y - b.y;
     return dx * dx + dy * dy <= range * range;
 }
+

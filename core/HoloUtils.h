@@ -12,6 +12,10 @@
 #include "engine/Types.h"
 
 class RandomSource;
+namespace engine {
+class Component;
+class Object;
+}  // namespace engine
 
 // Shared static utilities: the CSV reader, the random rolls of all game rules, UTC+8 dates,
 // rich-text formatters and per-Level value ranges.
@@ -70,10 +74,8 @@ public:
     // Whole minutes and seconds as "MM : SS" (minutes zero-padded below 10, seconds below 10).
     static std::string TimeCountdown(float seconds);
 
-    // Screen height in a design space 1080 units wide: height * 1080 / width, truncated.
+    // The engine screen's height in a design space 1080 units wide: height * 1080 / width, truncated.
     static int ScreenHeight();
-    // Screen size in pixels used by ScreenHeight (the engine's screen; tests set it).
-    static void SetScreenSize(int width, int height);
 
     // allAttr as text, in "<color=#85FF79>" when it is above baseAttr.
     static std::string AttrValueText(int allAttr, int baseAttr);
@@ -105,4 +107,11 @@ public:
     static engine::Vector3 VectorRotationAngle(engine::Vector2 from, engine::Vector2 to);
     // True when the squared distance of a and b is at most range squared.
     static bool InRange(engine::Vector2 a, engine::Vector2 b, float range);
+
+    // Destroys the children of parent at once, first child first (the count is taken once).
+    static void DestroyAllChildren(engine::Object* parent);
+    // True for a missing object or one that has been destroyed.
+    static bool IsNull(const engine::Object* object);
+    // True for a missing component or one that has been destroyed (with its object).
+    static bool IsNull(const engine::Component* component);
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/Text.h"
+
 // The six main tabs of the game screen.
 enum class GameLayerType : int {
     角色 = 0,
@@ -23,18 +25,8 @@ enum class PromptType : int {
     错误 = 1,
 };
 
-// Alignment of a text inside its rectangle.
-enum class TextAnchor : int {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8,
-};
+// Alignment of a text inside its rectangle (the engine's text alignment).
+using TextAnchor = engine::TextAnchor;
 
 // Member names as shown to the player.
 std::string GameLayerTypeName(GameLayerType type);

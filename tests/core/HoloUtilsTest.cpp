@@ -159,12 +159,5 @@ TEST_F(RandomRolls, FractionRateMultipleNumbersAndPoints) {
     EXPECT_EQ(p, (engine::Vector3{0.5f, 3.0f, 0.0f}));
 }
 
-TEST(ScreenHeight, DesignUnitsOfA1080WideScreen) {
-    HoloUtils::SetScreenSize(720, 1280);
-    EXPECT_EQ(HoloUtils::ScreenHeight(), 1920);
-    HoloUtils::SetScreenSize(1000, 1777);
-    EXPECT_EQ(HoloUtils::ScreenHeight(), 1919);  // 1919.16 truncated
-    HoloUtils::SetScreenSize(1080, 1920);
-}
 
 }  // namespace
