@@ -24,6 +24,11 @@ public:
     // The plain special-effect line of a remnant page.
     static std::string ReleasePassiveText(ReleasePassiveType releasePassiveType, int value);
 
+    // Parses a table cell of passives: entries split on `listSeparator`, each a kind and a value
+    // split on `valueSeparator`. An empty cell gives an empty list; throws CellError on a bad entry.
+    static PassiveList ParsePassives(const std::string& cell, const std::string& listSeparator,
+                                     const std::string& valueSeparator);
+
 private:
     friend class Singleton<PassiveManager>;
     friend std::default_delete<PassiveManager>;

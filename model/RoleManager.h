@@ -128,6 +128,8 @@ public:
     std::shared_ptr<BattleRole> RoleToBattleRole(const std::shared_ptr<Role>& role) const;
     // An enemy's battle copy with rolled art levels and a random Release order.
     std::shared_ptr<BattleRole> EnemyDataToBattleRole(const EnemyData& enemy) const;
+    // IDs the loaded table names in other catalogues, with their cells.
+    const std::vector<TableRef>& References() const { return _references; }
 
 private:
     friend class Singleton<RoleManager>;
@@ -136,4 +138,5 @@ private:
 
     std::map<int, std::shared_ptr<const RoleData>> _roleDatas;
     std::vector<int> _wuxingRate;
+    std::vector<TableRef> _references;
 };

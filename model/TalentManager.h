@@ -55,6 +55,8 @@ public:
     // The talent's own passives; empty for an ID not in the catalogue.
     const PassiveList& Passives(int talentId) const;
     bool IsJuexing(int talentId) const;
+    // IDs the loaded table names in other catalogues, with their cells.
+    const std::vector<TableRef>& References() const { return _references; }
 
 private:
     friend class Singleton<TalentManager>;
@@ -64,4 +66,5 @@ private:
     Catalogue _talentDatas;
     std::vector<int> _initialTalentIds;
     std::vector<int> _juexingTalentIds;
+    std::vector<TableRef> _references;
 };

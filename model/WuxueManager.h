@@ -114,6 +114,8 @@ public:
     // The level-up stage of a player-made inner art made from item `itemId`; throws while the
     // level-up table has no entry.
     const WuxueLevelUpStage& CustomXinfaLevelUpState(int itemId, int level) const;
+    // IDs the loaded table names in other catalogues, with their cells.
+    const std::vector<TableRef>& References() const { return _references; }
 
 private:
     friend class Singleton<WuxueManager>;
@@ -122,4 +124,5 @@ private:
 
     Catalogue _wuxueDatas;
     std::map<::Level, std::vector<WuxueLevelUpStage>> _zonggangLevelUpStageDatas;
+    std::vector<TableRef> _references;
 };
