@@ -1,0 +1,113 @@
+#include "model/DetectionManager.h"
+
+#include "core/GameError.h"
+#include "core/Param.h"
+#include "core/WindowManager.h"
+#include "model/DuanzaoManager.h"
+#include "model/ExperienceManager.h"
+#include "model/GameManager.h"
+#include "model/ItemData.h"
+#include "model/ItemManager.h"
+#include "model/JianghuData.h"
+#include "model/WuxueManager.h"
+
+namespace {
+
+bool Fail(const std::string& text) {
+    WindowManager::Instance().Error(text);
+    return false;
+}
+
+// Whether the balance of a price kind covers the amount; 物品 is not tested here.
+bool PriceHeld(PriceType type, int amount, const char* silverText) {
+    const GameManager& game = GameManager::Instance();
+    switch (type) {
+        case PriceType::银两: return game.Jinqian() >= amount || Fail(silverText);
+        case PriceType::元宝: return game.Yuanbao() >= amount || Fail("元宝不足");
+        case PriceType::声望: return game.Shengwang() >= amount || Fail("声望不足");
+        case PriceType::物品: return true;
+    }
+    return true;
+}
+
+// Experience, then manual, of one art level-up stage.
+bool StageHeld(const WuxueLevelUpStage& stage) {
+    const GameManager& game = GameManager::Instance();
+    if (game.Experience() < stage.experience) return Fail("经验不足");
+    if (game.GetItemCount(stage.mijiId) <= 0)
+        return Fail(ItemManager::Instance().ItemName(stage.mijiId) + "数量不足");
+    return true;
+}
+
+}  // namespace
+
+bool DetectionManager::LevelUp() const {
+    const GameManager& game = GameManager::Instance();
+    const int level = game.PlayerLevel();
+    if (level >= Param::MaxLevel) return Fail("已达到最大等级");
+    if (game.Experience() < ExperienceManager::Instance().GetExperience(level)) return Fail("经验不足");
+    return true;
+}
+
+bool DetectionManager::Peifang(int itemId) const {
+    const auto& items = ItemManager::Instance();
+    const auto* recipe = dynamic_cast<const PeifangItemData*>(&items.GetItemData(itemId));
+    if (!recipe) return Fail("配方信息异常");
+    const GameManager& game = GameManager::Instance();
+    for (const auto& need : recipe->needItems)
+        if (game.GetItemCount(need.itemId) < need.itemCount) return Fail(items.ItemName(need.itemId) + " 数量不足");
+    if (recipe->needJinqian > 0 && !PriceHeld(recipe->PriceType, recipe->needJinqian, "银两不足")) return false;
+    return AddItem(recipe->makeItemId, 1);
+}
+
+bool DetectionManager::Gongfang(const MakeItemData& makeItemData) const {
+    const auto& items = ItemManager::Instance();
+    const GameManager& game = GameManager::Instance();
+    for (const auto& need : makeItemData.NeedItems)
+        if (game.GetItemCount(need.itemId) < need.itemCount)
+            return Fail(items.ItemNameWithColor(need.itemId) + "数量不足");
+    if (!PriceHeld(makeItemData.PriceType, makeItemData.NeedJinqian, "金钱不足")) return false;
+    return AddItem(makeItemData.MakeItemId, 1);
+}
+
+bool DetectionManager::Qianghua(const EquipItem& equipItem) const {
+    const auto& duanzao = DuanzaoManager::Instance();
+    const GameManager& game = GameManager::Instance();
+    const int stone = duanzao.QianghuaQuan(equipItem.qianghuaLevel);
+    if (game.GetItemCount(stone) <= 0) return Fail(ItemManager::Instance().ItemName(stone) + " 数量不足");
+    if (game.Jinqian() < duanzao.QianghuaJinqian(equipItem.itemLevel, equipItem.qianghuaLevel)) return Fail("金钱不足");
+    return true;
+}
+
+bool DetectionManager::Dakong(const EquipItem& equipItem) const {
+    const auto& duanzao = DuanzaoManager::Instance();
+    const GameManager& game = GameManager::Instance();
+    const int stone = duanzao.DakongQuan(equipItem);
+    if (game.GetItemCount(stone) <= 0) return Fail(ItemManager::Instance().ItemName(stone) + " 数量不足");
+    if (game.Jinqian() < duanzao.DakongJinqian(equipItem)) return Fail("金钱不足");
+    return true;
+}
+
+bool DetectionManager::Jianding(const EquipItem& equipItem) const {
+    const int stone = DuanzaoManager::Instance().JiandingQuan(equipItem);
+    if (GameManager::Instance().GetItemCount(stone) <= 0)
+        return Fail(ItemManager::Instance().ItemName(stone) + " 数量不足");
+    return true;
+}
+
+bool DetectionManager::LearnWuxue(int wuxueId, int level) const {
+    return StageHeld(WuxueManager::Instance().GetWuxueLevelUpStage(wuxueId, level));
+}
+
+bool DetectionManager::LearnXinfa(int itemId, int level) const {
+    return StageHeld(WuxueManager::Instance().CustomXinfaLevelUpState(itemId, level));
+}
+
+bool DetectionManager::AddItem(int itemId, int count) const {
+    const GameManager& game = GameManager::Instance();
+    if (game.AbleAddItem(itemId, count)) return true;
+    const ItemType type = ItemManager::Instance().GetItemType(itemId);
+    if (type != ItemType::装备 && type != ItemType::残页 && game.GetItemCount(itemId) > 0)
+        return Fail("物品数量已达上限");
+    return Fail("背包已满，无法获得物品");
+}
