@@ -110,6 +110,8 @@ CurlHttpClient::CurlHttpClient(std::chrono::milliseconds timeout) : impl_(std::m
     impl_->multi = curl_multi_init();
     if (!impl_->multi) throw std::runtime_error("curl_multi_init failed");
     impl_->timeoutMs = static_cast<long>(timeout.count());
+    // Further requests to a busy server wait for a free connection instead of opening more.
+    curl_multi_setopt(impl_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
 }
 
 CurlHttpClient::~CurlHttpClient() {

@@ -114,6 +114,8 @@ std::int64_t Utc8Day(std::int64_t unixSeconds) {
 
 GameServer::GameServer(ServerDb& db, ServerConfig config)
     : db_(db), config_(std::move(config)), http_(std::make_unique<httplib::Server>()) {
+    // Each open connection holds a worker while it is kept alive, so keep plenty of workers.
+    http_->new_task_queue = [] { return new httplib::ThreadPool(64); };  // httplib owns and deletes it
     http_->set_payload_max_length(config_.maxBodyBytes);
     http_->set_keep_alive_timeout(1);
     http_->set_read_timeout(10, 0);

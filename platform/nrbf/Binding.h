@@ -1,0 +1,540 @@
+#pragma once
+// Maps C++ record types onto object graphs from a short description per record class:
+//
+//   binder.Enum<Level>("Level", ValidLevel);
+//   binder.Class<Passive>("Passive").Field("PassiveType", &Passive::PassiveType).Field("Value", &Passive::Value);
+//   binder.Class<EquipItem, Item>("EquipItem").Field("slots", &EquipItem::slots);
+//
+// Member types follow from the C++ field types: int/bool/float/double/int64 are primitives,
+// std::string a string, an enum its enum class, a described struct held by value a class record,
+// std::shared_ptr<T> a shared reference (its concrete class kept), std::vector<T> a List`1,
+// std::optional<std::vector<T>> a List`1 that may be null, std::array<T, N> a single-dimension
+// array, std::unordered_map<int, std::shared_ptr<T>> a Dictionary`2. Inherited fields are recorded
+// after the class's own as "Base+field".
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/nrbf/Graph.h"
+#include "platform/nrbf/Schema.h"
+
+namespace platform::nrbf {
+
+class Binder;
+
+// State of one conversion from records to a graph: each shared record becomes one object.
+struct ToGraphContext {
+    Binder& binder;
+    std::unordered_map<const void*, ObjectPtr> done;
+};
+
+// State of one conversion from a graph to records: each object becomes one shared record.
+struct FromGraphContext {
+    Binder& binder;
+    std::unordered_map<const Object*, std::shared_ptr<void>> done;
+    int depth = 0;
+};
+
+// The type-independent part of one class description.
+class ClassBindingBase {
+public:
+    virtual ~ClassBindingBase() = default;
+    ClassDesc* desc = nullptr;
+    // Creates a new record of the concrete class; null for an abstract class.
+    std::function<std::shared_ptr<void>()> make;
+    // Stores `concrete` (a record of this class) into a std::shared_ptr<Target>* given as void*.
+    std::unordered_map<std::type_index, std::function<void(const std::shared_ptr<void>&, void*)>> upcasts;
+    // Fills `o` from the record at `record` (which is of this class).
+    virtual void Fill(Object& o, const void* record, ToGraphContext& ctx) const = 0;
+    // Fills the record at `record` (of this class) from `o`.
+    virtual void Load(void* record, const Object& o, FromGraphContext& ctx) const = 0;
+};
+
+// The description of record class T.
+template <typename T>
+class ClassBinding final : public ClassBindingBase {
+public:
+    struct Field {
+        std::function<Value(const T&, ToGraphContext&)> get;
+        std::function<void(T&, const Value&, FromGraphContext&)> set;
+    };
+    std::vector<Field> fields;  // in the order of desc->members
+
+    void Fill(Object& o, const void* record, ToGraphContext& ctx) const override {
+        const T& r = *static_cast<const T*>(record);
+        for (std::size_t i = 0; i < fields.size(); ++i) o.values[i] = fields[i].get(r, ctx);
+    }
+    void Load(void* record, const Object& o, FromGraphContext& ctx) const override {
+        T& r = *static_cast<T*>(record);
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i].set(r, o.values[i], ctx);
+    }
+};
+
+[[noreturn]] inline void BindFail(const std::string& what) { throw NrbfError("save graph: " + what); }
+
+template <typename M, typename Enable = void>
+struct Codec;
+
+// Types with a codec of their own rather than the described-struct one.
+template <typename M>
+struct HasOwnCodec : std::false_type {};
+template <>
+struct HasOwnCodec<std::string> : std::true_type {};
+template <typename X>
+struct HasOwnCodec<std::shared_ptr<X>> : std::true_type {};
+template <typename X>
+struct HasOwnCodec<std::vector<X>> : std::true_type {};
+template <typename X>
+struct HasOwnCodec<std::optional<X>> : std::true_type {};
+template <typename X, std::size_t N>
+struct HasOwnCodec<std::array<X, N>> : std::true_type {};
+template <typename K, typename V>
+struct HasOwnCodec<std::unordered_map<K, V>> : std::true_type {};
+
+// The registry of described classes over one schema.
+class Binder {
+public:
+    // Classes are added to `schema`, which must outlive the binder.
+    explicit Binder(Schema& schema) : schema_(schema) {}
+    Binder(const Binder&) = delete;
+    Binder& operator=(const Binder&) = delete;
+
+    Schema& GetSchema() { return schema_; }
+    const Schema& GetSchema() const { return schema_; }
+
+    // Describes enum E, recorded as class `name` with one "value__" member; `valid` accepts a value.
+    template <typename E>
+    void Enum(const std::string& name, bool (*valid)(std::int32_t)) {
+        enums_[std::type_index(typeid(E))] = &schema_.AddEnum(name, valid);
+    }
+
+    // The enum class of E; throws when E is not described.
+    template <typename E>
+    const ClassDesc& EnumDesc() const {
+        auto it = enums_.find(std::type_index(typeid(E)));
+        if (it == enums_.end()) BindFail(std::string("enum not described: ") + typeid(E).name());
+        return *it->second;
+    }
+
+    // The description of T; throws when T is not described.
+    template <typename T>
+    ClassBinding<T>& BindingOf() const {
+        return static_cast<ClassBinding<T>&>(BindingByType(std::type_index(typeid(T))));
+    }
+
+    ClassBindingBase& BindingByType(std::type_index t) const {
+        auto it = classes_.find(t);
+        if (it == classes_.end()) BindFail(std::string("class not described: ") + t.name());
+        return *it->second;
+    }
+
+    // The binding of the class recorded as `name`, or nullptr.
+    ClassBindingBase* BindingByName(const std::string& name) const {
+        auto it = byName_.find(name);
+        return it == byName_.end() ? nullptr : it->second;
+    }
+
+    template <typename T, typename... Bases>
+    class Builder;
+
+    // Starts the description of T deriving from Bases (direct base first, then its bases).
+    template <typename T, typename... Bases>
+    Builder<T, Bases...> Class(const std::string& name);
+
+    // The graph of `root` (one object per shared record).
+    template <typename T>
+    ObjectPtr ToGraph(const std::shared_ptr<T>& root) {
+        ToGraphContext ctx{*this, {}};
+        Value v = Codec<std::shared_ptr<T>>::To(root, ctx);
+        return std::holds_alternative<ObjectPtr>(v) ? std::get<ObjectPtr>(v) : ObjectPtr{};
+    }
+
+    // The records of `root`, which must be an object of T or a class derived from it.
+    template <typename T>
+    std::shared_ptr<T> FromGraph(const ObjectPtr& root) {
+        FromGraphContext ctx{*this, {}, 0};
+        std::shared_ptr<T> out;
+        Codec<std::shared_ptr<T>>::From(out, root ? Value(root) : Value(), ctx);
+        return out;
+    }
+
+private:
+    Schema& schema_;
+    std::unordered_map<std::type_index, const ClassDesc*> enums_;
+    std::unordered_map<std::type_index, std::unique_ptr<ClassBindingBase>> classes_;
+    std::unordered_map<std::string, ClassBindingBase*> byName_;
+};
+
+template <typename T, typename... Bases>
+class Binder::Builder {
+public:
+    Builder(Binder& binder, ClassBinding<T>& binding) : binder_(binder), binding_(binding) {}
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+
+    // Adds the field `name` stored at `member` (a field of T itself, not of a base).
+    template <typename M, typename Owner>
+    Builder& Field(const std::string& name, M Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        binding_.desc->members.push_back({name, Codec<M>::Type(binder_), false, name});
+        binding_.fields.push_back({[member](const T& r, ToGraphContext& ctx) { return Codec<M>::To(r.*member, ctx); },
+                                   [member](T& r, const Value& v, FromGraphContext& ctx) {
+                                       Codec<M>::From(r.*member, v, ctx);
+                                   }});
+        return *this;
+    }
+
+    // Appends the inherited fields of the direct base.
+    ~Builder() {
+        if constexpr (sizeof...(Bases) > 0) {
+            using Direct = std::tuple_element_t<0, std::tuple<Bases...>>;
+            const ClassBinding<Direct>& base = binder_.BindingOf<Direct>();
+            ClassDesc& d = *binding_.desc;
+            const int own = static_cast<int>(d.members.size());
+            d.base = base.desc->name;
+            for (const MemberDesc& m : base.desc->members) {
+                MemberDesc copy = m;
+                if (copy.name.find('+') == std::string::npos) copy.name = base.desc->name + "+" + copy.name;
+                d.members.push_back(std::move(copy));
+            }
+            for (const auto& f : base.fields) {
+                binding_.fields.push_back({[g = f.get](const T& r, ToGraphContext& ctx) { return g(static_cast<const Direct&>(r), ctx); },
+                                           [s = f.set](T& r, const Value& v, FromGraphContext& ctx) {
+                                               s(static_cast<Direct&>(r), v, ctx);
+                                           }});
+            }
+            d.declarationOrder.clear();
+            for (int i : base.desc->declarationOrder) d.declarationOrder.push_back(own + i);
+            for (int i = 0; i < own; ++i) d.declarationOrder.push_back(i);
+        } else {
+            ClassDesc& d = *binding_.desc;
+            d.declarationOrder.clear();
+            for (std::size_t i = 0; i < d.members.size(); ++i) d.declarationOrder.push_back(static_cast<int>(i));
+        }
+    }
+
+private:
+    Binder& binder_;
+    ClassBinding<T>& binding_;
+};
+
+template <typename T, typename... Bases>
+Binder::Builder<T, Bases...> Binder::Class(const std::string& name) {
+    auto binding = std::make_unique<ClassBinding<T>>();
+    ClassDesc d;
+    d.name = name;
+    binding->desc = &schema_.Add(std::move(d));
+    if constexpr (!std::is_abstract_v<T>) {
+        binding->make = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
+    }
+    binding->upcasts[std::type_index(typeid(T))] = [](const std::shared_ptr<void>& p, void* out) {
+        *static_cast<std::shared_ptr<T>*>(out) = std::static_pointer_cast<T>(p);
+    };
+    (binding->upcasts.emplace(std::type_index(typeid(Bases)),
+                              [](const std::shared_ptr<void>& p, void* out) {
+                                  *static_cast<std::shared_ptr<Bases>*>(out) = std::static_pointer_cast<T>(p);
+                              }),
+     ...);
+    ClassBinding<T>& ref = *binding;
+    byName_[name] = binding.get();
+    classes_[std::type_index(typeid(T))] = std::move(binding);
+    return Builder<T, Bases...>(*this, ref);
+}
+
+// ---- codecs --------------------------------------------------------------------------------
+
+template <typename V>
+const V& Expect(const Value& v, const char* what) {
+    if (!std::holds_alternative<V>(v)) BindFail(std::string("expected ") + what);
+    return std::get<V>(v);
+}
+
+template <typename P, PrimitiveType Code, const char* Name>
+struct PrimitiveCodec {
+    static TypeRef Type(Binder&) { return TypeRef::Prim(Code); }
+    static Value To(const P& v, ToGraphContext&) { return v; }
+    static void From(P& out, const Value& v, FromGraphContext&) { out = Expect<P>(v, Name); }
+};
+
+inline constexpr char kBoolName[] = "a boolean";
+inline constexpr char kInt32Name[] = "an Int32";
+inline constexpr char kInt64Name[] = "an Int64";
+inline constexpr char kSingleName[] = "a Single";
+inline constexpr char kDoubleName[] = "a Double";
+
+template <>
+struct Codec<bool> : PrimitiveCodec<bool, PrimitiveType::Boolean, kBoolName> {};
+template <>
+struct Codec<std::int32_t> : PrimitiveCodec<std::int32_t, PrimitiveType::Int32, kInt32Name> {};
+template <>
+struct Codec<std::int64_t> : PrimitiveCodec<std::int64_t, PrimitiveType::Int64, kInt64Name> {};
+template <>
+struct Codec<float> : PrimitiveCodec<float, PrimitiveType::Single, kSingleName> {};
+template <>
+struct Codec<double> : PrimitiveCodec<double, PrimitiveType::Double, kDoubleName> {};
+
+template <>
+struct Codec<std::string> {
+    static TypeRef Type(Binder&) { return TypeRef::Str(); }
+    static Value To(const std::string& v, ToGraphContext&) { return v; }
+    static void From(std::string& out, const Value& v, FromGraphContext&) {
+        if (std::holds_alternative<std::monostate>(v)) {
+            out.clear();
+            return;
+        }
+        out = Expect<std::string>(v, "a string");
+    }
+};
+
+// Checks that `o` is an instance of a class that may stand for `declared`.
+inline const Object& ExpectInstance(const Value& v, const ClassDesc& declared, const Schema& schema) {
+    const ObjectPtr& p = Expect<ObjectPtr>(v, "an object");
+    if (!p || p->kind != Object::Kind::Instance || !schema.IsAssignable(*p->cls, declared.name) ||
+        p->values.size() != p->cls->members.size()) {
+        BindFail("expected an object of class " + declared.name);
+    }
+    return *p;
+}
+
+template <typename E>
+struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static TypeRef Type(Binder& b) { return TypeRef::Class(b.EnumDesc<E>().name); }
+    static Value To(const E& v, ToGraphContext& ctx) {
+        ObjectPtr o = Object::Instance(ctx.binder.EnumDesc<E>());
+        o->values[0] = static_cast<std::int32_t>(v);
+        return o;
+    }
+    static void From(E& out, const Value& v, FromGraphContext& ctx) {
+        const ClassDesc& d = ctx.binder.EnumDesc<E>();
+        if (std::holds_alternative<std::monostate>(v)) BindFail("null value for enum " + d.name);
+        const Object& o = ExpectInstance(v, d, ctx.binder.GetSchema());
+        const std::int32_t n = Expect<std::int32_t>(o.values[0], "an enum value");
+        if (d.enumValid != nullptr && !d.enumValid(n)) BindFail("value " + std::to_string(n) + " out of range for " + d.name);
+        out = static_cast<E>(n);
+    }
+};
+
+// Guards the nesting of records while a graph is turned into records.
+struct DepthGuard {
+    explicit DepthGuard(FromGraphContext& c) : ctx(c) {
+        if (++ctx.depth > 64) BindFail("records nested too deeply");
+    }
+    ~DepthGuard() { --ctx.depth; }
+    FromGraphContext& ctx;
+};
+
+// A described struct held by value: a class record of its own (null reads as a default record).
+template <typename R>
+struct Codec<R, std::enable_if_t<std::is_class_v<R> && !HasOwnCodec<R>::value>> {
+    static TypeRef Type(Binder& b) { return TypeRef::Class(b.BindingOf<R>().desc->name); }
+    static Value To(const R& v, ToGraphContext& ctx) {
+        const ClassBinding<R>& b = ctx.binder.BindingOf<R>();
+        ObjectPtr o = Object::Instance(*b.desc);
+        b.Fill(*o, &v, ctx);
+        return o;
+    }
+    static void From(R& out, const Value& v, FromGraphContext& ctx) {
+        out = R{};
+        if (std::holds_alternative<std::monostate>(v)) return;
+        const ClassBinding<R>& b = ctx.binder.BindingOf<R>();
+        const Object& o = ExpectInstance(v, *b.desc, ctx.binder.GetSchema());
+        if (o.cls != b.desc) BindFail("expected exactly class " + b.desc->name);
+        DepthGuard guard(ctx);
+        b.Load(&out, o, ctx);
+    }
+};
+
+template <typename R>
+struct Codec<std::shared_ptr<R>> {
+    static TypeRef Type(Binder& b) { return TypeRef::Class(b.BindingOf<R>().desc->name); }
+    static Value To(const std::shared_ptr<R>& p, ToGraphContext& ctx) {
+        if (!p) return std::monostate{};
+        const void* key;
+        const ClassBindingBase* b;
+        if constexpr (std::is_polymorphic_v<R>) {
+            key = dynamic_cast<const void*>(p.get());
+            b = &ctx.binder.BindingByType(std::type_index(typeid(*p)));
+        } else {
+            key = p.get();
+            b = &ctx.binder.BindingOf<R>();
+        }
+        auto it = ctx.done.find(key);
+        if (it != ctx.done.end()) return it->second;
+        ObjectPtr o = Object::Instance(*b->desc);
+        ctx.done.emplace(key, o);
+        b->Fill(*o, key, ctx);
+        return o;
+    }
+    static void From(std::shared_ptr<R>& out, const Value& v, FromGraphContext& ctx) {
+        out.reset();
+        if (std::holds_alternative<std::monostate>(v)) return;
+        const ClassBinding<R>& declared = ctx.binder.BindingOf<R>();
+        const Object& o = ExpectInstance(v, *declared.desc, ctx.binder.GetSchema());
+        ClassBindingBase* actual = ctx.binder.BindingByName(o.cls->name);
+        if (actual == nullptr || !actual->make) BindFail("class " + o.cls->name + " cannot be made");
+        auto up = actual->upcasts.find(std::type_index(typeid(R)));
+        if (up == actual->upcasts.end()) BindFail("class " + o.cls->name + " is no " + declared.desc->name);
+        auto it = ctx.done.find(&o);
+        if (it != ctx.done.end()) {
+            up->second(it->second, &out);
+            return;
+        }
+        std::shared_ptr<void> made = actual->make();
+        ctx.done.emplace(&o, made);
+        DepthGuard guard(ctx);
+        actual->Load(made.get(), o, ctx);
+        up->second(made, &out);
+    }
+};
+
+// The array object type for elements of type X.
+template <typename X>
+ObjectPtr NewArray(Binder& b, std::size_t n) {
+    const TypeRef t = Codec<X>::Type(b);
+    if (t.kind == TypeRef::Kind::Primitive) return Object::PrimitiveArray(t.primitive, n);
+    if (t.kind == TypeRef::Kind::Class) return Object::ClassArray(b.GetSchema().Get(t.className), n);
+    BindFail("arrays of this element type are not supported");
+}
+
+template <typename X>
+TypeRef ArrayType(Binder& b) {
+    const TypeRef t = Codec<X>::Type(b);
+    if (t.kind == TypeRef::Kind::Primitive) return TypeRef::PrimArray(t.primitive);
+    if (t.kind == TypeRef::Kind::Class) return TypeRef::ClassArray(t.className);
+    BindFail("arrays of this element type are not supported");
+}
+
+// Checks that `v` is an array object of elements X and returns it.
+template <typename X>
+const Object& ExpectArray(const Value& v, Binder& b) {
+    const TypeRef t = ArrayType<X>(b);
+    const ObjectPtr& p = Expect<ObjectPtr>(v, "an array");
+    bool ok = p != nullptr;
+    if (ok && t.kind == TypeRef::Kind::PrimitiveArray) {
+        ok = p->kind == Object::Kind::PrimitiveArray && p->elementType == t.primitive;
+    } else if (ok) {
+        ok = p->kind == Object::Kind::ClassArray && b.GetSchema().IsAssignable(*p->cls, t.className);
+    }
+    if (!ok) BindFail("expected an array of " + (t.className.empty() ? std::string("primitives") : t.className));
+    return *p;
+}
+
+template <typename X, std::size_t N>
+struct Codec<std::array<X, N>> {
+    static TypeRef Type(Binder& b) { return ArrayType<X>(b); }
+    static Value To(const std::array<X, N>& a, ToGraphContext& ctx) {
+        ObjectPtr o = NewArray<X>(ctx.binder, N);
+        for (std::size_t i = 0; i < N; ++i) o->values[i] = Codec<X>::To(a[i], ctx);
+        return o;
+    }
+    static void From(std::array<X, N>& out, const Value& v, FromGraphContext& ctx) {
+        out = std::array<X, N>{};
+        if (std::holds_alternative<std::monostate>(v)) return;
+        const Object& o = ExpectArray<X>(v, ctx.binder);
+        if (o.values.size() != N) BindFail("array of length " + std::to_string(o.values.size()) + " where " + std::to_string(N) + " is expected");
+        for (std::size_t i = 0; i < N; ++i) Codec<X>::From(out[i], o.values[i], ctx);
+    }
+};
+
+template <typename X>
+struct Codec<std::vector<X>> {
+    static TypeRef Type(Binder& b) { return TypeRef::Class(b.GetSchema().ListOf(Codec<X>::Type(b)).name); }
+    static Value To(const std::vector<X>& list, ToGraphContext& ctx) {
+        Schema& s = ctx.binder.GetSchema();
+        ObjectPtr o = Object::Instance(s.ListOf(Codec<X>::Type(ctx.binder)));
+        ObjectPtr items = NewArray<X>(ctx.binder, list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) items->values[i] = Codec<X>::To(list[i], ctx);
+        o->values[0] = items;
+        o->values[1] = static_cast<std::int32_t>(list.size());
+        o->values[2] = std::int32_t{0};
+        return o;
+    }
+    static void From(std::vector<X>& out, const Value& v, FromGraphContext& ctx) {
+        out.clear();
+        if (std::holds_alternative<std::monostate>(v)) return;
+        Schema& s = ctx.binder.GetSchema();
+        const Object& o = ExpectInstance(v, s.ListOf(Codec<X>::Type(ctx.binder)), s);
+        const std::int32_t size = Expect<std::int32_t>(o.values[1], "a list size");
+        if (std::holds_alternative<std::monostate>(o.values[0])) {
+            if (size != 0) BindFail("list without items");
+            return;
+        }
+        const Object& items = ExpectArray<X>(o.values[0], ctx.binder);
+        if (size < 0 || static_cast<std::size_t>(size) > items.values.size()) BindFail("list size outside its items");
+        out.resize(static_cast<std::size_t>(size));
+        for (std::size_t i = 0; i < out.size(); ++i) Codec<X>::From(out[i], items.values[i], ctx);
+    }
+};
+
+template <typename X>
+struct Codec<std::optional<std::vector<X>>> {
+    static TypeRef Type(Binder& b) { return Codec<std::vector<X>>::Type(b); }
+    static Value To(const std::optional<std::vector<X>>& list, ToGraphContext& ctx) {
+        if (!list) return std::monostate{};
+        return Codec<std::vector<X>>::To(*list, ctx);
+    }
+    static void From(std::optional<std::vector<X>>& out, const Value& v, FromGraphContext& ctx) {
+        out.reset();
+        if (std::holds_alternative<std::monostate>(v)) return;
+        out.emplace();
+        Codec<std::vector<X>>::From(*out, v, ctx);
+    }
+};
+
+template <typename R>
+struct Codec<std::unordered_map<std::int32_t, std::shared_ptr<R>>> {
+    using Map = std::unordered_map<std::int32_t, std::shared_ptr<R>>;
+    static const ClassDesc& Desc(Binder& b) { return b.GetSchema().IntDictionaryOf(b.BindingOf<R>().desc->name); }
+    static TypeRef Type(Binder& b) { return TypeRef::Class(Desc(b).name); }
+    static Value To(const Map& map, ToGraphContext& ctx) {
+        Schema& s = ctx.binder.GetSchema();
+        const ClassDesc& d = Desc(ctx.binder);
+        ObjectPtr o = Object::Instance(d);
+        o->values[0] = std::int32_t{0};
+        o->values[1] = Object::Instance(s.Get(d.members[1].type.className));
+        o->values[2] = static_cast<std::int32_t>(map.size());
+        if (!map.empty()) {
+            std::vector<std::int32_t> keys;
+            for (const auto& [k, _] : map) keys.push_back(k);
+            std::sort(keys.begin(), keys.end());
+            const ClassDesc& pair = s.Get(d.members[3].type.className);
+            ObjectPtr pairs = Object::ClassArray(pair, keys.size());
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                ObjectPtr p = Object::Instance(pair);
+                p->values[0] = keys[i];
+                p->values[1] = Codec<std::shared_ptr<R>>::To(map.at(keys[i]), ctx);
+                pairs->values[i] = p;
+            }
+            o->values[3] = pairs;
+        }
+        return o;
+    }
+    static void From(Map& out, const Value& v, FromGraphContext& ctx) {
+        out.clear();
+        if (std::holds_alternative<std::monostate>(v)) return;
+        Schema& s = ctx.binder.GetSchema();
+        const ClassDesc& d = Desc(ctx.binder);
+        const Object& o = ExpectInstance(v, d, s);
+        if (std::holds_alternative<std::monostate>(o.values[3])) return;
+        const ObjectPtr& pairs = Expect<ObjectPtr>(o.values[3], "key-value pairs");
+        const std::string& pairName = d.members[3].type.className;
+        if (!pairs || pairs->kind != Object::Kind::ClassArray || pairs->cls->name != pairName) BindFail("bad key-value pairs");
+        for (const Value& e : pairs->values) {
+            const Object& p = ExpectInstance(e, s.Get(pairName), s);
+            const std::int32_t key = Expect<std::int32_t>(p.values[0], "a dictionary key");
+            std::shared_ptr<R> value;
+            Codec<std::shared_ptr<R>>::From(value, p.values[1], ctx);
+            if (!out.emplace(key, std::move(value)).second) BindFail("dictionary key " + std::to_string(key) + " twice");
+        }
+    }
+};
+
+}  // namespace platform::nrbf

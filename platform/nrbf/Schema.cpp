@@ -1,0 +1,199 @@
+#include "platform/nrbf/Schema.h"
+
+#include "platform/nrbf/Graph.h"
+
+namespace platform::nrbf {
+
+namespace {
+
+const char* PrimitiveSystemName(PrimitiveType p) {
+    switch (p) {
+    case PrimitiveType::Boolean: return "System.Boolean";
+    case PrimitiveType::Byte: return "System.Byte";
+    case PrimitiveType::Char: return "System.Char";
+    case PrimitiveType::Decimal: return "System.Decimal";
+    case PrimitiveType::Double: return "System.Double";
+    case PrimitiveType::Int16: return "System.Int16";
+    case PrimitiveType::Int32: return "System.Int32";
+    case PrimitiveType::Int64: return "System.Int64";
+    case PrimitiveType::SByte: return "System.SByte";
+    case PrimitiveType::Single: return "System.Single";
+    case PrimitiveType::TimeSpan: return "System.TimeSpan";
+    case PrimitiveType::DateTime: return "System.DateTime";
+    case PrimitiveType::UInt16: return "System.UInt16";
+    case PrimitiveType::UInt32: return "System.UInt32";
+    case PrimitiveType::UInt64: return "System.UInt64";
+    case PrimitiveType::Null: return "System.Object";
+    case PrimitiveType::String: return "System.String";
+    }
+    return "System.Object";
+}
+
+const std::string kSystemLibrary = "mscorlib";
+
+}  // namespace
+
+int ClassDesc::MemberIndex(std::string_view memberName) const {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (members[i].name == memberName) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int ClassDesc::KeyIndex(std::string_view fieldKey) const {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (members[i].key == fieldKey) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+Schema::Schema(std::string library) : library_(std::move(library)) {}
+
+ClassDesc& Schema::Add(ClassDesc desc) {
+    if (byName_.count(desc.name) != 0) throw NrbfError("class described twice: " + desc.name);
+    for (auto& m : desc.members) {
+        if (m.key.empty()) m.key = m.name;
+    }
+    if (desc.declarationOrder.size() != desc.members.size()) {
+        desc.declarationOrder.clear();
+        for (std::size_t i = 0; i < desc.members.size(); ++i) desc.declarationOrder.push_back(static_cast<int>(i));
+    }
+    classes_.push_back(std::move(desc));
+    ClassDesc& added = classes_.back();
+    byName_.emplace(added.name, &added);
+    return added;
+}
+
+const ClassDesc* Schema::Find(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+const ClassDesc& Schema::Get(std::string_view name) const {
+    const ClassDesc* c = Find(name);
+    if (c == nullptr) throw NrbfError("unknown class: " + std::string(name));
+    return *c;
+}
+
+bool Schema::IsAssignable(const ClassDesc& actual, std::string_view declared) const {
+    const ClassDesc* c = &actual;
+    for (int depth = 0; c != nullptr && depth < 32; ++depth) {
+        if (c->name == declared) return true;
+        if (c->base.empty()) return false;
+        c = Find(c->base);
+    }
+    return false;
+}
+
+std::string Schema::QualifiedArgument(const TypeRef& type) const {
+    switch (type.kind) {
+    case TypeRef::Kind::Primitive: return std::string("[") + PrimitiveSystemName(type.primitive) + ", " + kSystemLibrary + "]";
+    case TypeRef::Kind::String: return "[System.String, " + kSystemLibrary + "]";
+    case TypeRef::Kind::PrimitiveArray:
+        return std::string("[") + PrimitiveSystemName(type.primitive) + "[], " + kSystemLibrary + "]";
+    case TypeRef::Kind::Class:
+    case TypeRef::Kind::ClassArray: {
+        const ClassDesc& c = Get(type.className);
+        std::string suffix = type.kind == TypeRef::Kind::ClassArray ? "[]" : "";
+        return "[" + c.name + suffix + ", " + (c.system ? kSystemLibrary : library_) + "]";
+    }
+    }
+    return "[System.Object, " + kSystemLibrary + "]";
+}
+
+const ClassDesc& Schema::AddEnum(const std::string& name, bool (*valid)(std::int32_t)) {
+    if (const ClassDesc* c = Find(name)) return *c;
+    ClassDesc d;
+    d.name = name;
+    d.valueType = true;
+    d.role = ClassRole::Enum;
+    d.members.push_back({"value__", TypeRef::Prim(PrimitiveType::Int32), false, "value__"});
+    d.enumValid = valid;
+    return Add(std::move(d));
+}
+
+const ClassDesc& Schema::ListOf(const TypeRef& element) {
+    std::string name = "System.Collections.Generic.List`1[" + QualifiedArgument(element) + "]";
+    if (const ClassDesc* c = Find(name)) return *c;
+    ClassDesc d;
+    d.name = name;
+    d.system = true;
+    d.role = ClassRole::List;
+    d.element = element;
+    TypeRef items = element;
+    if (element.kind == TypeRef::Kind::Primitive) {
+        items = TypeRef::PrimArray(element.primitive);
+    } else if (element.kind == TypeRef::Kind::Class) {
+        items = TypeRef::ClassArray(element.className);
+    } else {
+        throw NrbfError("list element type not supported in " + name);
+    }
+    d.members.push_back({"_items", items, false, "_items"});
+    d.members.push_back({"_size", TypeRef::Prim(PrimitiveType::Int32), false, "_size"});
+    d.members.push_back({"_version", TypeRef::Prim(PrimitiveType::Int32), false, "_version"});
+    return Add(std::move(d));
+}
+
+const ClassDesc& Schema::IntDictionaryOf(const std::string& valueClass) {
+    const TypeRef key = TypeRef::Prim(PrimitiveType::Int32);
+    const TypeRef value = TypeRef::Class(valueClass);
+    const std::string args = "[" + QualifiedArgument(key) + "," + QualifiedArgument(value) + "]";
+    const std::string name = "System.Collections.Generic.Dictionary`2" + args;
+    if (const ClassDesc* c = Find(name)) return *c;
+
+    const std::string comparerName = "System.Collections.Generic.GenericEqualityComparer`1[" + QualifiedArgument(key) + "]";
+    if (Find(comparerName) == nullptr) {
+        ClassDesc comparer;
+        comparer.name = comparerName;
+        comparer.system = true;
+        comparer.role = ClassRole::Comparer;
+        Add(std::move(comparer));
+    }
+    const std::string pairName = "System.Collections.Generic.KeyValuePair`2" + args;
+    if (Find(pairName) == nullptr) {
+        ClassDesc pair;
+        pair.name = pairName;
+        pair.system = true;
+        pair.valueType = true;
+        pair.role = ClassRole::KeyValuePair;
+        pair.members.push_back({"key", key, false, "key"});
+        pair.members.push_back({"value", value, false, "value"});
+        Add(std::move(pair));
+    }
+    ClassDesc d;
+    d.name = name;
+    d.system = true;
+    d.role = ClassRole::Dictionary;
+    d.element = value;
+    d.members.push_back({"Version", TypeRef::Prim(PrimitiveType::Int32), false, "Version"});
+    d.members.push_back({"Comparer", TypeRef::Class(comparerName), false, "Comparer"});
+    d.members.push_back({"HashSize", TypeRef::Prim(PrimitiveType::Int32), false, "HashSize"});
+    d.members.push_back({"KeyValuePairs", TypeRef::ClassArray(pairName), true, "KeyValuePairs"});
+    return Add(std::move(d));
+}
+
+ObjectPtr Object::Instance(const ClassDesc& cls) {
+    auto o = std::make_shared<Object>();
+    o->kind = Kind::Instance;
+    o->cls = &cls;
+    o->values.resize(cls.members.size());
+    return o;
+}
+
+ObjectPtr Object::ClassArray(const ClassDesc& elementClass, std::size_t length) {
+    auto o = std::make_shared<Object>();
+    o->kind = Kind::ClassArray;
+    o->cls = &elementClass;
+    o->values.resize(length);
+    return o;
+}
+
+ObjectPtr Object::PrimitiveArray(PrimitiveType type, std::size_t length) {
+    auto o = std::make_shared<Object>();
+    o->kind = Kind::PrimitiveArray;
+    o->elementType = type;
+    o->values.resize(length);
+    return o;
+}
+
+}  // namespace platform::nrbf
