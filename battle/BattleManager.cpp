@@ -1,0 +1,927 @@
+#include "battle/BattleManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/BattleRoleRules.h"
+#include "battle/BattleText.h"
+#include "battle/BuffManager.h"
+#include "battle/HeadlessBattleView.h"
+#include "battle/PositionManager.h"
+#include "core/ColorManager.h"
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/HoloUtils.h"
+#include "core/Param.h"
+#include "core/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/JianghuManager.h"
+#include "model/RoleManager.h"
+#include "model/WuxueManager.h"
+#include "battle/BattleSave.h"
+
+namespace br = battle_role;
+
+namespace {
+
+const ColorManager& Colors() { return ColorManager::Instance(); }
+WuxueManager& Wuxues() { return WuxueManager::Instance(); }
+
+int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
+// ceil(product / 100) in single precision, the product formed in integers first.
+int CeilPct(long long product) { return Ceil(static_cast<float>(product) / 100.0f); }
+// ceil(numerator / denominator) in single precision; 0 when the denominator is not positive.
+int CeilRatio(long long numerator, int denominator) {
+    if (denominator <= 0) return 0;
+    return Ceil(static_cast<float>(numerator) / static_cast<float>(denominator));
+}
+
+std::string BuffColored(BuffType type) { return Colors().BuffTypeText(static_cast<int>(type), BuffTypeName(type)); }
+std::string AgainText(ActionType type) { return Colors().AgainTypeText(std::string(ActionTypeName(type))); }
+
+bool Alive(const std::shared_ptr<BattleRole>& role) { return role && !br::IsDie(*role); }
+
+bool HasReleasePassive(const Wuxue* wuxue, ReleasePassiveType type) {
+    if (!wuxue) return false;
+    for (const ReleasePassive& passive : Wuxues().GetReleasePassives(*wuxue))
+        if (passive.ReleasePassiveType == type) return true;
+    return false;
+}
+
+BattleRoleList ToList(const BattleGrid& grid) { return BattleRoleList(grid.begin(), grid.end()); }
+
+}  // namespace
+
+BattleManager::~BattleManager() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Set-up and the step machine
+// ---------------------------------------------------------------------------------------------
+
+void BattleManager::BindView(std::shared_ptr<IBattleView> view) { _battleWindow = std::move(view); }
+
+void BattleManager::Init() {
+    _rewardItems.clear();
+    if (!_battleWindow) _battleWindow = std::make_shared<HeadlessBattleView>();
+    _battleWindow->Init();
+    _actors = {};
+    _enemies = {};
+    _actionRoles.clear();
+    _isGuaji = false;
+    _isSettling = false;
+    _nextStep = BattleStep::无;
+    auto action = EventManager::Action(this, "BattleExit",
+                                       [this](const std::string&, const std::any&) { BattleExit(); });
+    EventManager::Instance().RemoveListener(EventText::BattleExit, action);
+    EventManager::Instance().AddListener(EventText::BattleExit, action);
+}
+
+void BattleManager::BattleBegin(int areaId) {
+    if (GameManager::Instance().Vip1() > 0) _isGuaji = true;
+    _rewardItems.clear();
+    _customBattle = false;
+    _isSettling = false;
+    _areaId = areaId;
+    _areaType = JianghuManager::Instance().GetAreaType(areaId);
+    _step = 1;
+    _bossStep = JianghuManager::Instance().GetBossStep(areaId);
+    CreateActors();
+    _battleWindow->LoadActors(_actors);
+    _battleWindow->RefreshGuajiBtn();
+    LoadEnemies();
+    LoadBattleUI(true);
+    ShowEnemiesName();
+}
+
+void BattleManager::BeginCustomBattle(BattleGrid actors, BattleGrid enemies) {
+    _rewardItems.clear();
+    _customBattle = true;
+    _isSettling = false;
+    _areaId = 0;
+    _areaType = ::AreaType::区域;
+    _step = 1;
+    _bossStep = 1;
+    _actors = std::move(actors);
+    _enemies = std::move(enemies);
+    for (int i = 0; i < 9; ++i) {
+        if (_actors[i]) _actors[i]->Position = i;
+        if (_enemies[i]) _enemies[i]->Position = i;
+    }
+    _battleWindow->LoadActors(_actors);
+    _battleWindow->LoadEnemies(_enemies);
+    _round = 0;
+    _nextStep = BattleStep::回合开始;
+}
+
+void BattleManager::CreateActors() {
+    _actors = {};
+    const Save& save = *GameManager::Instance().save;
+    for (int i = 0; i < 9; ++i) {
+        const auto& role = save.zhenfaRoles[static_cast<std::size_t>(i)];
+        if (!role) continue;
+        auto battleRole = RoleManager::Instance().RoleToBattleRole(role);
+        battleRole->Position = i;
+        _actors[static_cast<std::size_t>(i)] = std::move(battleRole);
+    }
+}
+
+void BattleManager::LoadEnemies() {
+    CreateEnemies();
+    _battleWindow->LoadEnemies(_enemies);
+    _round = 0;
+    _nextStep = BattleStep::回合开始;
+}
+
+// Draw order of an ordinary dungeon step: the count, then for each enemy in turn its entry and the
+// draws of building it (aptitudes, art levels, move order), then the cells in the order made.
+void BattleManager::CreateEnemies() {
+    _enemies = {};
+    const JianghuManager& world = JianghuManager::Instance();
+    const RoleManager& roles = RoleManager::Instance();
+    auto place = [&](int cell, const EnemyDataPtr& data) {
+        if (!data) return;
+        auto enemy = roles.EnemyDataToBattleRole(*data);
+        enemy->Position = cell;
+        _enemies[static_cast<std::size_t>(cell)] = std::move(enemy);
+    };
+    if (_areaType == ::AreaType::挑战) {
+        const auto& challenge = world.AreaAs<ChallengeData>(_areaId);
+        const EnemiesData& wave = challenge.EnemiesDatas.at(static_cast<std::size_t>(_step - 1));
+        for (int i = 0; i < 9; ++i) place(i, wave.At(i));
+        return;
+    }
+    const auto& dungeon = world.AreaAs<DungeonData>(_areaId);
+    if (_step == _bossStep) {
+        if (!dungeon.Boss) throw GameError("dungeon " + std::to_string(_areaId) + " has no boss");
+        const auto& list = dungeon.Boss->EnemyDatas;
+        for (std::size_t i = 0; i < list.size() && i < 9; ++i) place(static_cast<int>(i), list[i]);
+        return;
+    }
+    if (dungeon.EnemyDatas.empty()) throw GameError("dungeon " + std::to_string(_areaId) + " has no enemies");
+    int n = HoloUtils::Range(dungeon.minCount, std::max(dungeon.minCount, dungeon.maxCount));
+    n = std::clamp(n, 1, 9);
+    BattleRoleList made;
+    for (int k = 0; k < n; ++k) {
+        int index = HoloUtils::Range(0, static_cast<int>(dungeon.EnemyDatas.size()) - 1);
+        made.push_back(roles.EnemyDataToBattleRole(*dungeon.EnemyDatas[static_cast<std::size_t>(index)]));
+    }
+    for (auto& enemy : made) {
+        std::vector<int> empty;
+        for (int cell = 0; cell < 9; ++cell)
+            if (!_enemies[static_cast<std::size_t>(cell)]) empty.push_back(cell);
+        int cell = empty[static_cast<std::size_t>(HoloUtils::Range(0, static_cast<int>(empty.size()) - 1))];
+        enemy->Position = cell;
+        _enemies[static_cast<std::size_t>(cell)] = std::move(enemy);
+    }
+}
+
+void BattleManager::LoadBattleUI(bool refreshLog) {
+    const std::string name = JianghuManager::Instance().GetAreaName(_areaId);
+    if (_areaType == ::AreaType::挑战) {
+        _battleWindow->SetChallengeTitle(name);
+    } else {
+        _battleWindow->SetDungeonTitle(name);
+        _battleWindow->SetProgress(_bossStep > 0 ? static_cast<float>(_step) / static_cast<float>(_bossStep) : 0.0f);
+    }
+    // The announcement of a boss step uses a red the rich text understands.
+    bool boss = _areaType == ::AreaType::副本 && _step == _bossStep;
+    _battleWindow->Show(boss ? "<color=red>强敌出现</color>" : "", refreshLog);
+}
+
+void BattleManager::ShowEnemiesName() {
+    std::string names;
+    for (const auto& enemy : _enemies) {
+        if (!enemy) continue;
+        if (!names.empty()) names += "、";
+        names += enemy->RoleName + "(Lv" + std::to_string(enemy->Level) + ")";
+    }
+    _battleWindow->ShowLog("<size=32><color=red>!!!</color>出现敌人：" + names + "</size>\n", false);
+}
+
+void BattleManager::NextStep() {
+    if (_isSettling) return;
+    switch (_nextStep) {
+        case BattleStep::回合开始: RoundReset(); break;
+        case BattleStep::单位行动: RoleAction(); break;
+        case BattleStep::战斗结束检测: BattleDetection(); break;
+        case BattleStep::无: break;
+    }
+}
+
+void BattleManager::RoundReset() {
+    _nextStep = BattleStep::战斗结束检测;
+    _actionRoles = BattleRoleSort();
+    _ableUsePill = true;
+    _round += 1;
+    _battleWindow->RefreshPillBtn(true);
+    SetCurrentRole();
+    _battleWindow->ReorderActionSequence(_actionRoles, _round);
+    _battleWindow->CommandExecute(GameManager::Instance().AnimationSpeedScale(Param::CommandInterval));
+}
+
+// Highest BattleAction first; equal values keep the listing order (party cells 0-8, then enemy cells).
+BattleRoleList BattleManager::BattleRoleSort() const {
+    std::vector<std::pair<int, std::shared_ptr<BattleRole>>> keyed;
+    keyed.reserve(18);
+    for (const BattleGrid* grid : {&_actors, &_enemies})
+        for (const auto& role : *grid)
+            if (Alive(role)) keyed.emplace_back(br::BattleAction(*role), role);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    BattleRoleList sorted;
+    sorted.reserve(keyed.size());
+    for (auto& entry : keyed) sorted.push_back(std::move(entry.second));
+    return sorted;
+}
+
+void BattleManager::SetCurrentRole() {
+    _currentRole = _actionRoles.empty() ? nullptr : _actionRoles.front();
+    _targetRole = nullptr;
+    _currentActors.clear();
+    _currentEnemies.clear();
+    if (!_currentRole) return;
+    bool party = _currentRole->Camp == Camp::我方;
+    _currentActors = ToList(party ? _actors : _enemies);
+    _currentEnemies = ToList(party ? _enemies : _actors);
+}
+
+void BattleManager::SetCurrentRoleForTest(const std::shared_ptr<BattleRole>& role) {
+    _actionRoles = {role};
+    SetCurrentRole();
+}
+
+void BattleManager::RoleAction() {
+    _nextStep = BattleStep::战斗结束检测;
+    _battleWindow->RefreshActionSequence(_actionRoles);
+    if (Alive(_currentRole)) {
+        // Healer cooldowns run down by one at each turn of their owner.
+        for (auto& slot : _currentRole->RecoverRelease)
+            if (slot && slot->CurrentCd > 0) slot->CurrentCd -= 1;
+        std::vector<ActionCommand> commands = GetActionLists();
+        if (auto countdown = BuffReduceRound()) commands.push_back(std::move(*countdown));
+        _battleWindow->RoleAction(commands);
+    }
+    if (!_actionRoles.empty()) _actionRoles.erase(_actionRoles.begin());
+    _battleWindow->CommandExecute(GameManager::Instance().AnimationSpeedScale(Param::CommandInterval));
+}
+
+void BattleManager::BattleDetection() {
+    auto anyAlive = [](const BattleGrid& grid) { return std::any_of(grid.begin(), grid.end(), Alive); };
+    if (!anyAlive(_actors)) BattleLose();
+    else if (!anyAlive(_enemies)) BattleWin();
+    else BattleContinue();
+}
+
+void BattleManager::BattleContinue() {
+    if (_actionRoles.empty()) {
+        _nextStep = BattleStep::回合开始;
+    } else {
+        SetCurrentRole();
+        _nextStep = BattleStep::单位行动;
+    }
+    NextStep();
+}
+
+void BattleManager::BattleLose() {
+    _lastResult = BattleResult::Lose;
+    if (_customBattle) {
+        ExitBattle();
+        return;
+    }
+    if (_areaType == ::AreaType::挑战) {
+        WindowManager::Instance().Prompt("挑战失败");
+        ExitBattle();
+    } else if (_isGuaji) {
+        BattleBegin(_areaId);
+    } else {
+        WindowManager::Instance().Dialog("全员负伤，无法继续探索。", DialogType::Normal, TextAnchor::MiddleCenter);
+        ExitBattle();
+    }
+    battle_save::Save();
+}
+
+void BattleManager::BattleNext() {
+    if (GameManager::Instance().Vip1() > 0) _isGuaji = true;
+    _step = _step == _bossStep ? 1 : _step + 1;
+    _rewardItems.clear();
+    LoadEnemies();
+    RefreshActorKills();
+    LoadBattleUI(false);
+    ShowEnemiesName();
+}
+
+void BattleManager::RefreshActorKills() {
+    for (auto& actor : _actors)
+        if (actor) actor->KillCount = 0;
+}
+
+void BattleManager::ChallengeOver() {
+    if (_areaType == ::AreaType::挑战) ExitBattle();
+}
+
+void BattleManager::BattleExit() {
+    ExitBattle();
+    battle_save::Save();
+}
+
+void BattleManager::ExitBattle() {
+    _currentRole = nullptr;
+    _targetRole = nullptr;
+    _currentActors.clear();
+    _currentEnemies.clear();
+    _rewardItems.clear();
+    _isGuaji = false;
+    _isSettling = false;
+    _nextStep = BattleStep::无;
+    _round = 0;
+    _step = 1;
+    _bossStep = 0;
+    _battleWindow->Exit();
+}
+
+bool BattleManager::AbleLixian() const {
+    if (_areaType == ::AreaType::挑战) return false;
+    auto ids = GameManager::Instance().ZhaomuAreaIds();
+    return std::find(ids.begin(), ids.end(), _areaId) != ids.end();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Side queries
+// ---------------------------------------------------------------------------------------------
+
+BattleRoleList BattleManager::GetBattleList(Camp camp) const {
+    if (camp == Camp::敌方) return ToList(_enemies);
+    if (camp == Camp::我方) return ToList(_actors);
+    return {};
+}
+
+bool BattleManager::HasActiveBattles(const BattleRole& role) const { return ActiveActorsCount(role) > 0; }
+
+int BattleManager::DieCount(Camp camp) const {
+    if (camp == Camp::无) return 0;
+    const BattleGrid& grid = camp == Camp::敌方 ? _enemies : _actors;
+    return static_cast<int>(std::count_if(grid.begin(), grid.end(),
+                                          [](const auto& r) { return r && br::IsDie(*r); }));
+}
+
+int BattleManager::ActiveActorsCount(const BattleRole& role) const {
+    if (role.Camp == Camp::无) return 0;
+    const BattleGrid& grid = role.Camp == Camp::敌方 ? _enemies : _actors;
+    return static_cast<int>(std::count_if(grid.begin(), grid.end(),
+                                          [&](const auto& r) { return r && r.get() != &role && !br::IsDie(*r); }));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The unit's action
+// ---------------------------------------------------------------------------------------------
+
+int BattleManager::AddHpWithPassive(const BattleRole& role, int hp) {
+    int v = br::BuffTypeValue(role, BuffType::重伤);
+    return std::max(0, hp + CeilPct(static_cast<long long>(hp) * (br::P(role, 304) - v)));
+}
+
+int BattleManager::AddMpWithPassive(const BattleRole& role, int mp) {
+    int w = br::BuffTypeValue(role, BuffType::滞气);
+    return std::max(0, mp - CeilPct(static_cast<long long>(mp) * w));
+}
+
+ActionData BattleManager::CreateActionData(const std::shared_ptr<BattleRole>& role, const std::vector<std::string>& texts) {
+    ActionData data(role);
+    for (const auto& text : texts) data.AddText(text);
+    data.Over();
+    return data;
+}
+
+void BattleManager::AutoPurifyDeBuffs() {
+    BattleRole& role = *_currentRole;
+    for (std::size_t i = role.Buffs.size(); i-- > 0;) {
+        if (i >= role.Buffs.size()) continue;
+        const BuffType kind = role.Buffs[i]->BuffType;
+        const int k = static_cast<int>(kind) - 100;
+        if (k < 0 || k > 13) continue;
+        if (!HoloUtils::IsInRate(br::P(role, 400 + k))) continue;
+        role.Buffs.erase(role.Buffs.begin() + static_cast<std::ptrdiff_t>(i));
+        _currentActionData->AddText(Colors().PurifyText(BuffTypeName(kind)));
+        _currentLog += BattleText::RemoveBuffText(role, kind);
+    }
+}
+
+std::vector<ActionCommand> BattleManager::DuDieAction() {
+    _currentActionData->Over();
+    return {ActionCommand{{*_currentActionData}, _currentLog}};
+}
+
+std::vector<ActionCommand> BattleManager::ContainedAction() {
+    _currentActionData->Over();
+    return {ActionCommand{{*_currentActionData}, _currentLog + BattleText::ContainedText(*_currentRole)}};
+}
+
+std::vector<ActionCommand> BattleManager::GetActionLists() {
+    BattleRole& role = *_currentRole;
+    _currentActionData.emplace(_currentRole);
+    _currentLog = BattleText::RoleActionBegin(role);
+    AutoPurifyDeBuffs();
+
+    if (int d = br::DuDamage(role); d >= 1) {
+        br::AddHp(role, -d);
+        _currentActionData->AddText(Colors().DuText(d, true));
+        _currentLog += BattleText::DuText(role, d);
+        if (RoleDie(role, *_currentActionData, _currentLog)) return DuDieAction();
+    }
+    if (int m = br::MpDamage(role); m >= 1) {
+        br::AddMp(role, -m);
+        _currentActionData->AddText(Colors().MpText(-m));
+        _currentLog += BattleText::SangongText(role, m);
+    }
+    if (int h = AddHpWithPassive(role, br::HpReflux(role)); h >= 1) {
+        br::AddHp(role, h);
+        _currentActionData->AddText(Colors().HpText(h));
+        _currentLog += BattleText::RefluxHp(role, h);
+    }
+    if (int m = AddMpWithPassive(role, br::MpReflux(role)); m >= 1) {
+        br::AddMp(role, m);
+        _currentActionData->AddText(Colors().MpText(m));
+        _currentLog += BattleText::RefluxMp(role, m);
+    }
+    if (br::HasBuffType(role, BuffType::晕眩)) return ContainedAction();
+    br::RefreshMeihuo(role);
+    if (role.IsMeihuoing) {
+        _currentActionData->AddText(Colors().MeihuoingText());
+        _currentLog += BattleText::MeihuoingText(role);
+    }
+    _currentActionData->Over();
+    ActionCommand first{{*_currentActionData}, _currentLog};
+
+    const bool sealed = br::HasBuffType(role, BuffType::封穴);
+    if (!sealed) {
+        auto slots = GetAbleReleaseRecoverWuxues();
+        if (!slots.empty()) {
+            auto assessments = GetRecoverAssessments(slots);
+            if (!assessments.empty()) return GetBestRecoverWuxue(std::move(assessments), std::move(first));
+        }
+    }
+
+    std::vector<ActionCommand> result;
+    result.push_back(std::move(first));
+    bool paid = true;
+    bool repeated = false;
+    int n = 0;
+    ActionType reason = ActionType::无;
+    while (true) {
+        std::shared_ptr<Wuxue> art;
+        if (br::HasBuffType(role, BuffType::封穴)) {
+            paid = false;
+        } else if (auto w = br::GetCurrentReleaseWuxue(role)) {
+            if (br::MpIsEnough(role, *w)) art = std::move(w);
+            else paid = false;
+        }
+        auto targets = art ? GetReleaseTargetRoles(Wuxues().GetRangeType(*art)) : GetDefaultTargetRoles();
+        if (targets.empty()) break;
+        auto first = targets.front().BattleRole;
+        result.push_back(ReleaseActionCommand(art, targets, reason, n));
+
+        // A basic attack has no art to price, so it is never repeated by the left-right rule.
+        if (!repeated && br::AbleLeftAndRight(role, art.get())) {
+            repeated = true;
+            reason = ActionType::左右互博;
+        } else if (!art && Alive(first) && br::AbleLianji(role, n)) {
+            repeated = true;
+            n += 1;
+            reason = ActionType::连击;
+        } else if (std::any_of(targets.begin(), targets.end(),
+                               [](const BattleTargetRole& t) { return br::IsDie(*t.BattleRole); }) &&
+                   br::AbleLianZhan(role)) {
+            n = 0;
+            repeated = false;
+            reason = ActionType::连斩;
+            if (paid) br::ReleaseIndexNext(role);
+        } else {
+            break;
+        }
+        if (br::IsDie(role)) break;
+    }
+    if (paid) br::ReleaseIndexNext(role);
+    return result;
+}
+
+std::optional<ActionCommand> BattleManager::BuffReduceRound() {
+    BattleRole& role = *_currentRole;
+    std::string text;
+    for (std::size_t i = role.Buffs.size(); i-- > 0;) {
+        Buff& buff = *role.Buffs[i];
+        buff.Round -= 1;
+        if (buff.Round <= 0) {
+            const BuffType kind = buff.BuffType;
+            role.Buffs.erase(role.Buffs.begin() + static_cast<std::ptrdiff_t>(i));
+            text += BattleText::RemoveBuffText(role, kind);
+        }
+    }
+    if (text.empty()) return std::nullopt;
+    return ActionCommand{{}, text};
+}
+
+const BattleRoleList& BattleManager::OpposingSide() const {
+    return _currentRole && _currentRole->IsMeihuoing ? _currentActors : _currentEnemies;
+}
+
+const BattleRoleList& BattleManager::OwnSide() const {
+    return _currentRole && _currentRole->IsMeihuoing ? _currentEnemies : _currentActors;
+}
+
+std::shared_ptr<BattleRole> BattleManager::PrimaryTarget() const {
+    const BattleRoleList& side = OpposingSide();
+    for (int cell : PositionManager::GetPositionQueue(_currentRole->Position)) {
+        if (cell < 0 || static_cast<std::size_t>(cell) >= side.size()) continue;
+        const auto& role = side[static_cast<std::size_t>(cell)];
+        if (Alive(role) && role != _currentRole) return role;
+    }
+    return nullptr;
+}
+
+std::vector<BattleTargetRole> BattleManager::GetDefaultTargetRoles() const {
+    std::vector<BattleTargetRole> targets;
+    auto primary = PrimaryTarget();
+    if (!primary) return targets;
+    targets.push_back({primary, 100, true});
+    const BattleRoleList& side = OpposingSide();
+    auto addSide = [&](RangeType shape, int pre) {
+        for (int cell : PositionManager::GetPositions(primary->Position, shape)) {
+            if (cell == primary->Position || cell < 0 || static_cast<std::size_t>(cell) >= side.size()) continue;
+            const auto& role = side[static_cast<std::size_t>(cell)];
+            if (Alive(role) && role != _currentRole) targets.push_back({role, pre, false});
+        }
+    };
+    if (int pierce = br::P(*_currentRole, 435); pierce > 0) addSide(RangeType::列, pierce);
+    if (int splash = br::P(*_currentRole, 434); splash > 0) addSide(RangeType::行, splash);
+    return targets;
+}
+
+std::vector<BattleTargetRole> BattleManager::GetReleaseTargetRoles(RangeType rangeType) const {
+    std::vector<BattleTargetRole> targets;
+    auto primary = PrimaryTarget();
+    if (!primary) return targets;
+    const BattleRoleList& side = OpposingSide();
+    for (int cell : PositionManager::GetPositions(primary->Position, rangeType)) {
+        if (cell < 0 || static_cast<std::size_t>(cell) >= side.size()) continue;
+        const auto& role = side[static_cast<std::size_t>(cell)];
+        if (Alive(role) && role != _currentRole) targets.push_back({role, 100, true});
+    }
+    return targets;
+}
+
+// ---------------------------------------------------------------------------------------------
+// One release
+// ---------------------------------------------------------------------------------------------
+
+ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& wuxue,
+                                                  const std::vector<BattleTargetRole>& targetRoles,
+                                                  ActionType againType, int lianjiCount) {
+    BattleRole& role = *_currentRole;
+    const Wuxue* art = wuxue.get();
+    const int id = art ? art->wuxueId : 0;
+    ActionData attacker(_currentRole);
+    std::vector<ActionData> records;
+    std::string log;
+
+    if (againType != ActionType::无) {
+        attacker.AddText(AgainText(againType));
+        log += BattleText::ActionTypeText(role, againType);
+    }
+    if (art) {
+        attacker.AddText(Wuxues().WuxueNameWithColor(id));
+        log += BattleText::WuxueRelease(role, id);
+        int c = br::WuxueConsume(role, *art);
+        if (c >= 1) {
+            br::AddMp(role, -c);
+            attacker.AddText(Colors().MpText(-c));
+        }
+        log += BattleText::ConsumeText(role, c);
+    } else {
+        attacker.AddText("<color=white>普攻</color>");
+        log += BattleText::WuxueRelease(role, 0);
+    }
+
+    // The self effects are rolled before the target effects.
+    std::vector<Buff> self;
+    std::vector<Buff> foe;
+    if (id != 0) self = ReleaseSelfEffectToBuff(Wuxues().ReleaseWuxueBuffTypes(id, true));
+    foe = ReleaseEffectToBuff(role, id != 0 ? Wuxues().ReleaseWuxueBuffTypes(id, false) : std::vector<ReleaseWuxueEffect>{},
+                              art);
+
+    for (const BattleTargetRole& entry : targetRoles) {
+        BattleRole& target = *entry.BattleRole;
+        ActionData data(entry.BattleRole);
+        if (!AtkIsHit(role, target, art)) {
+            data.AddText(Colors().DodgeText());
+            log += BattleText::AtkDodge(role, target);
+        } else {
+            bool conform = WuqiIsConform(role.WuqiType, art);
+            if (!conform) log += BattleText::WuqiNotConform();
+            int dmg = CeilPct(static_cast<long long>(DamageValue(role, target, art, conform)) * entry.DamagePre);
+            if (lianjiCount >= 1) dmg = br::CeilDecay(dmg, lianjiCount);
+            int critical = CriticalRate(role, target);
+            if (critical >= 1) dmg = CeilPct(static_cast<long long>(dmg) * critical);
+            int hpPart = 0;
+            int mpPart = 0;
+            QidunDamage(role, target, dmg, hpPart, mpPart);
+            if (hpPart >= 1) {
+                br::AddHp(target, -hpPart);
+                if (critical >= 1) data.AddText(BattleText::Critical(Colors().HpText(-hpPart)));
+                else data.AddText(Colors().HpText(-hpPart));
+                log += BattleText::DamageText(target, hpPart, critical >= 1);
+            }
+            if (mpPart >= 1) {
+                br::AddMp(target, -mpPart);
+                data.AddText(Colors().MpText(-mpPart));
+                log += BattleText::DunDamageText(target, mpPart);
+            }
+            if (entry.IsTarget) {
+                if (int burn = CeilPct(static_cast<long long>(dmg) * br::P(role, 423)); burn >= 1) {
+                    br::AddMp(target, -burn);
+                    data.AddText(Colors().MpText(-burn));
+                    log += BattleText::NeiliDamageText(target, burn);
+                }
+                if (int steal = AddHpWithPassive(role, CeilPct(static_cast<long long>(dmg) * br::P(role, 421))); steal >= 1) {
+                    br::AddHp(role, steal);
+                    attacker.AddText(Colors().HpText(steal));
+                    log += BattleText::XixueText(role, steal);
+                }
+                if (int steal = AddMpWithPassive(role, CeilPct(static_cast<long long>(dmg) * br::P(role, 422))); steal >= 1) {
+                    br::AddMp(role, steal);
+                    attacker.AddText(Colors().MpText(steal));
+                    log += BattleText::XineiText(role, steal);
+                }
+            }
+            if (RoleDie(target, data, log)) {
+                role.KillCount += 1;
+            } else {
+                if (AbleFanji(role, target, art) >= 1) {
+                    data.AddText(AgainText(ActionType::反击));
+                    int c = FanjiDamageValue(target, role, 60);
+                    br::AddHp(role, -c);
+                    attacker.AddText(Colors().HpText(-c));
+                    log += BattleText::FanjiText(target, role, c);
+                }
+                for (const Buff& buff : foe) {
+                    if (DeBuffResist(target, buff.BuffType)) continue;
+                    Buff given = buff;
+                    if (buff.BuffType == BuffType::中毒) {
+                        given.Value = buff.Value - target.DuDef;
+                        if (given.Value < 1) continue;
+                    }
+                    br::AddBuff(target, given);
+                    data.AddText(BuffColored(given.BuffType));
+                    log += BattleText::AddBuff(target, given.BuffType);
+                }
+            }
+            if (int reflect = br::P(target, 419); reflect >= 1) {
+                int r = CeilPct(static_cast<long long>(dmg) * reflect);
+                br::AddHp(role, -r);
+                data.AddText(AgainText(ActionType::反震));
+                attacker.AddText(Colors().HpText(-r));
+                log += BattleText::FanZhenText(target, role, r);
+            }
+        }
+        data.Over();
+        records.push_back(std::move(data));
+        if (RoleDie(role, attacker, log)) {
+            target.KillCount += 1;
+            break;
+        }
+    }
+
+    if (!br::IsDie(role)) {
+        for (const Buff& buff : self) {
+            br::AddBuff(role, buff);
+            attacker.AddText(BuffColored(buff.BuffType));
+            log += BattleText::AddBuff(role, buff.BuffType);
+        }
+    }
+    attacker.Over();
+    ActionCommand command;
+    command.ActionDatas.reserve(records.size() + 1);
+    command.ActionDatas.push_back(std::move(attacker));
+    for (auto& record : records) command.ActionDatas.push_back(std::move(record));
+    command.Log = std::move(log);
+    return command;
+}
+
+bool BattleManager::AtkIsHit(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue) {
+    if (wuxue && Wuxues().ReleasePassiveValue(*wuxue, ReleasePassiveType::攻击必命中) > 0) return true;
+    const float dodge = static_cast<float>(br::BattleDodge(target));
+    const float hit = static_cast<float>(br::BattleHit(role));
+    const int miss = static_cast<int>(dodge / (dodge + hit + 100.0f) * 100.0f);
+    return !HoloUtils::IsInRate(miss);
+}
+
+bool BattleManager::WuqiIsConform(WuqiType wuqiType, const Wuxue* wuxue) {
+    if (!wuxue) return true;
+    switch (wuxue->WuxueType) {
+        case WuxueType::拳掌:
+        case WuxueType::医术:
+        case WuxueType::毒术: return true;
+        default: break;
+    }
+    WuqiType need = WuxueManager::GetWuqiType(wuxue->WuxueType);
+    return need == WuqiType::无 || need == wuqiType;
+}
+
+int BattleManager::DamageValue(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue, bool wuqiIsConform) {
+    const int wgDef = br::BattleWgDef(target);
+    const int ngDef = br::BattleNgDef(target);
+    const int dw = Ceil(static_cast<float>(wgDef) - static_cast<float>(static_cast<long long>(wgDef) * br::P(role, 227)) / 100.0f);
+    const int dn = Ceil(static_cast<float>(ngDef) - static_cast<float>(static_cast<long long>(ngDef) * br::P(role, 228)) / 100.0f);
+    const int base = BaseDamageValue(br::BattleWgAtk(role), br::BattleNgAtk(role), dw, dn, wuxue, wuqiIsConform, 0);
+    int d = Ceil(static_cast<float>(static_cast<long long>(base) * DamageAddition(role, target, wuxue)) / 100.0f +
+                 static_cast<float>(base));
+    d += CeilPct(static_cast<long long>(role.MaxHp) * br::P(role, 120)) + CeilPct(static_cast<long long>(role.MaxMp) * br::P(role, 121));
+    if (d <= 20) d += HoloUtils::Range(-1, 1);
+    else if (d <= 100) d += HoloUtils::Range(-5, 5);
+    else d += HoloUtils::Range(-10, 10);
+    d = PassiveDamageAddition(d, role, target, wuxue);
+    d += WuqiDamage(role);
+    return std::max(d, 1);
+}
+
+int BattleManager::BaseDamageValue(int wgAtk, int ngAtk, int wgDef, int ngDef, const Wuxue* wuxue, bool wuqiIsConform,
+                                   int addition) {
+    WuxueDamage damage = wuxue ? Wuxues().GetWuxueDamage(wuxue) : WuxueDamage{};
+    // The addition raises the art's values by that percentage; the battle passes 0.
+    if (addition != 0) {
+        damage.WgAtk += CeilPct(static_cast<long long>(damage.WgAtk) * addition);
+        damage.NgAtk += CeilPct(static_cast<long long>(damage.NgAtk) * addition);
+    }
+    return BaseDamageValue(wgAtk, ngAtk, wgDef, ngDef, damage, wuqiIsConform);
+}
+
+int BattleManager::BaseDamageValue(int wgAtk, int ngAtk, int wgDef, int ngDef, WuxueDamage artDamage, bool wuqiIsConform) {
+    float aw = static_cast<float>(artDamage.WgAtk);
+    float an = static_cast<float>(artDamage.NgAtk);
+    if (!wuqiIsConform) {
+        aw *= 0.75f;
+        an *= 0.75f;
+    }
+    const float a = aw + static_cast<float>(wgAtk);
+    const float c = an + static_cast<float>(ngAtk);
+    const float dw = static_cast<float>(wgDef);
+    const float dn = static_cast<float>(ngDef);
+    int outer = 0;
+    int inner = 0;
+    int floor = 0;
+    if (a != 0.0f) {
+        outer = Ceil(a - std::max(4.0f * dw / a, 1.25f) * dw);
+        floor += Ceil(a * 0.06f * dw / (1.0f + 0.06f * dw));
+    }
+    if (c != 0.0f) {
+        inner = Ceil(static_cast<float>(ngAtk) - std::max(3.0f * dn / c, 1.0f) * dn);
+        floor += Ceil(c * 0.06f * dn / (1.0f + 0.06f * dn));
+    }
+    return std::max(std::max(outer, 0) + std::max(inner, 0), floor);
+}
+
+int BattleManager::DamageAddition(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue) {
+    const WuqiType q = wuxue ? WuxueManager::GetWuqiType(wuxue->WuxueType) : role.WuqiType;
+    const int kind = static_cast<int>(q);
+    int add = 0;
+    if (kind >= 1 && kind <= 6) add += br::P(role, 99 + kind);
+    if (target.Gender == Gender::男) add += br::P(role, 106);
+    if (target.Gender == Gender::女) add += br::P(role, 107);
+    if (target.Gender != role.Gender) add += br::P(role, 108);
+    if (br::HasDebuff(target)) add += br::P(role, 119);
+    if (role.Gender == Gender::女) add += br::P(role, 122);
+    if (role.Gender == Gender::男) add += br::P(role, 123);
+    if (int v = br::P(role, 424); v != 0) add += CeilRatio(static_cast<long long>(v) * br::LossHp(role), role.MaxHp);
+    if (int v = br::P(role, 427); v != 0) add += CeilRatio(static_cast<long long>(v) * role.Hp, role.MaxHp);
+    if (kind >= 1 && kind <= 6) add -= br::P(target, 199 + kind);
+    if (role.Gender == Gender::男) add -= br::P(target, 206);
+    if (role.Gender == Gender::女) add -= br::P(target, 207);
+    if (role.Gender != target.Gender) add -= br::P(target, 208);
+    return add;
+}
+
+int BattleManager::PassiveDamageAddition(int damage, const BattleRole& role, const BattleRole& target, const Wuxue* wuxue) {
+    if (!wuxue) return damage;
+    long long flat = 0;
+    int pct = 0;
+    for (const ReleasePassive& passive : Wuxues().GetReleasePassives(*wuxue)) {
+        const long long v = passive.Value;
+        switch (passive.ReleasePassiveType) {
+            case ReleasePassiveType::攻击附加内力百分比伤害: flat += CeilPct(v * role.Mp); break;
+            case ReleasePassiveType::附加力量百分比伤害: flat += CeilPct(v * role.Liliang); break;
+            case ReleasePassiveType::附加体魄百分比伤害: flat += CeilPct(v * role.Tipo); break;
+            case ReleasePassiveType::附加内力百分比伤害: flat += CeilPct(v * role.Neigong); break;
+            case ReleasePassiveType::附加真气百分比伤害: flat += CeilPct(v * role.Zhenqi); break;
+            case ReleasePassiveType::附加身法百分比伤害: flat += CeilPct(v * role.Shenfa); break;
+            case ReleasePassiveType::附加轻功百分比伤害: flat += CeilPct(v * role.Qingong); break;
+            case ReleasePassiveType::男性角色释放伤害提升:
+                if (role.Gender == Gender::男) pct += passive.Value;
+                break;
+            case ReleasePassiveType::女性角色释放伤害提升:
+                if (role.Gender == Gender::女) pct += passive.Value;
+                break;
+            case ReleasePassiveType::敌方易损生命伤害提升: pct += CeilRatio(v * br::LossHp(target), target.MaxHp); break;
+            default: break;
+        }
+    }
+    return static_cast<int>(damage + flat + CeilPct(static_cast<long long>(pct) * damage));
+}
+
+int BattleManager::WuqiDamage(const BattleRole& role) {
+    const int kind = static_cast<int>(role.WuqiType);
+    return kind >= 1 && kind <= 6 ? br::P(role, 112 + kind) : 0;
+}
+
+int BattleManager::CriticalRate(const BattleRole& role, const BattleRole& target) {
+    int chance = role.Critical - target.CriticalDef +
+                 CeilRatio(static_cast<long long>(br::P(role, 428)) * role.Hp, role.MaxHp) +
+                 CeilRatio(static_cast<long long>(br::P(role, 425)) * br::LossHp(role), role.MaxHp);
+    if (!HoloUtils::IsInRate(chance)) return 0;
+    int m = std::max(chance, 150);
+    m += CeilPct(static_cast<long long>(m) * (br::P(role, 109) - br::P(target, 209)));
+    return std::max(m, 0);
+}
+
+void BattleManager::QidunDamage(const BattleRole&, const BattleRole& target, int damage, int& hpDamage, int& mpDamage) {
+    const int share = CeilPct(static_cast<long long>(damage) * br::P(target, 416));
+    const int strength = br::P(target, 417);
+    const int cost = strength >= 1 ? Ceil(static_cast<float>(share) / (static_cast<float>(strength) / 100.0f)) : share;
+    if (target.Mp < cost) {
+        mpDamage = target.Mp;
+        hpDamage = damage - CeilPct(static_cast<long long>(target.Mp) * strength);
+    } else {
+        hpDamage = damage - share;
+        mpDamage = cost;
+    }
+}
+
+bool BattleManager::RoleDie(BattleRole& role, ActionData& action, std::string& log) {
+    if (!br::IsDie(role)) return false;
+    if (role.RebornCount >= 1) {
+        action.AddText(Colors().BuquText());
+        log += BattleText::FenzhanText(role);
+        br::AddHp(role, 1);
+        role.RebornCount -= 1;
+        return false;
+    }
+    log += BattleText::DieText(role);
+    return true;
+}
+
+int BattleManager::AbleFanji(const BattleRole&, const BattleRole& target, const Wuxue* wuxue) {
+    if (HasReleasePassive(wuxue, ReleasePassiveType::攻击无法反击)) return 0;
+    return br::P(target, 418);
+}
+
+int BattleManager::FanjiDamageValue(const BattleRole& role, const BattleRole& target, int fanjiPre) {
+    const int d = DamageValue(role, target, nullptr, true);
+    int c = CeilPct(static_cast<long long>(fanjiPre) * d);
+    c += CeilPct(static_cast<long long>(c) * (br::P(role, 110) - br::P(target, 210)));
+    return std::max(c, 1);
+}
+
+bool BattleManager::DeBuffResist(const BattleRole& target, BuffType buffType) {
+    const int kind = static_cast<int>(buffType);
+    const int resist = kind >= 100 && kind <= 113 ? br::P(target, kind + 113) : br::P(target, 229);
+    return HoloUtils::IsInRate(resist);
+}
+
+std::vector<Buff> BattleManager::ReleaseEffectToBuff(const BattleRole& role, std::vector<ReleaseWuxueEffect> effects,
+                                                     const Wuxue* wuxue) {
+    int flat = br::P(role, 112);
+    const int pct = br::P(role, 111);
+    if (wuxue && wuxue->WuxueType == WuxueType::毒术) {
+        int p = Wuxues().DuDamage(wuxue->wuxueId, wuxue->level);
+        if (wuxue->wuxueId == role.WuqiWuxueId) p += CeilPct(static_cast<long long>(p) * role.WuqiWuxueAddition);
+        flat += p;
+    }
+    auto poison = std::find_if(effects.begin(), effects.end(),
+                               [](const ReleaseWuxueEffect& e) { return e.BuffType == BuffType::中毒; });
+    if (poison != effects.end()) {
+        poison->Rate = 100;
+        const int value = poison->Value + flat;
+        poison->Value = value + CeilPct(static_cast<long long>(value) * pct);
+    } else if (flat > 0) {
+        ReleaseWuxueEffect added;
+        added.BuffType = BuffType::中毒;
+        added.Rate = 100;
+        added.Round = 1;
+        added.Value = flat + CeilPct(static_cast<long long>(flat) * pct);
+        effects.push_back(added);
+    }
+    std::vector<Buff> buffs;
+    const int extra = br::P(role, 437);
+    for (const ReleaseWuxueEffect& effect : effects) {
+        if (!HoloUtils::IsInRate(effect.Rate + extra)) continue;
+        buffs.push_back(Buff{effect.BuffType, 0, effect.Value, effect.Round});
+    }
+    return buffs;
+}
+
+std::vector<Buff> BattleManager::ReleaseSelfEffectToBuff(const std::vector<ReleaseWuxueEffect>& effects) {
+    std::vector<Buff> buffs;
+    for (const ReleaseWuxueEffect& effect : effects) {
+        if (!HoloUtils::IsInRate(effect.Rate)) continue;
+        buffs.push_back(Buff{effect.BuffType, 0, effect.Value, effect.Round});
+    }
+    return buffs;
+}

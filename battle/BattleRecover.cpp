@@ -1,0 +1,189 @@
+// Healing and purification choice of the battle engine.
+#include <algorithm>
+#include <cmath>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleRoleRules.h"
+#include "battle/BattleText.h"
+#include "battle/BuffManager.h"
+#include "core/ColorManager.h"
+#include "model/WuxueManager.h"
+
+namespace br = battle_role;
+
+namespace {
+const ColorManager& Colors() { return ColorManager::Instance(); }
+WuxueManager& Wuxues() { return WuxueManager::Instance(); }
+}  // namespace
+
+std::vector<std::shared_ptr<BattleRecoverWuxue>> BattleManager::GetAbleReleaseRecoverWuxues() const {
+    std::vector<std::shared_ptr<BattleRecoverWuxue>> usable;
+    const BattleRole& healer = *_currentRole;
+    for (const auto& slot : healer.RecoverRelease) {
+        // An empty slot (none, or art ID 0) is no healer slot at all.
+        if (!slot || slot->WuxueId == 0 || slot->CurrentCd > 0) continue;
+        if (healer.Mp < br::WuxueConsume(healer, slot->WuxueId)) continue;
+        usable.push_back(slot);
+    }
+    return usable;
+}
+
+std::vector<RecoverAssessment> BattleManager::GetRecoverAssessments(
+    const std::vector<std::shared_ptr<BattleRecoverWuxue>>& slots) const {
+    std::array<RecoverPriorityType, 3> priorities = _currentRole->RecoverStrategy
+                                                        ? _currentRole->RecoverStrategy->RecoverPriorityTypes
+                                                        : RecoverStrategy::CreateDefault().RecoverPriorityTypes;
+    for (RecoverPriorityType priority : priorities) {
+        std::vector<RecoverAssessment> found;
+        for (const auto& slot : slots) {
+            if (Wuxues().GetRecoverPriorityType(slot->WuxueId) != priority) continue;
+            if (auto assessment = CreateRecoverAssessment(slot)) found.push_back(std::move(*assessment));
+        }
+        if (!found.empty()) return found;
+    }
+    return {};
+}
+
+std::optional<RecoverAssessment> BattleManager::CreateRecoverAssessment(const std::shared_ptr<BattleRecoverWuxue>& slot) const {
+    const BattleRole& healer = *_currentRole;
+    RecoverAssessment assessment;
+    assessment.BattleRecoverWuxue = slot;
+    assessment.Wuxue = br::GetWuxue(healer, slot->WuxueId);
+    if (!assessment.Wuxue) return std::nullopt;
+    assessment.Consume = br::WuxueConsume(healer, *assessment.Wuxue);
+    auto data = Wuxues().WuxueDatas().Find(slot->WuxueId);
+    if (!data) return std::nullopt;
+    const int level = assessment.Wuxue->level;
+    const RangeType range = Wuxues().WuxueRangeType(slot->WuxueId, level);
+    const BattleRoleList& candidates = OwnSide();
+
+    if (const auto* purify = dynamic_cast<const PurifyReleaseWuxueData*>(data.get())) {
+        int best = 0;
+        for (const auto& candidate : candidates) {
+            if (!candidate || candidate->Buffs.empty()) continue;
+            int weight = BuffManager::Instance().GetBuffTypesSource(br::GetPurifyBuffTypes(*candidate, purify->BuffTypes));
+            if (weight <= 0) continue;
+            if (range == RangeType::全部) {
+                assessment.TargetRoles.push_back(candidate);
+                assessment.Score += weight;
+            } else if (weight > best) {
+                best = weight;
+                assessment.TargetRoles = {candidate};
+                assessment.Score = weight;
+            }
+        }
+    } else if (const auto* heal = dynamic_cast<const RecoverReleaseWuxueData*>(data.get())) {
+        const int value = Wuxues().RecoverValue(slot->WuxueId, level);
+        const int recoverPre = healer.RecoverStrategy ? healer.RecoverStrategy->RecoverPre
+                                                      : RecoverStrategy::CreateDefault().RecoverPre;
+        bool anyWounded = false;
+        int best = 0;
+        for (const auto& candidate : candidates) {
+            if (!candidate || br::IsDie(*candidate) != heal->IsReborn) continue;
+            const int amount = std::min(value, br::LossHp(*candidate));
+            const bool wounded = br::HpRate(*candidate) <= recoverPre;
+            if (range == RangeType::全部) {
+                assessment.TargetRoles.push_back(candidate);
+                assessment.Score += amount;
+                anyWounded = anyWounded || wounded;
+            } else if (wounded && amount > best) {
+                best = amount;
+                assessment.TargetRoles = {candidate};
+                assessment.Score = amount;
+            }
+        }
+        if (range == RangeType::全部 && !anyWounded) return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (assessment.TargetRoles.empty()) return std::nullopt;
+    return assessment;
+}
+
+std::vector<ActionCommand> BattleManager::GetBestRecoverWuxue(std::vector<RecoverAssessment> assessments, ActionCommand before) {
+    const RecoverConsumeType order = _currentRole->RecoverStrategy ? _currentRole->RecoverStrategy->RecoverConsumeType
+                                                                   : RecoverStrategy::CreateDefault().RecoverConsumeType;
+    // Equal keys keep slot order.
+    if (order == RecoverConsumeType::更少内力) {
+        std::stable_sort(assessments.begin(), assessments.end(),
+                         [](const RecoverAssessment& a, const RecoverAssessment& b) { return a.Consume < b.Consume; });
+    } else {
+        std::stable_sort(assessments.begin(), assessments.end(),
+                         [](const RecoverAssessment& a, const RecoverAssessment& b) { return a.Score > b.Score; });
+    }
+    std::vector<ActionCommand> result;
+    result.push_back(std::move(before));
+    result.push_back(RecoverAssessmentToActionCommand(assessments.front()));
+    return result;
+}
+
+int BattleManager::ReleaseAddHpWithPassive(const BattleRole& role, int hp) {
+    return hp + static_cast<int>(std::ceil(static_cast<float>(static_cast<long long>(hp) * br::P(role, 305)) / 100.0f));
+}
+
+ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAssessment& assessment) {
+    BattleRole& healer = *_currentRole;
+    const Wuxue& art = *assessment.Wuxue;
+    const int id = art.wuxueId;
+    assessment.BattleRecoverWuxue->CurrentCd = Wuxues().GetCd(id);
+
+    ActionCommand command;
+    ActionData record(_currentRole);
+    record.AddText(Wuxues().WuxueName(id));
+    std::string log = BattleText::WuxueRelease(healer, id);
+    br::AddMp(healer, -assessment.Consume);
+    record.AddText(Colors().MpText(-assessment.Consume));
+    log += BattleText::ConsumeText(healer, assessment.Consume);
+    record.Over();
+    command.ActionDatas.push_back(std::move(record));
+
+    auto data = Wuxues().WuxueDatas().Find(id);
+    if (const auto* heal = dynamic_cast<const RecoverReleaseWuxueData*>(data.get())) {
+        for (const auto& targetPtr : assessment.TargetRoles) {
+            BattleRole& target = *targetPtr;
+            ActionData targetRecord(targetPtr);
+            const bool wasFallen = br::IsDie(target);
+            int h = Wuxues().RecoverValue(id, art.level);
+            h = AddHpWithPassive(target, h);
+            h = ReleaseAddHpWithPassive(healer, h);
+            if (h >= 1) {
+                br::AddHp(target, h);
+                log += BattleText::RecoverText(target, h);
+                targetRecord.AddText(Colors().HpText(h));
+            }
+            for (const ReleaseWuxueEffect& effect : heal->ReleaseWuxueEffects) {
+                auto buff = BuffManager::Instance().CreateBuff(effect, false);
+                if (!buff) continue;
+                br::AddBuff(target, *buff);
+                targetRecord.AddText(Colors().BuffTypeText(static_cast<int>(buff->BuffType), BuffTypeName(buff->BuffType)));
+                log += BattleText::AddBuff(target, buff->BuffType);
+            }
+            if (wasFallen) {
+                targetRecord.AddText(Colors().RebornText());
+                log += BattleText::RebornText(target);
+            }
+            targetRecord.Over();
+            command.ActionDatas.push_back(std::move(targetRecord));
+        }
+    } else {
+        const std::vector<BuffType> kinds = Wuxues().PurifyReleaseWuxueBuffTypes(id);
+        for (const auto& target : assessment.TargetRoles) {
+            if (auto purified = PurifyRole(target, kinds, log)) command.ActionDatas.push_back(std::move(*purified));
+        }
+    }
+    command.Log = std::move(log);
+    return command;
+}
+
+std::optional<ActionData> BattleManager::PurifyRole(const std::shared_ptr<BattleRole>& actor, const std::vector<BuffType>& kinds,
+                                                    std::string& log) {
+    const std::vector<BuffType> found = br::GetPurifyBuffTypes(*actor, kinds);
+    if (found.empty()) return std::nullopt;
+    std::vector<std::string> texts;
+    for (BuffType kind : found) {
+        br::Purify(*actor, kind);
+        texts.push_back(Colors().PurifyText(BuffTypeName(kind)));
+        log += BattleText::RemoveBuffText(*actor, kind);
+    }
+    return CreateActionData(actor, texts);
+}

@@ -1,0 +1,93 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "model/BattleRole.h"
+
+// The battle behaviour of a BattleRole: derived stats with buffs and Power, HP and MP changes,
+// art costs, the buff list and its merge rule, the special-passive chances and the per-turn values.
+// Everything is recomputed on each call; nothing is cached on the role.
+namespace battle_role {
+
+// P(n): the role's summed passive of that kind, 0 when absent.
+int PassiveValue(const BattleRole& role, PassiveType type);
+// P(n) by the kind's number.
+int P(const BattleRole& role, int passiveType);
+
+// Percentage bonus from the side situation (lone survivor, fallen allies, kills, living allies).
+int Power(const BattleRole& role);
+int BattleWgAtk(const BattleRole& role);
+int BattleNgAtk(const BattleRole& role);
+int BattleWgDef(const BattleRole& role);
+int BattleNgDef(const BattleRole& role);
+int BattleHit(const BattleRole& role);
+int BattleDodge(const BattleRole& role);
+// Turn-order value, with the HP-based extras of passives 426 and 429.
+int BattleAction(const BattleRole& role);
+int BattleCritical(const BattleRole& role);
+int BattleCriticalDef(const BattleRole& role);
+int BattleDuDef(const BattleRole& role);
+// Fallen: HP 0 or below.
+bool IsDie(const BattleRole& role);
+// MaxHp - Hp.
+int LossHp(const BattleRole& role);
+// HP as a whole percentage of MaxHp, truncated; 0 when MaxHp is 0.
+int HpRate(const BattleRole& role);
+
+// Adds a signed amount, clamped to 0..MaxHp; at 0 the role loses every buff.
+void AddHp(BattleRole& role, int amount);
+// Adds a signed amount, clamped to 0..MaxMp.
+void AddMp(BattleRole& role, int amount);
+
+// The first learned art with that ID, or null.
+std::shared_ptr<Wuxue> GetWuxue(const BattleRole& role, int wuxueId);
+// MP cost of the art for this role (passive 436 lowers it).
+int WuxueConsume(const BattleRole& role, const Wuxue& wuxue);
+// The same for the learned art with that ID (0 when the role has not learned it).
+int WuxueConsume(const BattleRole& role, int wuxueId);
+// Mp >= WuxueConsume.
+bool MpIsEnough(const BattleRole& role, const Wuxue& wuxue);
+bool MpIsEnough(const BattleRole& role, int wuxueId);
+// The learned art in move slot ReleaseIndex, or null.
+std::shared_ptr<Wuxue> GetCurrentReleaseWuxue(const BattleRole& role);
+// Advances ReleaseIndex, wrapping after slot 8.
+void ReleaseIndexNext(BattleRole& role);
+
+// The role's buff of that kind, or null.
+Buff* FindBuff(const BattleRole& role, BuffType type);
+bool HasBuffType(const BattleRole& role, BuffType type);
+// Value of the first buff of that kind, 0 when none.
+int BuffTypeValue(const BattleRole& role, BuffType type);
+// Adds a copy of the buff, or merges it into the one of its kind (larger value and percentage,
+// rounds = max(new, old + 1)).
+void AddBuff(BattleRole& role, const Buff& buff);
+// Removes the role's buff of that kind, if any.
+void Purify(BattleRole& role, BuffType type);
+// The kinds of the role's buffs that are in the list, in buff order.
+std::vector<BuffType> GetPurifyBuffTypes(const BattleRole& role, const std::vector<BuffType>& kinds);
+// True when any buff on the role is a debuff.
+bool HasDebuff(const BattleRole& role);
+
+// Roll for a further combo hit after n combo hits: ceil(0.8^n x P(414)).
+bool AbleLianji(const BattleRole& role, int lianjiCount);
+// Roll for a follow-up attack after a kill: P(415).
+bool AbleLianZhan(const BattleRole& role);
+// Roll P(420) first, then MP for the art; a basic attack (null) is never repeated this way.
+bool AbleLeftAndRight(const BattleRole& role, const Wuxue* wuxue);
+// Poison damage this turn.
+int DuDamage(const BattleRole& role);
+// MP lost to 散功 this turn.
+int MpDamage(const BattleRole& role);
+// HP regeneration this turn.
+int HpReflux(const BattleRole& role);
+// MP regeneration this turn.
+int MpReflux(const BattleRole& role);
+// With 迷惑, a 50 percent roll decides IsMeihuoing; without it IsMeihuoing is false and nothing is rolled.
+void RefreshMeihuo(BattleRole& role);
+
+// ceil() in single precision of an integer product divided by 100.
+int CeilPercent(int product);
+// ceil(0.8^n x value) as the combo rules use it.
+int CeilDecay(int value, int n);
+
+}  // namespace battle_role

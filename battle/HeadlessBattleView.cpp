@@ -1,0 +1,157 @@
+#include "battle/HeadlessBattleView.h"
+
+#include <cstdio>
+
+#include "model/BattleRole.h"
+
+namespace {
+std::string FormatFloat(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.4f", static_cast<double>(value));
+    return buffer;
+}
+
+std::string DescribeGrid(const BattleGrid& grid) {
+    std::string text;
+    for (const auto& role : grid) {
+        if (!role) continue;
+        if (!text.empty()) text += ' ';
+        text += HeadlessBattleView::DescribeRole(role.get());
+        text += " hp " + std::to_string(role->Hp) + "/" + std::to_string(role->MaxHp);
+        text += " mp " + std::to_string(role->Mp) + "/" + std::to_string(role->MaxMp);
+    }
+    return text;
+}
+
+std::string DescribeList(const BattleRoleList& roles) {
+    std::string text;
+    for (const auto& role : roles) {
+        if (!text.empty()) text += ' ';
+        text += HeadlessBattleView::DescribeRole(role.get());
+    }
+    return text;
+}
+}  // namespace
+
+std::string HeadlessBattleView::DescribeRole(const BattleRole* role) {
+    if (!role) return "-";
+    std::string side = role->Camp == Camp::我方 ? "我" : (role->Camp == Camp::敌方 ? "敌" : "无");
+    return side + std::to_string(role->Position) + ":" + role->RoleName;
+}
+
+std::string HeadlessBattleView::DescribeCommand(const ActionCommand& command) {
+    std::string text;
+    for (const ActionData& data : command.ActionDatas) {
+        text += "  " + DescribeRole(data.BattleRole.get());
+        text += " hp " + std::to_string(data.Hp.x) + "->" + std::to_string(data.Hp.y);
+        text += " mp " + std::to_string(data.Mp.x) + "->" + std::to_string(data.Mp.y);
+        text += " [";
+        for (std::size_t i = 0; i < data.DamageTexts.size(); ++i) {
+            if (i) text += " | ";
+            text += data.DamageTexts[i];
+        }
+        text += "]\n";
+    }
+    text += "  log: ";
+    for (char c : command.Log) {
+        if (c == '\n') text += "\\n";
+        else text += c;
+    }
+    return text;
+}
+
+void HeadlessBattleView::Record(std::string line) {
+    if (recording_) trace_.push_back(std::move(line));
+}
+
+void HeadlessBattleView::AppendLog(const std::string& text, bool replace) {
+    if (!recording_) return;
+    if (replace) log_ = text;
+    else log_ += text;
+}
+
+void HeadlessBattleView::Init() { Record("Init"); }
+void HeadlessBattleView::LoadActors(const BattleGrid& actors) { Record("LoadActors " + DescribeGrid(actors)); }
+void HeadlessBattleView::LoadEnemies(const BattleGrid& enemies) { Record("LoadEnemies " + DescribeGrid(enemies)); }
+void HeadlessBattleView::RefreshGuajiBtn() { Record("RefreshGuajiBtn"); }
+
+void HeadlessBattleView::SetDungeonTitle(const std::string& areaName) {
+    title_ = "区域：" + areaName;
+    Record("SetDungeonTitle " + areaName);
+}
+
+void HeadlessBattleView::SetChallengeTitle(const std::string& areaName) {
+    title_ = areaName;
+    Record("SetChallengeTitle " + areaName);
+}
+
+void HeadlessBattleView::SetProgress(float progress) {
+    progress_ = progress;
+    Record("SetProgress " + FormatFloat(progress));
+}
+
+void HeadlessBattleView::Show(const std::string& log, bool refreshLog) {
+    AppendLog(log, refreshLog);
+    paused_ = false;
+    exited_ = false;
+    Record(std::string("Show ") + (refreshLog ? "refresh " : "append ") + log);
+}
+
+void HeadlessBattleView::ShowLog(const std::string& log, bool refresh) {
+    AppendLog(log, refresh);
+    Record(std::string("ShowLog ") + (refresh ? "refresh " : "append ") + log);
+}
+
+void HeadlessBattleView::RefreshPillBtn(bool ableUsePill) {
+    pillOpen_ = ableUsePill;
+    Record(std::string("RefreshPillBtn ") + (ableUsePill ? "true" : "false"));
+}
+
+void HeadlessBattleView::ReorderActionSequence(const BattleRoleList& actionRoles, int round) {
+    Record("ReorderActionSequence round " + std::to_string(round) + ": " + DescribeList(actionRoles));
+}
+
+void HeadlessBattleView::RefreshActionSequence(const BattleRoleList& actionRoles) {
+    Record("RefreshActionSequence " + DescribeList(actionRoles));
+}
+
+void HeadlessBattleView::RoleAction(const std::vector<ActionCommand>& commands) {
+    ++actionCount_;
+    if (!recording_) return;
+    std::string line = "RoleAction " + std::to_string(commands.size());
+    for (const ActionCommand& command : commands) {
+        line += "\n" + DescribeCommand(command);
+        log_ += command.Log;
+        commands_.push_back(command);
+    }
+    Record(std::move(line));
+}
+
+void HeadlessBattleView::CommandExecute(float interval) { Record("CommandExecute " + FormatFloat(interval)); }
+
+void HeadlessBattleView::GamePause() {
+    paused_ = true;
+    Record("GamePause");
+}
+
+void HeadlessBattleView::Jiesuan() { Record("Jiesuan"); }
+
+void HeadlessBattleView::UsePill(const ActionCommand& command) {
+    paused_ = false;
+    if (!recording_) return;
+    log_ += command.Log;
+    commands_.push_back(command);
+    Record("UsePill\n" + DescribeCommand(command));
+}
+
+void HeadlessBattleView::Exit() {
+    exited_ = true;
+    Record("Exit");
+}
+
+void HeadlessBattleView::Clear() {
+    trace_.clear();
+    commands_.clear();
+    log_.clear();
+    actionCount_ = 0;
+}
