@@ -1,0 +1,79 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "core/ColorManager.h"
+#include "core/HoloUtils.h"
+#include "core/RandomSource.h"
+#include "model/ItemManager.h"
+#include "model/JianghuManager.h"
+#include "model/TableCheck.h"
+
+// Points the table loader at tests/tables/fixtures/world, with per-test replacements of whole
+// tables, and resets the managers and the random source around each test.
+class TablesTest : public ::testing::Test {
+protected:
+    static std::string FixtureDir() { return std::string(JH_SOURCE_DIR) + "/tests/tables/fixtures/world/"; }
+
+    static std::optional<std::string> ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
+    void SetUp() override {
+        ColorManager::Instance().Init();
+        ItemManager::ResetInstance();
+        JianghuManager::ResetInstance();
+        HoloUtils::SetTextLoader([this](const std::string& path) -> std::optional<std::string> {
+            const std::string prefix = "Datas/Csv/";
+            if (path.rfind(prefix, 0) != 0) return std::nullopt;
+            const std::string name = path.substr(prefix.size());
+            if (auto it = overrides_.find(name); it != overrides_.end()) return it->second;
+            return ReadFile(FixtureDir() + name + ".csv");
+        });
+    }
+
+    void TearDown() override {
+        HoloUtils::SetTextLoader(nullptr);
+        HoloUtils::SetRandomSource(nullptr);
+        ItemManager::ResetInstance();
+        JianghuManager::ResetInstance();
+    }
+
+    // Replaces a whole table for this test.
+    void Table(const std::string& name, const std::string& text) { overrides_[name] = text; }
+
+    // Installs scripted draws; returns the source to inspect.
+    std::shared_ptr<ScriptedRandomSource> Script(std::initializer_list<int> values) {
+        auto source = std::make_shared<ScriptedRandomSource>(values);
+        HoloUtils::SetRandomSource(source);
+        return source;
+    }
+
+    // The faults that loading with `load` raises (empty when it loads).
+    template <typename F>
+    static LoadErrors FaultsOf(F&& load) {
+        try {
+            load();
+        } catch (const TableLoadError& e) {
+            return e.Errors();
+        }
+        return {};
+    }
+
+    std::map<std::string, std::string> overrides_;
+};
+
+// The fixture's "Item" header line.
+inline const char* kItemHeader = "ItemId,ItemName,Desc,ItemLevel,ItemType,NetWorked,SellPrice,Param\n";
+// The fixture's "Area" header line.
+inline const char* kAreaHeader = "areaId,areaName,areaType,level,enterLevel,Param\n";
