@@ -113,6 +113,13 @@ public:
     // Destroys now: children first get their disable and destroy hooks, then the object leaves the tree.
     static void DestroyImmediate(Object* object);
 
+    // Construction goes through Create; the key keeps it private.
+    class Key {
+        friend class Object;
+        friend struct ObjectAccess;
+        Key() = default;
+    };
+    Object(Key, std::string name);
     ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -190,7 +197,6 @@ private:
     template <typename T>
     friend class Ref;
 
-    explicit Object(std::string name);
     void Attach(std::shared_ptr<Component> component);
     void Collect(std::vector<Object*>& out, bool includeInactive) const;
     void RefreshEnabledState(bool parentActive);

@@ -109,6 +109,10 @@ private:
     bool blocksRaycasts_ = true;
 };
 
+// Marks a root that covers the whole screen: its rectangle is the canvas, whatever its own
+// rectangle settings are.
+class Canvas : public Component {};
+
 // Clips drawing and hits of everything below it to its rectangle (scroll viewports).
 class RectMask2D : public Component {};
 

@@ -1,0 +1,160 @@
+#include "engine/App.h"
+
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/Component.h"
+#include "engine/Input.h"
+#include "engine/Internal.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------- MainThread
+
+namespace {
+struct TaskQueue {
+    std::mutex mutex;
+    std::deque<std::function<void()>> tasks;
+};
+TaskQueue& Tasks() {
+    static TaskQueue q;
+    return q;
+}
+}  // namespace
+
+void MainThread::Post(std::function<void()> task) {
+    if (!task) return;
+    TaskQueue& q = Tasks();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    q.tasks.push_back(std::move(task));
+}
+
+void MainThread::RunPending() {
+    std::deque<std::function<void()>> now;
+    {
+        TaskQueue& q = Tasks();
+        std::lock_guard<std::mutex> lock(q.mutex);
+        now.swap(q.tasks);
+    }
+    for (auto& t : now) t();
+}
+
+std::size_t MainThread::PendingCount() {
+    TaskQueue& q = Tasks();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    return q.tasks.size();
+}
+
+void MainThread::Clear() {
+    TaskQueue& q = Tasks();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    q.tasks.clear();
+}
+
+// ---------------------------------------------------------------- Time
+
+namespace {
+float g_dt = 0.0f;
+double g_time = 0.0;
+long g_frames = 0;
+App* g_current = nullptr;
+}  // namespace
+
+float Time::deltaTime() { return g_dt; }
+double Time::time() { return g_time; }
+long Time::frameCount() { return g_frames; }
+void Time::Reset() {
+    g_dt = 0;
+    g_time = 0;
+    g_frames = 0;
+}
+void Time::Advance(float dt) {
+    g_dt = dt;
+    g_time += dt;
+    ++g_frames;
+}
+
+// ---------------------------------------------------------------- App
+
+App::App(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {
+    if (!renderer_) renderer_ = std::make_unique<NullRenderer>();
+    SetFontMetrics(&renderer_->Metrics());
+    g_current = this;
+}
+
+App::~App() {
+    if (g_current == this) g_current = nullptr;
+    SetFontMetrics(nullptr);
+}
+
+App* App::Current() { return g_current; }
+
+void App::SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
+
+void App::Step(float dt) {
+    Time::Advance(dt);
+    Input::ProcessEvents();
+    MainThread::RunPending();
+    std::vector<std::shared_ptr<Component>> active;
+    ObjectAccess::CollectActive(active);
+    for (const auto& c : active)
+        if (!ObjectAccess::Started(*c) && c->isActiveAndEnabled()) {
+            ObjectAccess::MarkStarted(*c);
+            c->Start();
+        }
+    for (const auto& c : active)
+        if (ObjectAccess::Started(*c) && c->isActiveAndEnabled()) c->Update(dt);
+    SceneManager& scenes = SceneManager::Instance();
+    scenes.FlushDestroyed();
+    scenes.ProcessPendingLoad();
+    RunLayout();
+    if (rendering_) RenderScene(*renderer_);
+}
+
+void App::RenderNow() {
+    RunLayout();
+    RenderScene(*renderer_);
+}
+
+int App::Run(const std::function<bool()>& pump) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto now = [&]() -> double {
+        if (clock_) return clock_();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double last = now();
+    while (!quit_) {
+        if (pump && !pump()) break;
+        const double t = now();
+        // A long stall (debugger, window drag) is not replayed as one huge step.
+        const float dt = static_cast<float>(std::min(t - last, 0.25));
+        last = t;
+        Step(dt);
+        const double frame = 1.0 / targetFrameRate_;
+        const double spent = now() - t;
+        if (!clock_ && spent < frame) std::this_thread::sleep_for(std::chrono::duration<double>(frame - spent));
+    }
+    return exitCode_;
+}
+
+void App::Quit(int code) {
+    quit_ = true;
+    exitCode_ = code;
+}
+
+void ResetEngine() {
+    ComponentRegistry::Instance();
+    SceneManager::Instance().Clear();
+    Input::Reset();
+    MainThread::Clear();
+    Time::Reset();
+    Screen::SetSize(1080, 1920);
+}
+
+}  // namespace engine

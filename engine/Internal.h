@@ -1,0 +1,29 @@
+#pragma once
+// Engine-private helpers shared by the engine's sources; not for game code.
+#include <memory>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+struct ObjectAccess {
+    // While a layout is being built, creation hooks wait until the whole copy exists.
+    static void BeginBuild();
+    // Ends a build; at the outermost level runs the waiting creation hooks and enable hooks.
+    static void EndBuild(Object* root);
+    // Forgets the waiting hooks of a failed build.
+    static void AbortBuild();
+    // Components of active objects in tree order (snapshot for the frame's hooks).
+    static void CollectActive(std::vector<std::shared_ptr<Component>>& out);
+    static bool Started(const Component& c) { return c.started_; }
+    static void MarkStarted(Component& c) { c.started_ = true; }
+    static bool DestroyQueued(const Object& o) { return o.destroyQueued_; }
+    static void SetDestroyQueued(Object& o) { o.destroyQueued_ = true; }
+    static const std::vector<std::shared_ptr<Object>>& Children(const Object& o) { return o.children_; }
+    static void Attach(Object* o, std::shared_ptr<Component> c) { o->Attach(std::move(c)); }
+    // Removes and destroys one component at once.
+    static void DestroyComponentNow(Component* c);
+};
+
+}  // namespace engine

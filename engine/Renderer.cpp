@@ -1,0 +1,130 @@
+#include "engine/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Widgets.h"
+
+namespace engine {
+
+void NullRenderer::BeginFrame(int, int) {
+    ++stats_.frames;
+    texts_.clear();
+}
+
+void NullRenderer::DrawText(const std::string& utf8, int, bool, float, float, float, const Color&) {
+    ++stats_.texts;
+    texts_.push_back(utf8);
+}
+
+bool NullRenderer::SaveScreenshot(const std::string&, std::string& error) {
+    error = "the null renderer draws no pixels (run with the SDL renderer)";
+    return false;
+}
+
+// ---------------------------------------------------------------- Painter
+
+Painter::Painter(Renderer& renderer) : renderer_(renderer), scale_(Screen::Scale()) {}
+
+PixelRect Painter::ToPixels(const Rect& r) const {
+    const float h = static_cast<float>(Screen::height());
+    return {r.x * scale_, h - r.yMax() * scale_, r.width * scale_, r.height * scale_};
+}
+
+void Painter::FillRect(const Rect& r, const Color& c) {
+    if (r.width <= 0 || r.height <= 0 || Culled(r)) return;
+    renderer_.FillRect(ToPixels(r), c);
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint, float fillAmount) {
+    if (r.width <= 0 || r.height <= 0 || Culled(r)) return;
+    renderer_.DrawSprite(sprite, ToPixels(r), tint, fillAmount);
+}
+
+void Painter::DrawText(const TextLayout& layout, const Rect& r, TextAnchor alignment) {
+    const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    float top = r.yMax();
+    if (row == 1) top = r.yMax() - (r.height - layout.height) * 0.5f;
+    else if (row == 2) top = r.y + layout.height;
+    const Rect clip = clips_.empty() ? Screen::CanvasRect() : clips_.back();
+    for (const TextLine& line : layout.lines) {
+        const float lineTop = top;
+        top -= line.height;
+        if (lineTop < clip.y || top > clip.yMax()) continue;
+        float x = r.x;
+        if (col == 1) x = r.x + (r.width - line.width) * 0.5f;
+        else if (col == 2) x = r.xMax() - line.width;
+        for (const PlacedRun& pr : line.runs) {
+            const Color& c = pr.run.color;
+            if (c.a <= 0.0f) continue;
+            // Runs of a smaller size sit on the line's bottom.
+            const float runH = line.maxSize > 0 ? line.height * static_cast<float>(pr.run.size) / static_cast<float>(line.maxSize) : 0;
+            const PixelRect px = ToPixels({x + pr.x, top, pr.width, runH});
+            renderer_.DrawText(pr.run.text, pr.run.size, pr.run.bold, px.x, px.y, scale_, c);
+        }
+    }
+}
+
+void Painter::ApplyClip() {
+    if (clips_.empty()) {
+        renderer_.SetClip(nullptr);
+    } else {
+        const PixelRect px = ToPixels(clips_.back());
+        renderer_.SetClip(&px);
+    }
+}
+
+void Painter::PushClip(const Rect& r) {
+    clips_.push_back(clips_.empty() ? r : clips_.back().Intersect(r));
+    ApplyClip();
+}
+
+void Painter::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+bool Painter::Culled(const Rect& r) const {
+    const Rect clip = clips_.empty() ? Screen::CanvasRect() : clips_.back();
+    return r.xMax() < clip.x || r.x > clip.xMax() || r.yMax() < clip.y || r.y > clip.yMax();
+}
+
+// ---------------------------------------------------------------- scene drawing
+
+namespace {
+
+void DrawObject(Object* o, Painter& painter) {
+    if (o->IsDestroyed() || !o->activeSelf()) return;
+    const float alpha = painter.alpha();
+    float a = alpha;
+    bool clip = false;
+    for (Component* c : o->components()) {
+        if (!c->enabled()) continue;
+        if (auto* g = dynamic_cast<CanvasGroup*>(c)) a *= g->alpha();
+        else if (dynamic_cast<RectMask2D*>(c)) clip = true;
+    }
+    if (a <= 0.0f) return;
+    painter.SetAlpha(a);
+    for (Component* c : o->components())
+        if (c->enabled()) c->Draw(painter);
+    if (clip) {
+        const Rect r = o->rectTransform().WorldRect();
+        painter.PushClip(r);
+    }
+    for (int i = 0; i < o->childCount(); ++i) DrawObject(o->GetChild(i), painter);
+    if (clip) painter.PopClip();
+    painter.SetAlpha(alpha);
+}
+
+}  // namespace
+
+void RenderScene(Renderer& renderer) {
+    renderer.BeginFrame(Screen::width(), Screen::height());
+    Painter painter(renderer);
+    for (Object* r : SceneManager::Instance().roots()) DrawObject(r, painter);
+    renderer.EndFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/Screen.h"
+
+#include "engine/EngineError.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+namespace {
+int g_width = 1080;
+int g_height = 1920;
+}  // namespace
+
+int Screen::width() { return g_width; }
+int Screen::height() { return g_height; }
+
+void Screen::SetSize(int width, int height) {
+    if (width <= 0 || height <= 0) throw EngineError("Screen::SetSize: the size must be positive");
+    if (width == g_width && height == g_height) return;
+    g_width = width;
+    g_height = height;
+    SceneManager::MarkLayoutDirty();
+}
+
+int Screen::DesignHeight() { return g_height * kDesignWidth / g_width; }
+
+float Screen::Scale() { return static_cast<float>(g_width) / static_cast<float>(kDesignWidth); }
+
+Rect Screen::CanvasRect() { return {0, 0, static_cast<float>(kDesignWidth), static_cast<float>(DesignHeight())}; }
+
+Vector2 Screen::ScreenToCanvas(Vector2 p) { return {p.x / Scale(), p.y / Scale()}; }
+
+Vector2 Screen::CanvasToScreen(Vector2 p) { return {p.x * Scale(), p.y * Scale()}; }
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#include "engine/TestDriver.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Widgets.h"
+
+namespace engine {
+
+namespace {
+
+// The pointer the driver presses with (a finger, so leaving happens on release).
+constexpr int kFinger = 0;
+
+std::string Describe(Vector2 p) {
+    std::ostringstream s;
+    s << "(" << std::lround(p.x) << ", " << std::lround(p.y) << ")";
+    return s.str();
+}
+
+void Push(InputEvent::Kind kind, Vector2 at) {
+    InputEvent e;
+    e.kind = kind;
+    e.pointerId = kFinger;
+    e.position = at;
+    Input::Push(e);
+}
+
+}  // namespace
+
+TestDriver::TestDriver(App& app, float dt) : app_(app), dt_(dt) {}
+
+Object* TestDriver::Resolve(const std::string& path) const {
+    const auto slash = path.find('/');
+    const std::string rootName = path.substr(0, slash);
+    Object* root = Object::FindRoot(rootName);
+    if (!root) throw DriverError("no root object \"" + rootName + "\" (path " + path + ")");
+    if (slash == std::string::npos) return root;
+    Object* cur = root;
+    std::size_t start = slash + 1;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string seg = path.substr(start, end - start);
+        Object* next = seg.empty() ? cur : cur->Find(seg);
+        if (!next) throw DriverError("no object \"" + seg + "\" under " + cur->Path() + " (path " + path + ")");
+        cur = next;
+        start = end + 1;
+    }
+    return cur;
+}
+
+Vector2 TestDriver::CenterOf(Object* o, const std::string& path) const {
+    RunLayout();
+    if (!o->activeInHierarchy()) throw DriverError(path + " is not active");
+    const Vector2 at = Screen::CanvasToScreen(o->rectTransform().WorldRect().center());
+    Object* hit = Input::Raycast(at);
+    if (!hit) throw DriverError(path + ": nothing can be hit at its centre " + Describe(at));
+    // The tap counts when the object (or a part of it) is what the pointer hits.
+    if (!hit->IsChildOf(o)) {
+        Object* target = Input::ClickTargetOf(hit);
+        if (target != o && !(target && o->IsChildOf(target) && Input::ClickTargetOf(o) == target))
+            throw DriverError(path + " is covered by " + hit->Path() + " at " + Describe(at));
+    }
+    return at;
+}
+
+void TestDriver::Tap(const std::string& path) {
+    const Vector2 at = CenterOf(Resolve(path), path);
+    Push(InputEvent::Kind::PointerDown, at);
+    Frames(1);
+    Push(InputEvent::Kind::PointerUp, at);
+    Frames(1);
+}
+
+void TestDriver::Hold(const std::string& path, float seconds) {
+    const Vector2 at = CenterOf(Resolve(path), path);
+    Push(InputEvent::Kind::PointerDown, at);
+    Frames(1);
+    Wait(seconds);
+    Push(InputEvent::Kind::PointerUp, at);
+    Frames(1);
+}
+
+void TestDriver::Type(const std::string& path, const std::string& text) {
+    Object* o = Resolve(path);
+    if (!o->GetComponent<InputField>()) throw DriverError(path + " has no InputField");
+    if (Input::focused() != o) Tap(path);
+    if (Input::focused() != o) throw DriverError(path + " did not take the text focus");
+    InputEvent e;
+    e.kind = InputEvent::Kind::Text;
+    e.text = text;
+    Input::Push(e);
+    Frames(1);
+}
+
+void TestDriver::Drag(const std::string& path, Vector2 delta, int frames) {
+    const Vector2 at = CenterOf(Resolve(path), path);
+    Push(InputEvent::Kind::PointerDown, at);
+    Frames(1);
+    const int n = std::max(1, frames);
+    for (int i = 1; i <= n; ++i) {
+        Push(InputEvent::Kind::PointerMove, at + delta * (static_cast<float>(i) / static_cast<float>(n)));
+        Frames(1);
+    }
+    Push(InputEvent::Kind::PointerUp, at + delta);
+    Frames(1);
+}
+
+void TestDriver::Frames(int n) {
+    for (int i = 0; i < n; ++i) app_.Step(dt_);
+}
+
+void TestDriver::Wait(float seconds) {
+    const int n = static_cast<int>(std::ceil(seconds / dt_ - 1e-4f));
+    Frames(std::max(0, n));
+}
+
+std::string TestDriver::TextOf(const std::string& path) const {
+    Object* o = Resolve(path);
+    if (auto* t = o->GetComponent<Text>()) return t->text();
+    if (auto* f = o->GetComponent<InputField>()) return f->text();
+    if (auto* b = o->GetComponent<Button>())
+        if (Text* l = b->Label()) return l->text();
+    throw DriverError(path + " shows no text");
+}
+
+bool TestDriver::IsActive(const std::string& path) const { return Resolve(path)->activeInHierarchy(); }
+
+void TestDriver::Screenshot(const std::string& file) {
+    app_.RenderNow();
+    std::string error;
+    if (!app_.renderer().SaveScreenshot(file, error)) throw DriverError("shot " + file + ": " + error);
+}
+
+void TestDriver::RunLine(const std::string& raw) {
+    std::string line = raw;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') return;
+    line = line.substr(first);
+    const auto sp = line.find(' ');
+    const std::string cmd = line.substr(0, sp);
+    const std::string rest = sp == std::string::npos ? "" : line.substr(sp + 1);
+    const auto sp2 = rest.find(' ');
+    const std::string arg1 = rest.substr(0, sp2);
+    const std::string arg2 = sp2 == std::string::npos ? "" : rest.substr(sp2 + 1);
+    auto number = [&](const std::string& s) {
+        try {
+            std::size_t used = 0;
+            const float v = std::stof(s, &used);
+            if (used == s.size()) return v;
+        } catch (const std::exception&) {
+        }
+        throw DriverError("\"" + s + "\" is not a number");
+    };
+    auto need = [&](const std::string& v, const char* what) {
+        if (v.empty()) throw DriverError(cmd + " needs " + what);
+    };
+    if (cmd == "tap") {
+        need(arg1, "a path");
+        Tap(arg1);
+    } else if (cmd == "hold") {
+        need(arg2, "a path and seconds");
+        Hold(arg1, number(arg2));
+    } else if (cmd == "type") {
+        need(arg1, "a path and a text");
+        Type(arg1, arg2);
+    } else if (cmd == "wait") {
+        need(arg1, "seconds");
+        Wait(number(arg1));
+    } else if (cmd == "frames") {
+        need(arg1, "a count");
+        Frames(static_cast<int>(number(arg1)));
+    } else if (cmd == "expect-text") {
+        need(arg1, "a path and a text");
+        const std::string shown = TextOf(arg1);
+        if (shown != arg2) throw DriverError(arg1 + " shows \"" + shown + "\", expected \"" + arg2 + "\"");
+    } else if (cmd == "expect-active") {
+        need(arg1, "a path");
+        if (!IsActive(arg1)) throw DriverError(arg1 + " is not active");
+    } else if (cmd == "expect-inactive") {
+        need(arg1, "a path");
+        if (IsActive(arg1)) throw DriverError(arg1 + " is active");
+    } else if (cmd == "shot") {
+        need(arg1, "a file name");
+        Screenshot(rest);
+    } else {
+        throw DriverError("unknown step \"" + cmd + "\"");
+    }
+}
+
+int TestDriver::RunScript(std::istream& script, std::string& error) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        try {
+            RunLine(line);
+        } catch (const std::exception& e) {
+            error = "line " + std::to_string(number) + ": " + line + ": " + e.what();
+            return number;
+        }
+    }
+    return 0;
+}
+
+}  // namespace engine
