@@ -9,6 +9,7 @@
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
 #include "model/RoleManager.h"
+#include "model/TalentManager.h"
 #include "model/WuxueManager.h"
 
 namespace {
@@ -526,7 +527,25 @@ EnemyDataPtr JianghuManager::GetRandomEnemyData(int dungeonId) const {
 }
 
 PassiveMap JianghuManager::GetEnemyDataPassives(const EnemyData& enemy) const {
-    return RoleManager::Instance().GetEnemyPassives(enemy);
+    const RoleData& role = RoleManager::Instance().GetRoleData(enemy.RoleId);
+    PassiveMap map;
+    const auto& talents = TalentManager::Instance();
+    for (int talentId : {role.talentId, role.talentId2, role.talentId3, role.talentId4})
+        RoleManager::MergePassive(map, talents.Passives(talentId));
+    const auto& items = ItemManager::Instance();
+    for (const EnemyEquipData* slot : role.Equips()) {
+        if (!slot) continue;
+        auto equip = items.EnemyEquipDataToEquipItem(slot);
+        RoleManager::MergePassive(map, items.Passives(equip.get()));
+    }
+    if (role.CurrentXinfa) {
+        Wuxue xinfa;
+        xinfa.wuxueId = role.CurrentXinfa->wuxueId;
+        xinfa.level = role.CurrentXinfa->level;
+        xinfa.WuxueType = WuxueManager::Instance().GetWuxueType(xinfa.wuxueId);
+        RoleManager::MergePassive(map, WuxueManager::Instance().XinfaPassives(&xinfa));
+    }
+    return map;
 }
 
 std::shared_ptr<Wuxue> JianghuManager::EnemyWuxueData2Wuxue(const EnemyWuxueData* data) const {
