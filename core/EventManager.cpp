@@ -1,23 +1,5 @@
 #include "core/EventManager.h"
 
-#include <memory>
-
-namespace {
-
-std::unique_ptr<EventManager>& Slot() {
-    static std::unique_ptr<EventManager> instance;
-    return instance;
-}
-
-}  // namespace
-
-EventManager& EventManager::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<EventManager>();
-    return *slot;
-}
-
-void EventManager::ResetInstance() { Slot().reset(); }
 
 void EventManager::Init() { _eventList.clear(); }
 

@@ -5,9 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/HoloSingleton.h"
+
 // The string-named event bus. Listeners run synchronously in subscription order.
 // Payloads travel in std::any with the type the emitter gives (int, enum values, records).
-class EventManager {
+class EventManager : public HoloSingleton<EventManager> {
 public:
     using Handler = std::function<void(const std::string& eventName, const std::any& udata)>;
 
@@ -25,11 +27,6 @@ public:
     static EventAction Action(const void* target, std::string method, Handler handler) {
         return EventAction{target, std::move(method), std::move(handler)};
     }
-
-    // The one bus of the run.
-    static EventManager& Instance();
-    // Drops the bus instance so the next Instance() starts empty (tests).
-    static void ResetInstance();
 
     // Creates the empty dictionary (drops every listener).
     void Init();
@@ -49,9 +46,6 @@ public:
     std::size_t ListenerCount(const std::string& eventName) const;
     // True when the name has an entry.
     bool HasEntry(const std::string& eventName) const;
-
-    EventManager() = default;
-    virtual ~EventManager() = default;
 
 private:
     std::unordered_map<std::string, std::vector<EventAction>> _eventList;

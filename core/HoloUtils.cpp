@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "core/ColorManager.h"
 #include "core/GameError.h"
 #include "core/RandomSource.h"
+#include "engine/Resources.h"
 
 namespace {
 
@@ -22,19 +21,8 @@ std::shared_ptr<RandomSource>& RandomSlot() {
     return source;
 }
 
-// Default loader: the Resources folder named by JH_RESOURCES, else the source tree's.
-std::optional<std::string> ReadResourceFile(const std::string& path) {
-    const char* env = std::getenv("JH_RESOURCES");
-    const std::string root = env && *env ? env : JH_RESOURCES_DIR;
-    for (const char* ext : {".csv", ".txt", ".json", ""}) {
-        std::ifstream in(root + "/" + path + ext, std::ios::binary);
-        if (!in) continue;
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    return std::nullopt;
-}
+// Default loader: the engine's resource folder.
+std::optional<std::string> ReadResourceFile(const std::string& path) { return engine::Resources::LoadText(path); }
 
 HoloUtils::TextLoader& LoaderSlot() {
     static HoloUtils::TextLoader loader = ReadResourceFile;

@@ -1,37 +1,200 @@
 #include "core/WindowManager.h"
 
-#include <memory>
+#include <utility>
+
+#include "core/ConfirmWindow.h"
+#include "core/DialogWindow.h"
+#include "core/LayoutBind.h"
+#include "core/NavBtn.h"
+#include "core/PromptWindow.h"
+#include "core/TextWindow.h"
+#include "engine/Log.h"
 
 namespace {
 
-std::unique_ptr<WindowManager>& Slot() {
-    static std::unique_ptr<WindowManager> instance;
-    return instance;
+constexpr std::size_t kMessageRecordMax = 1000;
+
+constexpr const char* kTabPaths[6] = {"GameLayer/JueseWindow",  "GameLayer/BeibaoWindow", "GameLayer/WuxueWindow",
+                                      "GameLayer/ZhenfaWindow", "GameLayer/DiziWindow",   "GameLayer/JianghuWindow"};
+constexpr const char* kNavPaths[6] = {"NavLayer/Juese", "NavLayer/Beibao", "NavLayer/Wuxue",
+                                      "NavLayer/Zhenfa", "NavLayer/Dizi",   "NavLayer/Jianghu"};
+
+// The last path segment: the window's class name.
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The first active object of that name in the loaded objects (roots first).
+engine::Object* FindSceneObject(const std::string& name) {
+    for (engine::Object* root : engine::SceneManager::Instance().roots())
+        if (root->name() == name && !root->IsDestroyed()) return root;
+    return nullptr;
 }
 
 }  // namespace
 
-WindowManager& WindowManager::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<WindowManager>();
-    return *slot;
+const std::vector<std::string>& WindowManager::PromptLayerPaths() {
+    static const std::vector<std::string> paths = {
+        "DiziStatusWindow", "AddPointWindow", "ZhuangbeiWindow", "StatusWindow", "XinfaWindow",
+        "ShopWindow", "ZhaoshiWindow", "PeifangWindow", "RoleSwitchWindow", "WuxueInfoWindow",
+        "ListWindow", "CreatePlayerWindow", "CreateMenpaiWindow", "ItemShowWindow", "ItemDialog",
+        "PromptLayer/Dialog/DialogWindow", "PromptLayer/Dialog/ConfirmWindow", "PromptLayer/Dialog/PromptWindow",
+        "PromptLayer/Dialog/TextWindow", "TalentInfoWindow", "GongfangListWindow", "GongfangWindow"};
+    return paths;
 }
 
-void WindowManager::ResetInstance() { Slot().reset(); }
+void WindowManager::Init() {
+    engine::Object* canvas = FindSceneObject("Canvas");
+    if (!canvas) throw GameError("WindowManager.Init: no scene object \"Canvas\"");
+    _canvasTransform = canvas;
+    _mainCanvas = RequireObject(canvas, "Main");
+    _menuCanvas = RequireObject(canvas, "Menu");
+    _mainCanvas->SetActive(false);
+    _menuCanvas->SetActive(false);
+    LoadTransform();
+    LoadGameLayer();
+    LoadPromptLayer();
+    LoadNavLayer();
+}
 
-void WindowManager::Error(const std::string& content) { _messages.push_back({MessageKind::Error, content}); }
+void WindowManager::LoadTransform() {
+    engine::Object* main = _mainCanvas.get();
+    _juese = RequireObject(main, "WindowLayer/Juese");
+    _beibao = RequireObject(main, "WindowLayer/Beibao");
+    _wuxue = RequireObject(main, "WindowLayer/Wuxue");
+    _dizi = RequireObject(main, "WindowLayer/Dizi");
+    _jianghu = RequireObject(main, "WindowLayer/Jianghu");
+}
 
-void WindowManager::Prompt(const std::string& content) { _messages.push_back({MessageKind::Prompt, content}); }
+void WindowManager::LoadGameLayer() {
+    for (std::size_t i = 0; i < 6; ++i) {
+        auto* window = RequireComponent<UIWindow>(_mainCanvas.get(), kTabPaths[i]);
+        _tabs[i] = window;
+        _windows[NameOf(kTabPaths[i])] = window;
+        window->Init();
+    }
+}
 
-void WindowManager::Text(const std::string& content) { _messages.push_back({MessageKind::Text, content}); }
+void WindowManager::LoadPromptLayer() {
+    engine::Object* canvas = _canvasTransform.get();
+    engine::Object* windowLayer = RequireObject(canvas, "PromptLayer/Window");
+    for (const std::string& path : PromptLayerPaths()) {
+        const bool underCanvas = path.find('/') != std::string::npos;
+        engine::Object* node = RequireObject(underCanvas ? canvas : windowLayer, path);
+        const std::string name = NameOf(path);
+        if (name == "DialogWindow") {
+            _dialogWindow = RequireComponent<DialogWindow>(node, "");
+            _dialogWindow->Init();
+        } else if (name == "ConfirmWindow") {
+            _confirmWindow = RequireComponent<ConfirmWindow>(node, "");
+            _confirmWindow->Init();
+        } else if (name == "PromptWindow") {
+            _promptWindow = RequireComponent<PromptWindow>(node, "");
+            _promptWindow->Init();
+        } else if (name == "TextWindow") {
+            _textWindow = RequireComponent<TextWindow>(node, "");
+            _textWindow->Init();
+        } else {
+            auto* window = RequireComponent<UIWindow>(node, "");
+            _windows[name] = window;
+            window->Init();
+        }
+    }
+}
+
+void WindowManager::LoadNavLayer() {
+    for (std::size_t i = 0; i < 6; ++i) {
+        auto* nav = RequireComponent<NavBtn>(_mainCanvas.get(), kNavPaths[i]);
+        _navs[i] = nav;
+        const auto type = static_cast<GameLayerType>(i);
+        nav->Init([this, type] { GameLayerShow(type); });
+    }
+}
+
+void WindowManager::EnterGame() { GameLayerShow(GameLayerType::角色); }
+
+void WindowManager::GameLayerShow(GameLayerType gameLayerType) {
+    for (auto& tab : _tabs)
+        if (UIWindow* w = tab.get()) w->Hide();
+    for (auto& nav : _navs)
+        if (NavBtn* b = nav.get()) b->UnSelected();
+    const int i = static_cast<int>(gameLayerType);
+    if (i < 0 || i > 5) return;
+    if (UIWindow* w = _tabs[static_cast<std::size_t>(i)].get()) w->Show();
+    if (NavBtn* b = _navs[static_cast<std::size_t>(i)].get()) b->Selected();
+}
+
+void WindowManager::ShowMenu() {
+    if (_mainCanvas) _mainCanvas->SetActive(false);
+    if (_menuCanvas) _menuCanvas->SetActive(true);
+}
+
+void WindowManager::ShowMain() {
+    if (_mainCanvas) _mainCanvas->SetActive(true);
+    if (_menuCanvas) _menuCanvas->SetActive(false);
+}
+
+engine::RectTransform* WindowManager::CanvasRectTransform() const {
+    engine::Object* canvas = _canvasTransform.get();
+    return canvas ? &canvas->rectTransform() : nullptr;
+}
+
+UIWindow* WindowManager::TabWindow(GameLayerType type) const {
+    const int i = static_cast<int>(type);
+    return i < 0 || i > 5 ? nullptr : _tabs[static_cast<std::size_t>(i)].get();
+}
+
+NavBtn* WindowManager::TabButton(GameLayerType type) const {
+    const int i = static_cast<int>(type);
+    return i < 0 || i > 5 ? nullptr : _navs[static_cast<std::size_t>(i)].get();
+}
+
+DialogWindow* WindowManager::dialogWindow() const { return _dialogWindow.get(); }
+ConfirmWindow* WindowManager::confirmWindow() const { return _confirmWindow.get(); }
+PromptWindow* WindowManager::promptWindow() const { return _promptWindow.get(); }
+TextWindow* WindowManager::textWindow() const { return _textWindow.get(); }
+
+void WindowManager::PlayerNameInput() {
+    if (UIWindow* w = Window<UIWindow>("CreatePlayerWindow")) w->Show();
+}
+
+void WindowManager::MenpaiNameInput() {
+    if (UIWindow* w = Window<UIWindow>("CreateMenpaiWindow")) w->Show();
+}
+
+void WindowManager::Record(Message message) {
+    if (_messages.size() >= kMessageRecordMax) _messages.erase(_messages.begin());
+    _messages.push_back(std::move(message));
+}
+
+void WindowManager::Error(const std::string& content) {
+    Record({MessageKind::Error, content});
+    if (PromptWindow* w = _promptWindow.get()) w->ShowPromptItem(PromptType::错误, content);
+}
+
+void WindowManager::Prompt(const std::string& content) {
+    Record({MessageKind::Prompt, content});
+    if (PromptWindow* w = _promptWindow.get()) w->ShowPromptItem(PromptType::普通, content);
+}
+
+void WindowManager::Text(const std::string& content) {
+    Record({MessageKind::Text, content});
+    if (TextWindow* w = _textWindow.get()) w->Show(content);
+}
 
 void WindowManager::Dialog(const std::string& dialogContent, DialogType dialogType, TextAnchor textAnchor) {
-    _messages.push_back({MessageKind::Dialog, dialogContent, dialogType, textAnchor});
+    Record({MessageKind::Dialog, dialogContent, dialogType, textAnchor});
+    if (DialogWindow* w = _dialogWindow.get()) w->Show(dialogContent, dialogType, textAnchor);
 }
 
 void WindowManager::Confirm(const std::string& content, ConfirmCallBack action, std::any obj,
                             CancelAction cancelAction, const std::string& yes, const std::string& no) {
-    _messages.push_back({MessageKind::Confirm, content});
+    Record({MessageKind::Confirm, content});
+    if (ConfirmWindow* w = _confirmWindow.get()) {
+        w->Show(content, std::move(action), std::move(obj), std::move(cancelAction), yes, no);
+        return;
+    }
     _confirm = std::move(action);
     _obj = std::move(obj);
     _cancelAction = std::move(cancelAction);
@@ -44,9 +207,18 @@ std::vector<WindowManager::Message> WindowManager::TakeMessages() {
     return out;
 }
 
-bool WindowManager::HasPendingConfirm() const { return _confirmPending; }
+bool WindowManager::HasPendingConfirm() const {
+    if (ConfirmWindow* w = _confirmWindow.get()) return w->IsShown();
+    return _confirmPending;
+}
 
 bool WindowManager::AnswerConfirm(bool yes) {
+    if (ConfirmWindow* w = _confirmWindow.get()) {
+        if (!w->IsShown()) return false;
+        if (yes) w->YesClick();
+        else w->NoClick();
+        return true;
+    }
     if (!_confirmPending) return false;
     _confirmPending = false;
     // Take the request out first: the callback may ask a new question.

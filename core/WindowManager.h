@@ -1,15 +1,27 @@
 #pragma once
 #include <any>
+#include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/HoloSingleton.h"
+#include "core/UIWindow.h"
 #include "core/WindowTypes.h"
+#include "engine/Object.h"
 
-// The facade through which every part of the game tells the player something or opens a window.
-// It works before any layout is bound: every message is recorded, so headless runs and tests can
-// read what the player would have seen (TakeMessages) and answer a pending confirmation.
-class WindowManager {
+class ConfirmWindow;
+class DialogWindow;
+class NavBtn;
+class PromptWindow;
+class TextWindow;
+
+// The registry of the game's windows and the facade through which every part tells the player
+// something or opens a window. Every message is also recorded, so it works before (or without) a
+// bound layout: headless runs and tests read what the player saw (TakeMessages) and answer a
+// pending confirmation (AnswerConfirm).
+class WindowManager : public HoloSingleton<WindowManager> {
 public:
     // Callback of a confirmation's yes button, handed the object given to Confirm.
     using ConfirmCallBack = std::function<void(const std::any& obj)>;
@@ -29,10 +41,47 @@ public:
         friend bool operator==(const Message&, const Message&) = default;
     };
 
-    // The one facade of the run.
-    static WindowManager& Instance();
-    // Drops the instance (tests).
-    static void ResetInstance();
+    // The paths of the pop-up windows bound by Init, in binding order (without a slash: under
+    // "PromptLayer/Window"; with one: under "Canvas").
+    static const std::vector<std::string>& PromptLayerPaths();
+
+    // Binds the layout under the scene object "Canvas" and initialises every window once:
+    // containers, the six tabs, the pop-ups and dialogs, then the six navigation buttons.
+    void Init();
+    // True once Init has bound a canvas.
+    bool IsBound() const { return _canvasTransform.alive(); }
+    // GameLayerShow(角色).
+    void EnterGame();
+    // Hides every tab, unselects every button, then shows the given tab and selects its button.
+    void GameLayerShow(GameLayerType gameLayerType);
+    // Deactivates "Main", activates "Menu".
+    void ShowMenu();
+    // Activates "Main", deactivates "Menu".
+    void ShowMain();
+
+    engine::Object* CanvasTransform() const { return _canvasTransform.get(); }
+    engine::RectTransform* CanvasRectTransform() const;
+    engine::Object* Juese() const { return _juese.get(); }
+    engine::Object* juese() const { return _juese.get(); }
+    engine::Object* Beibao() const { return _beibao.get(); }
+    engine::Object* Wuxue() const { return _wuxue.get(); }
+    engine::Object* Dizi() const { return _dizi.get(); }
+    engine::Object* Jianghu() const { return _jianghu.get(); }
+    // The tab window of a tab, or null when the layout has none.
+    UIWindow* TabWindow(GameLayerType type) const;
+    // The navigation button of a tab, or null.
+    NavBtn* TabButton(GameLayerType type) const;
+    // The bound window named as its class ("StatusWindow", "JueseWindow", ...), as T; null when absent.
+    template <typename T>
+    T* Window(const std::string& name) const {
+        auto it = _windows.find(name);
+        return it == _windows.end() ? nullptr : dynamic_cast<T*>(it->second.get());
+    }
+
+    // The new-character window's Show.
+    void PlayerNameInput();
+    // The sect-name window's Show.
+    void MenpaiNameInput();
 
     // Error toast (error colours, white text) that hides itself after Param::PromptTime.
     void Error(const std::string& content);
@@ -48,7 +97,7 @@ public:
     void Confirm(const std::string& content, ConfirmCallBack action, std::any obj = {},
                  CancelAction cancelAction = nullptr, const std::string& yes = "确定", const std::string& no = "取消");
 
-    // Every message recorded so far, oldest first.
+    // Every message recorded so far, oldest first (the last 1000).
     const std::vector<Message>& Messages() const { return _messages; }
     // Returns and clears the record.
     std::vector<Message> TakeMessages();
@@ -57,13 +106,34 @@ public:
     // Answers the pending confirmation as its yes or no button would; false when none is pending.
     bool AnswerConfirm(bool yes);
 
-    WindowManager() = default;
-    virtual ~WindowManager() = default;
+    // The bound dialog-layer windows, or null before Init.
+    DialogWindow* dialogWindow() const;
+    ConfirmWindow* confirmWindow() const;
+    PromptWindow* promptWindow() const;
+    TextWindow* textWindow() const;
 
 private:
+    void Record(Message message);
+    void LoadTransform();
+    void LoadGameLayer();
+    void LoadPromptLayer();
+    void LoadNavLayer();
+
     std::vector<Message> _messages;
     bool _confirmPending = false;
     ConfirmCallBack _confirm;
     CancelAction _cancelAction;
     std::any _obj;
+
+    engine::Ref<engine::Object> _canvasTransform;
+    engine::Ref<engine::Object> _mainCanvas;
+    engine::Ref<engine::Object> _menuCanvas;
+    engine::Ref<engine::Object> _juese, _beibao, _wuxue, _dizi, _jianghu;
+    std::array<engine::Ref<UIWindow>, 6> _tabs;
+    std::array<engine::Ref<NavBtn>, 6> _navs;
+    std::map<std::string, engine::Ref<UIWindow>> _windows;
+    engine::Ref<DialogWindow> _dialogWindow;
+    engine::Ref<ConfirmWindow> _confirmWindow;
+    engine::Ref<PromptWindow> _promptWindow;
+    engine::Ref<TextWindow> _textWindow;
 };

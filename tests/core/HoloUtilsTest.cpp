@@ -5,6 +5,7 @@
 #include "core/GameError.h"
 #include "core/HoloUtils.h"
 #include "core/RandomSource.h"
+#include "engine/Screen.h"
 
 namespace {
 
@@ -159,5 +160,28 @@ TEST_F(RandomRolls, FractionRateMultipleNumbersAndPoints) {
     EXPECT_EQ(p, (engine::Vector3{0.5f, 3.0f, 0.0f}));
 }
 
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenHeight, DesignUnitsOfA1080WideScreen) {
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    engine::Screen::SetSize(720, 1280);
+    EXPECT_EQ(HoloUtils::ScreenHeight(), 1920);
+    engine::Screen::SetSize(1000, 1777);
+    EXPECT_EQ(HoloUtils::ScreenHeight(), 1919);  // 1919.16 truncated
+    engine::Screen::SetSize(w, h);
+}
+
+TEST(TableLoader, ReadsThroughTheLoaderAndReportsAMissingTable) {
+    HoloUtils::SetTextLoader([](const std::string& path) -> std::optional<std::string> {
+        if (path == "Datas/Csv/Mini") return std::string("id,name\n1,甲\n");
+        return std::nullopt;
+    });
+    EXPECT_EQ(HoloUtils::LoadCsv("Mini"), (Rows{{"1", "甲"}}));
+    EXPECT_THROW(HoloUtils::LoadCsv("Absent"), GameError);
+    HoloUtils::SetTextLoader(nullptr);
+}
 
 }  // namespace

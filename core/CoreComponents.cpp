@@ -1,0 +1,36 @@
+#include "core/CoreComponents.h"
+
+#include "core/AdIcon.h"
+#include "core/ButtonPress.h"
+#include "core/ConfirmWindow.h"
+#include "core/DialogWindow.h"
+#include "core/EventManager.h"
+#include "core/NavBtn.h"
+#include "core/PromptWindow.h"
+#include "core/ScrollRectWindow.h"
+#include "core/TextWindow.h"
+#include "core/TimerMgr.h"
+#include "core/UICtrl.h"
+#include "core/UIMgr.h"
+#include "core/UIWindow.h"
+#include "core/WindowManager.h"
+
+void RegisterCoreComponents(engine::ComponentRegistry& registry) {
+    registry.Register<AdIcon>("AdIcon");
+    registry.Register<ButtonPress>("ButtonPress");
+    registry.Register<ConfirmWindow>("ConfirmWindow");
+    registry.Register<DialogWindow>("DialogWindow");
+    registry.Register<EventManager>("EventManager");
+    registry.Register<NavBtn>("NavBtn");
+    registry.Register<NormalWindow>("NormalWindow");
+    registry.Register<PromptItem>("PromptItem");
+    registry.Register<PromptWindow>("PromptWindow");
+    registry.Register<ScrollRectWindow>("ScrollRectWindow");
+    registry.Register<TextItem>("TextItem");
+    registry.Register<TextWindow>("TextWindow");
+    registry.Register<TimerMgr>("TimerMgr");
+    registry.Register<UICtrl>("UICtrl");
+    registry.Register<UIMgr>("UIMgr");
+    registry.Register<UIWindow>("UIWindow");
+    registry.Register<WindowManager>("WindowManager");
+}

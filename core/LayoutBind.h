@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "core/GameError.h"
+#include "core/HoloSingleton.h"
+#include "engine/Object.h"
+
+// The object at path below root; a missing one is a layout error naming the path.
+inline engine::Object* RequireObject(const engine::Object* root, const std::string& path) {
+    engine::Object* found = root ? root->Find(path) : nullptr;
+    if (!found)
+        throw GameError("layout: no object \"" + path + "\" under \"" + (root ? root->Path() : std::string("?")) +
+                        "\"");
+    return found;
+}
+
+// The T on the object at path below root ("" for root itself); a missing one is a layout error.
+template <typename T>
+T* RequireComponent(const engine::Object* root, const std::string& path) {
+    const engine::Object* object = path.empty() ? root : RequireObject(root, path);
+    T* component = object ? object->GetComponent<T>() : nullptr;
+    if (!component)
+        throw GameError("layout: \"" + (object ? object->Path() : path) + "\" has no " + HoloTypeName<T>() +
+                        " component");
+    return component;
+}

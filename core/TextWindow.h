@@ -1,0 +1,51 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Resources.h"
+#include "engine/Widgets.h"
+
+// One pooled floating text: rises 100 units and fades out over Param::TextTime.
+class TextItem : public engine::Component {
+public:
+    // Binds its own text and rectangle; hides itself.
+    void Init();
+    // Restarts its clock, sets the text, places and colours it for time 0, shows itself.
+    void Show(const std::string& content);
+    // Advances the clock, places and colours again; past the time emits "TextHide" with itself and hides.
+    void Update(float dt) override;
+
+    float showTime() const { return _showTime; }
+
+private:
+    // Alpha (TextTime - t) / TextTime, position (0, t * 100 / TextTime, 0).
+    void RefreshTextAlphaAndPosition();
+
+    engine::Text* _text = nullptr;
+    engine::RectTransform* _rectTransform = nullptr;
+    float _showTime = 0.0f;
+};
+
+// The floating-text layer.
+class TextWindow : public engine::Component {
+public:
+    // Makes the empty pool, loads "Prefabs/Dialog/TextItem", listens to "TextHide", activates itself.
+    void Init();
+    // Takes an idle floating text (or makes one) and shows it.
+    void Show(const std::string& content);
+    // Puts a finished text at the tail of the pool.
+    void TextHide(TextItem* item);
+    // Removes the "TextHide" listener.
+    void OnDestroy() override;
+
+    std::size_t PoolSize() const { return _textItemPool.size(); }
+
+private:
+    TextItem* CreateTextItem();
+
+    std::deque<engine::Ref<TextItem>> _textItemPool;
+    std::shared_ptr<const engine::Prefab> _textItemPrefab;
+    bool _listening = false;
+};
