@@ -1,6 +1,7 @@
 #include "battle/BuffManager.h"
 
 #include "core/HoloUtils.h"
+#include "model/ItemManager.h"
 #include "model/TableCheck.h"
 
 namespace {
@@ -27,6 +28,8 @@ const BuffType kAllKinds[] = {
 }  // namespace
 
 void BuffManager::Init() {
+    // Remnant-page texts in the item catalogue read the buff descriptions from here.
+    ItemManager::Instance().SetBuffText([](::BuffType type, int value) { return BuffText(type, value); });
     std::map<::BuffType, BuffData> datas;
     std::map<::BuffType, int> weights;
     TableReader reader(kTable);
