@@ -174,6 +174,7 @@ Object* Object::Create(const std::string& name, Object* parent) {
     auto o = std::make_shared<Object>(Key{}, name);
     Object* raw = o.get();
     if (parent) {
+        o->parent_ = parent;
         parent->children_.push_back(std::move(o));
     } else {
         SceneManager::Instance().AddRoot(std::move(o));

@@ -153,21 +153,23 @@ struct Builder {
         }
         const std::string where = source + ": " + path;
         for (const auto& [key, value] : node.items()) {
-            if (key == "name" || key == "prefab") continue;
-            if (key == "active") {
-                if (!value.is_boolean()) throw LayoutError(where + ": \"active\" must be true or false");
-                o->SetActive(value.get<bool>());
-            } else if (key == "rect") {
-                ReadRect(o->rectTransform(), value, where);
-            } else if (key == "components" && !ref) {
-                if (!value.is_array()) throw LayoutError(where + ": \"components\" must be a list");
-                for (const auto& c : value) AddComponent(o, c, where);
-            } else if (key == "children" && !ref) {
-                if (!value.is_array()) throw LayoutError(where + ": \"children\" must be a list");
-                for (const auto& c : value) Build(c, o, path);
-            } else {
-                throw LayoutError(where + ": unknown key \"" + key + "\"");
-            }
+            const bool known = key == "name" || key == "prefab" || key == "active" || key == "rect" ||
+                               (!ref && (key == "components" || key == "children"));
+            if (!known) throw LayoutError(where + ": unknown key \"" + key + "\"");
+        }
+        // Fixed order: the object's own state, its components, then its children (tree order).
+        if (node.contains("active")) {
+            if (!node["active"].is_boolean()) throw LayoutError(where + ": \"active\" must be true or false");
+            o->SetActive(node["active"].get<bool>());
+        }
+        if (node.contains("rect")) ReadRect(o->rectTransform(), node["rect"], where);
+        if (!ref && node.contains("components")) {
+            if (!node["components"].is_array()) throw LayoutError(where + ": \"components\" must be a list");
+            for (const auto& c : node["components"]) AddComponent(o, c, where);
+        }
+        if (!ref && node.contains("children")) {
+            if (!node["children"].is_array()) throw LayoutError(where + ": \"children\" must be a list");
+            for (const auto& c : node["children"]) Build(c, o, path);
         }
         return o;
     }
@@ -184,8 +186,6 @@ struct Builder {
         ObjectAccess::Attach(o, std::move(comp));
         try {
             raw->LoadProperties(props);
-        } catch (const LayoutError&) {
-            throw;
         } catch (const std::exception& e) {
             throw LayoutError(where + ": component " + type + ": " + e.what());
         }

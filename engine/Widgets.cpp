@@ -50,6 +50,12 @@ void Dirty() { SceneManager::MarkLayoutDirty(); }
 
 // ---------------------------------------------------------------- Graphic, Image
 
+void Graphic::SetRaycastTarget(bool on) {
+    if (on == raycastTarget_) return;
+    raycastTarget_ = on;
+    Dirty();
+}
+
 void Graphic::LoadProperties(const nlohmann::json& p) {
     props::Read(p, "color", color_);
     props::Read(p, "raycastTarget", raycastTarget_);

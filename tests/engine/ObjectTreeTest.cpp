@@ -1,0 +1,127 @@
+#include "EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct Base : Component {};
+struct Derived : Base {};
+struct Other : Component {};
+
+}  // namespace
+
+TEST_F(EngineTest, FindWalksPathsIncludingInactiveAndChineseSegments) {
+    Object* root = Object::Create("Canvas");
+    Object* main = Object::Create("Main", root);
+    Object* layer = Object::Create("角色", main);
+    Object* window = Object::Create("JueseWindow", layer);
+    main->SetActive(false);
+
+    EXPECT_EQ(root->Find("Main/角色/JueseWindow"), window);
+    EXPECT_EQ(main->Find("角色"), layer);
+    EXPECT_EQ(root->Find("Main/Missing"), nullptr);
+    EXPECT_EQ(Object::FindRoot("Canvas"), root);
+    EXPECT_EQ(Object::FindRoot("Main"), nullptr);
+    EXPECT_EQ(window->Path(), "Canvas/Main/角色/JueseWindow");
+    EXPECT_FALSE(window->activeInHierarchy());
+    EXPECT_TRUE(window->activeSelf());
+    EXPECT_TRUE(log.empty()) << "the silent form logs nothing";
+
+    EXPECT_EQ(main->FindReported("角色/Nope"), nullptr);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("角色/Nope"), std::string::npos);
+    EXPECT_NE(log[0].find("Canvas/Main"), std::string::npos);
+}
+
+TEST_F(EngineTest, ChildrenKeepOrderAndSiblingIndexMoves) {
+    Object* root = Object::Create("R");
+    Object* a = Object::Create("A", root);
+    Object* b = Object::Create("B", root);
+    Object* c = Object::Create("C", root);
+    ASSERT_EQ(root->childCount(), 3);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(root->GetChild(0), c);
+    EXPECT_EQ(root->GetChild(1), a);
+    EXPECT_EQ(b->GetSiblingIndex(), 2);
+    EXPECT_EQ(root->GetChild(3), nullptr);
+    EXPECT_THROW(root->SetParent(a), EngineError);
+}
+
+TEST_F(EngineTest, GetComponentMatchesBaseClassesAndSubtreeInTreeOrder) {
+    Object* root = Object::Create("R");
+    auto* d = root->AddComponent<Derived>();
+    root->AddComponent<Other>();
+    Object* child = Object::Create("Child", root);
+    auto* inner = child->AddComponent<Base>();
+    Object* off = Object::Create("Off", root);
+    auto* hidden = off->AddComponent<Base>();
+    off->SetActive(false);
+
+    EXPECT_EQ(root->GetComponent<Base>(), d);
+    EXPECT_EQ(root->GetComponent<Derived>(), d);
+    EXPECT_EQ(child->GetComponent<Derived>(), nullptr);
+    EXPECT_EQ(child->GetComponentInParent<Other>(), root->GetComponent<Other>());
+    EXPECT_EQ(root->GetComponentsInChildren<Base>(), (std::vector<Base*>{d, inner}));
+    EXPECT_EQ(root->GetComponentsInChildren<Base>(true), (std::vector<Base*>{d, inner, hidden}));
+}
+
+TEST_F(EngineTest, DestroyWaitsForTheEndOfTheFrameAndHandlesTellWhenGone) {
+    Object* root = Object::Create("R");
+    Object* a = Object::Create("A", root);
+    Object* b = Object::Create("B", root);
+    auto* comp = b->AddComponent<Other>();
+    Ref<Object> ra(a), rb(b);
+    Ref<Other> rc(comp);
+
+    Object::Destroy(a);
+    EXPECT_TRUE(ra.alive()) << "still usable until the frame ends";
+    EXPECT_EQ(root->Find("A"), a);
+    app->Step(1.0f / 60);
+    EXPECT_FALSE(ra.alive());
+    EXPECT_EQ(root->Find("A"), nullptr);
+
+    Object::DestroyImmediate(b);
+    EXPECT_FALSE(rb.alive());
+    EXPECT_FALSE(rc.alive());
+    EXPECT_EQ(rc.get(), nullptr);
+    EXPECT_EQ(root->childCount(), 0);
+}
+
+TEST_F(EngineTest, RectTransformPlacesChildrenByAnchorsAndPivot) {
+    Screen::SetSize(540, 960);  // half size: the canvas stays 1080 wide
+    EXPECT_EQ(Screen::DesignHeight(), 1920);
+    Screen::SetSize(1080, 2340);
+    EXPECT_EQ(Screen::DesignHeight(), 2340);
+    Screen::SetSize(720, 1280);
+    EXPECT_EQ(Screen::DesignHeight(), 1920);
+    Screen::SetSize(1000, 1777);
+    EXPECT_EQ(Screen::DesignHeight(), 1919) << "integer division";
+
+    Screen::SetSize(1080, 1920);
+    Object* canvas = MakeCanvas();
+    Object* panel = Object::Create("Panel", canvas);
+    RectTransform& p = panel->rectTransform();
+    p.SetAnchors({0.5f, 1}, {0.5f, 1});
+    p.SetPivot({0.5f, 1});
+    p.SetSizeDelta({1080, 1770});
+    EXPECT_EQ(p.WorldRect(), (Rect{0, 150, 1080, 1770}));
+
+    Object* stretch = Object::Create("Fill", panel);
+    stretch->rectTransform().SetAnchors({0, 0}, {1, 1});
+    stretch->rectTransform().SetSizeDelta({-20, -20});
+    EXPECT_EQ(stretch->rectTransform().WorldRect(), (Rect{10, 160, 1060, 1750}));
+
+    Object* dot = Object::Create("Dot", panel);
+    dot->rectTransform().SetSizeDelta({10, 10});
+    dot->rectTransform().SetLocalPosition({100, 50, 0});
+    EXPECT_EQ(dot->rectTransform().position(), (Vector3{640, 1970, 0})) << "relative to the parent pivot";
+    dot->rectTransform().SetPosition({0, 0, 0});
+    EXPECT_EQ(dot->rectTransform().WorldRect(), (Rect{-5, -5, 10, 10}));
+    panel->rectTransform().SetLocalScale({2, 2, 1});
+    EXPECT_EQ(dot->rectTransform().lossyScale(), (Vector2{2, 2}));
+
+    const Vector2 screen = Screen::CanvasToScreen({540, 960});
+    Screen::SetSize(540, 960);
+    EXPECT_EQ(Screen::ScreenToCanvas({270, 480}), (Vector2{540, 960}));
+    EXPECT_EQ(screen, (Vector2{540, 960}));
+}

@@ -1,0 +1,100 @@
+#include "EngineFixture.h"
+
+#include "engine/Text.h"
+
+using namespace engine;
+
+namespace {
+
+const Color kWhite = Color::FromBytes(255, 255, 255);
+const Color kGold = Color::FromBytes(0xE2, 0xA4, 0x32);
+const Color kRed = Color::FromBytes(255, 0, 0);
+
+struct RichCase {
+    const char* name;
+    std::string text;
+    std::vector<TextRun> runs;
+};
+
+}  // namespace
+
+TEST(RichText, ParsesTagsIntoRunsAndKeepsAnythingElseLiteral) {
+    const std::vector<RichCase> cases = {
+        {"plain", "银两 + 360", {{"银两 + 360", kWhite, 30, false}}},
+        {"colour", "获得<color=#E2A432>玄铁剑</color>一把",
+         {{"获得", kWhite, 30, false}, {"玄铁剑", kGold, 30, false}, {"一把", kWhite, 30, false}}},
+        {"colour with alpha", "<color=#FF000080>半</color>", {{"半", Color::FromBytes(255, 0, 0, 128), 30, false}}},
+        {"named colour", "<color=red>!!!</color>出现敌人", {{"!!!", kRed, 30, false}, {"出现敌人", kWhite, 30, false}}},
+        {"nested size, colour and bold", "<size=38><color=#E2A432><b>名</b>字</color></size>\n描述",
+         {{"名", kGold, 38, true}, {"字", kGold, 38, false}, {"\n描述", kWhite, 30, false}}},
+        {"unknown tag", "<孔槽>", {{"<孔槽>", kWhite, 30, false}}},
+        {"look-alike bracket", "‹空>", {{"‹空>", kWhite, 30, false}}},
+        {"bad colour", "<color=#12>x</color>", {{"<color=#12>x</color>", kWhite, 30, false}}},
+        {"bad size", "<size=abc>x", {{"<size=abc>x", kWhite, 30, false}}},
+        {"closing nothing", "a</color>b</b>", {{"a</color>b</b>", kWhite, 30, false}}},
+        {"unclosed tag runs to the end", "<color=white>x<b>y", {{"x", kWhite, 30, false}, {"y", kWhite, 30, true}}},
+        {"stray angle brackets", "1 < 2 > 0 <", {{"1 < 2 > 0 <", kWhite, 30, false}}},
+        {"inner close restores outer colour", "<color=red>a<color=#E2A432>b</color>c</color>",
+         {{"a", kRed, 30, false}, {"b", kGold, 30, false}, {"c", kRed, 30, false}}},
+    };
+    for (const RichCase& c : cases) EXPECT_EQ(ParseRichText(c.text, kWhite, 30, false), c.runs) << c.name;
+}
+
+TEST(RichText, WrapBreaksBetweenWideCharactersAndAtSpaces) {
+    FallbackMetrics m;  // wide characters 30 wide at size 30, others 15
+    const auto cjk = LayoutText({{"一二三四五六七", kWhite, 30, false}}, 100, true, 1.0f, m);
+    ASSERT_EQ(cjk.lines.size(), 3u);
+    EXPECT_EQ(cjk.lines[0].runs[0].run.text, "一二三");
+    EXPECT_EQ(cjk.lines[2].runs[0].run.text, "七");
+    EXPECT_FLOAT_EQ(cjk.height, 3 * 36.0f);
+
+    const auto words = LayoutText({{"ab cd efgh", kWhite, 30, false}}, 80, true, 1.0f, m);
+    ASSERT_EQ(words.lines.size(), 2u);
+    EXPECT_EQ(words.lines[0].runs[0].run.text, "ab cd");
+    EXPECT_EQ(words.lines[1].runs[0].run.text, "efgh");
+
+    const auto longWord = LayoutText({{"abcdefghij", kWhite, 30, false}}, 60, true, 1.0f, m);
+    EXPECT_EQ(longWord.lines.size(), 3u) << "a word longer than the line is cut";
+
+    const auto noWrap = LayoutText({{"一二三四五六七\n八", kWhite, 30, false}}, 100, false, 1.0f, m);
+    ASSERT_EQ(noWrap.lines.size(), 2u);
+    EXPECT_FLOAT_EQ(noWrap.width, 210.0f);
+
+    // Runs keep their colours across a break; a line is as tall as its largest run.
+    const auto mixed = LayoutText(ParseRichText("<size=40>大</size>小小小小", kWhite, 20, false), 60, true, 1.0f, m);
+    ASSERT_EQ(mixed.lines.size(), 2u);
+    EXPECT_EQ(mixed.lines[0].maxSize, 40);
+    EXPECT_FLOAT_EQ(mixed.lines[0].height, 48.0f);
+    EXPECT_FLOAT_EQ(mixed.lines[1].height, 24.0f);
+    EXPECT_FLOAT_EQ(mixed.lines[0].runs[1].x, 40.0f);
+}
+
+TEST_F(EngineTest, TextPreferredHeightGrowsWithTextAndShrinksWithWidth) {
+    Object* canvas = MakeCanvas();
+    Object* o = MakeBox(canvas, "Desc", {0, 0}, {300, 50});
+    auto* t = o->AddComponent<Text>();
+    t->SetFontSize(30);
+    t->SetText("短");
+    const float one = t->preferredHeight();
+    EXPECT_FLOAT_EQ(one, 36.0f);
+    t->SetText(std::string(30, 'a') + "一二三四五六七八九十");
+    const float more = t->preferredHeight();
+    EXPECT_GT(more, one);
+    o->rectTransform().SetSizeDelta({150, 50});
+    EXPECT_GT(t->preferredHeight(), more);
+    t->SetWrap(false);
+    EXPECT_FLOAT_EQ(t->preferredHeight(), one);
+    EXPECT_FLOAT_EQ(t->preferredWidth(), 30 * 15.0f + 10 * 30.0f);
+
+    // A fitter sizes the text to its lines in the layout step.
+    t->SetWrap(true);
+    o->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    app->Step(0.016f);
+    EXPECT_FLOAT_EQ(o->rectTransform().size().y, t->preferredHeight());
+}
+
+TEST(RichText, CodePointsOfMixedText) {
+    EXPECT_EQ(SplitCodePoints("a江湖€"), (std::vector<std::string>{"a", "江", "湖", "€"}));
+    EXPECT_EQ(CodePointCount("门派"), 2);
+    EXPECT_EQ(CodePointCount("\xE6\xB1"), 2) << "a cut sequence counts byte by byte";
+}

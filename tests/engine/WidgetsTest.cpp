@@ -1,0 +1,233 @@
+#include "EngineFixture.h"
+
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+Object* MakeInput(Object* canvas, int limit) {
+    Object* field = Object::Create("Name", canvas);
+    field->rectTransform().SetSizeDelta({400, 80});
+    field->AddComponent<Image>();
+    Object* text = Object::Create("Text", field);
+    text->rectTransform().SetAnchors({0, 0}, {1, 1});
+    text->rectTransform().SetSizeDelta({0, 0});
+    text->AddComponent<Text>()->SetRaycastTarget(false);
+    Object* ph = Object::Create("Placeholder", field);
+    ph->AddComponent<Text>()->SetText("请输入名字");
+    field->AddComponent<InputField>()->SetCharacterLimit(limit);
+    return field;
+}
+
+void PressKey(engine::Key k) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::KeyDown;
+    e.key = k;
+    Input::Push(e);
+}
+
+}  // namespace
+
+TEST_F(EngineTest, InputFieldTakesChineseTextWithLimitCaretAndBackspaceByCodePoint) {
+    Object* canvas = MakeCanvas();
+    Object* field = MakeInput(canvas, 4);
+    auto* input = field->GetComponent<InputField>();
+    std::vector<std::string> changes;
+    input->onValueChanged.AddListener([&](const std::string& s) { changes.push_back(s); });
+    std::string ended;
+    input->onEndEdit.AddListener([&](const std::string& s) { ended = s; });
+    app->Step(0.016f);
+    EXPECT_TRUE(field->Find("Placeholder")->activeSelf());
+
+    driver->Type("Canvas/Name", "张三丰大侠");
+    EXPECT_EQ(input->text(), "张三丰大") << "cut at the limit of 4 code points";
+    EXPECT_EQ(field->Find("Text")->GetComponent<Text>()->text(), "张三丰大");
+    EXPECT_FALSE(field->Find("Placeholder")->activeSelf());
+    EXPECT_TRUE(Input::WantsTextInput());
+
+    PressKey(engine::Key::Backspace);
+    PressKey(engine::Key::Left);
+    PressKey(engine::Key::Backspace);
+    app->Step(0.016f);
+    EXPECT_EQ(input->text(), "张丰");
+    EXPECT_EQ(input->caretPosition(), 1);
+
+    // An input method shows its composition at the caret before it commits.
+    InputEvent compose;
+    compose.kind = InputEvent::Kind::Editing;
+    compose.text = "li";
+    Input::Push(compose);
+    app->Step(0.016f);
+    EXPECT_EQ(field->Find("Text")->GetComponent<Text>()->text(), "张li丰");
+    EXPECT_EQ(input->text(), "张丰");
+    driver->Type("Canvas/Name", "李");
+    EXPECT_EQ(input->text(), "张李丰");
+    EXPECT_EQ(changes.back(), "张李丰");
+
+    // Pressing elsewhere ends the edit.
+    MakeBox(canvas, "Elsewhere", {0, 500}, {100, 100})->AddComponent<Image>();
+    driver->Tap("Canvas/Elsewhere");
+    EXPECT_FALSE(input->isFocused());
+    EXPECT_EQ(ended, "张李丰");
+    InputEvent late;
+    late.kind = InputEvent::Kind::Text;
+    late.text = "x";
+    Input::Push(late);
+    app->Step(0.016f);
+    EXPECT_EQ(input->text(), "张李丰") << "no focus, no typing";
+}
+
+TEST_F(EngineTest, TogglesInAGroupKeepOneOn) {
+    Object* canvas = MakeCanvas();
+    Object* bar = MakeBox(canvas, "Tabs", {0, 0}, {900, 100});
+    auto* group = bar->AddComponent<ToggleGroup>();
+    std::vector<Toggle*> tabs;
+    std::vector<std::string> events;
+    for (int i = 0; i < 3; ++i) {
+        Object* t = MakeBox(bar, "Tab" + std::to_string(i), {-300.0f + 300.0f * i, 0}, {200, 100});
+        t->AddComponent<Image>();
+        Object* check = Object::Create("Checkmark", t);
+        check->AddComponent<Image>()->SetRaycastTarget(false);
+        auto* toggle = t->AddComponent<Toggle>();
+        toggle->SetGroup(group);
+        toggle->onValueChanged.AddListener([&events, i](bool on) { events.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        tabs.push_back(toggle);
+    }
+    tabs[0]->SetIsOn(true);
+    events.clear();
+    driver->Tap("Canvas/Tabs/Tab2");
+    EXPECT_TRUE(tabs[2]->isOn());
+    EXPECT_FALSE(tabs[0]->isOn());
+    EXPECT_EQ(events, (std::vector<std::string>{"0-", "2+"}));
+    EXPECT_FALSE(tabs[0]->gameObject()->Find("Checkmark")->GetComponent<Image>()->enabled());
+    driver->Tap("Canvas/Tabs/Tab2");
+    EXPECT_TRUE(tabs[2]->isOn()) << "the group keeps one on";
+    group->SetAllowSwitchOff(true);
+    driver->Tap("Canvas/Tabs/Tab2");
+    EXPECT_FALSE(group->AnyTogglesOn());
+}
+
+TEST_F(EngineTest, DropdownPicksAnOptionFromItsList) {
+    Object* canvas = MakeCanvas();
+    Object* d = MakeBox(canvas, "Sort", {0, 0}, {300, 80});
+    d->AddComponent<Image>();
+    Object* label = Object::Create("Label", d);
+    label->AddComponent<Text>()->SetRaycastTarget(false);
+    auto* dropdown = d->AddComponent<Dropdown>();
+    dropdown->AddOptions({"品质", "类型", "数量"});
+    int picked = -1;
+    dropdown->onValueChanged.AddListener([&](int v) { picked = v; });
+    driver->Tap("Canvas/Sort");
+    ASSERT_TRUE(dropdown->IsExpanded());
+    driver->Tap("Canvas/Dropdown List/List/Item 2");
+    EXPECT_EQ(picked, 2);
+    EXPECT_EQ(driver->TextOf("Canvas/Sort/Label"), "数量");
+    EXPECT_FALSE(dropdown->IsExpanded());
+}
+
+TEST_F(EngineTest, LayoutGroupsSkipInactiveChildrenAndGridCellSizeChangesAtRunTime) {
+    Object* canvas = MakeCanvas();
+    Object* grid = MakeBox(canvas, "Grid", {0, 0}, {640, 400});
+    grid->rectTransform().SetPivot({0, 1});
+    auto* g = grid->AddComponent<GridLayoutGroup>();
+    g->cellSize = {200, 100};
+    g->spacing = {20, 10};
+    g->padding = {10, 10, 5, 5};
+    grid->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    std::vector<Object*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(Object::Create("Cell" + std::to_string(i), grid));
+    cells[1]->SetActive(false);
+    app->Step(0.016f);
+    const Rect g0 = grid->rectTransform().WorldRect();
+    // Two columns fit in 620 (three need 640); four active cells make two rows.
+    EXPECT_FLOAT_EQ(grid->rectTransform().size().y, 5 + 100 + 10 + 100 + 5.0f);
+    EXPECT_EQ(cells[0]->rectTransform().WorldRect(), (Rect{g0.x + 10, g0.yMax() - 105, 200, 100}));
+    EXPECT_EQ(cells[2]->rectTransform().WorldRect(), (Rect{g0.x + 230, g0.yMax() - 105, 200, 100}));
+    EXPECT_EQ(cells[3]->rectTransform().WorldRect(), (Rect{g0.x + 10, g0.yMax() - 215, 200, 100}));
+    EXPECT_EQ(cells[4]->rectTransform().WorldRect(), (Rect{g0.x + 230, g0.yMax() - 215, 200, 100}));
+
+    g->SetCellSize({120, 60});
+    app->Step(0.016f);
+    EXPECT_EQ(cells[4]->rectTransform().WorldRect(), (Rect{g0.x + 430, g0.yMax() - 65, 120, 60})) << "four columns now";
+
+    Object* column = MakeBox(canvas, "Column", {0, 0}, {300, 0});
+    auto* v = column->AddComponent<VerticalLayoutGroup>();
+    v->spacing = 10;
+    v->childAlignment = TextAnchor::UpperCenter;
+    column->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    MakeBox(column, "A", {0, 0}, {100, 50});
+    MakeBox(column, "B", {0, 0}, {100, 70})->SetActive(false);
+    Object* c = MakeBox(column, "C", {0, 0}, {200, 30});
+    app->Step(0.016f);
+    EXPECT_FLOAT_EQ(column->rectTransform().size().y, 90.0f);
+    const Rect col = column->rectTransform().WorldRect();
+    EXPECT_EQ(c->rectTransform().WorldRect(), (Rect{col.x + 50, col.y, 200, 30}));
+}
+
+TEST_F(EngineTest, ScrollToBottomRightAfterAddingTextMeasuresTheNewText) {
+    Object* canvas = MakeCanvas();
+    Object* view = MakeBox(canvas, "Log", {0, 0}, {600, 300});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    Object* viewport = Object::Create("Viewport", view);
+    viewport->rectTransform().SetAnchors({0, 0}, {1, 1});
+    viewport->rectTransform().SetSizeDelta({0, 0});
+    viewport->AddComponent<RectMask2D>();
+    Object* content = Object::Create("Content", viewport);
+    content->rectTransform().SetAnchors({0, 1}, {1, 1});
+    content->rectTransform().SetPivot({0.5f, 1});
+    content->rectTransform().SetSizeDelta({0, 300});
+    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    auto* v = content->AddComponent<VerticalLayoutGroup>();
+    v->childControlHeight = true;
+    v->childControlWidth = true;
+    v->childForceExpandWidth = true;
+    auto* text = Object::Create("Text", content)->AddComponent<Text>();
+    app->Step(0.016f);
+
+    std::string log;
+    for (int i = 0; i < 40; ++i) log += "第 " + std::to_string(i) + " 回合\n";
+    text->SetText(log);
+    scroll->SetVerticalNormalizedPosition(0);
+    const Rect viewRect = viewport->rectTransform().WorldRect();
+    EXPECT_NEAR(content->rectTransform().WorldRect().y, viewRect.y, 0.01) << "bottom of the content at the bottom of the view";
+    app->Step(0.016f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-4);
+}
+
+TEST_F(EngineTest, ScriptRunsStepsAndStopsAtTheFirstFailedExpectation) {
+    Object* canvas = Instantiate("Prefabs/Window", nullptr);
+    Object* window = canvas->Find("DialogWindow");
+    window->Find("Content/CloseBtn")->GetComponent<Button>()->onClick.AddListener([window] { window->SetActive(false); });
+    std::istringstream script(
+        "# close the dialog\n"
+        "expect-text Canvas/DialogWindow/Content/Desc 你好\n"
+        "expect-active Canvas/DialogWindow\n"
+        "tap Canvas/DialogWindow/Content/CloseBtn\n"
+        "wait 0.5\n"
+        "expect-active Canvas/DialogWindow\n"
+        "tap Canvas/Nothing\n");
+    std::string error;
+    EXPECT_EQ(driver->RunScript(script, error), 6);
+    EXPECT_NE(error.find("line 6"), std::string::npos) << error;
+    EXPECT_NE(error.find("not active"), std::string::npos) << error;
+
+    std::istringstream bad("expect-text Canvas/DialogWindow/Content/Desc 再见\n");
+    EXPECT_EQ(driver->RunScript(bad, error), 1);
+    EXPECT_NE(error.find("\"你好\""), std::string::npos) << error;
+    std::istringstream unknown("jump Canvas\n");
+    EXPECT_EQ(driver->RunScript(unknown, error), 1);
+    EXPECT_NE(error.find("unknown step"), std::string::npos) << error;
+}
+
+TEST_F(EngineTest, HoldKeepsThePointerDownForTheGivenTime) {
+    Object* canvas = MakeCanvas();
+    Object* pad = MakeBox(canvas, "More", {0, 0}, {200, 200});
+    pad->AddComponent<Image>();
+    auto* trigger = pad->AddComponent<EventTrigger>();
+    double downAt = -1, upAt = -1;
+    trigger->AddListener(EventTriggerType::PointerDown, [&](PointerEventData&) { downAt = Time::time(); });
+    trigger->AddListener(EventTriggerType::PointerUp, [&](PointerEventData&) { upAt = Time::time(); });
+    driver->Hold("Canvas/More", 1.5f);
+    EXPECT_NEAR(upAt - downAt, 1.5 + driver->dt(), 1e-3);
+}
