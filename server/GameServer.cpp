@@ -23,16 +23,32 @@ void Reply(httplib::Response& res, const std::string& body, int status = 200) {
 
 void BadForm(httplib::Response& res, const std::string& why) { Reply(res, "400#" + why, 400); }
 
-// The form of a request, or nullopt after answering 400.
-std::optional<Form> ReadForm(const httplib::Request& req, httplib::Response& res) {
-    if (!req.body.empty()) {
-        const std::string type = req.get_header_value("Content-Type");
-        if (type.rfind("application/x-www-form-urlencoded", 0) != 0) {
-            BadForm(res, "请求格式错误");
+// The form of a request body, or nullopt after answering 400.
+std::optional<Form> ReadForm(const httplib::Request& req, const httplib::ContentReader& reader,
+                             std::size_t maxBody, httplib::Response& res) {
+    const std::string type = req.get_header_value("Content-Type");
+    const bool formType = type.rfind("application/x-www-form-urlencoded", 0) == 0;
+    std::string body;
+    if (!req.is_multipart_form_data()) {
+        const bool complete = reader([&body, maxBody](const char* data, std::size_t length) {
+            if (body.size() + length > maxBody) return false;
+            body.append(data, length);
+            return true;
+        });
+        if (!complete) {
+            if (body.size() + 1 > maxBody || req.get_header_value<std::uint64_t>("Content-Length") > maxBody) {
+                Reply(res, "413#请求过大", 413);
+            } else {
+                BadForm(res, "请求不完整");
+            }
             return std::nullopt;
         }
     }
-    auto form = Form::Parse(req.body);
+    if (!body.empty() && !formType) {
+        BadForm(res, "请求格式错误");
+        return std::nullopt;
+    }
+    auto form = req.is_multipart_form_data() ? std::nullopt : Form::Parse(body);
     if (!form) BadForm(res, "请求格式错误");
     return form;
 }
@@ -118,6 +134,7 @@ GameServer::GameServer(ServerDb& db, ServerConfig config)
     http_->new_task_queue = [] { return new httplib::ThreadPool(64); };  // httplib owns and deletes it
     http_->set_payload_max_length(config_.maxBodyBytes);
     http_->set_keep_alive_timeout(1);
+    http_->set_tcp_nodelay(true);  // replies are small: do not let them wait for delayed ACKs
     http_->set_read_timeout(10, 0);
     http_->set_write_timeout(10, 0);
     Route();
@@ -172,6 +189,15 @@ bool GameServer::ApplyFault(const httplib::Request& req, httplib::Response& res)
     return false;
 }
 
+void GameServer::Handle(const std::string& path, std::function<void(const Form&, httplib::Response&)> handler) {
+    // Bodies are read through a content reader: httplib's own form parsing caps forms at 8 KiB,
+    // far below a cloud save; the body limit of the configuration applies instead.
+    http_->Post(path, [this, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res,
+                                                           const httplib::ContentReader& reader) {
+        if (auto form = ReadForm(req, reader, config_.maxBodyBytes, res)) handler(*form, res);
+    });
+}
+
 void GameServer::Route() {
     http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         return ApplyFault(req, res) ? httplib::Server::HandlerResponse::Handled
@@ -181,15 +207,12 @@ void GameServer::Route() {
         Reply(res, "500#服务器内部错误", 500);
     });
 
-    http_->Post("/Morvane/VersionCode", [this](const httplib::Request& req, httplib::Response& res) {
-        if (!ReadForm(req, res)) return;
+    Handle("/Morvane/VersionCode", [this](const Form&, httplib::Response& res) {
         Reply(res, std::to_string(db_.VersionCode()));
     });
 
-    http_->Post("/Morvane/Login", [this](const httplib::Request& req, httplib::Response& res) {
-        auto form = ReadForm(req, res);
-        if (!form) return;
-        auto f = Require(*form, {"open_id", "union_id", "storo_name"}, res);
+    Handle("/Morvane/Login", [this](const Form& form, httplib::Response& res) {
+        auto f = Require(form, {"open_id", "union_id", "storo_name"}, res);
         if (!f) return;
         const Entitlements e = db_.RecordLogin((*f)[0], (*f)[1], (*f)[2], Now());
         std::string body = "200";
@@ -197,15 +220,10 @@ void GameServer::Route() {
         Reply(res, body);
     });
 
-    http_->Post("/Common/Time", [this](const httplib::Request& req, httplib::Response& res) {
-        if (!ReadForm(req, res)) return;
-        Reply(res, std::to_string(Now()));
-    });
+    Handle("/Common/Time", [this](const Form&, httplib::Response& res) { Reply(res, std::to_string(Now())); });
 
-    http_->Post("/Morvane/CloudSave", [this](const httplib::Request& req, httplib::Response& res) {
-        auto form = ReadForm(req, res);
-        if (!form) return;
-        auto f = Require(*form, {"content", "open_id", "jinqian", "shengwang", "yuanbao", "token", "v1", "v2", "v3",
+    Handle("/Morvane/CloudSave", [this](const Form& form, httplib::Response& res) {
+        auto f = Require(form, {"content", "open_id", "jinqian", "shengwang", "yuanbao", "token", "v1", "v2", "v3",
                                  "v4", "v5"},
                          res);
         if (!f) return;
@@ -222,10 +240,8 @@ void GameServer::Route() {
         Reply(res, "Success");
     });
 
-    http_->Post("/Morvane/LoadCloud", [this](const httplib::Request& req, httplib::Response& res) {
-        auto form = ReadForm(req, res);
-        if (!form) return;
-        auto f = Require(*form, {"open_id"}, res);
+    Handle("/Morvane/LoadCloud", [this](const Form& form, httplib::Response& res) {
+        auto f = Require(form, {"open_id"}, res);
         if (!f) return;
         auto save = db_.CloudSave((*f)[0]);
         if (!save) return Reply(res, "Null");
@@ -233,10 +249,8 @@ void GameServer::Route() {
         Reply(res, *save);
     });
 
-    http_->Post("/Morvane/Code", [this](const httplib::Request& req, httplib::Response& res) {
-        auto form = ReadForm(req, res);
-        if (!form) return;
-        auto f = Require(*form, {"open_id", "code"}, res);
+    Handle("/Morvane/Code", [this](const Form& form, httplib::Response& res) {
+        auto f = Require(form, {"open_id", "code"}, res);
         if (!f) return;
         std::string rewards;
         switch (db_.RedeemGiftCode((*f)[1], (*f)[0], Now(), rewards)) {
@@ -246,19 +260,15 @@ void GameServer::Route() {
         }
     });
 
-    http_->Post("/Morvane/ErrorSave", [this](const httplib::Request& req, httplib::Response& res) {
-        auto form = ReadForm(req, res);
-        if (!form) return;
-        auto f = Require(*form, {"open_id", "code"}, res);
+    Handle("/Morvane/ErrorSave", [this](const Form& form, httplib::Response& res) {
+        auto f = Require(form, {"open_id", "code"}, res);
         if (!f) return;
         if (!db_.IsSupportCode((*f)[1])) return Reply(res, "404#调试码无效");
         Reply(res, "200#调试码有效，正在上传存档");
     });
 
-    http_->Post("/Morvane/ErrorSaveUpload", [this](const httplib::Request& req, httplib::Response& res) {
-        auto form = ReadForm(req, res);
-        if (!form) return;
-        auto f = Require(*form, {"open_id", "code", "content"}, res);
+    Handle("/Morvane/ErrorSaveUpload", [this](const Form& form, httplib::Response& res) {
+        auto f = Require(form, {"open_id", "code", "content"}, res);
         if (!f) return;
         if (!db_.IsSupportCode((*f)[1])) return Reply(res, "404#调试码无效");
         db_.StoreUpload((*f)[0], (*f)[1], (*f)[2], Now());

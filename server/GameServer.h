@@ -21,6 +21,8 @@ struct Response;
 
 namespace server {
 
+class Form;
+
 // How a path misbehaves in fault-injection mode.
 struct Fault {
     enum class Kind : int { Status = 0, Empty = 1, Malformed = 2, Stall = 3 };
@@ -71,6 +73,8 @@ public:
 
 private:
     void Route();
+    // Serves POST `path`: decodes the form (400 when malformed) and runs `handler` on it.
+    void Handle(const std::string& path, std::function<void(const Form&, httplib::Response&)> handler);
     int Bind(int port);
     bool ApplyFault(const httplib::Request& req, httplib::Response& res);
 

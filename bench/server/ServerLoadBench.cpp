@@ -97,6 +97,7 @@ void BM_LoginAndCloudSave(benchmark::State& state) {
     const std::string save = CloudSaveBody(openId, static_cast<std::size_t>(state.range(0)));
     httplib::Client client("127.0.0.1", port);
     client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
     std::vector<double> latencies;
     std::int64_t failures = 0;
     std::int64_t n = 0;
@@ -106,7 +107,12 @@ void BM_LoginAndCloudSave(benchmark::State& state) {
         auto res = isSave ? client.Post("/Morvane/CloudSave", save, "application/x-www-form-urlencoded")
                           : client.Post("/Morvane/Login", login, "application/x-www-form-urlencoded");
         const auto end = std::chrono::steady_clock::now();
-        if (!res || res->status != 200 || (isSave && res->body != "Success")) ++failures;
+        if (!res || res->status != 200 || (isSave && res->body != "Success")) {
+            if (failures++ == 0 && state.thread_index() == 0) {
+                state.SetLabel(res ? std::to_string(res->status) + " " + res->body.substr(0, 60)
+                                   : "error " + httplib::to_string(res.error()));
+            }
+        }
         latencies.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
     state.counters["req_per_s"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsRate);

@@ -82,6 +82,15 @@ TEST(GameServer, CloudSaveChecksTheTokenAndLoadsOncePerUtc8Day) {
               "400#");
 }
 
+TEST(GameServer, LargeCloudSaveRoundTrips) {
+    ServerHarness s;
+    std::string big = R"({"openId":"acc1","menpaiName":")";
+    for (int i = 0; i < 100000; ++i) big += "门派&=#%";
+    big += R"("})";  // about 1.1 MB of text, 2 to 3 times that URL-encoded
+    EXPECT_EQ(s.Post("/Morvane/CloudSave", ServerHarness::CloudSaveForm("acc1", big)), Ok("Success"));
+    EXPECT_EQ(s.Post("/Morvane/LoadCloud", {{"open_id", "acc1"}}), Ok(big));
+}
+
 TEST(GameServer, GiftCodeIsGrantedOncePerAccount) {
     ServerHarness s;
     s.db->AddGiftCode("XINCHUN", "4&0&200$1&20013&3");
