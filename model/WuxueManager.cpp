@@ -32,7 +32,7 @@ BuffType ParseBuffType(const std::string& text) {
 // "@"-separated stage entries, each split on "$" into at least `fields` values.
 std::vector<std::vector<std::string>> StageEntries(const std::string& field, std::size_t fields,
                                                    const std::string& what) {
-    if (field.empty()) throw CellError("expected at least one " + what + ", found an empty list");
+    if (field.empty()) throw CellError("expected a non-empty stage list, found an empty field");
     std::vector<std::vector<std::string>> entries;
     for (const auto& entry : TableCell::Split(field, "@"))
         entries.push_back(TableCell::SplitAtLeast(entry, "$", fields, what));

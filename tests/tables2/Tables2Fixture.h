@@ -1,0 +1,96 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "core/ColorManager.h"
+#include "core/HoloUtils.h"
+#include "core/RandomSource.h"
+#include "model/ItemManager.h"
+#include "model/JianghuManager.h"
+#include "model/RoleManager.h"
+#include "model/TalentManager.h"
+#include "model/WuxueManager.h"
+#include "model/ZhenfaManager.h"
+
+// Points the table loader at tests/tables2/fixtures, with per-test replacements of whole tables,
+// and resets the managers and the random source around each test.
+class Tables2Test : public ::testing::Test {
+protected:
+    static std::string FixtureDir() { return std::string(JH_SOURCE_DIR) + "/tests/tables2/fixtures/"; }
+
+    static std::optional<std::string> ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
+    static void ResetManagers() {
+        ItemManager::ResetInstance();
+        JianghuManager::ResetInstance();
+        TalentManager::ResetInstance();
+        WuxueManager::ResetInstance();
+        RoleManager::ResetInstance();
+        ZhenfaManager::ResetInstance();
+    }
+
+    void SetUp() override {
+        ColorManager::Instance().Init();
+        ResetManagers();
+        HoloUtils::SetTextLoader([this](const std::string& path) -> std::optional<std::string> {
+            const std::string prefix = "Datas/Csv/";
+            if (path.rfind(prefix, 0) != 0) return std::nullopt;
+            const std::string name = path.substr(prefix.size());
+            if (auto it = overrides_.find(name); it != overrides_.end()) return it->second;
+            return ReadFile(FixtureDir() + name + ".csv");
+        });
+    }
+
+    void TearDown() override {
+        HoloUtils::SetTextLoader(nullptr);
+        HoloUtils::SetRandomSource(nullptr);
+        ResetManagers();
+    }
+
+    // Loads the fixture tables in start-up order.
+    static void LoadAll() {
+        TalentManager::Instance().Init();
+        ItemManager::Instance().Init();
+        WuxueManager::Instance().Init();
+        RoleManager::Instance().Init();
+    }
+
+    // Replaces a whole table for this test.
+    void Table(const std::string& name, const std::string& text) { overrides_[name] = text; }
+
+    // Installs scripted draws; returns the source to inspect.
+    static std::shared_ptr<ScriptedRandomSource> Script(std::initializer_list<int> values) {
+        auto source = std::make_shared<ScriptedRandomSource>(values);
+        HoloUtils::SetRandomSource(source);
+        return source;
+    }
+
+    // The text of a load that must fail: every fault as "<table> line N, column M: ...".
+    template <typename Load>
+    static std::string LoadErrorsOf(Load load) {
+        try {
+            load();
+        } catch (const TableLoadError& e) {
+            return e.what();
+        }
+        ADD_FAILURE() << "the load did not fail";
+        return "";
+    }
+
+    std::map<std::string, std::string> overrides_;
+};
+
+// "<color=#hex>" of a grade's colour.
+inline std::string ColorTag(Level level) { return "<color=" + ColorManager::Instance().LevelColorHtml(level) + ">"; }
