@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/CoreComponents.h"
+#include "core/ScrollRectWindow.h"
+#include "core/SpriteResourceManager.h"
+#include "core/UICtrl.h"
+#include "core/UIMgr.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Screen.h"
+#include "engine/Widgets.h"
+
+namespace {
+
+class Views : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::ResetEngine();
+        RegisterCoreComponents(engine::ComponentRegistry::Instance());
+        engine::Screen::SetSize(1080, 1920);
+        engine::Debug::SetSink([this](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Warning) warnings.push_back(line);
+        });
+    }
+    void TearDown() override {
+        engine::Debug::SetSink(nullptr);
+        engine::ResetEngine();
+    }
+    // A window with "ScrollView" (viewport 800 high) whose content holds children of the given heights.
+    ScrollRectWindow* MakeScrollWindow(const std::vector<float>& childHeights) {
+        engine::Object* window = engine::Object::Create("Window");
+        engine::Object* view = engine::Object::Create("ScrollView", window);
+        view->rectTransform().SetSizeDelta({1000, 800});
+        view->AddComponent<engine::ScrollRect>();
+        engine::Object* viewport = engine::Object::Create("Viewport", view);
+        engine::Object* content = engine::Object::Create("Content", viewport);
+        content->rectTransform().SetSizeDelta({900, 10});
+        float y = 0;
+        for (float h : childHeights) {
+            engine::Object* row = engine::Object::Create("Row", content);
+            row->rectTransform().SetSizeDelta({900, h});
+            row->rectTransform().SetAnchoredPosition({0, -y});
+            y += h;
+        }
+        return window->AddComponent<ScrollRectWindow>();
+    }
+    std::vector<std::string> warnings;
+};
+
+TEST_F(Views, ScrollContentKeepsTheViewportHeightOrGrowsToItsLastChild) {
+    auto* empty = MakeScrollWindow({});
+    empty->Init();
+    auto* scroll = empty->gameObject()->Find("ScrollView")->GetComponent<engine::ScrollRect>();
+    auto* content = empty->gameObject()->Find("ScrollView/Viewport/Content");
+    EXPECT_EQ(scroll->movementType(), engine::ScrollRect::MovementType::Clamped);
+    EXPECT_FLOAT_EQ(content->rectTransform().size().y, 800.0f);
+    EXPECT_FLOAT_EQ(content->rectTransform().size().x, 900.0f);
+    EXPECT_FLOAT_EQ(empty->rectTransform().size().y, 1920.0f - 170.0f);
+
+    auto* tall = MakeScrollWindow({300, 300, 400});  // last child: 400 high at -600
+    tall->Init();
+    scroll = tall->gameObject()->Find("ScrollView")->GetComponent<engine::ScrollRect>();
+    content = tall->gameObject()->Find("ScrollView/Viewport/Content");
+    EXPECT_EQ(scroll->movementType(), engine::ScrollRect::MovementType::Elastic);
+    EXPECT_FLOAT_EQ(content->rectTransform().size().y, 1000.0f);
+}
+
+TEST_F(Views, UIManagerKeepsTheCanvasAndRemovesViewsByLastSegment) {
+    UIMgr::Instance().Init();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "UI manager load  Canvas failed!!!!!");
+
+    engine::Object* canvas = engine::Object::Create("Canvas");
+    engine::Object::Create("Game", canvas);
+    engine::Object::Create("BagView", canvas);
+    engine::Object* game = canvas->Find("Game");
+    engine::Object::Create("A", game);
+    engine::Object::Create("B", game);
+    UIMgr::Instance().Init();
+    EXPECT_TRUE(canvas->keptAcrossLoads());
+    UIMgr::Instance().RemoveUIView("Prefabs/Views/BagView");
+    EXPECT_EQ(canvas->Find("BagView"), nullptr);
+    UIMgr::Instance().ClearGame();
+    EXPECT_EQ(game->childCount(), 0);
+    UIMgr::Instance().RemoveAllViews();
+    EXPECT_EQ(canvas->childCount(), 0);
+}
+
+TEST_F(Views, ButtonListenersAndTheMissingButtonWarning) {
+    engine::Object* root = engine::Object::Create("View");
+    engine::Object* ok = engine::Object::Create("Ok", root);
+    ok->AddComponent<engine::Button>();
+    engine::Object::Create("Label", root);
+    auto* ctrl = root->AddComponent<UICtrl>();
+    ctrl->Init();
+    EXPECT_EQ(ctrl->RectTransform, &root->rectTransform());
+    int clicks = 0;
+    ctrl->AddButtonListener("Ok", [&] { ++clicks; });
+    ok->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(clicks, 1);
+    ctrl->AddButtonListener("Label", [&] { ++clicks; });
+    EXPECT_EQ(warnings, (std::vector<std::string>{"UI_manager add_button_listener: not Button Component!"}));
+    ctrl->Hide();
+    EXPECT_FALSE(root->activeSelf());
+}
+
+TEST_F(Views, SpritesByNameAndGender) {
+    SpriteResourceManager::Instance().Init();
+    auto man = SpriteResourceManager::Instance().LoadGender(Gender::男);
+    auto woman = SpriteResourceManager::Instance().LoadGender(static_cast<Gender>(7));
+    ASSERT_NE(man, nullptr);
+    ASSERT_NE(woman, nullptr);
+    EXPECT_EQ(man->name, "man");
+    EXPECT_EQ(woman->name, "woman");
+    EXPECT_EQ(SpriteResourceManager::Instance().LoadSprite("no such sprite"), nullptr);
+}
+
+}  // namespace
