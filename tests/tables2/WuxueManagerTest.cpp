@@ -221,7 +221,7 @@ TEST_F(WuxueTable, MalformedRowsFailWithTheirCells) {
     Table("Wuxue", kWuxueHeader +
                        "1,甲,0,1,0,100@0,10$5$0$3##\n"          // stage with four "$"-fields
                        "2,乙,0,1,0,100@0,10$5$0$3$0#\n"         // missing passives field
-                       "3,丙,0,6,1,100@0,#\n"                    // empty heal stage list
+                       "3,丙,0,6,1,100@0,##1#0#3\n"              // empty heal stage list
                        "4,丁,0,6,2,100@0,10$0#x#\n"              // bad cooldown
                        "5,戊,9,1,0,100@0,10$5$0$3$0##\n"         // Level out of range
                        "6,己,0,1,0,100@0,10$5$0$3$7##\n"         // RangeType out of range
