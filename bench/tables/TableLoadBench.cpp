@@ -1,0 +1,97 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <new>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "core/ColorManager.h"
+#include "core/HoloUtils.h"
+#include "model/TableCheck.h"
+#include "tools/datacheck/Datacheck.h"
+
+// Counts every heap allocation of the process so a benchmark can report allocations per load.
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+std::string ResourcesDir() {
+    const char* env = std::getenv("JH_RESOURCES");
+    return env && *env ? env : JH_RESOURCES_DIR;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Report(benchmark::State& state, long long allocations, const TableReport& report) {
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    std::size_t records = 0;
+    for (const auto& count : report.counts) records += count.records;
+    state.counters["records"] = static_cast<double>(records);
+    if (!report.Ok()) state.SkipWithError(report.ToString().c_str());
+}
+
+// The whole start-up load of the shipped tables: every table, roster values and the reference
+// check, with the texts already in memory (parsing and building only).
+void BM_LoadAllTablesFromMemory(benchmark::State& state) {
+    std::map<std::string, std::string> texts;
+    HoloUtils::SetTextLoader([&texts](const std::string& path) -> std::optional<std::string> {
+        auto it = texts.find(path);
+        if (it != texts.end()) return it->second;
+        auto text = ReadFile(ResourcesDir() + "/" + path + ".csv");
+        if (text) texts.emplace(path, *text);
+        return text;
+    });
+    ColorManager::Instance().Init();
+    auto& registry = TableRegistry::Instance();
+    registry.Clear();
+    RegisterGameTables(registry);
+    TableReport report = registry.LoadAll();
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        report = registry.LoadAll();
+        benchmark::DoNotOptimize(report);
+    }
+    Report(state, g_allocations.load() - before, report);
+    HoloUtils::SetTextLoader(nullptr);
+}
+BENCHMARK(BM_LoadAllTablesFromMemory)->Unit(benchmark::kMillisecond);
+
+// The same with the tables read from the Resources folder each time.
+void BM_LoadAllTablesFromDisk(benchmark::State& state) {
+    HoloUtils::SetTextLoader([](const std::string& path) { return ReadFile(ResourcesDir() + "/" + path + ".csv"); });
+    ColorManager::Instance().Init();
+    auto& registry = TableRegistry::Instance();
+    registry.Clear();
+    RegisterGameTables(registry);
+    TableReport report;
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        report = registry.LoadAll();
+        benchmark::DoNotOptimize(report);
+    }
+    Report(state, g_allocations.load() - before, report);
+    HoloUtils::SetTextLoader(nullptr);
+}
+BENCHMARK(BM_LoadAllTablesFromDisk)->Unit(benchmark::kMillisecond);
+
+}  // namespace
