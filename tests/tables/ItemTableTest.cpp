@@ -3,6 +3,7 @@
 #include "core/ColorManager.h"
 #include "model/PassiveManager.h"
 #include "model/RoleData.h"
+#include "model/WuxueManager.h"
 #include "tests/tables/TablesFixture.h"
 
 namespace {
@@ -472,6 +473,44 @@ TEST_F(ItemTable, Queries) {
     EXPECT_EQ(ItemManager::BeibaoMaxCount(), 200);
     EXPECT_THROW(items().GetItemType(99999), GameError);
     EXPECT_THROW(items().CreateNewEquip(20010), GameError);
+}
+
+// Texts that name martial arts or buffs read the art catalogue and the installed buff texts.
+class ItemTextsWithArts : public ItemTable {
+protected:
+    void SetUp() override {
+        ItemTable::SetUp();
+        WuxueManager::ResetInstance();
+        WuxueManager::Instance().Init();
+    }
+    void TearDown() override {
+        WuxueManager::ResetInstance();
+        ItemTable::TearDown();
+    }
+};
+
+TEST_F(ItemTextsWithArts, ManualAndWeaponArtLines) {
+    EXPECT_EQ(items().ItemDesc(20025, "\n"), "剑谱一本【剑术】");
+    auto sword = items().CreateShopEquip(10001);
+    const std::string text = items().EquipDesc(*sword);
+    const std::string artLine =
+        "<color=#FF59F1>提高" + WuxueManager::Instance().WuxueNameWithColor(5001) + "伤害15%</color>\n";
+    EXPECT_EQ(text.rfind("武器类装备\n一柄青锋。\n", 0), 0u) << text;
+    EXPECT_NE(text.find(artLine + "<color=#F62323>不可鉴定</color>"), std::string::npos) << text;
+}
+
+TEST_F(ItemTextsWithArts, EssentialBuffLineUsesTheInstalledBuffText) {
+    CanyeItem page;
+    page.itemId = 20028;
+    page.canyeType = CanyeType::治疗精要;
+    page.WuxueType = WuxueType::医术;
+    page.value1 = static_cast<int>(CanyeAttrType::BuffType);
+    page.value2 = static_cast<int>(BuffType::自愈);
+    page.value3 = 12;
+    const std::string head = "\n所属武学 <color=#85FF79>医术</color>\n";
+    EXPECT_EQ(items().CanyeDesc(page), head);
+    items().SetBuffText([](BuffType type, int value) { return BuffTypeName(type) + "=" + std::to_string(value); });
+    EXPECT_EQ(items().CanyeDesc(page), head + "自愈=12");
 }
 
 }  // namespace
