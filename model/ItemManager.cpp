@@ -1,11 +1,11 @@
 #include "model/ItemManager.h"
 
 #include <cmath>
-#include <iostream>
 
 #include "core/ColorManager.h"
 #include "core/GameError.h"
 #include "core/HoloUtils.h"
+#include "engine/Log.h"
 #include "model/BuffType.h"
 #include "model/JianghuData.h"
 #include "model/PassiveManager.h"
@@ -488,7 +488,7 @@ std::string ItemManager::ItemNameWithColor(int itemId) const {
     if (it == _itemDatas.end()) return "";
     const ItemData& data = *it->second;
     if (data.ItemType == ItemType::装备 || data.ItemType == ItemType::残页) {
-        std::cerr << "无法使用该方法" << std::endl;
+        engine::Debug::LogError("无法使用该方法");
         return "";
     }
     return InLevelColor(data.ItemLevel, data.ItemName);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ColorManager.h"
+#include "engine/Log.h"
 #include "model/PassiveManager.h"
 #include "model/RoleData.h"
 #include "model/WuxueManager.h"
@@ -313,10 +314,15 @@ TEST_F(ItemTable, SellPrices) {
 }
 
 TEST_F(ItemTable, NamesInTheirGradeColour) {
+    std::vector<std::string> log;
+    engine::Debug::SetSink([&log](engine::LogLevel, const std::string& line) { log.push_back(line); });
     EXPECT_EQ(items().ItemNameWithColor(20010), Color(Level::Level4, "回春丹"));
+    EXPECT_EQ(items().ItemNameWithColor(99999), "");
+    EXPECT_TRUE(log.empty());
     EXPECT_EQ(items().ItemNameWithColor(10001), "");
     EXPECT_EQ(items().ItemNameWithColor(20026), "");
-    EXPECT_EQ(items().ItemNameWithColor(99999), "");
+    engine::Debug::SetSink(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"无法使用该方法", "无法使用该方法"}));
     EXPECT_EQ(items().ItemName(10001), "青锋剑");
 
     auto sword = items().CreateShopEquip(10001);
