@@ -1,0 +1,108 @@
+// The game executable: a window, or with --headless an offscreen surface; --script FILE runs
+// driver steps and exits non-zero with the failing line.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "engine/App.h"
+#include "engine/EngineError.h"
+#include "engine/Scene.h"
+#include "engine/SdlRenderer.h"
+#include "engine/TestDriver.h"
+
+namespace {
+
+struct Args {
+    bool headless = false;
+    std::string script;
+    int width = 0;
+    int height = 0;
+    int frames = 1;
+    std::string font;
+};
+
+void Usage() {
+    std::cerr << "usage: jianghu [--headless] [--script FILE] [--size WxH] [--frames N] [--font FILE]\n";
+}
+
+bool Parse(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--headless") {
+            a.headless = true;
+        } else if (arg == "--script") {
+            const char* v = value();
+            if (!v) return false;
+            a.script = v;
+        } else if (arg == "--size") {
+            const char* v = value();
+            if (!v || std::sscanf(v, "%dx%d", &a.width, &a.height) != 2 || a.width <= 0 || a.height <= 0) return false;
+        } else if (arg == "--frames") {
+            const char* v = value();
+            if (!v) return false;
+            a.frames = std::atoi(v);
+        } else if (arg == "--font") {
+            const char* v = value();
+            if (!v) return false;
+            a.font = v;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (!Parse(argc, argv, args)) {
+        Usage();
+        return 2;
+    }
+    try {
+        engine::ResetEngine();
+        GameSetup setup;
+        RegisterGame(setup);
+
+        engine::SdlRenderer::Options options;
+        options.offscreen = args.headless;
+        options.width = args.width > 0 ? args.width : (args.headless ? 1080 : 540);
+        options.height = args.height > 0 ? args.height : (args.headless ? 1920 : 960);
+        options.fontPath = args.font;
+        auto renderer = std::make_unique<engine::SdlRenderer>(options);
+        engine::SdlRenderer* sdl = renderer.get();
+        engine::App app(std::move(renderer));
+        engine::SceneManager::Instance().LoadSceneNow(setup.firstScene);
+
+        if (!args.script.empty()) {
+            std::ifstream in(args.script);
+            if (!in) {
+                std::cerr << "cannot read the script " << args.script << "\n";
+                return 2;
+            }
+            engine::TestDriver driver(app);
+            driver.Frames(1);
+            std::string error;
+            const int failed = driver.RunScript(in, error);
+            if (failed != 0) {
+                std::cerr << args.script << ": " << error << "\n";
+                return 1;
+            }
+            return 0;
+        }
+        if (args.headless) {
+            for (int i = 0; i < std::max(1, args.frames); ++i) app.Step(1.0f / 60.0f);
+            return 0;
+        }
+        return app.Run([sdl] { return sdl->PumpEvents(); });
+    } catch (const std::exception& e) {
+        std::cerr << "jianghu: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,429 @@
+#include "engine/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+
+#include "engine/EngineError.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+
+namespace engine {
+
+namespace {
+
+std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+// Measures with the font at the design size, so layouts do not depend on the window size.
+class TtfMetrics : public FontMetrics {
+public:
+    explicit TtfMetrics(std::function<TTF_Font*(int, bool)> font) : font_(std::move(font)) {}
+    float Width(const std::string& utf8, int size, bool bold) override {
+        const std::string key = utf8 + '\x1f' + std::to_string(size) + (bold ? "b" : "");
+        if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+        int w = 0, h = 0;
+        TTF_Font* f = font_(std::max(1, size), bold);
+        if (!f || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) w = 0;
+        if (widths_.size() > 20000) widths_.clear();
+        widths_[key] = static_cast<float>(w);
+        return static_cast<float>(w);
+    }
+    float LineHeight(int size) override {
+        TTF_Font* f = font_(std::max(1, size), false);
+        return f ? static_cast<float>(TTF_FontLineSkip(f)) : size * 1.2f;
+    }
+
+private:
+    std::function<TTF_Font*(int, bool)> font_;
+    std::unordered_map<std::string, float> widths_;
+};
+
+struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    long lastUsed = 0;
+};
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+    Options options;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // offscreen target
+    SDL_Renderer* renderer = nullptr;
+    std::string fontPath;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    std::unordered_map<std::string, CachedTexture> texts;
+    std::unordered_map<std::string, CachedTexture> sprites;
+    std::unique_ptr<TtfMetrics> metrics;
+    long frame = 0;
+    int rendered = 0;
+    bool textInput = false;
+
+    ~Impl() {
+        for (auto& [k, t] : texts) SDL_DestroyTexture(t.texture);
+        for (auto& [k, t] : sprites) SDL_DestroyTexture(t.texture);
+        for (auto& [k, f] : fonts) TTF_CloseFont(f);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+
+    TTF_Font* Font(int px, bool bold) {
+        px = std::clamp(px, 1, 400);
+        auto key = std::make_pair(px, bold);
+        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        TTF_Font* f = TTF_OpenFont(fontPath.c_str(), px);
+        if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+        fonts[key] = f;
+        return f;
+    }
+
+    SDL_Texture* ToTexture(SDL_Surface* s) {
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    }
+
+    // Drops cached textures not used for a while.
+    void Sweep() {
+        for (auto* cache : {&texts, &sprites})
+            for (auto it = cache->begin(); it != cache->end();) {
+                if (frame - it->second.lastUsed > 600) {
+                    SDL_DestroyTexture(it->second.texture);
+                    it = cache->erase(it);
+                } else {
+                    ++it;
+                }
+            }
+    }
+
+    CachedTexture* ShapeTexture(const Sprite& sp, int w, int h) {
+        const std::string key = sp.name + "@" + std::to_string(w) + "x" + std::to_string(h);
+        if (auto it = sprites.find(key); it != sprites.end()) {
+            it->second.lastUsed = frame;
+            return &it->second;
+        }
+        SDL_Surface* s = nullptr;
+        if (!sp.png.empty()) {
+            const auto file = Resources::Root() + "/" + sp.png + ".png";
+            s = IMG_Load(file.c_str());
+        }
+        if (!s) {
+            s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            if (!s) return nullptr;
+            SDL_LockSurface(s);
+            auto* px = static_cast<Uint8*>(s->pixels);
+            const float bw = sp.borderWidth * static_cast<float>(w) / std::max(1.0f, static_cast<float>(w));
+            const float radius = sp.shape == Sprite::Shape::RoundRect ? std::min({w * 0.25f, h * 0.25f, 16.0f + std::min(w, h) * 0.05f}) : 0.0f;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const float fx = x + 0.5f, fy = y + 0.5f;
+                    float dist;  // signed distance to the edge, negative inside
+                    if (sp.shape == Sprite::Shape::Circle) {
+                        const float rx = w * 0.5f, ry = h * 0.5f;
+                        const float nx = (fx - rx) / rx, ny = (fy - ry) / ry;
+                        dist = (std::sqrt(nx * nx + ny * ny) - 1.0f) * std::min(rx, ry);
+                    } else {
+                        const float qx = std::fabs(fx - w * 0.5f) - (w * 0.5f - radius);
+                        const float qy = std::fabs(fy - h * 0.5f) - (h * 0.5f - radius);
+                        const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+                        dist = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+                    }
+                    const float cover = std::clamp(0.5f - dist, 0.0f, 1.0f);
+                    Color c = sp.fill;
+                    if (bw > 0 && sp.border.a > 0) {
+                        const float inBorder = std::clamp(dist + bw + 0.5f, 0.0f, 1.0f);
+                        c = {c.r + (sp.border.r - c.r) * inBorder, c.g + (sp.border.g - c.g) * inBorder,
+                             c.b + (sp.border.b - c.b) * inBorder, c.a + (sp.border.a - c.a) * inBorder};
+                    }
+                    Uint8* p = px + y * s->pitch + x * 4;
+                    p[0] = Color::Byte(c.r);
+                    p[1] = Color::Byte(c.g);
+                    p[2] = Color::Byte(c.b);
+                    p[3] = Color::Byte(c.a * cover);
+                }
+            SDL_UnlockSurface(s);
+            if (!sp.glyph.empty())
+                if (TTF_Font* f = Font(static_cast<int>(std::min(w, h) * 0.6f), true)) {
+                    const SDL_Color gc{Color::Byte(sp.glyphColor.r), Color::Byte(sp.glyphColor.g),
+                                       Color::Byte(sp.glyphColor.b), Color::Byte(sp.glyphColor.a)};
+                    if (SDL_Surface* g = TTF_RenderUTF8_Blended(f, sp.glyph.c_str(), gc)) {
+                        SDL_SetSurfaceBlendMode(g, SDL_BLENDMODE_BLEND);
+                        SDL_Rect dst{(w - g->w) / 2, (h - g->h) / 2, g->w, g->h};
+                        SDL_BlitSurface(g, nullptr, s, &dst);
+                        SDL_FreeSurface(g);
+                    }
+                }
+        }
+        CachedTexture ct;
+        ct.texture = ToTexture(s);
+        ct.w = s->w;
+        ct.h = s->h;
+        ct.lastUsed = frame;
+        SDL_FreeSurface(s);
+        if (!ct.texture) return nullptr;
+        return &(sprites[key] = ct);
+    }
+};
+
+std::string SdlRenderer::FindCjkFont() {
+    static const char* const kCandidates[] = {
+        "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+        "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+        "/usr/share/fonts/truetype/arphic/uming.ttc",
+    };
+    for (const char* c : kCandidates) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(c, ec)) return c;
+    }
+    return "";
+}
+
+SdlRenderer::SdlRenderer(const Options& options) : impl_(std::make_unique<Impl>()) {
+    Impl& m = *impl_;
+    m.options = options;
+    m.fontPath = options.fontPath.empty() ? FindCjkFont() : options.fontPath;
+    if (m.fontPath.empty())
+        throw EngineError("no Chinese font found: install fonts-wqy-microhei or name a font file in the settings");
+    const Uint32 subsystems = options.offscreen ? 0 : SDL_INIT_VIDEO;
+    if (SDL_Init(subsystems) != 0) throw EngineError(SdlError("SDL_Init"));
+    if (TTF_Init() != 0) throw EngineError(SdlError("TTF_Init"));
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Font* probe = m.Font(30, false); !probe)
+        throw EngineError("cannot open the font " + m.fontPath + ": " + TTF_GetError());
+    if (options.offscreen) {
+        m.surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!m.surface) throw EngineError(SdlError("offscreen surface"));
+        m.renderer = SDL_CreateSoftwareRenderer(m.surface);
+        if (!m.renderer) throw EngineError(SdlError("software renderer"));
+    } else {
+        m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                    options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+        if (!m.window) throw EngineError(SdlError("SDL_CreateWindow"));
+        m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
+        if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!m.renderer) throw EngineError(SdlError("SDL_CreateRenderer"));
+        SDL_StopTextInput();
+    }
+    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+    int w = options.width, h = options.height;
+    SDL_GetRendererOutputSize(m.renderer, &w, &h);
+    Screen::SetSize(w, h);
+    m.metrics = std::make_unique<TtfMetrics>([this](int size, bool bold) { return impl_->Font(size, bold); });
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+bool SdlRenderer::offscreen() const { return impl_->surface != nullptr; }
+int SdlRenderer::cachedTexts() const { return static_cast<int>(impl_->texts.size()); }
+int SdlRenderer::renderedTexts() const { return impl_->rendered; }
+const std::string& SdlRenderer::fontPath() const { return impl_->fontPath; }
+FontMetrics& SdlRenderer::Metrics() { return *impl_->metrics; }
+
+void SdlRenderer::BeginFrame(int width, int height) {
+    Impl& m = *impl_;
+    ++m.frame;
+    if (m.frame % 120 == 0) m.Sweep();
+    if (m.surface && (m.surface->w != width || m.surface->h != height)) {
+        // The offscreen target follows the screen size.
+        for (auto& [k, t] : m.texts) SDL_DestroyTexture(t.texture);
+        for (auto& [k, t] : m.sprites) SDL_DestroyTexture(t.texture);
+        m.texts.clear();
+        m.sprites.clear();
+        SDL_DestroyRenderer(m.renderer);
+        SDL_FreeSurface(m.surface);
+        m.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!m.surface) throw EngineError(SdlError("offscreen surface"));
+        m.renderer = SDL_CreateSoftwareRenderer(m.surface);
+        if (!m.renderer) throw EngineError(SdlError("software renderer"));
+        SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderSetClipRect(m.renderer, nullptr);
+    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m.renderer);
+}
+
+void SdlRenderer::FillRect(const PixelRect& r, const Color& c) {
+    SDL_SetRenderDrawColor(impl_->renderer, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a));
+    const SDL_FRect fr{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRectF(impl_->renderer, &fr);
+}
+
+void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& r, const Color& tint, float fillAmount) {
+    Impl& m = *impl_;
+    if (sprite.shape == Sprite::Shape::Rect && sprite.glyph.empty() && sprite.png.empty() &&
+        (sprite.borderWidth <= 0 || sprite.border.a <= 0)) {
+        FillRect({r.x, r.y, r.w * fillAmount, r.h},
+                 {sprite.fill.r * tint.r, sprite.fill.g * tint.g, sprite.fill.b * tint.b, sprite.fill.a * tint.a});
+        return;
+    }
+    const int w = std::max(1, static_cast<int>(std::lround(r.w))), h = std::max(1, static_cast<int>(std::lround(r.h)));
+    CachedTexture* t = m.ShapeTexture(sprite, w, h);
+    if (!t) return;
+    SDL_SetTextureColorMod(t->texture, Color::Byte(tint.r), Color::Byte(tint.g), Color::Byte(tint.b));
+    SDL_SetTextureAlphaMod(t->texture, Color::Byte(tint.a));
+    const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(t->w * fillAmount))), t->h};
+    const SDL_FRect dst{r.x, r.y, r.w * fillAmount, r.h};
+    SDL_RenderCopyF(m.renderer, t->texture, &src, &dst);
+}
+
+void SdlRenderer::DrawText(const std::string& utf8, int size, bool bold, float x, float y, float scale,
+                           const Color& color) {
+    Impl& m = *impl_;
+    if (utf8.empty()) return;
+    const int px = std::max(1, static_cast<int>(std::lround(size * scale)));
+    std::string key = utf8;
+    key += '\x1f';
+    key += std::to_string(px);
+    key += bold ? 'b' : 'r';
+    auto it = m.texts.find(key);
+    if (it == m.texts.end()) {
+        TTF_Font* f = m.Font(px, bold);
+        if (!f) return;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) return;
+        CachedTexture ct;
+        ct.texture = m.ToTexture(s);
+        ct.w = s->w;
+        ct.h = s->h;
+        SDL_FreeSurface(s);
+        if (!ct.texture) return;
+        ++m.rendered;
+        it = m.texts.emplace(std::move(key), ct).first;
+    }
+    CachedTexture& t = it->second;
+    t.lastUsed = m.frame;
+    SDL_SetTextureColorMod(t.texture, Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b));
+    SDL_SetTextureAlphaMod(t.texture, Color::Byte(color.a));
+    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(t.w), static_cast<float>(t.h)};
+    SDL_RenderCopyF(m.renderer, t.texture, nullptr, &dst);
+}
+
+void SdlRenderer::SetClip(const PixelRect* r) {
+    if (!r) {
+        SDL_RenderSetClipRect(impl_->renderer, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(r->x)), y0 = static_cast<int>(std::floor(r->y));
+    const int x1 = static_cast<int>(std::ceil(r->x + r->w)), y1 = static_cast<int>(std::ceil(r->y + r->h));
+    const SDL_Rect clip{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_RenderSetClipRect(impl_->renderer, &clip);
+}
+
+void SdlRenderer::EndFrame() {
+    if (!impl_->surface) SDL_RenderPresent(impl_->renderer);
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
+    Impl& m = *impl_;
+    SDL_Surface* shot = m.surface;
+    SDL_Surface* owned = nullptr;
+    if (!shot) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(m.renderer, &w, &h);
+        owned = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!owned || SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, owned->pixels, owned->pitch) != 0) {
+            error = SdlError("reading the window");
+            if (owned) SDL_FreeSurface(owned);
+            return false;
+        }
+        shot = owned;
+    }
+    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) error = std::string("cannot write ") + path + ": " + IMG_GetError();
+    if (owned) SDL_FreeSurface(owned);
+    return ok;
+}
+
+bool SdlRenderer::PumpEvents() {
+    Impl& m = *impl_;
+    if (m.surface) return true;
+    const bool want = Input::WantsTextInput();
+    if (want != m.textInput) {
+        if (want)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+        m.textInput = want;
+    }
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(m.window, &winW, &winH);
+    auto at = [&](int x, int y) {
+        // Window coordinates to screen points (origin lower-left), in drawable pixels.
+        const float sx = static_cast<float>(Screen::width()) / static_cast<float>(winW);
+        const float sy = static_cast<float>(Screen::height()) / static_cast<float>(winH);
+        return Vector2{x * sx, static_cast<float>(Screen::height()) - y * sy};
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        InputEvent ev;
+        ev.pointerId = -1;
+        switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    int w = 0, h = 0;
+                    SDL_GetRendererOutputSize(m.renderer, &w, &h);
+                    if (w > 0 && h > 0) Screen::SetSize(w, h);
+                    SDL_GetWindowSize(m.window, &winW, &winH);
+                }
+                continue;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) continue;
+                ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
+                ev.position = at(e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                ev.kind = InputEvent::Kind::PointerMove;
+                ev.position = at(e.motion.x, e.motion.y);
+                break;
+            case SDL_MOUSEWHEEL:
+                ev.kind = InputEvent::Kind::Wheel;
+                ev.wheel = static_cast<float>(e.wheel.y);
+                break;
+            case SDL_TEXTINPUT:
+                ev.kind = InputEvent::Kind::Text;
+                ev.text = e.text.text;
+                break;
+            case SDL_TEXTEDITING:
+                ev.kind = InputEvent::Kind::Editing;
+                ev.text = e.edit.text;
+                break;
+            case SDL_KEYDOWN: {
+                ev.kind = InputEvent::Kind::KeyDown;
+                switch (e.key.keysym.sym) {
+                    case SDLK_BACKSPACE: ev.key = Key::Backspace; break;
+                    case SDLK_DELETE: ev.key = Key::Delete; break;
+                    case SDLK_LEFT: ev.key = Key::Left; break;
+                    case SDLK_RIGHT: ev.key = Key::Right; break;
+                    case SDLK_HOME: ev.key = Key::Home; break;
+                    case SDLK_END: ev.key = Key::End; break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER: ev.key = Key::Enter; break;
+                    case SDLK_ESCAPE: ev.key = Key::Escape; break;
+                    default: continue;
+                }
+                break;
+            }
+            default: continue;
+        }
+        Input::Push(ev);
+    }
+    return true;
+}
+
+}  // namespace engine
