@@ -69,6 +69,20 @@ RangeType ParseRangeType(const std::string& text) {
     return static_cast<RangeType>(value);
 }
 
+// The type value of an essential page must name a member of the kind its attribute names.
+void CheckEssentialValue(CanyeAttrType attrType, int value) {
+    bool ok = true;
+    std::string kind;
+    switch (attrType) {
+        case CanyeAttrType::RangeType: ok = value >= 0 && value <= 4; kind = "reach"; break;
+        case CanyeAttrType::BuffType: ok = IsBuffType(value); kind = "buff kind"; break;
+        case CanyeAttrType::PassiveType: ok = IsPassiveType(value); kind = "passive kind"; break;
+        case CanyeAttrType::ReleasePassiveType: ok = IsReleasePassiveType(value); kind = "special-effect kind"; break;
+        default: break;
+    }
+    if (!ok) throw CellError("expected a " + kind + " as the page value, found " + std::to_string(value));
+}
+
 // Area factor of a reach for remnant-page damage.
 float RangeFactor(RangeType range) {
     switch (range) {
@@ -169,7 +183,6 @@ void ItemManager::Init() {
         reader.Cell(row, 7, "parameter cell");
         reader.At(3);
         const int level = ToInt(row.cells[3], "an integer grade");
-        if (!IsValidLevel(level)) throw CellError("expected a grade 0-8, found " + std::to_string(level));
         reader.At(4);
         const int type = ToInt(row.cells[4], "an integer item type");
         reader.At(5);
@@ -177,6 +190,8 @@ void ItemManager::Init() {
         reader.At(6);
         const int sellPrice = ToInt(row.cells[6], "an integer sale price");
         if (type < 0 || type > 6) return;
+        reader.At(3);
+        if (!IsValidLevel(level)) throw CellError("expected a grade 0-8, found " + std::to_string(level));
         reader.At(0);
         if (datas.count(itemId)) throw CellError("item ID " + std::to_string(itemId) + " occurs twice");
 
@@ -249,16 +264,23 @@ void ItemManager::Init() {
                 if (canyeType < 0 || canyeType > 13)
                     throw CellError("expected a page kind 0-13, found " + std::to_string(canyeType));
                 canye->CanyeType = static_cast<CanyeType>(canyeType);
-                canye->CanyeAttrType = static_cast<CanyeAttrType>(ToInt(f[1], "an integer attribute kind"));
+                const int attrType = ToInt(f[1], "an integer attribute kind");
+                if (attrType < 0 || attrType > 5)
+                    throw CellError("expected an attribute kind 0-5, found " + std::to_string(attrType));
+                canye->CanyeAttrType = static_cast<CanyeAttrType>(attrType);
                 canye->CanyeValue = ToInt(f[2], "an integer page value");
                 if (canyeType <= 8) ParseRangeType(f[2]);
+                if (canyeType >= 10) CheckEssentialValue(canye->CanyeAttrType, canye->CanyeValue);
                 data = canye;
                 break;
             }
             case ItemType::配方: {
                 auto peifang = std::make_shared<PeifangItemData>();
                 auto f = SplitExactly(param, "#", 5, "a recipe cell");
-                peifang->peifangType = static_cast<PeifangType>(ToInt(f[0], "an integer recipe kind"));
+                const int peifangType = ToInt(f[0], "an integer recipe kind");
+                if (peifangType < 0 || peifangType > 2)
+                    throw CellError("expected a recipe kind 0-2, found " + std::to_string(peifangType));
+                peifang->peifangType = static_cast<PeifangType>(peifangType);
                 peifang->makeItemId = ToInt(f[1], "an integer item ID");
                 refer("Item", peifang->makeItemId, "recipe product");
                 if (f[2].empty()) throw CellError("expected at least one ingredient in a recipe cell");

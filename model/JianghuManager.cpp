@@ -168,9 +168,11 @@ void JianghuManager::LoadArea(TableReader& reader) {
     reader.ForEachRow(rows, [&](const TableRow& row) {
         const int areaId = ToInt(reader.Cell(row, 0, "areaId"), "an integer area ID");
         const int type = ToInt(reader.Cell(row, 2, "areaType"), "an integer area type");
-        const int level = ParseLevel(reader.Cell(row, 3, "level"));
+        const int level = ToInt(reader.Cell(row, 3, "level"), "an integer grade");
         const int enterLevel = ToInt(reader.Cell(row, 4, "enterLevel"), "an integer level");
         if (type < 0 || type > 4) return;
+        reader.At(3);
+        if (!IsValidLevel(level)) throw CellError("expected a grade 0-8, found " + std::to_string(level));
         const std::string& name = reader.Cell(row, 1, "areaName");
         const std::string& param = reader.Cell(row, kParamColumn, "parameter cell");
         reader.At(0);

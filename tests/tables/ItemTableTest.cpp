@@ -84,7 +84,7 @@ TEST_F(ItemTable, RowsOfUnknownTypeAreSkipped) {
     EXPECT_EQ(items().CreateNewItem(30001, 1), nullptr);
     EXPECT_EQ(items().ItemName(30001), "");
     // Even a garbage parameter cell is not read for such a row.
-    Table("Item", std::string(kItemHeader) + "1,a,,0,7,0,0,zz#\n2,b,,0,2,0,0,\n");
+    Table("Item", std::string(kItemHeader) + "1,a,,9,7,0,0,zz#\n2,b,,0,2,0,0,\n");
     ItemManager::Instance().Init();
     EXPECT_EQ(items().ItemDatas().size(), 1u);
 }
@@ -112,6 +112,9 @@ TEST_F(ItemTable, MalformedRowsStopTheLoadWithTheirPlace) {
         {"1,a,,0,3,0,0,4#5", 7, "expected 3 '#'-fields in a gem cell, found 2"},
         {"1,a,,0,4,0,0,", 7, "expected an integer art ID, found \"\""},
         {"1,a,,0,5,0,0,0#0#7", 7, "expected a reach 0-4, found 7"},
+        {"1,a,,0,5,0,0,10#6#0", 7, "expected an attribute kind 0-5, found 6"},
+        {"1,a,,0,5,0,0,12#2#55", 7, "expected a buff kind as the page value, found 55"},
+        {"1,a,,0,6,0,0,3#2#3$1#10#0", 7, "expected a recipe kind 0-2, found 3"},
         {"1,a,,0,6,0,0,0#2##10#0", 7, "expected at least one ingredient in a recipe cell"},
         {"1,a,,0,6,0,0,0#2#3$1#10#5", 7, "expected a price kind 0-3, found 5"},
     };
