@@ -5,6 +5,7 @@
 #include "core/ConfirmWindow.h"
 #include "core/DialogWindow.h"
 #include "core/EventManager.h"
+#include "core/ListWindow.h"
 #include "core/NavBtn.h"
 #include "core/PromptWindow.h"
 #include "core/ScrollRectWindow.h"
@@ -21,6 +22,8 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<ConfirmWindow>("ConfirmWindow");
     registry.Register<DialogWindow>("DialogWindow");
     registry.Register<EventManager>("EventManager");
+    registry.Register<ListItem>("ListItem");
+    registry.Register<ListWindow>("ListWindow");
     registry.Register<NavBtn>("NavBtn");
     registry.Register<NormalWindow>("NormalWindow");
     registry.Register<PromptItem>("PromptItem");

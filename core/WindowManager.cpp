@@ -155,6 +155,12 @@ ConfirmWindow* WindowManager::confirmWindow() const { return _confirmWindow.get(
 PromptWindow* WindowManager::promptWindow() const { return _promptWindow.get(); }
 TextWindow* WindowManager::textWindow() const { return _textWindow.get(); }
 
+void WindowManager::ShowList(ListType listType, ListWindow::ListAction action, std::any obj, bool isItem,
+                             CancelAction cancelAction) {
+    if (ListWindow* w = Window<ListWindow>("ListWindow"))
+        w->Show(listType, std::move(action), std::move(obj), isItem, std::move(cancelAction));
+}
+
 void WindowManager::PlayerNameInput() {
     if (UIWindow* w = Window<UIWindow>("CreatePlayerWindow")) w->Show();
 }

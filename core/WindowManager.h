@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/HoloSingleton.h"
+#include "core/ListWindow.h"
 #include "core/UIWindow.h"
 #include "core/WindowTypes.h"
 #include "engine/Object.h"
@@ -78,6 +79,9 @@ public:
         return it == _windows.end() ? nullptr : dynamic_cast<T*>(it->second.get());
     }
 
+    // Opens the chooser in a mode with obj as the mode's argument; action gets the chosen value.
+    void ShowList(ListType listType, ListWindow::ListAction action, std::any obj = {}, bool isItem = false,
+                  CancelAction cancelAction = nullptr);
     // The new-character window's Show.
     void PlayerNameInput();
     // The sect-name window's Show.

@@ -6,6 +6,7 @@
 
 #include "core/ConfirmWindow.h"
 #include "core/CoreComponents.h"
+#include "core/ListWindow.h"
 #include "core/NavBtn.h"
 #include "core/PromptWindow.h"
 #include "core/WindowManager.h"
@@ -125,6 +126,88 @@ TEST_F(WindowRegistry, EveryPopupIsBoundOnceAndHidden) {
     }
     EXPECT_NE(wm().Juese(), nullptr);
     EXPECT_EQ(wm().Jianghu()->Path(), "Canvas/Main/WindowLayer/Jianghu");
+}
+
+}  // namespace
+
+namespace {
+
+class Chooser : public WindowRegistry {
+protected:
+    void SetUp() override {
+        WindowRegistry::SetUp();
+        ListWindow::SetListBuilder(ListType::丹药, [this](const std::any&) {
+            std::vector<ListItemData> rows;
+            for (int i = 0; i < entries; ++i) rows.push_back({100 + i, "丹药" + std::to_string(i), Level::Level3});
+            return rows;
+        });
+        wm().ShowMain();
+    }
+    void TearDown() override {
+        ListWindow::ClearBuilders();
+        WindowRegistry::TearDown();
+    }
+    std::string Row(int i) const {
+        return "Canvas/PromptLayer/Window/ListWindow/Content/ZhenfaList/Content/ListItem" + std::to_string(i);
+    }
+    std::string Page() const { return driver->TextOf("Canvas/PromptLayer/Window/ListWindow/Content/ZhenfaList/Page/PageCount"); }
+    void Tap(const std::string& child) { driver->Tap("Canvas/PromptLayer/Window/ListWindow/" + child); }
+    int entries = 11;
+};
+
+TEST_F(Chooser, ElevenEntriesMakeTwoPagesAndPageButtonsStayInRange) {
+    wm().ShowList(ListType::丹药, [](const std::any&) {});
+    driver->Frames(1);
+    EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Window/ListWindow/Content/Title"), "选中丹药");
+    EXPECT_EQ(Page(), "1 / 2");
+    Tap("Content/ZhenfaList/Page/PrePage");
+    EXPECT_EQ(Page(), "1 / 2");
+    Tap("Content/ZhenfaList/Page/NextPage");
+    EXPECT_EQ(Page(), "2 / 2");
+    EXPECT_EQ(driver->TextOf(Row(0) + "/Text"), "丹药10");
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(driver->TextOf(Row(i) + "/Text"), "<空>");
+    Tap("Content/ZhenfaList/Page/NextPage");
+    EXPECT_EQ(Page(), "2 / 2");
+
+    entries = 10;
+    wm().ShowList(ListType::丹药, [](const std::any&) {});
+    EXPECT_EQ(Page(), "1 / 1");
+}
+
+TEST_F(Chooser, PickingARowHandsBackItsValueAndEmptyRowsIgnorePresses) {
+    int chosen = -1;
+    wm().ShowList(ListType::丹药, [&](const std::any& v) { chosen = std::any_cast<int>(v); });
+    Tap("Content/ZhenfaList/Page/NextPage");
+    driver->Tap(Row(3));  // "<空>"
+    EXPECT_EQ(chosen, -1);
+    EXPECT_TRUE(driver->IsActive("Canvas/PromptLayer/Window/ListWindow"));
+    driver->Tap(Row(0));
+    EXPECT_EQ(chosen, 110);
+    EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Window/ListWindow"));
+}
+
+TEST_F(Chooser, ItemModeOpensTheItemDialogFirstAndCancelRunsItsCallback) {
+    std::function<void(const std::any&)> select;
+    ListWindow::SetItemSelectOpener(
+        [&](const engine::Rect&, const std::any&, std::function<void(const std::any&)> s) { select = std::move(s); });
+    int chosen = -1;
+    bool cancelled = false;
+    wm().ShowList(ListType::丹药, [&](const std::any& v) { chosen = std::any_cast<int>(v); }, {}, true,
+                  [&] { cancelled = true; });
+    driver->Tap(Row(2));
+    EXPECT_EQ(chosen, -1);
+    ASSERT_TRUE(select);
+    EXPECT_TRUE(driver->IsActive("Canvas/PromptLayer/Window/ListWindow"));
+    select(102);
+    EXPECT_EQ(chosen, 102);
+    EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Window/ListWindow"));
+
+    wm().ShowList(ListType::阵法, [](const std::any&) {}, true, true, [&] { cancelled = true; });
+    EXPECT_EQ(Page(), "1 / 1");
+    EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Window/ListWindow/Content/Title"), "阵法");
+    Tap("Content/CloseBtn");
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Window/ListWindow"));
 }
 
 }  // namespace

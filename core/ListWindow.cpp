@@ -1,0 +1,196 @@
+#include "core/ListWindow.h"
+
+#include <utility>
+
+#include "core/ColorManager.h"
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/LayoutBind.h"
+
+namespace {
+
+struct ModeBuilders {
+    ListWindow::ListBuilder rows;
+    ListWindow::TitleBuilder title;
+};
+
+std::map<ListType, ModeBuilders>& Builders() {
+    static std::map<ListType, ModeBuilders> builders;
+    return builders;
+}
+
+ListWindow::ItemSelectOpener& Opener() {
+    static ListWindow::ItemSelectOpener opener;
+    return opener;
+}
+
+// The fixed title of a mode; nullptr for 全部装备 (keeps the previous title) and the obj-dependent ones.
+const char* FixedTitle(ListType type) {
+    switch (type) {
+        case ListType::阵法: return "阵法";
+        case ListType::满级基础招式: return "基础招式";
+        case ListType::装备蓝图: return "装备蓝图";
+        case ListType::选择药方: return "选择药方";
+        case ListType::选择合成: return "选择合成";
+        case ListType::强化装备: return "强化装备";
+        case ListType::打孔装备: return "打孔装备";
+        case ListType::鉴定装备: return "鉴定装备";
+        case ListType::宝石: return "镶嵌宝石";
+        case ListType::所学心法: return "选择心法";
+        case ListType::释放招式: return "选择招式";
+        case ListType::治疗招式: return "选择招式";
+        case ListType::传授武学: return "传授武学";
+        case ListType::传授心法: return "传授心法";
+        case ListType::丹药: return "选中丹药";
+        case ListType::天赋列表: return "选择天赋";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string ListTypeName(ListType type) {
+    static const char* const names[] = {"阵法", "满级基础招式", "装备蓝图", "选择药方", "选择合成", "全部装备", "强化装备",
+                                        "打孔装备", "鉴定装备", "宝石", "所学心法", "释放招式", "治疗招式", "传授武学",
+                                        "传授心法", "丹药", "武学总纲", "武学精要", "装备选择", "天赋列表"};
+    const int i = static_cast<int>(type);
+    return i >= 0 && i < 20 ? names[i] : "";
+}
+
+void ListItem::Init() {
+    _listItemName = RequireComponent<engine::Text>(gameObject(), "Text");
+    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { ListItemClick(); });
+}
+
+void ListItem::Show(const ListItemData* data) {
+    if (data) {
+        _listItemValue = data->listItemValue;
+        _listItemName->SetText(data->listItemName);
+        _listItemName->SetColor(ColorManager::Instance().LevelColor(data->level));
+    } else {
+        _listItemValue.reset();
+        _listItemName->SetText("<空>");
+        _listItemName->SetColor(ColorManager::Instance().DefaultText);
+    }
+}
+
+void ListItem::ListItemClick() {
+    if (!HasValue()) return;
+    EventManager::Instance().Emit(EventText::ListItemClick,
+                                  ListItemParam{rectTransform().WorldRect(), _listItemValue});
+}
+
+void ListWindow::SetListBuilder(ListType listType, ListBuilder builder, TitleBuilder title) {
+    Builders()[listType] = ModeBuilders{std::move(builder), std::move(title)};
+}
+
+void ListWindow::SetItemSelectOpener(ItemSelectOpener opener) { Opener() = std::move(opener); }
+
+void ListWindow::ClearBuilders() {
+    Builders().clear();
+    Opener() = nullptr;
+}
+
+void ListWindow::Init() {
+    engine::Object* self = gameObject();
+    _title = RequireComponent<engine::Text>(self, "Content/Title");
+    _pageText = RequireComponent<engine::Text>(self, "Content/ZhenfaList/Page/PageCount");
+    RequireComponent<engine::Button>(self, "Content/ZhenfaList/Page/PrePage")->onClick.AddListener([this] {
+        PrePageClick();
+    });
+    RequireComponent<engine::Button>(self, "Content/ZhenfaList/Page/NextPage")->onClick.AddListener([this] {
+        NextPageClick();
+    });
+    RequireComponent<engine::Button>(self, "Image")->onClick.AddListener([this] { Cancel(); });
+    RequireComponent<engine::Button>(self, "Content/CloseBtn")->onClick.AddListener([this] { Cancel(); });
+    engine::Object* rows = RequireObject(self, "Content/ZhenfaList/Content");
+    const auto found = rows->GetComponentsInChildren<ListItem>(true);
+    if (found.size() != static_cast<std::size_t>(kRowsPerPage))
+        throw GameError("layout: \"" + rows->Path() + "\" must hold exactly ten ListItem rows, it holds " +
+                        std::to_string(found.size()));
+    for (int i = 0; i < kRowsPerPage; ++i) {
+        _listItems[static_cast<std::size_t>(i)] = found[static_cast<std::size_t>(i)];
+        found[static_cast<std::size_t>(i)]->Init();
+    }
+    EventManager::Instance().AddListener(
+        EventText::ListItemClick,
+        EventManager::Action(this, "ListItemClick", [this](const std::string&, const std::any& udata) {
+            if (const auto* p = std::any_cast<ListItemParam>(&udata)) ListItemClick(*p);
+        }));
+    _listening = true;
+    Hide();
+}
+
+void ListWindow::Show(ListType listType, ListAction action, std::any obj, bool isItem,
+                      std::function<void()> cancelAction) {
+    _action = std::move(action);
+    _listType = listType;
+    _cancelAction = std::move(cancelAction);
+    _obj = std::move(obj);
+    _isItem = isItem;
+    _currentPage = 1;
+    if (const char* fixed = FixedTitle(listType)) {
+        _title->SetText(fixed);
+    } else if (listType != ListType::全部装备) {
+        auto it = Builders().find(listType);
+        if (it != Builders().end() && it->second.title) _title->SetText(it->second.title(_obj));
+    }
+    Refresh();
+    UIWindow::Show();
+}
+
+std::vector<ListItemData> ListWindow::GetListItems() const {
+    auto it = Builders().find(_listType);
+    if (it == Builders().end() || !it->second.rows) return {};
+    return it->second.rows(_obj);
+}
+
+void ListWindow::Refresh() {
+    const std::vector<ListItemData> items = GetListItems();
+    const int n = static_cast<int>(items.size());
+    _totalPage = n == 0 ? 1 : (n + kRowsPerPage - 1) / kRowsPerPage;
+    if (_currentPage <= 0) _currentPage = 1;
+    if (_currentPage > _totalPage) _currentPage = _totalPage;
+    _pageText->SetText(std::to_string(_currentPage) + " / " + std::to_string(_totalPage));
+    for (int i = 0; i < kRowsPerPage; ++i) {
+        const int index = (_currentPage - 1) * kRowsPerPage + i;
+        _listItems[static_cast<std::size_t>(i)]->Show(index < n ? &items[static_cast<std::size_t>(index)] : nullptr);
+    }
+}
+
+void ListWindow::PrePageClick() {
+    --_currentPage;
+    Refresh();
+}
+
+void ListWindow::NextPageClick() {
+    ++_currentPage;
+    Refresh();
+}
+
+void ListWindow::Cancel() {
+    if (_cancelAction) _cancelAction();
+    Hide();
+}
+
+void ListWindow::ListItemClick(const ListItemParam& param) {
+    if (!gameObject()->activeInHierarchy()) return;
+    if (!_isItem) {
+        auto action = _action;
+        if (action) action(param.obj);
+        Hide();
+        return;
+    }
+    if (!Opener()) return;
+    Opener()(param.RectTransform, param.obj, [this](const std::any& item) {
+        auto action = _action;
+        if (action) action(item);
+        Hide();
+    });
+}
+
+void ListWindow::OnDestroy() {
+    if (_listening && EventManager::HasInstance())
+        EventManager::Instance().RemoveListener(EventText::ListItemClick,
+                                                EventManager::Action(this, "ListItemClick", nullptr));
+}
