@@ -16,6 +16,10 @@ platform::AdService& AdvoManager::Service() {
 
 void AdvoManager::SetService(std::shared_ptr<platform::AdService> service) { _service = std::move(service); }
 
+void AdvoManager::Poll(float dt) {
+    if (_service) _service->Poll(dt);
+}
+
 void AdvoManager::SetAdFreeCheck(std::function<bool()> isAdFree) { _isAdFree = std::move(isAdFree); }
 
 void AdvoManager::LoadRewardAD() {

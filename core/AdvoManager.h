@@ -29,6 +29,8 @@ public:
     void SetService(std::shared_ptr<platform::AdService> service);
     // Installs the ad-free check (the game state's Vip1 > 0); without one nobody is ad-free.
     void SetAdFreeCheck(std::function<bool()> isAdFree);
+    // Runs the service's due events (the frame loop calls it); nothing before a service exists.
+    void Poll(float dt);
     // True while a shown video's reward waits for the reward event.
     bool HasPendingReward() const { return static_cast<bool>(_onReward); }
 

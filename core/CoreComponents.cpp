@@ -9,6 +9,7 @@
 #include "core/NavBtn.h"
 #include "core/PromptWindow.h"
 #include "core/ScrollRectWindow.h"
+#include "core/ServicePump.h"
 #include "core/TextWindow.h"
 #include "core/TimerMgr.h"
 #include "core/UICtrl.h"
@@ -29,6 +30,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<PromptItem>("PromptItem");
     registry.Register<PromptWindow>("PromptWindow");
     registry.Register<ScrollRectWindow>("ScrollRectWindow");
+    registry.Register<ServicePump>("ServicePump");
     registry.Register<TextItem>("TextItem");
     registry.Register<TextWindow>("TextWindow");
     registry.Register<TimerMgr>("TimerMgr");

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "core/HttpUtils.h"
+#include "core/ServicePump.h"
+#include "engine/App.h"
+#include "engine/Object.h"
 #include "platform/HttpClient.h"
 
 namespace {
@@ -72,6 +75,22 @@ TEST(ReplyFields, NumbersAndStatusReplies) {
     EXPECT_EQ(ParseStatusReply("200#上传成功"), (std::pair<int, std::string>{200, "上传成功"}));
     EXPECT_EQ(ParseStatusReply("200"), std::nullopt);
     EXPECT_EQ(ParseStatusReply("x#y"), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Poster, TheFrameLoopDeliversCompletions) {
+    engine::ResetEngine();
+    engine::App app;
+    engine::Object::Create("GameRoot")->AddComponent<ServicePump>();
+    HttpUtils::Post("http://h/Common/Time", {}, Capture());
+    fake->ReplyNext("1767196800");
+    app.Step(1.0f / 60.0f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(lastBody, "1767196800");
+    engine::ResetEngine();
 }
 
 }  // namespace
