@@ -111,3 +111,10 @@ public:
     // the wrong JSON type or an enumeration value outside its range.
     static JsonSave FromText(std::string_view text);
 };
+
+namespace platform::nrbf {
+class Binder;
+}
+
+// The descriptions of every saved record class (the file's and the cloud form's), built once.
+platform::nrbf::Binder& SaveRecordBinder();

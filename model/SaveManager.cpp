@@ -1,0 +1,615 @@
+#include "model/SaveManager.h"
+
+#include <algorithm>
+#include <iostream>
+#include <set>
+#include <system_error>
+
+#include "core/GameError.h"
+#include "core/HttpUtils.h"
+#include "core/Param.h"
+#include "core/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/HashUtils.h"
+#include "model/ItemData.h"
+#include "model/ItemManager.h"
+#include "model/RoleManager.h"
+#include "model/TalentManager.h"
+#include "model/WuxueManager.h"
+#include "platform/DataFolder.h"
+#include "platform/PlatformError.h"
+#include "platform/Settings.h"
+#include "platform/nrbf/Binding.h"
+#include "platform/nrbf/Reader.h"
+#include "platform/nrbf/Writer.h"
+
+namespace nrbf = platform::nrbf;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kBackupSuffix = ".bak";
+constexpr const char* kDamagedSuffix = ".damaged";
+constexpr int kCustomStart = 100000;
+
+void Log(const std::string& line) { std::cerr << "[SaveManager] " << line << '\n'; }
+
+// A copy of an item that may be absent: an item record with item ID 0 stands for "none".
+std::shared_ptr<EquipItem> SlotItem(const std::shared_ptr<EquipItem>& item) {
+    if (!item || item->itemId == 0) return nullptr;
+    for (auto& slot : item->slots) {
+        if (slot && slot->itemId == 0) slot.reset();
+    }
+    return item;
+}
+
+// The cloud form's item of one bag entry, with its empty sockets made empty again.
+std::shared_ptr<Item> BagItem(std::shared_ptr<Item> item) {
+    if (auto equip = std::dynamic_pointer_cast<EquipItem>(item)) {
+        for (auto& slot : equip->slots) {
+            if (slot && slot->itemId == 0) slot.reset();
+        }
+    }
+    return item;
+}
+
+// An inner-art level without passives is an absent level.
+void DropEmptyXinfaLevels(const std::shared_ptr<WuxueData>& data) {
+    if (auto xinfa = std::dynamic_pointer_cast<XinfaWuxueData>(data)) {
+        for (auto& effect : xinfa->xinfaWuxueEffects) {
+            if (effect && effect->Passives.empty()) effect.reset();
+        }
+    }
+}
+
+void CopyRole(const Role& from, Role& to) {
+    to.UnquieID = from.UnquieID;
+    to.RoleName = from.RoleName;
+    to.Gender = from.Gender;
+    to.Level = from.Level;
+    to.Experience = from.Experience;
+    to.TalentId = from.TalentId;
+    to.TalentId2 = from.TalentId2;
+    to.TalentId3 = from.TalentId3;
+    to.TalentId4 = from.TalentId4;
+    to.Wuqi = SlotItem(from.Wuqi);
+    to.Hujian = SlotItem(from.Hujian);
+    to.Fangju = SlotItem(from.Fangju);
+    to.Yaodai = SlotItem(from.Yaodai);
+    to.Xiezi = SlotItem(from.Xiezi);
+    to.Jiezi = SlotItem(from.Jiezi);
+    to.Yupei = SlotItem(from.Yupei);
+    to.Xianglian = SlotItem(from.Xianglian);
+    to.Wuxues = from.Wuxues;
+    to.Xinfas = from.Xinfas;
+    // The current inner art is one of the learned inner arts, the very entry.
+    to.CurrentXinfa = nullptr;
+    if (from.CurrentXinfa && from.CurrentXinfa->wuxueId != 0) {
+        for (const auto& x : to.Xinfas) {
+            if (x && x->wuxueId == from.CurrentXinfa->wuxueId) {
+                to.CurrentXinfa = x;
+                break;
+            }
+        }
+    }
+    to.Release = from.Release;
+    to.RecoverRelease = from.RecoverRelease;
+    to.RecoverStrategy = from.RecoverStrategy;
+    to.liliang = from.liliang;
+    to.tipo = from.tipo;
+    to.neigong = from.neigong;
+    to.zhenqi = from.zhenqi;
+    to.shenfa = from.shenfa;
+    to.qinggong = from.qinggong;
+    to.qianneng = from.qianneng;
+}
+
+template <typename Entry>
+void PutEntries(const std::vector<Entry>& entries, std::vector<std::shared_ptr<Item>>& bag) {
+    for (const Entry& e : entries) bag.at(static_cast<std::size_t>(e.index)) = BagItem(e.item);
+}
+
+// Checks one list of bag entries: positions and that each item's ID is of the list's kind.
+template <typename Entry>
+std::string CheckEntries(const std::vector<Entry>& entries, ItemType kind, std::vector<int>& seen) {
+    const auto& items = ItemManager::Instance().ItemDatas();
+    for (const Entry& e : entries) {
+        if (e.index < 0 || static_cast<std::size_t>(e.index) >= seen.size()) return "bag position " + std::to_string(e.index) + " outside the bag";
+        if (seen[static_cast<std::size_t>(e.index)]++ != 0) return "bag position " + std::to_string(e.index) + " twice";
+        if (!e.item) return "bag entry without item";
+        if (items.count(e.item->itemId) == 0) return "unknown item " + std::to_string(e.item->itemId);
+        if (ItemManager::Instance().GetItemType(e.item->itemId) != kind) return "item " + std::to_string(e.item->itemId) + " in the wrong list";
+    }
+    return "";
+}
+
+}  // namespace
+
+SaveManager::SaveManager() : _fileName("System"), _fileExtension("data") {}
+
+SaveManager::~SaveManager() = default;
+
+std::string SaveManager::FileName() const { return _fileName + "." + _fileExtension; }
+
+void SaveManager::SetDataFolder(std::shared_ptr<platform::DataFolder> folder) { _folder = std::move(folder); }
+
+platform::DataFolder& SaveManager::Folder() {
+    if (!_folder) _folder = std::make_shared<platform::DataFolder>(Param::Settings().DataFolderPath());
+    return *_folder;
+}
+
+fs::path SaveManager::SaveFilePath() { return Folder().PathOf(FileName()); }
+
+std::string SaveManager::SerializeSave(const ::Save& save) {
+    nrbf::Binder& b = SaveRecordBinder();
+    nrbf::ToGraphContext ctx{b, {}};
+    // The root is written as a shared object so that it gets the root id.
+    std::shared_ptr<const ::Save> root(&save, [](const ::Save*) {});
+    const nrbf::ObjectPtr graph = b.ToGraph(std::const_pointer_cast<::Save>(root));
+    return nrbf::Write(b.GetSchema(), graph);
+}
+
+std::shared_ptr<::Save> SaveManager::DeserializeSave(std::string_view bytes) {
+    nrbf::Binder& b = SaveRecordBinder();
+    try {
+        return b.FromGraph<::Save>(nrbf::Read(b.GetSchema(), bytes, "Save"));
+    } catch (const nrbf::NrbfError& e) {
+        throw GameError(e.what());
+    }
+}
+
+std::shared_ptr<::Save> SaveManager::Load() {
+    platform::DataFolder& folder = Folder();
+    const std::string name = FileName();
+    if (!folder.Exists(name)) return nullptr;
+    std::string failure;
+    try {
+        return DeserializeSave(folder.Read(name).value_or(""));
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    Log("cannot read " + name + ": " + failure);
+
+    // Keep the unreadable file where nothing overwrites it.
+    const std::string damaged = name + kDamagedSuffix;
+    std::error_code ec;
+    fs::rename(folder.PathOf(name), folder.PathOf(damaged), ec);
+    if (ec) Log("cannot move " + name + " aside: " + ec.message());
+
+    const std::string backup = name + kBackupSuffix;
+    if (folder.Exists(backup)) {
+        try {
+            const std::string bytes = folder.Read(backup).value_or("");
+            auto save = DeserializeSave(bytes);
+            folder.WriteAtomic(name, bytes);
+            Log("restored " + name + " from " + backup);
+            return save;
+        } catch (const std::exception& e) {
+            Log("cannot restore from " + backup + ": " + e.what());
+        }
+    }
+    WindowManager::Instance().Dialog("存档文件已损坏，无法读取，已另存为 " + damaged + "。将开始新的游戏。");
+    return nullptr;
+}
+
+bool SaveManager::Save() {
+    const std::shared_ptr<::Save> save = GameManager::Instance().save;
+    if (!save) {
+        Log("no game state to save");
+        return false;
+    }
+    std::string bytes;
+    try {
+        bytes = SerializeSave(*save);
+    } catch (const std::exception& e) {
+        Log(std::string("cannot encode the game state: ") + e.what());
+        WindowManager::Instance().Error("存档失败");
+        return false;
+    }
+    try {
+        platform::DataFolder& folder = Folder();
+        const std::string name = FileName();
+        if (folder.Exists(name)) {
+            // The previous file becomes the backup; a copy keeps the file itself in place meanwhile.
+            const std::string backup = name + kBackupSuffix;
+            const fs::path temp = folder.PathOf("." + backup + ".tmp");
+            std::error_code ec;
+            fs::copy_file(folder.PathOf(name), temp, fs::copy_options::overwrite_existing, ec);
+            if (!ec) fs::rename(temp, folder.PathOf(backup), ec);
+            if (ec) Log("cannot keep the backup: " + ec.message());
+        }
+        folder.WriteAtomic(name, bytes);
+    } catch (const std::exception& e) {
+        Log(std::string("cannot write the save file: ") + e.what());
+        WindowManager::Instance().Error("存档失败");
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<::Save> SaveManager::CreateNewSave(const CreatePlayerData& createPlayerData, const std::string& /*playerID*/) {
+    auto save = std::make_shared<::Save>();
+    save->openId = GameManager::Instance().OpenId;
+    save->shengwang = 0;
+    save->yuanbao = 0;
+    save->jinqian = 0;
+    save->player = RoleManager::Instance().CreatePlayer(createPlayerData.playerName, createPlayerData.gender,
+                                                       createPlayerData.talentId);
+    save->zhenfaRoles[4] = save->player;
+    save->customWuxueId = 0;
+    save->hasMenpai = false;
+    save->menpaiName = "";
+    save->juexingTalentIds = {createPlayerData.talentId};
+    save->adSaveData = AdSaveData{};
+    return save;
+}
+
+void SaveManager::DeleteSaveFile() {
+    try {
+        platform::DataFolder& folder = Folder();
+        folder.Delete(FileName());
+        folder.Delete(FileName() + kBackupSuffix);
+    } catch (const std::exception& e) {
+        Log(std::string("cannot delete the save file: ") + e.what());
+    }
+}
+
+void SaveManager::Delete() { DeleteSaveFile(); }
+
+bool SaveManager::HasSave() const {
+    return const_cast<SaveManager*>(this)->Folder().Exists(FileName());
+}
+
+// ---- cloud form ----------------------------------------------------------------------------
+
+JsonSave SaveManager::SaveToJsonSave(const ::Save& save) {
+    JsonSave json;
+    json.openId = save.openId;
+    json.shengwang = save.shengwang;
+    json.yuanbao = save.yuanbao;
+    json.jinqian = save.jinqian;
+    json.player = save.player;
+    json.dizis = save.dizis;
+    json.additionDiziCount = save.additionDiziCount;
+    int p = 0;
+    for (const auto& item : save.items) {
+        const int index = p++;
+        if (!item) continue;
+        switch (item->Kind()) {
+        case ItemType::装备: json.equipItems.push_back({index, std::dynamic_pointer_cast<EquipItem>(item)}); break;
+        case ItemType::丹药: json.pillItems.push_back({index, std::dynamic_pointer_cast<PillItem>(item)}); break;
+        case ItemType::道具: json.propItems.push_back({index, std::dynamic_pointer_cast<PropItem>(item)}); break;
+        case ItemType::宝石: json.materialItems.push_back({index, std::dynamic_pointer_cast<MaterialItem>(item)}); break;
+        case ItemType::秘籍: json.mijiItems.push_back({index, std::dynamic_pointer_cast<MijiItem>(item)}); break;
+        case ItemType::残页: json.canyeItems.push_back({index, std::dynamic_pointer_cast<CanyeItem>(item)}); break;
+        case ItemType::配方: json.peifangItems.push_back({index, std::dynamic_pointer_cast<PeifangItem>(item)}); break;
+        }
+    }
+    json.additionBeibaoCount = save.additionBeibaoCount;
+    json.customWuxueId = save.customWuxueId;
+    json.sellLevel1 = save.sellLevel1;
+    json.sellLevel2 = save.sellLevel2;
+    json.sellLevel3 = save.sellLevel3;
+    json.sellLevel4 = save.sellLevel4;
+    json.sellLevel5 = save.sellLevel5;
+    json.sellLevel6 = save.sellLevel6;
+    json.sellLevel7 = save.sellLevel7;
+    json.sellLevel8 = save.sellLevel8;
+    json.sellLevel9 = save.sellLevel9;
+    json.sellEquip = save.sellEquip;
+    json.sellMiji = save.sellMiji;
+    json.sellPill = save.sellPill;
+    json.sellProp = save.sellProp;
+    json.sellCailiao = save.sellCailiao;
+    json.sellCanye = save.sellCanye;
+    json.sellPeifang = save.sellPeifang;
+    auto entries = [](const std::unordered_map<int, std::shared_ptr<WuxueData>>& map) {
+        std::vector<WuxueDataJsonData> out;
+        for (const auto& [key, data] : map) out.push_back({key, data});
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+        return out;
+    };
+    json.customReleaseDatas = entries(save.customReleaseDatas);
+    json.customXinfaDatas = entries(save.customXinfaDatas);
+    json.additionCustomReleaseCount = save.additionCustomReleaseCount;
+    json.additionCustomXinfaCount = save.additionCustomXinfaCount;
+    for (int i = 0; i < 9; ++i) {
+        if (const auto& role = save.zhenfaRoles[static_cast<std::size_t>(i)]) json.zhenfaRoles.push_back({i, role->UnquieID});
+    }
+    json.hasMenpai = save.hasMenpai;
+    json.menpaiName = save.menpaiName;
+    json.juexingTalentIds = save.juexingTalentIds;
+    json.zhaomuAreaIds = save.zhaomuAreaIds;
+    json.adSaveData = save.adSaveData;
+    json.lb1 = save.lb1;
+    json.lb2 = save.lb2;
+    json.lb3 = save.lb3;
+    json.lb4 = save.lb4;
+    json.lb5 = save.lb5;
+    json.lb6 = save.lb6;
+    json.lb7 = save.lb7;
+    json.lb8 = save.lb8;
+    return json;
+}
+
+std::string SaveManager::ValidateJsonSave(const JsonSave& json) {
+    const std::size_t bagSize = json.equipItems.size() + json.pillItems.size() + json.propItems.size() +
+                                json.materialItems.size() + json.mijiItems.size() + json.canyeItems.size() +
+                                json.peifangItems.size();
+    std::vector<int> seen(bagSize, 0);
+    for (const std::string& err : {CheckEntries(json.equipItems, ItemType::装备, seen), CheckEntries(json.pillItems, ItemType::丹药, seen),
+                                   CheckEntries(json.propItems, ItemType::道具, seen), CheckEntries(json.materialItems, ItemType::宝石, seen),
+                                   CheckEntries(json.mijiItems, ItemType::秘籍, seen), CheckEntries(json.canyeItems, ItemType::残页, seen),
+                                   CheckEntries(json.peifangItems, ItemType::配方, seen)}) {
+        if (!err.empty()) return err;
+    }
+
+    // Player-made arts: keys unique, in the player-made range, naming their own definition.
+    std::set<int> customIds;
+    auto checkArts = [&customIds](const std::vector<WuxueDataJsonData>& arts, bool xinfa) -> std::string {
+        for (const auto& e : arts) {
+            if (e.key < kCustomStart) return "player-made art key " + std::to_string(e.key) + " below " + std::to_string(kCustomStart);
+            if (!customIds.insert(e.key).second) return "player-made art key " + std::to_string(e.key) + " twice";
+            if (!e.wuxueData || e.wuxueData->wuxueId != e.key) return "player-made art " + std::to_string(e.key) + " names another ID";
+            if ((e.wuxueData->WuxueType == WuxueType::心法) != xinfa) return "player-made art " + std::to_string(e.key) + " in the wrong list";
+        }
+        return "";
+    };
+    if (auto err = checkArts(json.customReleaseDatas, false); !err.empty()) return err;
+    if (auto err = checkArts(json.customXinfaDatas, true); !err.empty()) return err;
+
+    const auto& itemDatas = ItemManager::Instance().ItemDatas();
+    const auto& wuxueDatas = WuxueManager::Instance().WuxueDatas();
+    const auto& talents = TalentManager::Instance().TalentDatas();
+    auto knownArt = [&](int id) { return customIds.count(id) != 0 || (id > 0 && id < kCustomStart && wuxueDatas.Contains(id)); };
+    auto knownTalent = [&](int id) { return talents.Contains(id); };
+
+    for (const auto& e : json.mijiItems) {
+        if (!knownArt(e.item->wuxueId)) return "manual of unknown art " + std::to_string(e.item->wuxueId);
+    }
+    for (const auto& e : json.equipItems) {
+        for (const auto& slot : e.item->slots) {
+            if (slot && slot->itemId != 0 && itemDatas.count(slot->itemId) == 0) return "unknown gem " + std::to_string(slot->itemId);
+        }
+    }
+    for (int id : json.juexingTalentIds) {
+        if (!knownTalent(id)) return "unknown talent " + std::to_string(id);
+    }
+
+    std::set<std::string> roleIds;
+    auto checkRole = [&](const Role* role) -> std::string {
+        if (role == nullptr) return "missing role";
+        if (role->UnquieID.empty() || !roleIds.insert(role->UnquieID).second) return "role identity missing or shared: " + role->UnquieID;
+        for (int t : {role->TalentId, role->TalentId2, role->TalentId3, role->TalentId4}) {
+            if (t != 0 && !knownTalent(t)) return "unknown talent " + std::to_string(t);
+        }
+        for (const auto* slot : role->EquipSlots()) {
+            const auto& item = *slot;
+            if (!item || item->itemId == 0) continue;
+            if (itemDatas.count(item->itemId) == 0 || ItemManager::Instance().GetItemType(item->itemId) != ItemType::装备) {
+                return "unknown equipment " + std::to_string(item->itemId);
+            }
+            for (const auto& s : item->slots) {
+                if (s && s->itemId != 0 && itemDatas.count(s->itemId) == 0) return "unknown gem " + std::to_string(s->itemId);
+            }
+        }
+        for (const auto* list : {&role->Wuxues, &role->Xinfas}) {
+            for (const auto& w : *list) {
+                if (!w || !knownArt(w->wuxueId)) return "unknown art " + std::to_string(w ? w->wuxueId : 0);
+            }
+        }
+        if (role->CurrentXinfa && role->CurrentXinfa->wuxueId != 0 && !knownArt(role->CurrentXinfa->wuxueId)) {
+            return "unknown art " + std::to_string(role->CurrentXinfa->wuxueId);
+        }
+        for (int id : role->Release) {
+            if (id != 0 && !knownArt(id)) return "unknown art " + std::to_string(id);
+        }
+        for (int id : role->RecoverRelease) {
+            if (id != 0 && !knownArt(id)) return "unknown art " + std::to_string(id);
+        }
+        return "";
+    };
+    if (auto err = checkRole(json.player.get()); !err.empty()) return err;
+    for (const auto& d : json.dizis) {
+        if (auto err = checkRole(d.get()); !err.empty()) return err;
+    }
+
+    std::set<int> cells;
+    std::set<std::string> placed;
+    for (const auto& z : json.zhenfaRoles) {
+        if (z.index < 0 || z.index > 8) return "lineup cell " + std::to_string(z.index) + " outside 0 to 8";
+        if (!cells.insert(z.index).second) return "lineup cell " + std::to_string(z.index) + " twice";
+        if (!placed.insert(z.unquieID).second) return "role " + z.unquieID + " in two lineup cells";
+    }
+    return "";
+}
+
+std::shared_ptr<Player> SaveManager::JsonSaveToSavePlayer(const Player& player) {
+    auto out = std::make_shared<Player>();
+    CopyRole(player, *out);
+    return out;
+}
+
+std::shared_ptr<Dizi> SaveManager::JsonSaveToSaveDizi(const Dizi& dizi) {
+    auto out = std::make_shared<Dizi>();
+    CopyRole(dizi, *out);
+    out->roleLevel = dizi.roleLevel;
+    out->roleId = dizi.roleId;
+    out->wuxing = dizi.wuxing;
+    out->defaultHp = dizi.defaultHp;
+    out->LiliangZizhi = dizi.LiliangZizhi;
+    out->TipoZizhi = dizi.TipoZizhi;
+    out->NeigongZizhi = dizi.NeigongZizhi;
+    out->ZhenqiZizhi = dizi.ZhenqiZizhi;
+    out->ShenfaZizhi = dizi.ShenfaZizhi;
+    out->QinggongZizhi = dizi.QinggongZizhi;
+    return out;
+}
+
+bool SaveManager::JsonSaveToSave(const JsonSave& json) {
+    std::string invalid;
+    try {
+        invalid = ValidateJsonSave(json);
+    } catch (const std::exception& e) {
+        invalid = e.what();
+    }
+    if (!invalid.empty()) {
+        Log("cloud save rejected: " + invalid);
+        WindowManager::Instance().Error("云存档数据无效，未加载");
+        return false;
+    }
+    auto save = std::make_shared<::Save>();
+    save->openId = json.openId;
+    save->shengwang = json.shengwang;
+    save->yuanbao = json.yuanbao;
+    save->jinqian = json.jinqian;
+    save->player = JsonSaveToSavePlayer(*json.player);
+    for (const auto& d : json.dizis) save->dizis.push_back(JsonSaveToSaveDizi(*d));
+    save->additionDiziCount = json.additionDiziCount;
+
+    const std::size_t bagSize = json.equipItems.size() + json.pillItems.size() + json.propItems.size() +
+                                json.materialItems.size() + json.mijiItems.size() + json.canyeItems.size() +
+                                json.peifangItems.size();
+    save->items.assign(bagSize, nullptr);
+    PutEntries(json.equipItems, save->items);
+    PutEntries(json.pillItems, save->items);
+    PutEntries(json.materialItems, save->items);
+    PutEntries(json.propItems, save->items);
+    PutEntries(json.mijiItems, save->items);
+    PutEntries(json.canyeItems, save->items);
+    PutEntries(json.peifangItems, save->items);
+
+    save->additionBeibaoCount = json.additionBeibaoCount;
+    save->sellLevel1 = json.sellLevel1;
+    save->sellLevel2 = json.sellLevel2;
+    save->sellLevel3 = json.sellLevel3;
+    save->sellLevel4 = json.sellLevel4;
+    save->sellLevel5 = json.sellLevel5;
+    save->sellLevel6 = json.sellLevel6;
+    save->sellLevel7 = json.sellLevel7;
+    save->sellLevel8 = json.sellLevel8;
+    save->sellLevel9 = json.sellLevel9;
+    save->sellEquip = json.sellEquip;
+    save->sellMiji = json.sellMiji;
+    save->sellPill = json.sellPill;
+    save->sellProp = json.sellProp;
+    save->sellCailiao = json.sellCailiao;
+    save->sellCanye = json.sellCanye;
+    save->sellPeifang = json.sellPeifang;
+    save->customWuxueId = json.customWuxueId;
+    for (const auto& e : json.customReleaseDatas) {
+        DropEmptyXinfaLevels(e.wuxueData);
+        save->customReleaseDatas.emplace(e.key, e.wuxueData);
+    }
+    for (const auto& e : json.customXinfaDatas) {
+        DropEmptyXinfaLevels(e.wuxueData);
+        save->customXinfaDatas.emplace(e.key, e.wuxueData);
+    }
+    save->additionCustomReleaseCount = json.additionCustomReleaseCount;
+    save->additionCustomXinfaCount = json.additionCustomXinfaCount;
+    for (const auto& z : json.zhenfaRoles) {
+        std::shared_ptr<Role> role;
+        if (z.unquieID == save->player->UnquieID) {
+            role = save->player;
+        } else {
+            for (const auto& d : save->dizis) {
+                if (d->UnquieID == z.unquieID) {
+                    role = d;
+                    break;
+                }
+            }
+        }
+        save->zhenfaRoles[static_cast<std::size_t>(z.index)] = role;
+    }
+    save->hasMenpai = json.hasMenpai;
+    save->menpaiName = json.menpaiName;
+    save->juexingTalentIds = json.juexingTalentIds;
+    save->zhaomuAreaIds = json.zhaomuAreaIds;
+    save->adSaveData = json.adSaveData;
+    save->lb1 = json.lb1;
+    save->lb2 = json.lb2;
+    save->lb3 = json.lb3;
+    save->lb4 = json.lb4;
+    save->lb5 = json.lb5;
+    save->lb6 = json.lb6;
+    save->lb7 = json.lb7;
+    save->lb8 = json.lb8;
+
+    GameManager::Instance().save = save;
+    Save();
+    return true;
+}
+
+bool SaveManager::JsonSaveToSave(std::string_view jsonText) {
+    JsonSave json;
+    try {
+        json = JsonSave::FromText(jsonText);
+    } catch (const std::exception& e) {
+        Log(std::string("cloud save rejected: ") + e.what());
+        WindowManager::Instance().Error("云存档数据无效，未加载");
+        return false;
+    }
+    return JsonSaveToSave(json);
+}
+
+std::optional<std::string> SaveManager::GetJsonSave() {
+    platform::DataFolder& folder = Folder();
+    for (const std::string& name : {FileName(), FileName() + kBackupSuffix}) {
+        try {
+            const auto bytes = folder.Read(name);
+            if (!bytes) continue;
+            return SaveToJsonSave(*DeserializeSave(*bytes)).ToText();
+        } catch (const std::exception& e) {
+            Log("cannot read " + name + ": " + e.what());
+        }
+    }
+    return std::nullopt;
+}
+
+void SaveManager::CloudSave() {
+    GameManager& gm = GameManager::Instance();
+    if (gm.OpenId.empty()) {
+        WindowManager::Instance().Dialog("账号信息获取失败");
+        return;
+    }
+    if (!gm.save) return;
+    const ::Save& save = *gm.save;
+    const std::string content = SaveToJsonSave(save).ToText();
+    const std::string token = HashUtils::MD5Encrypt2(content + std::to_string(save.jinqian) + std::to_string(save.shengwang) +
+                                                     std::to_string(save.yuanbao) + save.openId +
+                                                     Param::Settings().CloudUploadKey());
+    const HttpUtils::Form form = {
+        {"content", content},
+        {"open_id", gm.OpenId},
+        {"jinqian", std::to_string(save.jinqian)},
+        {"shengwang", std::to_string(save.shengwang)},
+        {"yuanbao", std::to_string(save.yuanbao)},
+        {"token", token},
+        {"v1", std::to_string(gm.Vip1())},
+        {"v2", std::to_string(gm.Vip2())},
+        {"v3", std::to_string(gm.Vip3())},
+        {"v4", std::to_string(gm.Vip4())},
+        {"v5", std::to_string(gm.Vip5())},
+    };
+    HttpUtils::Post(Param::domain() + "/Morvane/CloudSave", form,
+                    [this](const std::string& err, const std::string& body) { CloudSaveCallBack(err, body); });
+}
+
+void SaveManager::CloudSaveCallBack(const std::string& err, const std::string& body) {
+    if (!err.empty()) {
+        Log("cloud upload failed: " + err);
+        WindowManager::Instance().Error("上传失败：" + err);
+        return;
+    }
+    if (body == "Success") {
+        WindowManager::Instance().Prompt("上传成功");
+        return;
+    }
+    const auto reply = ParseStatusReply(body);
+    if (!reply) {
+        Log("cloud upload: unexpected reply " + body);
+        WindowManager::Instance().Error("上传失败");
+        return;
+    }
+    if (reply->first != 200) WindowManager::Instance().Error(reply->second);
+}
