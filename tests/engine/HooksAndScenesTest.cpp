@@ -29,7 +29,7 @@ struct Probe : Component {
     void SaveProperties(nlohmann::json& p) const override { p["tag"] = tag; }
 };
 
-class HooksTest : public EngineTest {
+class EngineHooksTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -45,7 +45,7 @@ protected:
 
 }  // namespace
 
-TEST_F(HooksTest, HooksRunInOrderAndUpdateOnlyWhileActiveInHierarchy) {
+TEST_F(EngineHooksTest, HooksRunInOrderAndUpdateOnlyWhileActiveInHierarchy) {
     Object* root = Object::Create("R");
     Object* child = Object::Create("C", root);
     auto* p = child->AddComponent<Probe>();
@@ -75,7 +75,7 @@ TEST_F(HooksTest, HooksRunInOrderAndUpdateOnlyWhileActiveInHierarchy) {
     EXPECT_EQ(journal, (std::vector<std::string>{"probe:update", "probe:disable", "probe:destroy"}));
 }
 
-TEST_F(HooksTest, InactiveObjectStartsOnlyOnceActivated) {
+TEST_F(EngineHooksTest, InactiveObjectStartsOnlyOnceActivated) {
     Object* o = Object::Create("R");
     o->SetActive(false);
     o->AddComponent<Probe>();
@@ -86,7 +86,7 @@ TEST_F(HooksTest, InactiveObjectStartsOnlyOnceActivated) {
     EXPECT_EQ(journal, (std::vector<std::string>{"probe:awake", "probe:enable", "probe:start", "probe:update"}));
 }
 
-TEST_F(HooksTest, LoadSceneTwiceKeepsKeptRootsAndRebuildsTheRest) {
+TEST_F(EngineHooksTest, LoadSceneTwiceKeepsKeptRootsAndRebuildsTheRest) {
     int built = 0;
     SceneManager& scenes = SceneManager::Instance();
     scenes.RegisterScene("Scenes/Main", [&] {
@@ -123,7 +123,7 @@ TEST_F(HooksTest, LoadSceneTwiceKeepsKeptRootsAndRebuildsTheRest) {
     EXPECT_THROW(scenes.LoadSceneNow("Scenes/Nowhere"), EngineError);
 }
 
-TEST_F(HooksTest, PostedTasksRunOnTheNextFrameBeforeUpdates) {
+TEST_F(EngineHooksTest, PostedTasksRunOnTheNextFrameBeforeUpdates) {
     Object::Create("R")->AddComponent<Probe>()->tag = "p";
     std::thread worker([] { MainThread::Post([] { Probe::journal->push_back("task"); }); });
     worker.join();
@@ -139,7 +139,7 @@ TEST_F(HooksTest, PostedTasksRunOnTheNextFrameBeforeUpdates) {
     EXPECT_EQ(Time::frameCount(), 3);
 }
 
-TEST_F(HooksTest, LayoutCopiesRunCreationHooksAfterTheWholeCopyExists) {
+TEST_F(EngineHooksTest, LayoutCopiesRunCreationHooksAfterTheWholeCopyExists) {
     nlohmann::json layout = {
         {"name", "Row"},
         {"components", {{{"type", "Probe"}, {"tag", "row"}}}},

@@ -18,7 +18,7 @@ struct RichCase {
 
 }  // namespace
 
-TEST(RichText, ParsesTagsIntoRunsAndKeepsAnythingElseLiteral) {
+TEST(EngineRichText, ParsesTagsIntoRunsAndKeepsAnythingElseLiteral) {
     const std::vector<RichCase> cases = {
         {"plain", "银两 + 360", {{"银两 + 360", kWhite, 30, false}}},
         {"colour", "获得<color=#E2A432>玄铁剑</color>一把",
@@ -40,7 +40,7 @@ TEST(RichText, ParsesTagsIntoRunsAndKeepsAnythingElseLiteral) {
     for (const RichCase& c : cases) EXPECT_EQ(ParseRichText(c.text, kWhite, 30, false), c.runs) << c.name;
 }
 
-TEST(RichText, WrapBreaksBetweenWideCharactersAndAtSpaces) {
+TEST(EngineRichText, WrapBreaksBetweenWideCharactersAndAtSpaces) {
     FallbackMetrics m;  // wide characters 30 wide at size 30, others 15
     const auto cjk = LayoutText({{"一二三四五六七", kWhite, 30, false}}, 100, true, 1.0f, m);
     ASSERT_EQ(cjk.lines.size(), 3u);
@@ -93,7 +93,7 @@ TEST_F(EngineTest, TextPreferredHeightGrowsWithTextAndShrinksWithWidth) {
     EXPECT_FLOAT_EQ(o->rectTransform().size().y, t->preferredHeight());
 }
 
-TEST(RichText, CodePointsOfMixedText) {
+TEST(EngineRichText, CodePointsOfMixedText) {
     EXPECT_EQ(SplitCodePoints("a江湖€"), (std::vector<std::string>{"a", "江", "湖", "€"}));
     EXPECT_EQ(CodePointCount("门派"), 2);
     EXPECT_EQ(CodePointCount("\xE6\xB1"), 2) << "a cut sequence counts byte by byte";

@@ -1,0 +1,81 @@
+#include "EngineFixture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/SdlRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+class EngineSdlTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (SdlRenderer::FindCjkFont().empty()) GTEST_SKIP() << "no CJK font installed";
+        SdlRenderer::Options o;
+        o.offscreen = true;
+        o.width = 540;
+        o.height = 960;
+        auto r = std::make_unique<SdlRenderer>(o);
+        sdl = r.get();
+        driver.reset();
+        app = std::make_unique<App>(std::move(r));
+        driver = std::make_unique<TestDriver>(*app);
+    }
+    SdlRenderer* sdl = nullptr;
+};
+
+// The colour of one pixel of a PNG file, as 0xRRGGBB.
+unsigned PixelAt(const std::string& file, int x, int y) {
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) return 0xFFFFFFFFu;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    const unsigned v = (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | p[2];
+    SDL_FreeSurface(rgba);
+    return v;
+}
+
+}  // namespace
+
+TEST_F(EngineSdlTest, UnchangedTextIsRenderedOnceAndMeasuredWithTheFont) {
+    EXPECT_EQ(Screen::DesignHeight(), 1920);
+    Object* canvas = MakeCanvas();
+    Text* t = MakeBox(canvas, "Label", {0, 0}, {800, 100})->AddComponent<Text>();
+    t->SetText("江湖 <color=red>门派</color>");
+    app->Step(0.016f);
+    const int first = sdl->renderedTexts();
+    EXPECT_EQ(first, 2) << "one texture per styled run";
+    for (int i = 0; i < 10; ++i) app->Step(0.016f);
+    EXPECT_EQ(sdl->renderedTexts(), first);
+    t->SetText("江湖 <color=red>门派</color>!");
+    app->Step(0.016f);
+    EXPECT_EQ(sdl->renderedTexts(), first + 1) << "only the changed run is rendered again";
+    // The font is proportional: a Latin letter is narrower than a CJK character.
+    EXPECT_LT(CurrentFontMetrics().Width("i", 30, false), CurrentFontMetrics().Width("江", 30, false));
+}
+
+TEST_F(EngineSdlTest, ScreenshotShowsWidgetsScaledToTheWindow) {
+    Object* canvas = MakeCanvas();
+    Object* box = Object::Create("Box", canvas);
+    box->rectTransform().SetAnchors({0, 0}, {0, 0});
+    box->rectTransform().SetPivot({0, 0});
+    box->rectTransform().SetSizeDelta({540, 960});  // the lower-left quarter of the canvas
+    box->AddComponent<Image>()->SetColor(Color::FromBytes(255, 0, 0));
+    const std::string file = (std::filesystem::temp_directory_path() / "engine_sdl_test.png").string();
+    driver->Screenshot(file);
+    EXPECT_EQ(PixelAt(file, 100, 900), 0xFF0000u) << "lower-left is red";
+    EXPECT_EQ(PixelAt(file, 400, 100), 0x000000u) << "upper-right is clear";
+    std::remove(file.c_str());
+    EXPECT_THROW(driver->Screenshot("/nonexistent-dir/x.png"), DriverError);
+}
+
+TEST_F(EngineTest, NullRendererCannotTakeScreenshots) {
+    EXPECT_THROW(driver->Screenshot("x.png"), DriverError);
+}
