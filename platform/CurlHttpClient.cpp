@@ -1,5 +1,6 @@
 #include <curl/curl.h>
 
+#include <deque>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -41,6 +42,8 @@ struct CurlHttpClient::Impl {
     CURLM* multi = nullptr;
     long timeoutMs = 15000;
     std::vector<std::unique_ptr<Transfer>> transfers;
+    // Finished transfers whose callbacks have not run yet, with their outcome.
+    std::deque<std::pair<std::unique_ptr<Transfer>, CURLcode>> finished;
 
     void Start(const std::string& url, const std::string* body, const char* contentType, HttpCallback done) {
         auto t = std::make_unique<Transfer>();
@@ -69,9 +72,9 @@ struct CurlHttpClient::Impl {
         transfers.push_back(std::move(t));
     }
 
-    // Takes the finished transfers out of the multi handle.
-    std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> Finished() {
-        std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> out;
+    // Moves the finished transfers out of the multi handle into `finished`.
+    void CollectFinished() {
+        auto& out = finished;
         int queued = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
             if (msg->msg != CURLMSG_DONE) continue;
@@ -84,7 +87,6 @@ struct CurlHttpClient::Impl {
                 break;
             }
         }
-        return out;
     }
 };
 
@@ -137,14 +139,18 @@ void CurlHttpClient::Get(const std::string& url, const std::string& param, HttpC
 void CurlHttpClient::Poll() {
     int running = 0;
     curl_multi_perform(impl_->multi, &running);
-    // Callbacks run after the finished transfers left the multi handle, so they may send new requests.
-    for (auto& [t, code] : impl_->Finished()) {
+    // Callbacks run after the finished transfers left the multi handle, so they may send new
+    // requests; one that throws leaves the later ones for the next Poll.
+    impl_->CollectFinished();
+    for (std::size_t n = impl_->finished.size(); n > 0 && !impl_->finished.empty(); --n) {
+        auto [t, code] = std::move(impl_->finished.front());
+        impl_->finished.pop_front();
         const std::string err = ErrorText(t->easy.get(), code, t->errorBuffer);
         if (t->done) t->done(err, err.empty() ? t->response : std::string());
     }
 }
 
-std::size_t CurlHttpClient::InFlight() const { return impl_->transfers.size(); }
+std::size_t CurlHttpClient::InFlight() const { return impl_->transfers.size() + impl_->finished.size(); }
 
 void CurlHttpClient::RunUntilIdle(std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;

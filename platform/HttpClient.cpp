@@ -80,10 +80,11 @@ void FakeHttpClient::ReplyNext(std::string body) { Answer(FakeHttpReply::Body(st
 void FakeHttpClient::FailNext(std::string err) { Answer(FakeHttpReply::Error(std::move(err))); }
 
 void FakeHttpClient::Poll() {
-    // Only the answers present now: callbacks that send new requests see them on the next Poll.
-    std::deque<Ready> due;
-    due.swap(ready_);
-    for (auto& r : due) {
+    // Only the answers present now: answers to requests sent by the callbacks wait for the next
+    // Poll, and a callback that throws leaves the later answers queued.
+    for (std::size_t n = ready_.size(); n > 0 && !ready_.empty(); --n) {
+        Ready r = std::move(ready_.front());
+        ready_.pop_front();
         if (r.done) r.done(r.reply.err, r.reply.err.empty() ? r.reply.body : std::string());
     }
 }

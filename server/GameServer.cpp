@@ -30,13 +30,15 @@ std::optional<Form> ReadForm(const httplib::Request& req, const httplib::Content
     const bool formType = type.rfind("application/x-www-form-urlencoded", 0) == 0;
     std::string body;
     if (!req.is_multipart_form_data()) {
-        const bool complete = reader([&body, maxBody](const char* data, std::size_t length) {
-            if (body.size() + length > maxBody) return false;
+        bool tooLarge = false;
+        const bool complete = reader([&body, &tooLarge, maxBody](const char* data, std::size_t length) {
+            tooLarge = body.size() + length > maxBody;
+            if (tooLarge) return false;
             body.append(data, length);
             return true;
         });
         if (!complete) {
-            if (body.size() + 1 > maxBody || req.get_header_value<std::uint64_t>("Content-Length") > maxBody) {
+            if (tooLarge || req.get_header_value<std::uint64_t>("Content-Length") > maxBody) {
                 Reply(res, "413#请求过大", 413);
             } else {
                 BadForm(res, "请求不完整");

@@ -62,4 +62,17 @@ TEST(FakeHttpClient, ResponderAnswersAndCallbacksMayPostAgain) {
     EXPECT_EQ(http.InFlight(), 0u);
 }
 
+TEST(FakeHttpClient, ThrowingCallbackKeepsLaterAnswersForTheNextPoll) {
+    FakeHttpClient http;
+    int second = 0;
+    http.PostForm("http://s/a", {}, [](const std::string&, const std::string&) { throw std::runtime_error("bad"); });
+    http.PostForm("http://s/b", {}, [&](const std::string&, const std::string&) { ++second; });
+    http.ReplyNext("1");
+    http.ReplyNext("2");
+    EXPECT_THROW(http.Poll(), std::runtime_error);
+    EXPECT_EQ(second, 0);
+    http.Poll();
+    EXPECT_EQ(second, 1);
+}
+
 }  // namespace
