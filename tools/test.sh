@@ -13,7 +13,8 @@ for preset in release debug; do
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --preset "$preset" -j "$JOBS"
 done
-if [ -x build/release/tools/datacheck ]; then
+if [ -x build/release/tools/datacheck/datacheck ]; then
   echo "=== data check of the shipped tables"
-  build/release/tools/datacheck Resources
+  build/release/tools/datacheck/datacheck Resources
+  python3 tools/datagen/report.py Resources > /dev/null && echo "content report: every item obtainable"
 fi
