@@ -64,7 +64,8 @@ const Stage& StageAt(const std::vector<Stage>& stages, int level, int wuxueId) {
 
 }  // namespace
 
-WuxueManager::Catalogue WuxueManager::ParseTable(const std::vector<TableRow>& rows, std::vector<TableRef>* refs) {
+WuxueManager::Catalogue WuxueManager::ParseTable(const std::vector<TableRow>& rows, std::vector<TableRef>* refs,
+                                                 std::map<int, int>* lines) {
     TableReader reader("Wuxue");
     Catalogue datas;
     reader.ForEachRow(rows, [&](const TableRow& row) {
@@ -84,6 +85,17 @@ WuxueManager::Catalogue WuxueManager::ParseTable(const std::vector<TableRow>& ro
             levelUps.push_back(stage);
         }
         if (category < 0 || category > 3) return;
+
+        // Slots and battle rules read an art's kind from its school.
+        const auto school = static_cast<WuxueType>(type);
+        const auto kind = static_cast<WuxueCategory>(category);
+        const bool paired = school == WuxueType::心法   ? kind == WuxueCategory::心法
+                            : school == WuxueType::医术 ? kind == WuxueCategory::治疗 || kind == WuxueCategory::净化
+                                                        : kind == WuxueCategory::招式;
+        reader.At(4);
+        if (!paired)
+            throw CellError("expected a category that fits WuxueType " + std::to_string(type) + ", found " +
+                            std::to_string(category));
 
         const std::string& params = reader.Cell(row, 6, "parameters");
         std::shared_ptr<WuxueData> data;
@@ -176,6 +188,7 @@ WuxueManager::Catalogue WuxueManager::ParseTable(const std::vector<TableRow>& ro
             throw CellError("expected an art ID from 1 to " + std::to_string(Param::CustomStartNumber - 1) +
                             ", found " + std::to_string(id));
         if (!datas.Add(id, std::move(data))) throw CellError("art ID " + std::to_string(id) + " is repeated");
+        if (lines) (*lines)[id] = row.line;
     });
     reader.ThrowIfFailed();
     return datas;
@@ -183,9 +196,11 @@ WuxueManager::Catalogue WuxueManager::ParseTable(const std::vector<TableRow>& ro
 
 void WuxueManager::Init() {
     std::vector<TableRef> refs;
-    Catalogue datas = ParseTable(ReadTable("Wuxue"), &refs);
+    std::map<int, int> lines;
+    Catalogue datas = ParseTable(ReadTable("Wuxue"), &refs, &lines);
     _wuxueDatas = std::move(datas);
     _references = std::move(refs);
+    _rowLines = std::move(lines);
     _zonggangLevelUpStageDatas.clear();
 }
 
@@ -196,6 +211,34 @@ void WuxueManager::Register(TableRegistry& registry) {
                        },
                        [] { return WuxueManager::Instance().References(); }});
     registry.AddCatalogue("Wuxue", [](int id) { return WuxueManager::Instance().WuxueDatas().Contains(id); });
+    registry.AddCheck("martial arts reach the top level", [](LoadErrors& errors) {
+        const auto& wm = WuxueManager::Instance();
+        for (const auto& [id, data] : wm.WuxueDatas()) {
+            if (IsCustomWuxue(id)) continue;
+            auto line = wm._rowLines.find(id);
+            const int at = line == wm._rowLines.end() ? 0 : line->second;
+            const std::size_t levelUps = data->wuxueLevelUpStages ? data->wuxueLevelUpStages->size() : 0;
+            if (levelUps + 1 < static_cast<std::size_t>(Param::wuxueLevelMax))
+                errors.push_back({"Wuxue", at, 5,
+                                  "art " + std::to_string(id) + " has " + std::to_string(levelUps) +
+                                      " level-up stages, fewer than the " + std::to_string(Param::wuxueLevelMax - 1) +
+                                      " a full art needs"});
+            const std::size_t levels = LevelCount(*data);
+            if (levels < static_cast<std::size_t>(Param::wuxueLevelMax))
+                errors.push_back({"Wuxue", at, 6,
+                                  "art " + std::to_string(id) + " has " + std::to_string(levels) +
+                                      " level entries, fewer than the " + std::to_string(Param::wuxueLevelMax) +
+                                      " a full art needs"});
+        }
+    });
+}
+
+std::size_t WuxueManager::LevelCount(const WuxueData& data) {
+    if (auto* a = dynamic_cast<const ReleaseWuxueData*>(&data)) return a->ReleaseWuxueStages.size();
+    if (auto* a = dynamic_cast<const RecoverReleaseWuxueData*>(&data)) return a->RecoverReleaseWuxueStages.size();
+    if (auto* a = dynamic_cast<const PurifyReleaseWuxueData*>(&data)) return a->PurifyReleaseWuxueStages.size();
+    if (auto* a = dynamic_cast<const XinfaWuxueData*>(&data)) return a->xinfaWuxueEffects.size();
+    return 0;
 }
 
 const WuxueData& WuxueManager::GetWuxueData(int wuxueId) const {

@@ -26,7 +26,10 @@ public:
     // Registers the "Wuxue" table and the IDs it names with the registry.
     static void Register(TableRegistry& registry);
     // Parses one "Wuxue" table text into a catalogue; throws TableLoadError listing every fault.
-    static Catalogue ParseTable(const std::vector<TableRow>& rows, std::vector<TableRef>* refs = nullptr);
+    static Catalogue ParseTable(const std::vector<TableRow>& rows, std::vector<TableRef>* refs = nullptr,
+                                std::map<int, int>* lines = nullptr);
+    // The number of levels a definition describes (its stage list or inner-art entries).
+    static std::size_t LevelCount(const WuxueData& data);
 
     // The catalogue in table order, then player-made arts in the order they joined.
     const Catalogue& WuxueDatas() const { return _wuxueDatas; }
@@ -125,4 +128,5 @@ private:
     Catalogue _wuxueDatas;
     std::map<::Level, std::vector<WuxueLevelUpStage>> _zonggangLevelUpStageDatas;
     std::vector<TableRef> _references;
+    std::map<int, int> _rowLines;
 };

@@ -228,7 +228,9 @@ TEST_F(WuxueTable, MalformedRowsFailWithTheirCells) {
                        "7,庚,0,1,0,100@0,10$5$0$3$0#99$1$1$1$0#\n"  // unknown buff kind
                        "8,辛,0,1,0,100@0,10$5$0$3$0##\n"
                        "8,壬,0,1,0,100@0,10$5$0$3$0##\n"
-                       "100000,癸,0,1,0,100@0,10$5$0$3$0##\n");
+                       "100000,癸,0,1,0,100@0,10$5$0$3$0##\n"
+                       "11,子,0,8,0,100@0,10$5$0$3$0##\n"      // an inner-art school with an attack kind
+                       "12,丑,0,6,0,100@0,10$5$0$3$0##\n");     // a healing school with an attack kind
     const std::string errors = LoadErrorsOf([] { WuxueManager::Instance().Init(); });
     for (const char* expected : {
              "line 2, column 6: expected at least 5 '$'-fields in an attack stage",
@@ -240,9 +242,26 @@ TEST_F(WuxueTable, MalformedRowsFailWithTheirCells) {
              "line 8, column 6: expected a buff type, found 99",
              "line 10, column 0: art ID 8 is repeated",
              "line 11, column 0: expected an art ID from 1 to 99999, found 100000",
+             "line 12, column 4: expected a category that fits WuxueType 8, found 0",
+             "line 13, column 4: expected a category that fits WuxueType 6, found 0",
          })
         EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
     EXPECT_EQ(WuxueManager::Instance().WuxueDatas().size(), 9u);
+}
+
+TEST_F(WuxueTable, CheckAfterLoadingNamesArtsThatStopShortOfTheTopLevel) {
+    auto& registry = TableRegistry::Instance();
+    registry.Clear();
+    ItemManager::Register(registry);
+    WuxueManager::Register(registry);
+    const std::string report = registry.LoadAll().ToString();
+    registry.Clear();
+    EXPECT_NE(report.find("Wuxue line 2, column 5: art 5001 has 2 level-up stages, fewer than the 9 a full art needs"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("Wuxue line 2, column 6: art 5001 has 2 level entries, fewer than the 10 a full art needs"),
+              std::string::npos)
+        << report;
 }
 
 // Player-made arts live in the catalogue and in the save's dictionary of their type as one object.
