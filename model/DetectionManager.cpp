@@ -34,7 +34,8 @@ bool PriceHeld(PriceType type, int amount, const char* silverText) {
 bool StageHeld(const WuxueLevelUpStage& stage) {
     const GameManager& game = GameManager::Instance();
     if (game.Experience() < stage.experience) return Fail("经验不足");
-    if (game.GetItemCount(stage.mijiId) <= 0)
+    // A stage without a manual asks for none.
+    if (stage.mijiId > 0 && game.GetItemCount(stage.mijiId) <= 0)
         return Fail(ItemManager::Instance().ItemName(stage.mijiId) + "数量不足");
     return true;
 }

@@ -110,6 +110,9 @@ TEST_F(DetectionTest, ArtStageCheckAsksForExperienceThenTheManual) {
     EXPECT_THAT(Errors(), ElementsAre("松风剑谱数量不足"));
     ASSERT_TRUE(Game().AddItem(20025, 1));
     EXPECT_TRUE(Check().LearnWuxue(5001, 1));
+    // 5002 needs no manual for its first stage.
+    EXPECT_TRUE(Check().LearnWuxue(5002, 1));
+    EXPECT_TRUE(Errors().empty());
     EXPECT_THROW(Check().LearnXinfa(20026, 1), GameError);
 }
 
