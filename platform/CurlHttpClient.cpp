@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <mutex>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -101,8 +102,18 @@ std::string ErrorText(CURL* easy, CURLcode code, const char* detail) {
     }
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    if (status >= 400) return "HTTP/1.1 " + std::to_string(status) + " error";
-    return "";
+    if (status < 400) return "";
+    static constexpr std::pair<long, const char*> kReasons[] = {
+        {400, "Bad Request"},     {401, "Unauthorized"},          {403, "Forbidden"},
+        {404, "Not Found"},       {405, "Method Not Allowed"},    {408, "Request Timeout"},
+        {413, "Payload Too Large"}, {429, "Too Many Requests"},   {500, "Internal Server Error"},
+        {502, "Bad Gateway"},     {503, "Service Unavailable"},   {504, "Gateway Timeout"},
+    };
+    std::string text = "HTTP/1.1 " + std::to_string(status);
+    for (const auto& [code, reason] : kReasons) {
+        if (code == status) text += std::string(" ") + reason;
+    }
+    return text;
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST(GameServer, SupportCodeGatesTheDebugUpload) {
 TEST(GameServer, FailuresReachTheCallbackAsErrorTexts) {
     ServerHarness s(std::chrono::milliseconds(400));
     const auto notFound = s.Post("/Morvane/Nothing", {});
-    EXPECT_NE(notFound.first.find("404"), std::string::npos) << notFound.first;
+    EXPECT_EQ(notFound.first, "HTTP/1.1 404 Not Found");
     EXPECT_EQ(notFound.second, "");
 
     const std::string unreachable = "http://127.0.0.1:" + std::to_string(UnusedPort());
