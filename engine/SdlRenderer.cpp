@@ -205,7 +205,7 @@ SdlRenderer::SdlRenderer(const Options& options) : impl_(std::make_unique<Impl>(
     if (TTF_Font* probe = m.Font(30, false); !probe)
         throw EngineError("cannot open the font " + m.fontPath + ": " + TTF_GetError());
     if (options.offscreen) {
-        m.surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+        m.surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!m.surface) throw EngineError(SdlError("offscreen surface"));
         m.renderer = SDL_CreateSoftwareRenderer(m.surface);
         if (!m.renderer) throw EngineError(SdlError("software renderer"));
@@ -245,7 +245,7 @@ void SdlRenderer::BeginFrame(int width, int height) {
         m.sprites.clear();
         SDL_DestroyRenderer(m.renderer);
         SDL_FreeSurface(m.surface);
-        m.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        m.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!m.surface) throw EngineError(SdlError("offscreen surface"));
         m.renderer = SDL_CreateSoftwareRenderer(m.surface);
         if (!m.renderer) throw EngineError(SdlError("software renderer"));
@@ -285,15 +285,18 @@ void SdlRenderer::DrawText(const std::string& utf8, int size, bool bold, float x
     Impl& m = *impl_;
     if (utf8.empty()) return;
     const int px = std::max(1, static_cast<int>(std::lround(size * scale)));
+    // Rendered in its colour: plain blits are much faster than colour-modulated ones.
+    const SDL_Color sc{Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b), 255};
     std::string key = utf8;
     key += '\x1f';
     key += std::to_string(px);
     key += bold ? 'b' : 'r';
+    key.append(reinterpret_cast<const char*>(&sc), 3);
     auto it = m.texts.find(key);
     if (it == m.texts.end()) {
         TTF_Font* f = m.Font(px, bold);
         if (!f) return;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), sc);
         if (!s) return;
         CachedTexture ct;
         ct.texture = m.ToTexture(s);
@@ -306,10 +309,9 @@ void SdlRenderer::DrawText(const std::string& utf8, int size, bool bold, float x
     }
     CachedTexture& t = it->second;
     t.lastUsed = m.frame;
-    SDL_SetTextureColorMod(t.texture, Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b));
     SDL_SetTextureAlphaMod(t.texture, Color::Byte(color.a));
-    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(t.w), static_cast<float>(t.h)};
-    SDL_RenderCopyF(m.renderer, t.texture, nullptr, &dst);
+    const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t.w, t.h};
+    SDL_RenderCopy(m.renderer, t.texture, nullptr, &dst);
 }
 
 void SdlRenderer::SetClip(const PixelRect* r) {
