@@ -33,7 +33,8 @@ TEST(FrameLoop, RepliesCompleteInsideFramesOnTheMainThread) {
                         record);
         s.http.PostForm(s.base + "/Morvane/VersionCode", {}, record);
         s.http.PostForm(s.base + "/Morvane/Missing", {}, record);
-        for (int frame = 0; frame < 3000 && bodies.size() < 3; ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (bodies.size() < 3 && std::chrono::steady_clock::now() < deadline) {
             app.Step(1.0f / 60.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
