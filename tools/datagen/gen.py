@@ -513,7 +513,7 @@ WILD = [
 ]
 for rid, name, gender, zx, zy, tal, weapon, arts_, tier in WILD:
     slots = ["Fangju"] if tier < 2 else ["Fangju", "Xiezi", "Yaodai"] if tier < 5 else list(SLOT_TYPE)
-    eq = gear(tier, weapon, slots, qh=min(12, tier * 1)) if (weapon is not None or tier >= 2) else {}
+    eq = gear(tier, weapon, slots, qh=min(12, tier * 1)) if tier >= 1 else {}  # the weakest fight bare-handed
     role(rid, name, gender, zx, zy, tal, eq, (1801, art_level(tier)) if tier >= 3 else None,
          [(a, art_level(tier)) for a in arts_])
 
@@ -531,8 +531,8 @@ for m, _ in MENPAI:
         gender = SECT_GENDER[m] if rank != 2 else 1 - SECT_GENDER[m]
         n_arts = 2 + rank
         arts_ = [(a, art_level(tier)) for a in fav[:n_arts]]
-        tal = [[1], [12], [12, 21], [12, 22, 24], [40, 33, 34]][rank]
-        slots = ["Fangju", "Xiezi", "Yaodai", "Hujian", "Jiezi", "Yupei", "Xianglian"][:2 + rank]
+        tal = [[], [12], [12, 21], [12, 22, 24], [40, 33, 34]][rank]
+        slots = ["Fangju", "Xiezi", "Yaodai", "Hujian", "Jiezi", "Yupei", "Xianglian"][:2 * rank]
         eq = gear(grade, SECT_WEAPON[m], slots, qh=rank * 2, gems=[gem_ids[(4, min(2, rank // 2))]] if rank >= 2 else [])
         role(rid, name, gender, 800 + rank * 60, 1000 + rank * 60, tal, eq, (xinfa, art_level(tier)), arts_)
         sect_role[(m, rank)] = rid
@@ -646,7 +646,7 @@ DUNGEON_PLAN = {
 }
 # Ordinary enemies per region: template ids
 REGION_ENEMIES = {
-    1: [101, 102, 103, 210, 240],
+    1: [101, 102, 210, 103, 240],
     2: [103, 104, 105, 107, 241, 211, 220],
     3: [104, 108, 109, 221, 231, 230, 232],
     4: [109, 110, 281, 282, 251, 280],
@@ -666,7 +666,8 @@ for r, name, grade, enter in REGIONS:
     for k, (dname, steps, (cmin, cmax), zhaomu, key, bosses) in enumerate(plan):
         aid = base + 10 + k
         lv = lv0 + k * 3
-        ordinary = "*".join(enemy(rid, lv + d) for rid in REGION_ENEMIES[r] for d in (0, 2))
+        foes = REGION_ENEMIES[r][:3 + 2 * k]  # later dungeons of a region field more kinds of foe
+        ordinary = "*".join(enemy(rid, lv + d) for rid in foes for d in (0, 2))
         dl = lv + 3
         if r == 8 and k == 2:  # the unmapped island: no level shown, one lone hermit
             dl = 0
