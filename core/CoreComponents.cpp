@@ -6,6 +6,7 @@
 #include "core/DialogWindow.h"
 #include "core/EventManager.h"
 #include "core/ListWindow.h"
+#include "core/LogWindow.h"
 #include "core/NavBtn.h"
 #include "core/PromptWindow.h"
 #include "core/ScrollRectWindow.h"
@@ -25,6 +26,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<EventManager>("EventManager");
     registry.Register<ListItem>("ListItem");
     registry.Register<ListWindow>("ListWindow");
+    registry.Register<LogWindow>("LogWindow");
     registry.Register<NavBtn>("NavBtn");
     registry.Register<NormalWindow>("NormalWindow");
     registry.Register<PromptItem>("PromptItem");

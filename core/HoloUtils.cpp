@@ -61,10 +61,12 @@ HoloUtils::CsvRows HoloUtils::ParseCsv(const std::string& text) {
     return rows;
 }
 
-HoloUtils::CsvRows HoloUtils::LoadCsv(const std::string& fileName) {
+HoloUtils::CsvRows HoloUtils::LoadCsv(const std::string& fileName) { return ParseCsv(LoadCsvText(fileName)); }
+
+std::string HoloUtils::LoadCsvText(const std::string& fileName) {
     auto text = LoaderSlot()("Datas/Csv/" + fileName);
     if (!text) throw GameError("table " + fileName + ": resource \"Datas/Csv/" + fileName + "\" not found");
-    return ParseCsv(*text);
+    return *text;
 }
 
 std::optional<std::string> HoloUtils::LoadText(const std::string& path) { return LoaderSlot()(path); }

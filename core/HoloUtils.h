@@ -32,6 +32,8 @@ public:
     static CsvRows ParseCsv(const std::string& text);
     // Loads "Datas/Csv/" + fileName through the text loader and parses it; throws GameError when missing.
     static CsvRows LoadCsv(const std::string& fileName);
+    // The raw text of "Datas/Csv/" + fileName through the text loader; throws GameError when missing.
+    static std::string LoadCsvText(const std::string& fileName);
     // Replaces the resource text loader (the engine installs its own; tests point it at fixtures).
     static void SetTextLoader(TextLoader loader);
     // The raw text of a resource through the text loader; nullopt when missing (table checks
