@@ -1,0 +1,1 @@
+#include "tests/save/SaveFixture.h"

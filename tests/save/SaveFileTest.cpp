@@ -1,0 +1,179 @@
+#include <dlfcn.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <string_view>
+
+#include "tests/save/SaveFixture.h"
+
+namespace {
+
+// Set in a child process to die at the moment a finished temporary file is renamed into place.
+std::atomic<bool> g_killAtRename{false};
+
+}  // namespace
+
+// Stands in for the C library's rename in this test program: the kill test uses it to stop the
+// process between writing the temporary file and replacing the save file.
+extern "C" int rename(const char* from, const char* to) {
+    if (g_killAtRename.load() && std::string_view(to).ends_with("/System.data")) std::raise(SIGKILL);
+    using RenameFn = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<RenameFn>(dlsym(RTLD_NEXT, "rename"));
+    return real(from, to);
+}
+
+TEST_F(SaveTest, NoFileMeansNoSave) {
+    EXPECT_EQ(Saves().Load(), nullptr);
+    EXPECT_FALSE(Saves().HasSave());
+    EXPECT_FALSE(Saves().GetJsonSave().has_value());
+    Saves().DeleteSaveFile();
+    Saves().Delete();
+    EXPECT_FALSE(Saves().HasSave());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Saves().SaveFilePath().filename(), "System.data");
+}
+
+TEST_F(SaveTest, NewSaveComesBackWithThePlayerInTheCentre) {
+    GameManager::Instance().OpenId = "open-7";
+    GameManager::Instance().CreateNewSave(CreatePlayerData{"萧峰", Gender::男, 2});
+    ASSERT_TRUE(Saves().HasSave());
+    auto loaded = Saves().Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->openId, "open-7");
+    EXPECT_EQ(loaded->player->RoleName, "萧峰");
+    EXPECT_EQ(loaded->zhenfaRoles[4].get(), loaded->player.get());
+    EXPECT_EQ(std::count(loaded->zhenfaRoles.begin(), loaded->zhenfaRoles.end(), nullptr), 8);
+    EXPECT_EQ(loaded->juexingTalentIds, std::vector<int>{2});
+    EXPECT_TRUE(loaded->dizis.empty());
+    EXPECT_TRUE(loaded->items.empty());
+    EXPECT_TRUE(loaded->customReleaseDatas.empty());
+    EXPECT_EQ(loaded->jinqian, 0);
+}
+
+TEST_F(SaveTest, RichStateRoundTripsThroughTheFile) {
+    auto rich = RichSave();
+    GameManager::Instance().save = rich;
+    ASSERT_TRUE(Saves().Save());
+    auto loaded = Saves().Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Canon(*loaded), Canon(*rich));
+    ExpectRichShape(*loaded);
+
+    // A disciple found by identity in the lineup can be dismissed by identity.
+    auto d = loaded->dizis[0];
+    std::erase(loaded->dizis, d);
+    for (auto& cell : loaded->zhenfaRoles) {
+        if (cell == d) cell.reset();
+    }
+    EXPECT_EQ(loaded->zhenfaRoles[0], nullptr);
+    EXPECT_EQ(loaded->zhenfaRoles[4].get(), loaded->player.get());
+}
+
+TEST_F(SaveTest, FileHoldsTheStandardStream) {
+    GameManager::Instance().save = RichSave();
+    ASSERT_TRUE(Saves().Save());
+    const std::string bytes = folder->Read("System.data").value();
+    for (const char* text : {"Jianghu", "Save", "Player", "Dizi", "EquipItem", "Item+itemId", "Role+UnquieID",
+                             "System.Collections.Generic.List`1[[Item, Jianghu]]",
+                             "System.Collections.Generic.Dictionary`2[[System.Int32, mscorlib],[WuxueData, Jianghu]]",
+                             "_items", "_size", "_version", "value__", "KeyValuePairs"}) {
+        EXPECT_NE(bytes.find(text), std::string::npos) << text;
+    }
+    EXPECT_EQ(bytes.find("System.Version"), std::string::npos);
+}
+
+TEST_F(SaveTest, EveryCutOfTheFileIsRejectedCleanly) {
+    GameManager::Instance().save = RichSave();
+    const std::string bytes = SaveManager::SerializeSave(*GameManager::Instance().save);
+    for (std::size_t n = 0; n < bytes.size(); n += 13) {
+        EXPECT_THROW(SaveManager::DeserializeSave(std::string_view(bytes).substr(0, n)), GameError) << n;
+    }
+}
+
+TEST_F(SaveTest, FailedWriteAnswersFalseWithAToastAndKeepsTheOldFile) {
+    GameManager::Instance().save = RichSave();
+    ASSERT_TRUE(Saves().Save());
+    const std::string before = folder->Read("System.data").value();
+    // A data folder whose directory vanished cannot take the temporary file.
+    auto gone = std::make_shared<platform::DataFolder>(tmp.Path() / "gone");
+    std::filesystem::remove_all(tmp.Path() / "gone");
+    Saves().SetDataFolder(gone);
+    GameManager::Instance().save->jinqian = 5;
+    EXPECT_FALSE(Saves().Save());
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, WindowManager::MessageKind::Error);
+    EXPECT_EQ(messages[0].text, "存档失败");
+    Saves().SetDataFolder(folder);
+    EXPECT_EQ(folder->Read("System.data").value(), before);
+    GameManager::Instance().save.reset();
+    EXPECT_FALSE(Saves().Save());
+}
+
+TEST_F(SaveTest, DamagedFileFallsBackToTheBackup) {
+    auto rich = RichSave();
+    GameManager::Instance().save = rich;
+    ASSERT_TRUE(Saves().Save());
+    const std::string first = Canon(*rich);
+    rich->jinqian = 999;
+    ASSERT_TRUE(Saves().Save());  // the first file is now the backup
+    folder->WriteAtomic("System.data", "garbage");
+    auto loaded = Saves().Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Canon(*loaded), first);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(folder->Read("System.data.damaged").value(), "garbage");
+    // The restored file is the save file again.
+    ASSERT_TRUE(Saves().Load());
+}
+
+TEST_F(SaveTest, DamagedFileWithoutBackupIsMovedAsideAndThePlayerTold) {
+    folder->WriteAtomic("System.data", std::string("\x00\x01\x00\x00\x00", 5));
+    EXPECT_EQ(Saves().Load(), nullptr);
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, WindowManager::MessageKind::Dialog);
+    EXPECT_NE(messages[0].text.find("System.data.damaged"), std::string::npos);
+    EXPECT_FALSE(Saves().HasSave());
+    EXPECT_TRUE(folder->Exists("System.data.damaged"));
+    // The new game's first save does not touch the damaged file.
+    GameManager::Instance().CreateNewSave(CreatePlayerData{"萧峰", Gender::男, 1});
+    EXPECT_TRUE(Saves().HasSave());
+    EXPECT_EQ(folder->Read("System.data.damaged").value(), std::string("\x00\x01\x00\x00\x00", 5));
+}
+
+TEST_F(SaveTest, DeleteRemovesTheFileAndItsBackup) {
+    GameManager::Instance().save = RichSave();
+    ASSERT_TRUE(Saves().Save());
+    ASSERT_TRUE(Saves().Save());
+    ASSERT_TRUE(folder->Exists("System.data.bak"));
+    Saves().DeleteSaveFile();
+    EXPECT_FALSE(Saves().HasSave());
+    EXPECT_FALSE(folder->Exists("System.data.bak"));
+    EXPECT_EQ(Saves().Load(), nullptr);
+}
+
+TEST_F(SaveTest, KillDuringSaveLeavesThePreviousSaveReadable) {
+    auto rich = RichSave();
+    GameManager::Instance().save = rich;
+    ASSERT_TRUE(Saves().Save());
+    const std::string before = Canon(*rich);
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child works in this test's data folder
+    EXPECT_EXIT(
+        {
+            GameManager::Instance().save->jinqian = 1;
+            g_killAtRename = true;
+            SaveManager::Instance().Save();
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    // The child died with its finished temporary file not yet renamed.
+    bool leftTemp = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder->Root())) {
+        leftTemp = leftTemp || entry.path().filename().string().rfind(".System.data.", 0) == 0;
+    }
+    EXPECT_TRUE(leftTemp);
+    auto loaded = Saves().Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Canon(*loaded), before);
+}
