@@ -33,8 +33,6 @@ public:
         Fail("step");
         return false;
     }
-    // Runs a statement that must not fail on a constraint; answers the error code otherwise.
-    int StepCode() { return sqlite3_step(stmt_); }
     std::int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
     std::string Text(int column) const {
         const auto* p = sqlite3_column_text(stmt_, column);
