@@ -53,7 +53,10 @@ BattleRoleList ToList(const BattleGrid& grid) { return BattleRoleList(grid.begin
 
 }  // namespace
 
-BattleManager::~BattleManager() = default;
+BattleManager::~BattleManager() {
+    if (EventManager::HasInstance())
+        EventManager::Instance().RemoveListener(EventText::BattleExit, EventManager::Action(this, "BattleExit", nullptr));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Set-up and the step machine

@@ -25,11 +25,6 @@ int Stat(const BattleRole& role, int base, BuffType up, BuffType down) {
     return AttrWithBuffType(role, s1, up, down);
 }
 
-const Wuxue* AsWuxue(const std::shared_ptr<Wuxue>& w) { return w.get(); }
-const Wuxue* AsWuxue(const Wuxue& w) { return &w; }
-std::shared_ptr<Wuxue> Share(const std::shared_ptr<Wuxue>& w) { return w; }
-std::shared_ptr<Wuxue> Share(const Wuxue& w) { return std::make_shared<Wuxue>(w); }
-
 }  // namespace
 
 int CeilPercent(int product) { return Ceil(static_cast<float>(product) / 100.0f); }
@@ -99,10 +94,8 @@ void AddMp(BattleRole& role, int amount) {
 
 std::shared_ptr<Wuxue> GetWuxue(const BattleRole& role, int wuxueId) {
     if (!role.Wuxues) return nullptr;
-    for (const auto& entry : *role.Wuxues) {
-        const Wuxue* w = AsWuxue(entry);
-        if (w && w->wuxueId == wuxueId) return Share(entry);
-    }
+    for (const auto& entry : *role.Wuxues)
+        if (entry && entry->wuxueId == wuxueId) return entry;
     return nullptr;
 }
 

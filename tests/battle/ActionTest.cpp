@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "BattleTestSupport.h"
+#include "battle/BattleText.h"
+#include "core/ColorManager.h"
+
+namespace {
+using namespace battle_test;
+namespace br = battle_role;
+
+// Single actions of one role in a duel, on the fixture arts.
+class ActionTest : public BattleWorld {
+protected:
+    void SetUp() override {
+        BattleWorld::SetUp();
+        actor = MakeRole("甲", Camp::我方, 100, 50);
+        foe = MakeRole("乙", Camp::敌方, 1000, 50);
+        BattleGrid actors{};
+        BattleGrid enemies{};
+        actors[4] = actor;
+        enemies[4] = foe;
+        Battle().BeginCustomBattle(actors, enemies);
+        Battle().SetCurrentRoleForTest(actor);
+    }
+
+    void Learn(BattleRole& role, int wuxueId, int slot) {
+        auto art = WuxueManager::Instance().CreateWuxue(wuxueId);
+        role.Wuxues->push_back(art);
+        (*role.Release)[static_cast<std::size_t>(slot)] = wuxueId;
+    }
+
+    std::shared_ptr<BattleRole> actor;
+    std::shared_ptr<BattleRole> foe;
+    const ColorManager& colors = ColorManager::Instance();
+};
+
+TEST_F(ActionTest, PoisonFellsTheRoleBeforeItActs) {
+    actor->Hp = 10;
+    br::AddBuff(*actor, Buff{BuffType::中毒, 0, 15, 3});
+    auto commands = Battle().GetActionLists();
+    ASSERT_EQ(commands.size(), 1u);
+    ASSERT_EQ(commands[0].ActionDatas.size(), 1u);
+    EXPECT_EQ(commands[0].ActionDatas[0].Hp.x, 10);
+    EXPECT_EQ(commands[0].ActionDatas[0].Hp.y, 0);
+    EXPECT_EQ(commands[0].ActionDatas[0].DamageTexts, (std::vector<std::string>{colors.DuText(15, true)}));
+    const std::string& log = commands[0].Log;
+    EXPECT_EQ(log, BattleText::RoleActionBegin(*actor) + BattleText::DuText(*actor, 15) + BattleText::DieText(*actor));
+}
+
+TEST_F(ActionTest, PoisonedRoleThatGetsUpActsOn) {
+    actor->Hp = 10;
+    actor->RebornCount = 1;
+    br::AddBuff(*actor, Buff{BuffType::中毒, 0, 15, 3});
+    auto commands = Battle().GetActionLists();
+    ASSERT_GE(commands.size(), 2u);
+    EXPECT_EQ(commands[0].ActionDatas[0].Hp.y, 1);
+    EXPECT_NE(commands[0].Log.find("没有倒下，继续战斗"), std::string::npos);
+}
+
+TEST_F(ActionTest, MpLossAndRegenerationAtTheStart) {
+    br::AddBuff(*actor, Buff{BuffType::散功, 0, 20, 3});
+    auto commands = Battle().GetActionLists();
+    const ActionData& start = commands[0].ActionDatas[0];
+    EXPECT_EQ(start.Mp.y, 30);
+    EXPECT_EQ(start.Hp.y, start.Hp.x);
+
+    auto healer = MakeRole("丙", Camp::我方, 1000);
+    br::AddBuff(*healer, Buff{BuffType::重伤, 0, 30, 3});
+    SetPassive(*healer, 304, 10);
+    EXPECT_EQ(BattleManager::AddHpWithPassive(*healer, 100), 80);
+    br::AddBuff(*healer, Buff{BuffType::重伤, 0, 150, 3});
+    EXPECT_EQ(BattleManager::AddHpWithPassive(*healer, 100), 0);
+    br::AddBuff(*healer, Buff{BuffType::滞气, 0, 25, 3});
+    EXPECT_EQ(BattleManager::AddMpWithPassive(*healer, 40), 30);
+}
+
+TEST_F(ActionTest, AStunnedRoleLosesItsTurnAndItsStunCountsDown) {
+    br::AddBuff(*actor, Buff{BuffType::晕眩, 0, 0, 1});
+    auto commands = Battle().GetActionLists();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].Log, BattleText::RoleActionBegin(*actor) + BattleText::ContainedText(*actor));
+    EXPECT_EQ(foe->Hp, 1000);
+    auto countdown = Battle().BuffReduceRound();
+    ASSERT_TRUE(countdown);
+    EXPECT_TRUE(countdown->ActionDatas.empty());
+    EXPECT_EQ(countdown->Log, BattleText::RemoveBuffText(*actor, BuffType::晕眩));
+    EXPECT_TRUE(actor->Buffs.empty());
+    EXPECT_FALSE(Battle().BuffReduceRound());
+}
+
+TEST_F(ActionTest, MoveSlots) {
+    Learn(*actor, 5001, 0);  // costs 30
+    actor->Mp = 10;
+    auto commands = Battle().GetActionLists();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1].ActionDatas[0].DamageTexts.front(), "<color=white>普攻</color>");
+    EXPECT_EQ(actor->ReleaseIndex, 0);  // short of MP: the same slot next turn
+
+    actor->Mp = 50;
+    commands = Battle().GetActionLists();
+    EXPECT_EQ(commands[1].ActionDatas[0].DamageTexts.front(), WuxueManager::Instance().WuxueNameWithColor(5001));
+    EXPECT_EQ(actor->Mp, 20);
+    EXPECT_EQ(actor->ReleaseIndex, 1);
+
+    commands = Battle().GetActionLists();  // slot 1 is empty: a basic attack, and it is passed over
+    EXPECT_EQ(commands[1].ActionDatas[0].DamageTexts.front(), "<color=white>普攻</color>");
+    EXPECT_EQ(actor->ReleaseIndex, 2);
+
+    actor->ReleaseIndex = 0;
+    actor->Mp = 50;
+    br::AddBuff(*actor, Buff{BuffType::封穴, 0, 0, 5});
+    commands = Battle().GetActionLists();  // sealed: basic attack, the slot stays
+    EXPECT_EQ(commands[1].ActionDatas[0].DamageTexts.front(), "<color=white>普攻</color>");
+    EXPECT_EQ(actor->ReleaseIndex, 0);
+    EXPECT_EQ(actor->Mp, 50);
+}
+
+TEST_F(ActionTest, ComboHitsDecayAndStopOnAFailedRoll) {
+    SetPassive(*actor, 414, 100);
+    // Start: no draws. Hit 1: spread. Combo 1 at 100: no roll. Hit 2: spread. Combo 2 at 80: roll 81 fails.
+    ScriptedRandom random{0, 0, 81};
+    auto commands = Battle().GetActionLists();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[1].ActionDatas[1].Hp.x - commands[1].ActionDatas[1].Hp.y, 33);
+    EXPECT_EQ(commands[2].ActionDatas[0].DamageTexts.front(), colors.AgainTypeText("连击"));
+    EXPECT_EQ(commands[2].ActionDatas[1].Hp.x - commands[2].ActionDatas[1].Hp.y, 27);  // ceil(0.8 x 33)
+    EXPECT_EQ(random.Remaining(), 0u);
+}
+
+TEST_F(ActionTest, LeftAndRightCastsTheArtTwice) {
+    Learn(*actor, 5001, 0);
+    actor->Mp = 50;
+    actor->MaxMp = 100;
+    actor->Mp = 70;
+    SetPassive(*actor, 420, 100);
+    auto commands = Battle().GetActionLists();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_NE(commands[2].Log.find(BattleText::ActionTypeText(*actor, ActionType::左右互博)), std::string::npos);
+    EXPECT_EQ(actor->Mp, 10);
+    EXPECT_EQ(actor->ReleaseIndex, 1);
+}
+
+TEST_F(ActionTest, ABuffOfOneRoundEndsAfterTheBearersNextAction) {
+    br::AddBuff(*actor, Buff{BuffType::强攻, 0, 5, 1});
+    br::AddBuff(*actor, Buff{BuffType::金刚, 0, 5, 2});
+    Battle().GetActionLists();
+    auto countdown = Battle().BuffReduceRound();
+    ASSERT_TRUE(countdown);
+    EXPECT_EQ(countdown->Log, BattleText::RemoveBuffText(*actor, BuffType::强攻));
+    ASSERT_EQ(actor->Buffs.size(), 1u);
+    EXPECT_EQ(actor->Buffs[0]->Round, 1);
+}
+
+TEST_F(ActionTest, SelfBuffsOfAnArtLandOnTheUser) {
+    Learn(*actor, 5002, 0);  // 开山掌: 强攻 10 for 2 rounds on the user, always
+    auto commands = Battle().GetActionLists();
+    EXPECT_EQ(br::BuffTypeValue(*actor, BuffType::强攻), 10);
+    EXPECT_NE(commands[1].Log.find(BattleText::AddBuff(*actor, BuffType::强攻)), std::string::npos);
+}
+
+TEST_F(ActionTest, PoisonArtsAddTheirStageDamage) {
+    Learn(*actor, 5003, 0);  // 毒术 with 15 poison at level 1
+    SetPassive(*actor, 111, 20);
+    auto buffs = BattleManager::ReleaseEffectToBuff(*actor, {}, actor->Wuxues->front().get());
+    ASSERT_EQ(buffs.size(), 1u);
+    EXPECT_EQ(buffs[0].BuffType, BuffType::中毒);
+    EXPECT_EQ(buffs[0].Value, 18);
+    EXPECT_EQ(buffs[0].Round, 1);
+}
+
+TEST_F(ActionTest, SelfPurificationRollsEachDebuff) {
+    br::AddBuff(*actor, Buff{BuffType::虚弱, 0, 5, 3});
+    br::AddBuff(*actor, Buff{BuffType::中毒, 0, 1, 3});
+    SetPassive(*actor, 400, 100);  // 解除虚弱
+    auto commands = Battle().GetActionLists();
+    EXPECT_FALSE(br::HasBuffType(*actor, BuffType::虚弱));
+    EXPECT_NE(commands[0].Log.find(BattleText::RemoveBuffText(*actor, BuffType::虚弱)), std::string::npos);
+    EXPECT_EQ(commands[0].ActionDatas[0].DamageTexts.front(), colors.PurifyText("虚弱"));
+}
+}  // namespace

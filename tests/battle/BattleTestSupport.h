@@ -1,0 +1,169 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleRoleRules.h"
+#include "battle/BattleSave.h"
+#include "battle/BuffManager.h"
+#include "battle/HeadlessBattleView.h"
+#include "core/HoloUtils.h"
+#include "core/RandomSource.h"
+#include "core/WindowManager.h"
+#include "model/BattleRole.h"
+#include "model/ExperienceManager.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/JianghuManager.h"
+#include "model/PassiveManager.h"
+#include "model/RoleManager.h"
+#include "model/TalentManager.h"
+#include "model/WuxueManager.h"
+
+namespace battle_test {
+
+// A fighter with plain numbers, no passives, no arts; full HP and MP.
+inline std::shared_ptr<BattleRole> MakeRole(const std::string& name, Camp camp, int hp = 100, int mp = 50) {
+    auto role = std::make_shared<BattleRole>();
+    role->RoleName = name;
+    role->Camp = camp;
+    role->Level = 10;
+    role->Hp = role->MaxHp = hp;
+    role->Mp = role->MaxMp = mp;
+    role->WgAtk = 40;
+    role->NgAtk = 20;
+    role->WgDef = 10;
+    role->NgDef = 10;
+    role->Hit = 20;
+    role->Dodge = 0;
+    role->Action = 10;
+    role->Wuxues = std::make_shared<BattleRole::WuxueList>();
+    role->Release = std::make_shared<BattleRole::ReleaseSlots>();
+    role->RecoverStrategy = std::make_shared<RecoverStrategy>(RecoverStrategy::CreateDefault());
+    return role;
+}
+
+inline void SetPassive(BattleRole& role, int type, int value) { role.Passives.Merge(static_cast<PassiveType>(type), value); }
+
+// Installs a scripted random source for the test's scope and restores the default afterwards.
+class ScriptedRandom {
+public:
+    ScriptedRandom(std::initializer_list<int> values) : source_(std::make_shared<ScriptedRandomSource>(values)) {
+        HoloUtils::SetRandomSource(source_);
+    }
+    ~ScriptedRandom() { HoloUtils::SetRandomSource(nullptr); }
+    ScriptedRandom(const ScriptedRandom&) = delete;
+    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
+    void Push(int value) { source_->Push(value); }
+    int Draws() const { return source_->Draws(); }
+    std::size_t Remaining() const { return source_->Remaining(); }
+
+private:
+    std::shared_ptr<ScriptedRandomSource> source_;
+};
+
+// Points the table loader at a folder holding "<name>.csv".
+inline void UseTables(const std::string& folder) {
+    HoloUtils::SetTextLoader([folder](const std::string& path) -> std::optional<std::string> {
+        std::string name = path.substr(path.find_last_of('/') + 1);
+        std::ifstream in(folder + "/" + name + ".csv", std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    });
+}
+
+inline std::string FixtureDir() { return std::string(JH_SOURCE_DIR) + "/tests/battle/fixtures"; }
+
+// Loads the tables the battle reads, in start-up order.
+inline void LoadTables(const std::string& folder) {
+    UseTables(folder);
+    TalentManager::Instance().Init();
+    ItemManager::Instance().Init();
+    WuxueManager::Instance().Init();
+    PassiveManager::Instance().Init();
+    RoleManager::Instance().Init();
+    JianghuManager::Instance().Init();
+    ExperienceManager::Instance().Init();
+    BuffManager::Instance().Init();
+}
+
+// Drops every manager the battle touches.
+inline void ResetManagers() {
+    BattleManager::ResetInstance();
+    GameManager::ResetInstance();
+    WindowManager::ResetInstance();
+    BuffManager::ResetInstance();
+    ExperienceManager::ResetInstance();
+    JianghuManager::ResetInstance();
+    RoleManager::ResetInstance();
+    PassiveManager::ResetInstance();
+    WuxueManager::ResetInstance();
+    ItemManager::ResetInstance();
+    TalentManager::ResetInstance();
+    battle_save::SetSaveHook(nullptr);
+    HoloUtils::SetRandomSource(nullptr);
+}
+
+}  // namespace battle_test
+
+namespace battle_test {
+
+// The fixture world: tables loaded, a save with one strong hero in lineup cell 4, a headless
+// screen, and every save the battle asks for counted (with the currencies at that moment).
+class BattleWorld : public ::testing::Test {
+protected:
+    struct SaveSnapshot {
+        int shengwang = 0;
+        int jinqian = 0;
+        int yuanbao = 0;
+        int experience = 0;
+    };
+
+    void SetUp() override {
+        LoadTables(FixtureDir());
+        auto save = std::make_shared<Save>();
+        hero = std::make_shared<Player>();
+        hero->UnquieID = "hero";
+        hero->RoleName = "少侠";
+        hero->Level = 5;
+        hero->liliang = hero->tipo = hero->neigong = hero->zhenqi = hero->shenfa = hero->qinggong = 30;
+        hero->RecoverStrategy = RecoverStrategy::CreateDefault();
+        save->player = hero;
+        save->zhenfaRoles[4] = hero;
+        GameManager::Instance().save = save;
+        view = std::make_shared<HeadlessBattleView>();
+        BattleManager::Instance().BindView(view);
+        battle_save::SetSaveHook([this] {
+            const Save& s = *GameManager::Instance().save;
+            saves.push_back({s.shengwang, s.jinqian, s.yuanbao, hero->Experience});
+        });
+        HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(7));
+    }
+    void TearDown() override { ResetManagers(); }
+
+    BattleManager& Battle() { return BattleManager::Instance(); }
+    Save& CurrentSave() { return *GameManager::Instance().save; }
+
+    // Calls NextStep as the idle screen would until the predicate holds; false when it never does.
+    template <typename Pred>
+    bool RunUntil(Pred pred, int maxCalls = 2000) {
+        for (int i = 0; i < maxCalls; ++i) {
+            if (pred()) return true;
+            Battle().NextStep();
+        }
+        return pred();
+    }
+
+    std::shared_ptr<Player> hero;
+    std::shared_ptr<HeadlessBattleView> view;
+    std::vector<SaveSnapshot> saves;
+};
+
+}  // namespace battle_test
