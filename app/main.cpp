@@ -1,6 +1,8 @@
 // The game executable: a window, or with --headless an offscreen surface; --script FILE runs
 // driver steps and exits non-zero with the failing line.
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -13,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/SdlRenderer.h"
 #include "engine/TestDriver.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -23,10 +26,11 @@ struct Args {
     int height = 0;
     int frames = 1;
     std::string font;
+    std::string settings;
 };
 
 void Usage() {
-    std::cerr << "usage: jianghu [--headless] [--script FILE] [--size WxH] [--frames N] [--font FILE]\n";
+    std::cerr << "usage: jianghu [--headless] [--script FILE] [--size WxH] [--frames N] [--font FILE] [--settings FILE]\n";
 }
 
 bool Parse(int argc, char** argv, Args& a) {
@@ -46,6 +50,10 @@ bool Parse(int argc, char** argv, Args& a) {
             const char* v = value();
             if (!v) return false;
             a.frames = std::atoi(v);
+        } else if (arg == "--settings") {
+            const char* v = value();
+            if (!v) return false;
+            a.settings = v;
         } else if (arg == "--font") {
             const char* v = value();
             if (!v) return false;
@@ -74,7 +82,14 @@ int main(int argc, char** argv) {
         options.offscreen = args.headless;
         options.width = args.width > 0 ? args.width : (args.headless ? 1080 : 540);
         options.height = args.height > 0 ? args.height : (args.headless ? 1920 : 960);
+        // The font: the command line, else the settings file, else the first CJK font on the system.
+        std::error_code ec;
+        const auto exeDir = std::filesystem::canonical("/proc/self/exe", ec).parent_path();
+        const platform::Settings settings = platform::Settings::Load(
+            args.settings.empty() ? std::nullopt : std::optional<std::filesystem::path>(args.settings), exeDir);
         options.fontPath = args.font;
+        if (options.fontPath.empty() && std::filesystem::is_regular_file(settings.Font(), ec))
+            options.fontPath = settings.Font();
         auto renderer = std::make_unique<engine::SdlRenderer>(options);
         engine::SdlRenderer* sdl = renderer.get();
         engine::App app(std::move(renderer));

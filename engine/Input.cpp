@@ -102,7 +102,7 @@ const std::vector<HitEntry>& Targets() {
     State& s = S();
     if (s.hitVersion != SceneManager::Version()) {
         s.hits.clear();
-        for (Object* r : SceneManager::Instance().roots()) Collect(r, {}, false, s.hits);
+        for (Object* r : SceneManager::Instance().drawOrder()) Collect(r, {}, false, s.hits);
         s.hitVersion = SceneManager::Version();
     }
     return s.hits;

@@ -164,6 +164,13 @@ Vector2 RectTransform::lossyScale() const { return World().scale; }
 
 Rect RectTransform::WorldRect() const { return World().world; }
 
+Vector2 RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint) const {
+    const Cache& c = World();
+    const Vector2 p = Screen::ScreenToCanvas(screenPoint);
+    const float sx = c.scale.x == 0 ? 1 : c.scale.x, sy = c.scale.y == 0 ? 1 : c.scale.y;
+    return {(p.x - c.pos.x) / sx, (p.y - c.pos.y) / sy};
+}
+
 // ---------------------------------------------------------------- Object
 
 Object::Object(Key, std::string name) : name_(std::move(name)) {}

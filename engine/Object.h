@@ -76,6 +76,8 @@ public:
     Vector2 lossyScale() const;
     // The rectangle in canvas space.
     Rect WorldRect() const;
+    // A screen point in this rectangle's own space (relative to its pivot, scale undone).
+    Vector2 ScreenPointToLocalPoint(Vector2 screenPoint) const;
 
 private:
     friend class Object;

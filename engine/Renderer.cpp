@@ -123,7 +123,7 @@ void DrawObject(Object* o, Painter& painter) {
 void RenderScene(Renderer& renderer) {
     renderer.BeginFrame(Screen::width(), Screen::height());
     Painter painter(renderer);
-    for (Object* r : SceneManager::Instance().roots()) DrawObject(r, painter);
+    for (Object* r : SceneManager::Instance().drawOrder()) DrawObject(r, painter);
     renderer.EndFrame();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Internal.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/Widgets.h"
 
 namespace engine {
 
@@ -77,6 +78,12 @@ std::vector<Object*> SceneManager::roots() const {
     out.reserve(roots_.size());
     for (const auto& r : roots_)
         if (!r->IsDestroyed()) out.push_back(r.get());
+    return out;
+}
+
+std::vector<Object*> SceneManager::drawOrder() const {
+    std::vector<Object*> out = roots();
+    std::stable_partition(out.begin(), out.end(), [](Object* r) { return r->GetComponent<Canvas>() == nullptr; });
     return out;
 }
 

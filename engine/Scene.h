@@ -32,8 +32,11 @@ public:
     // Number of completed loads.
     int loadCount() const { return loadCount_; }
 
-    // All roots in draw order (kept roots first in creation order, then the scene's).
+    // All roots in creation order.
     std::vector<Object*> roots() const;
+    // Roots in drawing and hit order: plain roots first, then roots with a Canvas (screen overlays),
+    // each group in creation order.
+    std::vector<Object*> drawOrder() const;
     Object* FindRoot(const std::string& name) const;
     // Destroys every object, kept ones too, and forgets the pending load (tests, shutdown).
     void Clear();

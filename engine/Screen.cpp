@@ -1,5 +1,7 @@
 #include "engine/Screen.h"
 
+#include <SDL.h>
+
 #include "engine/EngineError.h"
 #include "engine/Scene.h"
 
@@ -8,6 +10,7 @@ namespace engine {
 namespace {
 int g_width = 1080;
 int g_height = 1920;
+bool g_keepAwake = false;
 }  // namespace
 
 int Screen::width() { return g_width; }
@@ -30,5 +33,16 @@ Rect Screen::CanvasRect() { return {0, 0, static_cast<float>(kDesignWidth), stat
 Vector2 Screen::ScreenToCanvas(Vector2 p) { return {p.x / Scale(), p.y / Scale()}; }
 
 Vector2 Screen::CanvasToScreen(Vector2 p) { return {p.x * Scale(), p.y * Scale()}; }
+
+void Screen::SetKeepAwake(bool on) {
+    g_keepAwake = on;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+bool Screen::keepAwake() { return g_keepAwake; }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ public:
     static Rect CanvasRect();
     static Vector2 ScreenToCanvas(Vector2 screenPoint);
     static Vector2 CanvasToScreen(Vector2 canvasPoint);
+    // Keeps the display from dimming while on (battles); off gives the system setting back.
+    static void SetKeepAwake(bool on);
+    static bool keepAwake();
 };
 
 }  // namespace engine

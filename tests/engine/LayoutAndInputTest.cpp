@@ -220,3 +220,21 @@ TEST_F(EngineTest, DraggingAScrollListDoesNotClickTheRowUnderThePointer) {
     app->Step(0.016f);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
 }
+
+TEST_F(EngineTest, CanvasRootsDrawAndCatchHitsAboveOtherRoots) {
+    Object* canvas = MakeCanvas();
+    Object* button = MakeBox(canvas, "Btn", {0, 0}, {200, 100});
+    button->AddComponent<Image>();
+    int clicks = 0;
+    button->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    // A later plain root over the same place stays below the canvas.
+    Object* world = Object::Create("World");
+    world->rectTransform().SetAnchors({0, 0}, {1, 1});
+    world->rectTransform().SetSizeDelta({0, 0});
+    world->AddComponent<Image>();
+    driver->Tap("Canvas/Btn");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(SceneManager::Instance().drawOrder(), (std::vector<Object*>{world, canvas}));
+    const Vector2 local = button->rectTransform().ScreenPointToLocalPoint(Screen::CanvasToScreen({560, 970}));
+    EXPECT_EQ(local, (Vector2{20, 10}));
+}
