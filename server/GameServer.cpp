@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
+#include <openssl/crypto.h>
 
 #include <stdexcept>
 
@@ -237,7 +238,9 @@ void GameServer::Route() {
         if (!saveOpenId) return Reply(res, "400#云存档数据无效");
         const std::string expected = platform::Md5HexUpper(fields[0] + fields[2] + fields[3] + fields[4] +
                                                            *saveOpenId + config_.uploadKey);
-        if (fields[5] != expected) return Reply(res, "403#存档校验失败，上传被拒绝");
+        const bool tokenOk = fields[5].size() == expected.size() &&
+                             CRYPTO_memcmp(fields[5].data(), expected.data(), expected.size()) == 0;
+        if (!tokenOk) return Reply(res, "403#存档校验失败，上传被拒绝");
         db_.StoreCloudSave(fields[1], fields[0], Now());
         Reply(res, "Success");
     });
