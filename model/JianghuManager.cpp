@@ -390,18 +390,17 @@ void JianghuManager::LoadJianghuRoles(int menpaiId, const EnemyData& enemy) {
 }
 
 void JianghuManager::Register(TableRegistry& registry) {
-    auto& self = Instance();
     registry.AddTable({"Jianghu", TableRegistry::JianghuOrder, {"Item", "Role", "Talent", "Wuxue"},
-                       [&self] {
-                           self.Init();
-                           return self.JianghuDatas().size();
+                       [] {
+                           Instance().Init();
+                           return Instance().JianghuDatas().size();
                        },
-                       [&self] { return self.References(); }});
-    registry.AddPart("Area", "Jianghu", [&self] { return self.AreaDatas().size(); });
-    registry.AddPart("Menpai", "Jianghu", [&self] { return self.MenpaiCount(); });
-    registry.AddPart("Chuanwen", "Jianghu", [&self] { return self.Chuanwens().size(); });
-    registry.AddCatalogue("Area", [&self](int id) { return self.AreaDatas().count(id) != 0; });
-    registry.AddCatalogue("Menpai", [&self](int id) { return self._menpaiDatas.count(id) != 0; });
+                       [] { return Instance().References(); }});
+    registry.AddPart("Area", "Jianghu", [] { return Instance().AreaDatas().size(); });
+    registry.AddPart("Menpai", "Jianghu", [] { return Instance().MenpaiCount(); });
+    registry.AddPart("Chuanwen", "Jianghu", [] { return Instance().Chuanwens().size(); });
+    registry.AddCatalogue("Area", [](int id) { return Instance().AreaDatas().count(id) != 0; });
+    registry.AddCatalogue("Menpai", [](int id) { return Instance()._menpaiDatas.count(id) != 0; });
 }
 
 // ---------------------------------------------------------------- lookups
