@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/ColorManager.h"
+#include "core/EventManager.h"
+#include "core/EventText.h"
 #include "core/HoloUtils.h"
 
 namespace {
@@ -35,5 +37,21 @@ void BM_BattleLogColours(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BattleLogColours);
+
+// One emit to ten listeners, as a bag refresh reaches the open windows.
+void BM_EmitToTenListeners(benchmark::State& state) {
+    EventManager& bus = EventManager::Instance();
+    bus.Init();
+    int owners[10];
+    long long sum = 0;
+    for (int& o : owners)
+        bus.AddListener(EventText::BeibaoRefresh, EventManager::Action(&o, "Refresh", [&sum](const std::string&, const std::any& u) {
+                            sum += std::any_cast<int>(u);
+                        }));
+    for (auto _ : state) bus.Emit(EventText::BeibaoRefresh, 1);
+    benchmark::DoNotOptimize(sum);
+    EventManager::ResetInstance();
+}
+BENCHMARK(BM_EmitToTenListeners);
 
 }  // namespace
