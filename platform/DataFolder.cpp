@@ -72,6 +72,7 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
     const fs::path path = PathOf(name);
     std::error_code ec;
     if (!fs::exists(path, ec)) return std::nullopt;
+    if (!fs::is_regular_file(path, ec)) throw PlatformError("DataFolder: not a file: \"" + path.string() + "\"");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw PlatformError("DataFolder: cannot open \"" + path.string() + "\"");
     std::ostringstream content;

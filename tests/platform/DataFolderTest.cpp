@@ -52,6 +52,7 @@ TEST(DataFolder, FailedWriteKeepsTheOldFile) {
     std::filesystem::create_directory(tmp.Path() / "Blocked");
     std::filesystem::create_directory(tmp.Path() / "Blocked" / "inner");
     EXPECT_THROW(folder.WriteAtomic("Blocked", "new"), platform::PlatformError);
+    EXPECT_THROW(folder.Read("Blocked"), platform::PlatformError);
     EXPECT_EQ(folder.Read("System.data"), "old");
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(tmp.Path())) ++files;
