@@ -53,8 +53,10 @@ std::shared_ptr<Item> BagItem(std::shared_ptr<Item> item) {
     return item;
 }
 
-// An inner-art level without passives is an absent level.
-void DropEmptyXinfaLevels(const std::shared_ptr<WuxueData>& data) {
+// A player-made art as the game makes it: no level-up table, and an inner-art level without
+// passives is an absent level.
+void NormaliseCustomArt(const std::shared_ptr<WuxueData>& data) {
+    if (data && data->wuxueLevelUpStages && data->wuxueLevelUpStages->empty()) data->wuxueLevelUpStages.reset();
     if (auto xinfa = std::dynamic_pointer_cast<XinfaWuxueData>(data)) {
         for (auto& effect : xinfa->xinfaWuxueEffects) {
             if (effect && effect->Passives.empty()) effect.reset();
@@ -498,11 +500,11 @@ bool SaveManager::JsonSaveToSave(const JsonSave& json) {
     save->sellPeifang = json.sellPeifang;
     save->customWuxueId = json.customWuxueId;
     for (const auto& e : json.customReleaseDatas) {
-        DropEmptyXinfaLevels(e.wuxueData);
+        NormaliseCustomArt(e.wuxueData);
         save->customReleaseDatas.emplace(e.key, e.wuxueData);
     }
     for (const auto& e : json.customXinfaDatas) {
-        DropEmptyXinfaLevels(e.wuxueData);
+        NormaliseCustomArt(e.wuxueData);
         save->customXinfaDatas.emplace(e.key, e.wuxueData);
     }
     save->additionCustomReleaseCount = json.additionCustomReleaseCount;
