@@ -12,7 +12,10 @@ using RoleTest = ModelTest;
 
 std::string ExperienceRow(int maxLevel, int step) {
     std::string row = std::to_string(maxLevel) + ",";
-    for (int i = 0; i < Param::MaxLevel; ++i) row += (i ? "#" : "") + std::to_string(i * step);
+    for (int i = 0; i < Param::MaxLevel; ++i) {
+        if (i > 0) row += '#';
+        row += std::to_string(i * step);
+    }
     return row;
 }
 
