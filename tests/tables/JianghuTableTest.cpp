@@ -190,6 +190,32 @@ TEST_F(JianghuTable, Rumours) {
     EXPECT_THROW(world().GetChuanwen(), GameError);
 }
 
+TEST_F(JianghuTable, RewardPoolAndBossGrammars) {
+    EXPECT_TRUE(world().LoadRewardPoolDatas("").empty());
+    auto pools = world().LoadRewardPoolDatas("!25");
+    ASSERT_EQ(pools.size(), 1u);
+    EXPECT_TRUE(pools[0].RewardDatas.empty());
+    EXPECT_EQ(pools[0].Rate, 25);
+    pools = world().LoadRewardPoolDatas("20001]0]1]9!5*20002]2]3!100");
+    ASSERT_EQ(pools.size(), 2u);
+    EXPECT_EQ(pools[0].RewardDatas[0].Weight, 0);
+    EXPECT_EQ(pools[0].RewardDatas[0].Count, 1);
+    EXPECT_EQ(pools[1].RewardDatas[0].Count, 3);
+    EXPECT_EQ(pools[1].Rate, 100);
+    EXPECT_THROW(world().LoadRewardPoolDatas("20001]0]1!"), CellError);
+
+    auto boss = world().LoadBossData("*" + std::string(kLoner) + "^!10^7");
+    ASSERT_EQ(boss->EnemyDatas.size(), 2u);
+    EXPECT_EQ(boss->EnemyDatas[0], nullptr);
+    EXPECT_EQ(boss->EnemyDatas[1]->RoleId, 1002);
+    EXPECT_EQ(boss->RewardPools.size(), 1u);
+    EXPECT_EQ(boss->Shengwang, 7);
+    // Fields past the twelfth of an enemy entry are ignored.
+    auto enemies = world().LoadEnemyDatas(std::string(kLoner) + "[77[88");
+    ASSERT_EQ(enemies.size(), 1u);
+    EXPECT_EQ(enemies[0]->DefaultHp, 100);
+}
+
 // ------------------------------------------------------------------ roster
 
 TEST_F(JianghuTable, RosterInReadingOrderWithoutLonersAndDisciples) {
