@@ -15,7 +15,7 @@ SERVER=$!
 trap 'kill "$SERVER" 2>/dev/null || true' EXIT
 # Wait until the server answers before the game logs in.
 for _ in $(seq 1 50); do
-  curl -s -o /dev/null -X POST "http://127.0.0.1:$PORT/Morvane/VersionCode" && break
+  curl -s -o /dev/null -d '' "http://127.0.0.1:$PORT/Morvane/VersionCode" && break
   sleep 0.1
 done
 build/release/app/jianghu --server "http://127.0.0.1:$PORT" "$@"
