@@ -18,4 +18,7 @@ for _ in $(seq 1 50); do
   curl -s -o /dev/null -d '' "http://127.0.0.1:$PORT/Morvane/VersionCode" && break
   sleep 0.1
 done
-build/release/app/jianghu --server "http://127.0.0.1:$PORT" "$@"
+# The game's settings: the example values, pointed at this server.
+SETTINGS="$DATA/play-settings.json"
+sed "s#\"domain\": *\"[^\"]*\"#\"domain\": \"http://127.0.0.1:$PORT\"#" config/settings.example.json > "$SETTINGS"
+build/release/app/jianghu --settings "$SETTINGS" "$@"
