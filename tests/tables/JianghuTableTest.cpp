@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/BattleRole.h"
+#include "model/GameManager.h"
 #include "model/RoleManager.h"
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
@@ -178,6 +179,18 @@ TEST_F(JianghuTable, GradesAndTickets) {
     Load();
     const std::pair<int, int> tickets[] = {{40, 20017}, {41, 20018}, {80, 20018}, {81, 20019}};
     for (auto [lv, id] : tickets) EXPECT_EQ(world().GetChallengeItemId(lv), id) << lv;
+}
+
+TEST_F(JianghuTable, AreaLockFollowsThePlayerLevel) {
+    Load();
+    GameManager::ResetInstance();
+    EXPECT_THROW(world().AreaIsLock(201), GameError);
+    GameManager::Instance().save = std::make_shared<Save>();
+    GameManager::Instance().save->player = std::make_shared<Player>();
+    GameManager::Instance().save->player->Level = 3;
+    EXPECT_FALSE(world().AreaIsLock(201));
+    EXPECT_TRUE(world().AreaIsLock(101));
+    GameManager::ResetInstance();
 }
 
 TEST_F(JianghuTable, Rumours) {
