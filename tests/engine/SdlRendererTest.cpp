@@ -79,3 +79,20 @@ TEST_F(EngineSdlTest, ScreenshotShowsWidgetsScaledToTheWindow) {
 TEST_F(EngineTest, NullRendererCannotTakeScreenshots) {
     EXPECT_THROW(driver->Screenshot("x.png"), DriverError);
 }
+
+TEST_F(EngineSdlTest, ProceduralSpritesKeepTheirColours) {
+    EngineSprites::SetAtlas(SpriteAtlas::Parse(
+        R"({"sprites": [{"name": "dot", "shape": "circle", "fill": "#1AD0E6", "glyph": "男", "glyphColor": "#FFFFFF"}]})",
+        "inline"));
+    Object* canvas = MakeCanvas();
+    Object* dot = Object::Create("Dot", canvas);
+    dot->rectTransform().SetSizeDelta({400, 400});
+    dot->AddComponent<Image>()->SetSprite(EngineSprites::Get("dot"));
+    const std::string file = (std::filesystem::temp_directory_path() / "engine_sprite_test.png").string();
+    driver->Screenshot(file);
+    // 540 pixels wide: the dot is 200 pixels across, centred at (270, 480).
+    EXPECT_EQ(PixelAt(file, 190, 480), 0x1AD0E6u) << "fill inside the circle, left of the glyph";
+    EXPECT_EQ(PixelAt(file, 50, 480), 0x000000u) << "outside the circle";
+    std::remove(file.c_str());
+    EngineSprites::SetAtlas(nullptr);
+}
