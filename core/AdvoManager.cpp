@@ -9,6 +9,10 @@ std::string AdvoManager::APPID() { return Param::Settings().AdvoAppId(); }
 std::string AdvoManager::APPKEY() { return Param::Settings().AdvoAppKey(); }
 std::string AdvoManager::VIDEO_ADID() { return Param::Settings().AdvoVideoAdId(); }
 
+AdvoManager::~AdvoManager() {
+    if (_service) _service->Subscribe({});
+}
+
 platform::AdService& AdvoManager::Service() {
     if (!_service) _service = std::make_shared<platform::DesktopAdService>(Param::Settings().AdvoNoFill());
     return *_service;

@@ -34,6 +34,9 @@ public:
     // True while a shown video's reward waits for the reward event.
     bool HasPendingReward() const { return static_cast<bool>(_onReward); }
 
+    // Unsubscribes from the service, which may outlive this manager.
+    ~AdvoManager() override;
+
 private:
     friend class Singleton<AdvoManager>;
     AdvoManager() = default;

@@ -49,7 +49,10 @@ public:
         if (T* live = instance_.get()) {
             engine::Object* object = live->gameObject();
             if (object && object->components().size() == 1) engine::Object::DestroyImmediate(object);
-            else engine::Component::Destroy(live);
+            else {
+                engine::Component::Destroy(live);
+                engine::SceneManager::Instance().FlushDestroyed();
+            }
         }
         instance_ = engine::Ref<T>();
     }
