@@ -100,6 +100,22 @@ TEST_F(DialogLayer, ConfirmYesAndNoRunTheRightCallbacks) {
     EXPECT_FALSE(driver->IsActive("Canvas/Dialog/ConfirmWindow"));
 }
 
+TEST_F(DialogLayer, AYesCallbackThatAsksAgainKeepsTheNewQuestionOpen) {
+    int answers = 0;
+    confirmWindow->Show("first?", [&](const std::any&) {
+        ++answers;
+        confirmWindow->Show("second?", [&](const std::any&) { ++answers; }, {}, nullptr, "确定", "取消");
+    }, {}, nullptr, "确定", "取消");
+    driver->Frames(1);
+    driver->Tap("Canvas/Dialog/ConfirmWindow/Content/YesBtn");
+    EXPECT_EQ(answers, 1);
+    ASSERT_TRUE(driver->IsActive("Canvas/Dialog/ConfirmWindow"));
+    EXPECT_EQ(driver->TextOf("Canvas/Dialog/ConfirmWindow/Content/Desc"), "second?");
+    driver->Tap("Canvas/Dialog/ConfirmWindow/Content/YesBtn");
+    EXPECT_EQ(answers, 2);
+    EXPECT_FALSE(driver->IsActive("Canvas/Dialog/ConfirmWindow"));
+}
+
 TEST_F(DialogLayer, TwoToastsVanishOnTheFirstFramePastTheirTimeAndArePooled) {
     promptWindow->ShowPromptItem(PromptType::错误, "银两不足！");
     promptWindow->ShowPromptItem(PromptType::普通, "保存成功");
