@@ -108,6 +108,23 @@ TEST_F(Views, ButtonListenersAndTheMissingButtonWarning) {
     EXPECT_FALSE(root->activeSelf());
 }
 
+TEST_F(Views, PointerEntriesGoToTheChildsRelay) {
+    engine::Object* root = engine::Object::Create("View");
+    engine::Object* pad = engine::Object::Create("Pad", root);
+    auto* ctrl = root->AddComponent<UICtrl>();
+    std::vector<std::string> seen;
+    ctrl->AddEventTriggerPointDown("Pad", [&](engine::PointerEventData&) { seen.push_back("down"); });
+    ctrl->AddEventTriggerBeginDrag("Pad", [&](engine::PointerEventData&) { seen.push_back("begin"); });
+    ctrl->AddEventTriggerPointClick("Pad", [&](engine::PointerEventData&) { seen.push_back("click"); });
+    auto* relay = pad->GetComponent<engine::EventTrigger>();  // added for the first entry, then reused
+    ASSERT_NE(relay, nullptr);
+    EXPECT_EQ(relay->triggers.size(), 3u);
+    engine::PointerEventData e;
+    relay->OnPointerDown(e);
+    relay->OnPointerClick(e);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "click"}));
+}
+
 TEST_F(Views, SpritesByNameAndGender) {
     SpriteResourceManager::Instance().Init();
     auto man = SpriteResourceManager::Instance().LoadGender(Gender::男);
