@@ -222,3 +222,17 @@ TEST_F(BagTest, GetItemsListsOneTab) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ItemRecordTest, EachBagClassTellsItsKind) {
+    const std::pair<std::shared_ptr<Item>, ItemType> cases[] = {
+        {std::make_shared<EquipItem>(), ItemType::装备},    {std::make_shared<PillItem>(), ItemType::丹药},
+        {std::make_shared<PropItem>(), ItemType::道具},     {std::make_shared<MaterialItem>(), ItemType::宝石},
+        {std::make_shared<MijiItem>(), ItemType::秘籍},     {std::make_shared<CanyeItem>(), ItemType::残页},
+        {std::make_shared<PeifangItem>(), ItemType::配方},
+    };
+    for (const auto& [item, kind] : cases) EXPECT_EQ(item->Kind(), kind) << ItemTypeName(kind);
+}
+
+}  // namespace
