@@ -687,19 +687,18 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     const float target = view.yMax() + (1.0f - std::clamp(value, 0.0f, 1.0f)) * range;
     const float scale = c->rectTransform().lossyScale().y == 0 ? 1 : c->rectTransform().lossyScale().y;
     const float now = c->rectTransform().WorldRect().yMax();
-    velocity_ = 0;
     MoveContentTo(c->rectTransform().anchoredPosition().y + (target - now) / scale);
 }
 
-void ScrollRect::StopMovement() { velocity_ = 0; }
+void ScrollRect::StopMovement() { dragging_ = false; }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     Object* c = content();
     if (!c || !vertical_) return;
     dragging_ = true;
-    velocity_ = 0;
     dragStartContentY_ = c->rectTransform().anchoredPosition().y;
-    dragStartPointerY_ = Screen::ScreenToCanvas(e.position).y;
+    // From where the press began, so the movement before the drag threshold is not lost.
+    dragStartPointerY_ = Screen::ScreenToCanvas(e.pressPosition).y;
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
@@ -711,9 +710,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     const float o = Overshoot(y);
     if (movementType_ == MovementType::Clamped) y -= o;
     else if (movementType_ == MovementType::Elastic) y -= o * 0.5f;
-    const float before = c->rectTransform().anchoredPosition().y;
     MoveContentTo(y);
-    if (Time::deltaTime() > 0) velocity_ = (y - before) / Time::deltaTime();
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
@@ -723,7 +720,6 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     if (!c || !vertical_) return;
     float y = c->rectTransform().anchoredPosition().y - e.scrollDelta * scrollSensitivity_;
     if (movementType_ != MovementType::Unrestricted) y -= Overshoot(y);
-    velocity_ = 0;
     MoveContentTo(y);
 }
 
@@ -731,22 +727,13 @@ void ScrollRect::Update(float dt) {
     Object* c = content();
     if (!c || dragging_ || !vertical_) return;
     float y = c->rectTransform().anchoredPosition().y;
-    // Inertia after a flick, slowing down quickly.
-    if (std::fabs(velocity_) > 1.0f) {
-        y += velocity_ * dt;
-        velocity_ *= std::pow(0.135f, dt);
-    } else {
-        velocity_ = 0;
-    }
     const float o = Overshoot(y);
     if (o != 0.0f) {
         if (movementType_ == MovementType::Clamped) {
             y -= o;
-            velocity_ = 0;
         } else if (movementType_ == MovementType::Elastic) {
             const float k = 1.0f - std::exp(-dt / std::max(0.01f, elasticity_) * 2.0f);
             y -= std::fabs(o) < 0.5f ? o : o * k;
-            velocity_ = 0;
         }
     }
     MoveContentTo(y);

@@ -280,6 +280,7 @@ public:
     // changed in the same frame is measured.
     float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
+    // Ends a drag in progress (the content stays where it is).
     void StopMovement();
 
     void OnBeginDrag(PointerEventData& e) override;
@@ -305,7 +306,6 @@ private:
     bool dragging_ = false;
     float dragStartContentY_ = 0.0f;
     float dragStartPointerY_ = 0.0f;
-    float velocity_ = 0.0f;
 };
 
 // Ignored by layout groups, or with preferred sizes of its own (negative: not set).

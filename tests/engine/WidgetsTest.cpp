@@ -231,3 +231,32 @@ TEST_F(EngineTest, HoldKeepsThePointerDownForTheGivenTime) {
     driver->Hold("Canvas/More", 1.5f);
     EXPECT_NEAR(upAt - downAt, 1.5 + driver->dt(), 1e-3);
 }
+
+TEST_F(EngineTest, ElasticScrollOvershootsWhileDraggedAndSpringsBack) {
+    Object* canvas = MakeCanvas();
+    Object* view = MakeBox(canvas, "List", {0, 0}, {600, 400});
+    view->AddComponent<Image>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->SetContentPath("Content");
+    scroll->SetViewportPath("");
+    ASSERT_EQ(scroll->movementType(), ScrollRect::MovementType::Elastic);
+    Object* content = Object::Create("Content", view);
+    content->rectTransform().SetAnchors({0, 1}, {1, 1});
+    content->rectTransform().SetPivot({0.5f, 1});
+    content->rectTransform().SetSizeDelta({0, 1000});
+    Object* row = MakeBox(content, "Row", {0, -50}, {600, 100});
+    row->rectTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    row->AddComponent<Image>();
+
+    // Pulling down past the top moves the content by half the pull.
+    const Vector2 at = Screen::CanvasToScreen(row->rectTransform().WorldRect().center());
+    Pointer(InputEvent::Kind::PointerDown, 0, at);
+    app->Step(0.016f);
+    Pointer(InputEvent::Kind::PointerMove, 0, at + Vector2{0, -100});
+    app->Step(0.016f);
+    EXPECT_FLOAT_EQ(content->rectTransform().anchoredPosition().y, -50.0f);
+    Pointer(InputEvent::Kind::PointerUp, 0, at + Vector2{0, -100});
+    for (int i = 0; i < 60; ++i) app->Step(0.016f);
+    EXPECT_NEAR(content->rectTransform().anchoredPosition().y, 0.0f, 0.5f) << "springs back to the top";
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+}
