@@ -198,12 +198,15 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, float maxWidth, bool wra
     std::vector<Glyph> glyphs;
     for (std::size_t r = 0; r < runs.size(); ++r)
         for (std::string& cp : SplitCodePoints(runs[r].text)) {
+            // Carriage returns take no room; a tab shows as a space.
+            if (cp == "\r") continue;
+            if (cp == "\t") cp = " ";
             Glyph g;
             g.run = static_cast<int>(r);
             g.newline = cp == "\n";
-            g.space = cp == " " || cp == "\t";
+            g.space = cp == " ";
             g.wide = IsWide(Decode(cp));
-            g.width = g.newline || cp == "\r" ? 0.0f : metrics.Width(cp, runs[r].size, runs[r].bold);
+            g.width = g.newline ? 0.0f : metrics.Width(cp, runs[r].size, runs[r].bold);
             g.cp = std::move(cp);
             glyphs.push_back(std::move(g));
         }

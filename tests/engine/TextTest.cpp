@@ -53,6 +53,11 @@ TEST(EngineRichText, WrapBreaksBetweenWideCharactersAndAtSpaces) {
     EXPECT_EQ(words.lines[0].runs[0].run.text, "ab cd");
     EXPECT_EQ(words.lines[1].runs[0].run.text, "efgh");
 
+    const auto crlf = LayoutText({{"甲\r\n乙\t丙", kWhite, 30, false}}, 500, true, 1.0f, m);
+    ASSERT_EQ(crlf.lines.size(), 2u) << "Windows line ends break once";
+    EXPECT_EQ(crlf.lines[0].runs[0].run.text, "甲");
+    EXPECT_EQ(crlf.lines[1].runs[0].run.text, "乙 丙");
+
     const auto longWord = LayoutText({{"abcdefghij", kWhite, 30, false}}, 60, true, 1.0f, m);
     EXPECT_EQ(longWord.lines.size(), 3u) << "a word longer than the line is cut";
 
