@@ -1,5 +1,7 @@
 #include "model/DetectionManager.h"
 
+#include <algorithm>
+
 #include "core/GameError.h"
 #include "core/Param.h"
 #include "core/WindowManager.h"
@@ -40,6 +42,21 @@ bool StageHeld(const WuxueLevelUpStage& stage) {
     return true;
 }
 
+// Whether one product arrives once the ingredients are taken: an ingredient used up to its last
+// piece frees its bag place first.
+bool ProductFits(int productId, const std::vector<MakeNeedItem>& needs) {
+    const GameManager& game = GameManager::Instance();
+    if (game.FreeBeibaoCount() == 0 && !game.AbleAddItem(productId, 1)) {
+        const ItemType type = ItemManager::Instance().GetItemType(productId);
+        const bool stacks = type != ItemType::装备 && type != ItemType::残页 && game.GetItemCount(productId) > 0;
+        const bool freesPlace = std::any_of(needs.begin(), needs.end(), [&](const MakeNeedItem& need) {
+            return need.itemId != productId && need.itemCount > 0 && game.GetItemCount(need.itemId) == need.itemCount;
+        });
+        if (!stacks && freesPlace) return true;
+    }
+    return DetectionManager::Instance().AddItem(productId, 1);
+}
+
 }  // namespace
 
 bool DetectionManager::LevelUp() const {
@@ -58,7 +75,7 @@ bool DetectionManager::Peifang(int itemId) const {
     for (const auto& need : recipe->needItems)
         if (game.GetItemCount(need.itemId) < need.itemCount) return Fail(items.ItemName(need.itemId) + " 数量不足");
     if (recipe->needJinqian > 0 && !PriceHeld(recipe->PriceType, recipe->needJinqian, "银两不足")) return false;
-    return AddItem(recipe->makeItemId, 1);
+    return ProductFits(recipe->makeItemId, recipe->needItems);
 }
 
 bool DetectionManager::Gongfang(const MakeItemData& makeItemData) const {
@@ -68,7 +85,7 @@ bool DetectionManager::Gongfang(const MakeItemData& makeItemData) const {
         if (game.GetItemCount(need.itemId) < need.itemCount)
             return Fail(items.ItemNameWithColor(need.itemId) + "数量不足");
     if (!PriceHeld(makeItemData.PriceType, makeItemData.NeedJinqian, "金钱不足")) return false;
-    return AddItem(makeItemData.MakeItemId, 1);
+    return ProductFits(makeItemData.MakeItemId, makeItemData.NeedItems);
 }
 
 bool DetectionManager::Qianghua(const EquipItem& equipItem) const {

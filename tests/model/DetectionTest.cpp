@@ -59,8 +59,8 @@ TEST_F(DetectionTest, RecipeAndWorkshopRefuseWhenTheProductCannotArrive) {
     EXPECT_FALSE(Check().Peifang(20031));
     EXPECT_THAT(Errors(), ElementsAre("物品数量已达上限"));
 
-    ASSERT_TRUE(Game().AddItem(20001, 2));
-    ASSERT_TRUE(Game().AddItem(20024, 1));
+    ASSERT_TRUE(Game().AddItem(20001, 3));
+    ASSERT_TRUE(Game().AddItem(20024, 2));
     S().jinqian = 300;
     FillBag(0);
     EXPECT_FALSE(Check().Peifang(20030));
@@ -69,6 +69,13 @@ TEST_F(DetectionTest, RecipeAndWorkshopRefuseWhenTheProductCannotArrive) {
     MakeItemData offer;
     offer.MakeItemId = 20013;
     offer.PriceType = PriceType::物品;
+    EXPECT_FALSE(Check().Gongfang(offer));
+    EXPECT_THAT(Errors(), ElementsAre("背包已满，无法获得物品"));
+
+    // Using up the last of an ingredient frees the place the product needs.
+    offer.NeedItems = {{20024, 2}};
+    EXPECT_TRUE(Check().Gongfang(offer));
+    offer.NeedItems = {{20001, 1}};
     EXPECT_FALSE(Check().Gongfang(offer));
     EXPECT_THAT(Errors(), ElementsAre("背包已满，无法获得物品"));
 }
