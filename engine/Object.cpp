@@ -175,7 +175,10 @@ Vector2 RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint) const {
 
 Object::Object(Key, std::string name) : name_(std::move(name)) {}
 
-Object::~Object() = default;
+Object::~Object() {
+    // Components kept alive elsewhere (a frame's hook list) no longer point at a freed object.
+    for (auto& c : components_) c->object_ = nullptr;
+}
 
 Object* Object::Create(const std::string& name, Object* parent) {
     auto o = std::make_shared<Object>(Key{}, name);

@@ -238,7 +238,7 @@ public:
     // Writes the properties that a copy must carry over.
     virtual void SaveProperties(nlohmann::json& properties) const {}
 
-    // The owning object (never null for a component made by AddComponent).
+    // The owning object; null only once that object has been freed.
     Object* gameObject() const { return object_; }
     RectTransform& rectTransform() const;
     bool enabled() const { return enabled_; }

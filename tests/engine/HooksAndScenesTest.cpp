@@ -157,3 +157,25 @@ TEST_F(EngineHooksTest, LayoutCopiesRunCreationHooksAfterTheWholeCopyExists) {
     row->AddComponent<Unregistered>();
     EXPECT_THROW(Instantiate(*row, nullptr), EngineError);
 }
+
+namespace {
+// Destroys its own object from inside Update.
+struct SelfDestroyer : Component {
+    void Update(float) override { Object::DestroyImmediate(gameObject()); }
+};
+}  // namespace
+
+TEST_F(EngineHooksTest, DestroyingAnObjectInsideItsUpdateStopsItsOtherHooksThatFrame) {
+    Object* o = Object::Create("R");
+    Ref<Component> killer(o->AddComponent<SelfDestroyer>());
+    auto* p = o->AddComponent<Probe>();
+    p->tag = "after";
+    Ref<Probe> probe(p);
+    journal.clear();
+    app->Step(0.1f);
+    EXPECT_FALSE(probe.alive());
+    EXPECT_FALSE(killer.alive());
+    EXPECT_EQ(journal, (std::vector<std::string>{"after:start", "after:disable", "after:destroy"}));
+    app->Step(0.1f);
+    EXPECT_TRUE(SceneManager::Instance().roots().empty());
+}
