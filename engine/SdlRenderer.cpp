@@ -12,6 +12,7 @@
 
 #include "engine/EngineError.h"
 #include "engine/Input.h"
+#include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 
@@ -353,16 +354,25 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
 bool SdlRenderer::PumpEvents() {
     Impl& m = *impl_;
     if (m.surface) return true;
-    const bool want = Input::WantsTextInput();
-    if (want != m.textInput) {
-        if (want)
-            SDL_StartTextInput();
-        else
-            SDL_StopTextInput();
-        m.textInput = want;
-    }
     int winW = 1, winH = 1;
     SDL_GetWindowSize(m.window, &winW, &winH);
+    const bool want = Input::WantsTextInput();
+    if (want != m.textInput) {
+        if (want) {
+            // The input method shows its candidates next to the focused field.
+            if (Object* f = Input::focused()) {
+                const Rect r = f->rectTransform().WorldRect();
+                const float k = Screen::Scale() * static_cast<float>(winW) / static_cast<float>(Screen::width());
+                SDL_Rect ime{static_cast<int>(r.x * k), static_cast<int>(winH - r.yMax() * k),
+                             static_cast<int>(r.width * k), static_cast<int>(r.height * k)};
+                SDL_SetTextInputRect(&ime);
+            }
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+        m.textInput = want;
+    }
     auto at = [&](int x, int y) {
         // Window coordinates to screen points (origin lower-left), in drawable pixels.
         const float sx = static_cast<float>(Screen::width()) / static_cast<float>(winW);
