@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/Param.h"
@@ -17,7 +19,7 @@ protected:
     void SetUp() override {
         ModelTest::SetUp();
         folder_ = std::filesystem::temp_directory_path() /
-                  ("jh_model_reward_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                  ("jh_model_reward_" + std::to_string(::getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         SaveManager::ResetInstance();

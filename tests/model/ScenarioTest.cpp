@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/Param.h"
@@ -16,7 +18,7 @@ class ScenarioTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        folder_ = std::filesystem::temp_directory_path() / "jh_model_scenario";
+        folder_ = std::filesystem::temp_directory_path() / ("jh_model_scenario_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         SaveManager::ResetInstance();
         SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(folder_));
