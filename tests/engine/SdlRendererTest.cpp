@@ -96,3 +96,25 @@ TEST_F(EngineSdlTest, ProceduralSpritesKeepTheirColours) {
     std::remove(file.c_str());
     EngineSprites::SetAtlas(nullptr);
 }
+
+TEST_F(EngineSdlTest, SpriteFromAPngUnderTheResourceFolder) {
+    const auto dir = std::filesystem::temp_directory_path() / "engine_png_sprite";
+    std::filesystem::create_directories(dir / "Textures");
+    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 200, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(green, (dir / "Textures/leaf.png").string().c_str()), 0);
+    SDL_FreeSurface(green);
+    Resources::SetRoot(dir.string());
+    EngineSprites::SetAtlas(SpriteAtlas::Parse(R"({"sprites": [{"name": "leaf", "png": "Textures/leaf"}]})", "inline"));
+
+    Object* canvas = MakeCanvas();
+    Object* icon = Object::Create("Icon", canvas);
+    icon->rectTransform().SetSizeDelta({200, 200});
+    icon->AddComponent<Image>()->SetSprite(EngineSprites::Get("leaf"));
+    EXPECT_EQ(EngineSprites::Get("missing"), nullptr);
+    const std::string file = (dir / "shot.png").string();
+    driver->Screenshot(file);
+    EXPECT_EQ(PixelAt(file, 270, 480), 0x00C800u) << "the PNG stretched over the image";
+    EngineSprites::SetAtlas(nullptr);
+    std::filesystem::remove_all(dir);
+}
