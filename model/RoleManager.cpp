@@ -79,6 +79,7 @@ void RoleManager::Init() {
     TableReader reader("Role");
     std::map<int, std::shared_ptr<const RoleData>> datas;
     std::vector<TableRef> refs;
+    std::map<int, int> lines;
     reader.ForEachRow(rows, [&](const TableRow& row) {
         auto data = std::make_shared<RoleData>();
         data->RoleId = TableCell::ToInt(reader.Cell(row, 0, "RoleId"), "an integer role ID");
@@ -125,10 +126,12 @@ void RoleManager::Init() {
         reader.At(0);
         const int id = data->RoleId;
         if (!datas.emplace(id, std::move(data)).second) throw CellError("role ID " + std::to_string(id) + " is repeated");
+        lines[id] = row.line;
     });
     reader.ThrowIfFailed();
     _roleDatas = std::move(datas);
     _references = std::move(refs);
+    _rowLines = std::move(lines);
     _wuxingRate = {100, 90, 85, 80, 75, 70, 65, 50, 40, 30, 20, 10};
 }
 
@@ -139,6 +142,40 @@ void RoleManager::Register(TableRegistry& registry) {
                        },
                        [] { return RoleManager::Instance().References(); }});
     registry.AddCatalogue("Role", [](int id) { return RoleManager::Instance().RoleDatas().count(id) != 0; });
+    registry.AddCheck("role templates use fitting items and arts", [](LoadErrors& errors) {
+        RoleManager::Instance().CheckTemplates(errors);
+    });
+}
+
+void RoleManager::CheckTemplates(LoadErrors& errors) const {
+    const auto& items = ItemManager::Instance().ItemDatas();
+    const auto& arts = WuxueManager::Instance().WuxueDatas();
+    for (const auto& [id, t] : _roleDatas) {
+        auto found = _rowLines.find(id);
+        const int line = found == _rowLines.end() ? 0 : found->second;
+        const auto equips = t->Equips();
+        for (std::size_t slot = 0; slot < equips.size(); ++slot) {
+            const EnemyEquipData* e = equips[slot];
+            if (!e) continue;
+            const int column = 9 + static_cast<int>(slot);
+            auto item = items.find(e->ItemId);
+            if (item != items.end() && !dynamic_cast<const EquipItemData*>(item->second.get()))
+                errors.push_back({"Role", line, column, "template equipment " + std::to_string(e->ItemId) +
+                                                            " is not an equipment row of the item table"});
+            for (int gem : {e->BaoshiId1, e->BaoshiId2, e->BaoshiId3, e->BaoshiId4, e->BaoshiId5}) {
+                auto g = items.find(gem);
+                if (gem > 0 && g != items.end() && g->second->ItemType != ItemType::宝石)
+                    errors.push_back({"Role", line, column,
+                                      "template gem " + std::to_string(gem) + " is not a gem row of the item table"});
+            }
+        }
+        if (t->CurrentXinfa) {
+            auto art = arts.Find(t->CurrentXinfa->wuxueId);
+            if (art && art->WuxueType != WuxueType::心法)
+                errors.push_back({"Role", line, 17, "template inner art " + std::to_string(t->CurrentXinfa->wuxueId) +
+                                                        " is not an inner art"});
+        }
+    }
 }
 
 const RoleData& RoleManager::GetRoleData(int roleId) const {

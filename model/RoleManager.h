@@ -130,6 +130,9 @@ public:
     std::shared_ptr<BattleRole> EnemyDataToBattleRole(const EnemyData& enemy) const;
     // IDs the loaded table names in other catalogues, with their cells.
     const std::vector<TableRef>& References() const { return _references; }
+    // Adds a fault for each template piece that is not an equipment row, gem that is not a gem
+    // row and inner art that is not of type 心法 (IDs missing altogether are reference faults).
+    void CheckTemplates(LoadErrors& errors) const;
 
 private:
     friend class Singleton<RoleManager>;
@@ -139,4 +142,5 @@ private:
     std::map<int, std::shared_ptr<const RoleData>> _roleDatas;
     std::vector<int> _wuxingRate;
     std::vector<TableRef> _references;
+    std::map<int, int> _rowLines;
 };
