@@ -5,6 +5,7 @@
 #include "core/ConfirmWindow.h"
 #include "core/DialogWindow.h"
 #include "core/EventManager.h"
+#include "core/ItemShowWindow.h"
 #include "core/ListWindow.h"
 #include "core/LogWindow.h"
 #include "core/NavBtn.h"
@@ -24,6 +25,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<ConfirmWindow>("ConfirmWindow");
     registry.Register<DialogWindow>("DialogWindow");
     registry.Register<EventManager>("EventManager");
+    registry.Register<ItemShowWindow>("ItemShowWindow");
     registry.Register<ListItem>("ListItem");
     registry.Register<ListWindow>("ListWindow");
     registry.Register<LogWindow>("LogWindow");

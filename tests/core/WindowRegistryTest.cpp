@@ -6,6 +6,7 @@
 
 #include "core/ConfirmWindow.h"
 #include "core/CoreComponents.h"
+#include "core/ItemShowWindow.h"
 #include "core/ListWindow.h"
 #include "core/NavBtn.h"
 #include "core/PromptWindow.h"
@@ -208,6 +209,29 @@ TEST_F(Chooser, ItemModeOpensTheItemDialogFirstAndCancelRunsItsCallback) {
     Tap("Content/CloseBtn");
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Window/ListWindow"));
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(WindowRegistry, EquipmentDetailGrowsWithItsDescription) {
+    auto* detail = wm().Window<ItemShowWindow>("ItemShowWindow");
+    ASSERT_NE(detail, nullptr);
+    wm().ShowMain();
+    detail->ShowItem("<color=#7C37EB>玄铁剑</color>", "攻击+10");
+    driver->Frames(1);
+    auto* content = driver->Resolve("Canvas/PromptLayer/Window/ItemShowWindow/Content");
+    EXPECT_FLOAT_EQ(content->rectTransform().size().y, 800.0f);  // a short text still gets 400
+    std::string longDesc;
+    for (int i = 0; i < 30; ++i) longDesc += "第" + std::to_string(i) + "行\n";
+    detail->ShowItem("玄铁剑", longDesc);
+    auto* desc = driver->Resolve("Canvas/PromptLayer/Window/ItemShowWindow/Content/Desc");
+    EXPECT_GT(desc->rectTransform().size().y, 400.0f);
+    EXPECT_FLOAT_EQ(content->rectTransform().size().y, desc->rectTransform().size().y + 400.0f);
+    driver->Tap("Canvas/PromptLayer/Window/ItemShowWindow/Content/CloseBtn");
+    EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Window/ItemShowWindow"));
 }
 
 }  // namespace

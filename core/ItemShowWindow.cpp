@@ -1,0 +1,25 @@
+#include "core/ItemShowWindow.h"
+
+#include <algorithm>
+
+#include "core/LayoutBind.h"
+
+void ItemShowWindow::Init() {
+    engine::Object* self = gameObject();
+    _title = RequireComponent<engine::Text>(self, "Content/Title");
+    _desc = RequireComponent<engine::Text>(self, "Content/Desc");
+    _contentRect = &RequireObject(self, "Content")->rectTransform();
+    _descRect = &_desc->rectTransform();
+    RequireComponent<engine::Button>(self, "Image")->onClick.AddListener([this] { Hide(); });
+    RequireComponent<engine::Button>(self, "Content/CloseBtn")->onClick.AddListener([this] { Hide(); });
+    Hide();
+}
+
+void ItemShowWindow::ShowItem(const std::string& itemName, const std::string& itemDesc) {
+    _title->SetText(itemName);
+    _desc->SetText(itemDesc);
+    const float h = std::max(400.0f, _desc->preferredHeight());
+    _descRect->SetHeight(h);
+    _contentRect->SetHeight(h + 400.0f);
+    Show();
+}
