@@ -85,6 +85,25 @@ TEST_F(RoleCreation, TemplateCheckNamesUnfitItemsAndArts) {
     EXPECT_EQ(errors[2].ToString(), "Role line 2, column 17: template inner art 5001 is not an inner art");
 }
 
+TEST_F(RoleCreation, RegistryReportsIdsMissingFromOtherTables) {
+    Table("Role", kRoleHeader + "1,甲,0,1000,1000,0,99,0,0,,,10009]0]0]0]0]0]0,,,,,,,5001]1!4242]1\n");
+    auto& registry = TableRegistry::Instance();
+    registry.Clear();
+    TalentManager::Register(registry);
+    ItemManager::Register(registry);
+    WuxueManager::Register(registry);
+    RoleManager::Register(registry);
+    const std::string report = registry.LoadAll().ToString();
+    registry.Clear();
+    for (const char* expected : {
+             "Role line 2, column 6: template talent 99 is not in table \"Talent\"",
+             "Role line 2, column 11: template equipment 10009 is not in table \"Item\"",
+             "Role line 2, column 18: template art 4242 is not in table \"Wuxue\"",
+         })
+        EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
+    EXPECT_EQ(report.find("Talent line"), std::string::npos) << report;  // its awakening item 20024 exists
+}
+
 TEST_F(RoleCreation, NewPlayer) {
     auto player = rm().CreatePlayer("令狐冲", Gender::女, 3);
     EXPECT_EQ(player->RoleName, "令狐冲");
