@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Internal.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -41,7 +42,13 @@ void MainThread::RunPending() {
         std::lock_guard<std::mutex> lock(q.mutex);
         now.swap(q.tasks);
     }
-    for (auto& t : now) t();
+    for (auto& t : now) {
+        try {
+            t();
+        } catch (const std::exception& e) {
+            ReportFrameError("main-thread task", e);
+        }
+    }
 }
 
 std::size_t MainThread::PendingCount() {
@@ -64,6 +71,23 @@ double g_time = 0.0;
 long g_frames = 0;
 App* g_current = nullptr;
 }  // namespace
+
+namespace {
+int g_errors = 0;
+std::string& LastError() {
+    static std::string last;
+    return last;
+}
+}  // namespace
+
+void ReportFrameError(const std::string& where, const std::exception& e) {
+    ++g_errors;
+    LastError() = where + ": " + e.what();
+    Debug::LogError(LastError());
+}
+
+int App::errorCount() { return g_errors; }
+const std::string& App::lastError() { return LastError(); }
 
 float Time::deltaTime() { return g_dt; }
 double Time::time() { return g_time; }
@@ -102,16 +126,34 @@ void App::Step(float dt) {
     MainThread::RunPending();
     std::vector<std::shared_ptr<Component>> active;
     ObjectAccess::CollectActive(active);
+    auto where = [](const Component& c, const char* hook) {
+        const Object* o = c.gameObject();
+        return (o ? o->Path() : std::string("?")) + " " + ComponentRegistry::Instance().NameOf(c) + "." + hook;
+    };
     for (const auto& c : active)
         if (!ObjectAccess::Started(*c) && c->isActiveAndEnabled()) {
             ObjectAccess::MarkStarted(*c);
-            c->Start();
+            try {
+                c->Start();
+            } catch (const std::exception& e) {
+                ReportFrameError(where(*c, "Start"), e);
+            }
         }
     for (const auto& c : active)
-        if (ObjectAccess::Started(*c) && c->isActiveAndEnabled()) c->Update(dt);
+        if (ObjectAccess::Started(*c) && c->isActiveAndEnabled()) {
+            try {
+                c->Update(dt);
+            } catch (const std::exception& e) {
+                ReportFrameError(where(*c, "Update"), e);
+            }
+        }
     SceneManager& scenes = SceneManager::Instance();
     scenes.FlushDestroyed();
-    scenes.ProcessPendingLoad();
+    try {
+        scenes.ProcessPendingLoad();
+    } catch (const std::exception& e) {
+        ReportFrameError("LoadScene", e);
+    }
     RunLayout();
     if (rendering_) RenderScene(*renderer_);
 }
@@ -149,6 +191,8 @@ void App::Quit(int code) {
 }
 
 void ResetEngine() {
+    g_errors = 0;
+    LastError().clear();
     ComponentRegistry::Instance();
     SceneManager::Instance().Clear();
     Input::Reset();

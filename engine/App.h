@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Renderer.h"
 
@@ -64,6 +65,10 @@ public:
     void SetRendering(bool on) { rendering_ = on; }
     // Draws the current state now (layout first).
     void RenderNow();
+    // Exceptions that escaped hooks, tasks, input handlers or scene loads; each is logged as an
+    // error and the frame goes on.
+    static int errorCount();
+    static const std::string& lastError();
 
 private:
     std::unique_ptr<Renderer> renderer_;

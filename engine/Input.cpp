@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/Internal.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Widgets.h"
@@ -265,6 +266,8 @@ void PointerUp(const InputEvent& e) {
     }
 }
 
+void Dispatch(const InputEvent& e);
+
 }  // namespace
 
 void Input::Push(const InputEvent& event) { S().queue.push_back(event); }
@@ -287,6 +290,19 @@ void Input::ProcessEvents() {
     std::vector<InputEvent> events;
     events.swap(s.queue);
     for (const InputEvent& e : events) {
+        try {
+            Dispatch(e);
+        } catch (const std::exception& ex) {
+            ReportFrameError("input handler", ex);
+        }
+    }
+}
+
+namespace {
+
+void Dispatch(const InputEvent& e) {
+    State& s = S();
+    {
         switch (e.kind) {
             case InputEvent::Kind::PointerDown:
                 s.mouse = e.position;
@@ -301,7 +317,7 @@ void Input::ProcessEvents() {
                 PointerEventData data;
                 data.position = s.mouse;
                 data.scrollDelta = e.wheel;
-                ExecuteHierarchy<IScrollHandler>(Raycast(s.mouse), [&](IScrollHandler& h) { h.OnScroll(data); });
+                ExecuteHierarchy<IScrollHandler>(Input::Raycast(s.mouse), [&](IScrollHandler& h) { h.OnScroll(data); });
                 break;
             }
             case InputEvent::Kind::Text:
@@ -316,6 +332,8 @@ void Input::ProcessEvents() {
         }
     }
 }
+
+}  // namespace
 
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 

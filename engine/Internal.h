@@ -1,11 +1,16 @@
 #pragma once
 // Engine-private helpers shared by the engine's sources; not for game code.
+#include <exception>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Object.h"
 
 namespace engine {
+
+// Logs an exception escaping a hook, task or input handler; the frame goes on.
+void ReportFrameError(const std::string& where, const std::exception& e);
 
 struct ObjectAccess {
     // While a layout is being built, creation hooks wait until the whole copy exists.

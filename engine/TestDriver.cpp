@@ -32,7 +32,7 @@ void Push(InputEvent::Kind kind, Vector2 at) {
 
 }  // namespace
 
-TestDriver::TestDriver(App& app, float dt) : app_(app), dt_(dt) {}
+TestDriver::TestDriver(App& app, float dt) : app_(app), dt_(dt), errorsSeen_(App::errorCount()) {}
 
 Object* TestDriver::Resolve(const std::string& path) const {
     const auto slash = path.find('/');
@@ -112,7 +112,13 @@ void TestDriver::Drag(const std::string& path, Vector2 delta, int frames) {
 }
 
 void TestDriver::Frames(int n) {
-    for (int i = 0; i < n; ++i) app_.Step(dt_);
+    for (int i = 0; i < n; ++i) {
+        app_.Step(dt_);
+        if (App::errorCount() != errorsSeen_) {
+            errorsSeen_ = App::errorCount();
+            throw DriverError("the game raised an error: " + App::lastError());
+        }
+    }
 }
 
 void TestDriver::Wait(float seconds) {

@@ -32,7 +32,7 @@ public:
     void Type(const std::string& path, const std::string& text);
     // Drags from the object's centre by (dx, dy) screen pixels over frames.
     void Drag(const std::string& path, Vector2 delta, int frames = 10);
-    // Runs n frames of the fixed dt.
+    // Runs n frames of the fixed dt; throws when the game raised an error during one of them.
     void Frames(int n);
     // Runs frames for seconds of game time.
     void Wait(float seconds);
@@ -53,6 +53,7 @@ private:
     Vector2 CenterOf(Object* object, const std::string& path) const;
     App& app_;
     float dt_;
+    int errorsSeen_;
 };
 
 }  // namespace engine

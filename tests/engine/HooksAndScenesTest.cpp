@@ -179,3 +179,26 @@ TEST_F(EngineHooksTest, DestroyingAnObjectInsideItsUpdateStopsItsOtherHooksThatF
     app->Step(0.1f);
     EXPECT_TRUE(SceneManager::Instance().roots().empty());
 }
+
+namespace {
+struct Thrower : Component {
+    void Update(float) override { throw std::runtime_error("银两不足"); }
+};
+}  // namespace
+
+TEST_F(EngineHooksTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    ComponentRegistry::Instance().Register<Thrower>("Thrower");
+    Object* a = Object::Create("A");
+    a->AddComponent<Thrower>();
+    auto* p = Object::Create("B")->AddComponent<Probe>();
+    MainThread::Post([] { throw std::runtime_error("reply handler"); });
+    app->Step(0.1f);
+    EXPECT_EQ(p->updates, 1) << "later components still update";
+    EXPECT_EQ(App::errorCount(), 2);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_NE(log[0].find("reply handler"), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find("A Thrower.Update"), std::string::npos) << log[1];
+    EXPECT_NE(log[1].find("银两不足"), std::string::npos) << log[1];
+    // The driver turns such an error into a failed step.
+    EXPECT_THROW(driver->Frames(1), DriverError);
+}
