@@ -434,9 +434,10 @@ void GameManager::Xiangqian(EquipItem& equipItem, int index, int baoshiId) {
 void GameManager::JiandingEquip(EquipItem& equipItem) {
     const auto* data = dynamic_cast<const EquipItemData*>(&ItemManager::Instance().GetItemData(equipItem.itemId));
     if (!data) throw GameError("GameManager.JiandingEquip: item " + std::to_string(equipItem.itemId) + " is no equipment");
-    equipItem.identifyType = IdentifyType::已鉴定;
     const int index = static_cast<int>(equipItem.itemLevel);
     const int most = index < 3 ? 1 : index / 3;
     const int count = HoloUtils::Range(1, most);
-    equipItem.identifyPassives = ItemManager::Instance().CreateEquipIdentifyPassive(*data, count);
+    auto passives = ItemManager::Instance().CreateEquipIdentifyPassive(*data, count);
+    equipItem.identifyType = IdentifyType::已鉴定;
+    equipItem.identifyPassives = std::move(passives);
 }
