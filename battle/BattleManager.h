@@ -73,6 +73,8 @@ public:
     const std::shared_ptr<BattleRole>& CurrentRole() const { return _currentRole; }
     // How the last won or lost step ended (set by the detection; kept until the next result).
     BattleResult LastResult() const { return _lastResult; }
+    // Number of won steps and waves since start-up (tools count progress with it).
+    int WinCount() const { return _winCount; }
     // Not part of the game's rules: unlock of the lineup, read by nobody.
     bool AbleLixian() const;
 
@@ -196,5 +198,6 @@ private:
     bool _isSettling = false;
     bool _customBattle = false;
     BattleResult _lastResult = BattleResult::None;
+    int _winCount = 0;
     int _listenerId = 0;
 };

@@ -30,6 +30,7 @@ int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
 
 void BattleManager::BattleWin() {
     _lastResult = BattleResult::Win;
+    ++_winCount;
     if (_customBattle) {
         ExitBattle();
         return;

@@ -35,8 +35,11 @@ std::string DescribeList(const BattleRoleList& roles) {
 
 std::string HeadlessBattleView::DescribeRole(const BattleRole* role) {
     if (!role) return "-";
-    std::string side = role->Camp == Camp::我方 ? "我" : (role->Camp == Camp::敌方 ? "敌" : "无");
-    return side + std::to_string(role->Position) + ":" + role->RoleName;
+    std::string text(role->Camp == Camp::我方 ? "我" : (role->Camp == Camp::敌方 ? "敌" : "无"));
+    text += std::to_string(role->Position);
+    text += ':';
+    text += role->RoleName;
+    return text;
 }
 
 std::string HeadlessBattleView::DescribeCommand(const ActionCommand& command) {
@@ -120,7 +123,8 @@ void HeadlessBattleView::RoleAction(const std::vector<ActionCommand>& commands) 
     if (!recording_) return;
     std::string line = "RoleAction " + std::to_string(commands.size());
     for (const ActionCommand& command : commands) {
-        line += "\n" + DescribeCommand(command);
+        line += '\n';
+        line += DescribeCommand(command);
         log_ += command.Log;
         commands_.push_back(command);
     }

@@ -1,0 +1,185 @@
+#include "battle/BattleSimulation.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "battle/BuffManager.h"
+#include "core/HoloUtils.h"
+#include "model/ExperienceManager.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/PassiveManager.h"
+#include "model/RoleManager.h"
+#include "model/TalentManager.h"
+#include "model/JianghuManager.h"
+#include "model/WuxueManager.h"
+
+namespace battle_sim {
+namespace {
+std::map<int, int> BagCounts() {
+    std::map<int, int> counts;
+    for (const auto& item : GameManager::Instance().save->items)
+        if (item) counts[item->itemId] += item->itemCount;
+    return counts;
+}
+
+int PartyExperience() {
+    int sum = 0;
+    for (const auto& role : GameManager::Instance().save->zhenfaRoles)
+        if (role) sum += role->Experience;
+    return sum;
+}
+}  // namespace
+
+void UseTableFolder(const std::string& folder) {
+    HoloUtils::SetTextLoader([folder](const std::string& path) -> std::optional<std::string> {
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        std::ifstream in(folder + "/" + name + ".csv", std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    });
+}
+
+void LoadTables() {
+    TalentManager::Instance().Init();
+    ItemManager::Instance().Init();
+    WuxueManager::Instance().Init();
+    PassiveManager::Instance().Init();
+    RoleManager::Instance().Init();
+    JianghuManager::Instance().Init();
+    ExperienceManager::Instance().Init();
+    BuffManager::Instance().Init();
+}
+
+std::shared_ptr<Save> GenerateParty(int count, int level) {
+    static const int cells[] = {4, 1, 7, 3, 5, 0, 2, 6, 8};
+    const WuxueManager& wuxues = WuxueManager::Instance();
+    std::vector<int> attacks;
+    int heal = 0;
+    for (const auto& [id, data] : wuxues.WuxueDatas()) {
+        if (WuxueManager::IsCustomWuxue(id)) continue;
+        if (data->WuxueCategory == WuxueCategory::招式 && attacks.size() < 3) attacks.push_back(id);
+        if (auto* recover = dynamic_cast<const RecoverReleaseWuxueData*>(data.get()); recover && !recover->IsReborn && heal == 0)
+            heal = id;
+    }
+    const int artLevel = std::min(10, 1 + level / 12);
+    auto save = std::make_shared<Save>();
+    count = std::clamp(count, 1, 9);
+    for (int i = 0; i < count; ++i) {
+        std::shared_ptr<Role> role;
+        if (i == 0) {
+            auto player = std::make_shared<Player>();
+            save->player = player;
+            role = player;
+        } else {
+            auto dizi = std::make_shared<Dizi>();
+            dizi->LiliangZizhi = dizi->TipoZizhi = dizi->NeigongZizhi = 1000;
+            dizi->ZhenqiZizhi = dizi->ShenfaZizhi = dizi->QinggongZizhi = 1000;
+            save->dizis.push_back(dizi);
+            role = dizi;
+        }
+        role->UnquieID = "sim" + std::to_string(i);
+        role->RoleName = i == 0 ? "少侠" : "弟子" + std::to_string(i);
+        role->Gender = i % 2 == 0 ? Gender::男 : Gender::女;
+        role->Level = level;
+        role->liliang = role->tipo = role->neigong = role->zhenqi = role->shenfa = role->qinggong = level + 5;
+        role->RecoverStrategy = RecoverStrategy::CreateDefault();
+        for (std::size_t k = 0; k < attacks.size(); ++k) {
+            auto art = wuxues.CreateWuxue(attacks[k]);
+            art->level = artLevel;
+            role->Wuxues.push_back(art);
+            role->Release[k] = attacks[k];
+        }
+        if (i > 0 && heal != 0) {
+            auto art = wuxues.CreateWuxue(heal);
+            art->level = artLevel;
+            role->Wuxues.push_back(art);
+            role->RecoverRelease[0] = heal;
+        }
+        save->zhenfaRoles[static_cast<std::size_t>(cells[i])] = role;
+    }
+    return save;
+}
+
+Result Run(const Options& options, HeadlessBattleView& view) {
+    BattleManager& battle = BattleManager::Instance();
+    const Save& save = *GameManager::Instance().save;
+    const int jinqian = save.jinqian;
+    const int shengwang = save.shengwang;
+    const int yuanbao = save.yuanbao;
+    const int experience = PartyExperience();
+    const std::map<int, int> bag = BagCounts();
+    const int wins = battle.WinCount();
+    const int bossStep = JianghuManager::Instance().GetBossStep(options.areaId);
+    const int wanted = options.steps > 0 ? options.steps : bossStep;
+
+    Result result;
+    battle.BattleBegin(options.areaId);
+    int lastRound = 0;
+    while (true) {
+        if (battle.IsSettling()) {
+            result.stepsWon = battle.WinCount() - wins;
+            battle.ChallengeOver();
+            break;
+        }
+        if (battle.NextStepKind() == BattleStep::无) {
+            result.lost = battle.LastResult() == BattleResult::Lose;
+            break;
+        }
+        if (battle.WinCount() - wins >= wanted) break;
+        if (battle.Round() > options.roundCap) {
+            result.roundCapHit = true;
+            break;
+        }
+        battle.NextStep();
+        if (battle.Round() != lastRound) {
+            if (battle.Round() > lastRound) result.rounds += battle.Round() - lastRound;
+            lastRound = battle.Round();
+        }
+    }
+    result.stepsWon = battle.WinCount() - wins;
+    if (battle.NextStepKind() != BattleStep::无) battle.BattleExit();
+    result.actions = view.ActionCount();
+    result.commands = static_cast<int>(view.Commands().size());
+    result.jinqian = save.jinqian - jinqian;
+    result.shengwang = save.shengwang - shengwang;
+    result.yuanbao = save.yuanbao - yuanbao;
+    result.experience = PartyExperience() - experience;
+    for (const auto& [id, count] : BagCounts()) {
+        auto before = bag.find(id);
+        int gained = count - (before == bag.end() ? 0 : before->second);
+        if (gained != 0) result.items.emplace_back(id, gained);
+    }
+    return result;
+}
+
+std::string Summary(const Options& options, const Result& result) {
+    std::string text = "area " + std::to_string(options.areaId) + "\n";
+    text += "rounds " + std::to_string(result.rounds) + ", actions " + std::to_string(result.actions) + ", commands " +
+            std::to_string(result.commands) + ", steps won " + std::to_string(result.stepsWon) + "\n";
+    text += "outcome ";
+    if (result.roundCapHit) text += "stopped: round cap of " + std::to_string(options.roundCap) + " reached";
+    else if (result.lost) text += "lost";
+    else text += "won";
+    text += "\n";
+    text += "gains: experience " + std::to_string(result.experience) + ", silver " + std::to_string(result.jinqian) +
+            ", reputation " + std::to_string(result.shengwang) + ", ingots " + std::to_string(result.yuanbao) + "\n";
+    for (const auto& [id, count] : result.items)
+        text += "item " + std::to_string(id) + " x " + std::to_string(count) + "\n";
+    return text;
+}
+
+std::string TraceText(const HeadlessBattleView& view) {
+    std::string text;
+    for (const std::string& line : view.Trace()) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace battle_sim

@@ -1,0 +1,132 @@
+#include "battle/JiaohuoWindow.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/GameError.h"
+#include "core/LayoutBind.h"
+#include "core/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/Records.h"
+
+namespace {
+
+JiaohuoItem::ItemDialogOpener& Opener() {
+    static JiaohuoItem::ItemDialogOpener opener;
+    return opener;
+}
+
+}  // namespace
+
+// ---- JiaohuoItem
+
+void JiaohuoItem::SetItemDialogOpener(ItemDialogOpener opener) { Opener() = std::move(opener); }
+
+void JiaohuoItem::Init() {
+    _rect = &gameObject()->rectTransform();
+    _itemName = RequireComponent<engine::Text>(gameObject(), "ItemName");
+    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { Inspect(); });
+    RequireComponent<engine::Button>(gameObject(), "DeleteBtn")->onClick.AddListener([this] { Sell(); });
+    Hide();
+}
+
+void JiaohuoItem::Show(std::shared_ptr<::Item> item) {
+    _item = std::move(item);
+    _itemName->SetText(ItemManager::Instance().ItemNameWithColor(_item.get()) + " x " +
+                       std::to_string(_item->itemCount));
+    gameObject()->SetActive(true);
+}
+
+void JiaohuoItem::Hide() { gameObject()->SetActive(false); }
+
+void JiaohuoItem::Inspect() {
+    if (!_item || !Opener()) return;
+    const bool itself = dynamic_cast<const EquipItem*>(_item.get()) || dynamic_cast<const CanyeItem*>(_item.get());
+    Opener()(_rect->WorldRect(), itself ? _item : nullptr, _item->itemId);
+}
+
+void JiaohuoItem::Sell() {
+    if (!_item) return;
+    // Held for the whole sale: the list drops its own reference while handling the event.
+    const std::shared_ptr<::Item> item = _item;
+    const int price = ItemManager::Instance().SellPrice(*item);
+    GameManager::Instance().AddJinqian(price);
+    WindowManager::Instance().Text("银两 + " + std::to_string(price));
+    GameManager::Instance().RemoveItem(item);
+    EventManager::Instance().Emit(EventText::RemoveJiaohuo, item);
+    Hide();
+}
+
+// ---- JiaohuoWindow
+
+void JiaohuoWindow::Init() {
+    _jiaohuoItems.clear();
+    _jiaohuoItemTemplate = engine::Resources::LoadPrefab("Prefabs/Battle/JiaohuoItem");
+    if (!_jiaohuoItemTemplate) throw GameError("missing template \"Prefabs/Battle/JiaohuoItem\"");
+    engine::Object* self = gameObject();
+    _content = RequireObject(self, "Content/ScrollView/Viewport/Content");
+    _title = RequireComponent<engine::Text>(self, "Content/Title");
+    _null = RequireObject(self, "Content/Null");
+    RequireComponent<engine::Button>(self, "Image")->onClick.AddListener([this] { Hide(); });
+    RequireComponent<engine::Button>(self, "Content/CloseBtn")->onClick.AddListener([this] { Hide(); });
+    EventManager::Instance().AddListener(
+        EventText::RemoveJiaohuo,
+        EventManager::Action(this, "RemoveJiaohuo", [this](const std::string&, const std::any& payload) {
+            if (const auto* item = std::any_cast<std::shared_ptr<::Item>>(&payload)) RemoveJiaohuo(*item);
+        }));
+    _listening = true;
+    gameObject()->SetActive(false);
+}
+
+void JiaohuoWindow::OnDestroy() {
+    if (_listening && EventManager::HasInstance())
+        EventManager::Instance().RemoveListener(EventText::RemoveJiaohuo,
+                                                EventManager::Action(this, "RemoveJiaohuo", nullptr));
+    _listening = false;
+}
+
+void JiaohuoWindow::ShowJiesuan() {
+    _title->SetText("挑战成功");
+    gameObject()->SetActive(true);
+    Refresh();
+}
+
+void JiaohuoWindow::ShowJiaohuo() {
+    _title->SetText("缴获");
+    gameObject()->SetActive(true);
+    Refresh();
+}
+
+void JiaohuoWindow::Hide() {
+    gameObject()->SetActive(false);
+    EventManager::Instance().Emit(EventText::JiaohuoWindowClose);
+}
+
+void JiaohuoWindow::Refresh() {
+    for (JiaohuoItem* row : _jiaohuoItems) row->Hide();
+    const auto& items = BattleManager::Instance().RewardItems();
+    _null->SetActive(items.empty());
+    while (_jiaohuoItems.size() < items.size()) {
+        engine::Object* object = engine::Instantiate(_jiaohuoItemTemplate, _content);
+        auto* row = RequireComponent<JiaohuoItem>(object, "");
+        row->Init();
+        _jiaohuoItems.push_back(row);
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) _jiaohuoItems[i]->Show(items[i]);
+}
+
+void JiaohuoWindow::RemoveJiaohuo(const std::shared_ptr<::Item>& item) {
+    if (!item) return;
+    const ItemManager& catalogue = ItemManager::Instance();
+    if (!catalogue.IsEquip(item->itemId) && !catalogue.IsCanye(item->itemId))
+        GameManager::Instance().AddItem(item->itemId, -item->itemCount);
+    auto& rewards = BattleManager::Instance().RewardItems();
+    auto it = std::find(rewards.begin(), rewards.end(), item);
+    if (it != rewards.end()) rewards.erase(it);
+    Refresh();
+}

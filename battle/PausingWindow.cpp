@@ -1,0 +1,32 @@
+#include "battle/PausingWindow.h"
+
+#include "core/LayoutBind.h"
+
+void PausingWindow::Init() {
+    _pausingWindow = RequireComponent<engine::Image>(gameObject(), "");
+    _border = RequireComponent<engine::Image>(gameObject(), "Border");
+    _text = RequireComponent<engine::Text>(gameObject(), "Text");
+    _fadeSpeed = 0.5f;
+    Hide();
+}
+
+void PausingWindow::Show() {
+    _alpha = 1.0f;
+    gameObject()->SetActive(true);
+}
+
+void PausingWindow::Hide() { gameObject()->SetActive(false); }
+
+void PausingWindow::Update(float dt) {
+    _alpha += (_fadeOut ? -dt : dt) * _fadeSpeed;
+    ApplyAlpha(_pausingWindow);
+    ApplyAlpha(_border);
+    ApplyAlpha(_text);
+    if (_alpha <= 0.3f || _alpha > 1.0f) _fadeOut = _alpha > 1.0f;
+}
+
+void PausingWindow::ApplyAlpha(engine::Graphic* graphic) const {
+    engine::Color color = graphic->color();
+    color.a = _alpha;
+    graphic->SetColor(color);
+}

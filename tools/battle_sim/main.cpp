@@ -1,0 +1,108 @@
+// battle_sim: fights an area of the game's data headless and prints the log and a summary.
+//   battle_sim --area ID --seed N [--steps K] [--dump] [--data DIR] [--save FILE]
+//              [--party N] [--level L] [--round-cap R]
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleSave.h"
+#include "battle/BattleSimulation.h"
+#include "battle/HeadlessBattleView.h"
+#include "core/GameError.h"
+#include "core/HoloUtils.h"
+#include "core/RandomSource.h"
+#include "model/GameManager.h"
+#include "model/SaveManager.h"
+
+namespace {
+void Usage() {
+    std::cerr << "usage: battle_sim --area ID --seed N [--steps K] [--dump] [--data DIR] [--save FILE]\n"
+                 "                  [--party N] [--level L] [--round-cap R]\n"
+                 "  --data DIR     the tables folder (default: the game's Resources/Datas/Csv)\n"
+                 "  --save FILE    take the lineup from this save file instead of a generated party\n"
+                 "  --party N      generated party size, 1-9 (default 3)\n"
+                 "  --level L      generated party level (default 10)\n"
+                 "  --steps K      stop after K won steps or waves (default: through the boss or last wave)\n"
+                 "  --round-cap R  give up on a step after R rounds (default 200)\n"
+                 "  --dump         print every call the battle screen receives, commands spelled out\n";
+}
+
+bool ToInt(const char* text, int& out) {
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (!end || *end != '\0') return false;
+    out = static_cast<int>(value);
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    battle_sim::Options options;
+    int seed = -1;
+    int party = 3;
+    int level = 10;
+    bool dump = false;
+    std::string data = std::string(JH_RESOURCES_DIR) + "/Datas/Csv";
+    std::string saveFile;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto intArg = [&](int& out) {
+            if (i + 1 >= argc || !ToInt(argv[++i], out)) {
+                std::cerr << "battle_sim: " << arg << " needs a whole number\n";
+                std::exit(2);
+            }
+        };
+        if (arg == "--area") intArg(options.areaId);
+        else if (arg == "--seed") intArg(seed);
+        else if (arg == "--steps") intArg(options.steps);
+        else if (arg == "--round-cap") intArg(options.roundCap);
+        else if (arg == "--party") intArg(party);
+        else if (arg == "--level") intArg(level);
+        else if (arg == "--dump") dump = true;
+        else if (arg == "--data" && i + 1 < argc) data = argv[++i];
+        else if (arg == "--save" && i + 1 < argc) saveFile = argv[++i];
+        else {
+            Usage();
+            return 2;
+        }
+    }
+    if (options.areaId == 0 || seed < 0) {
+        Usage();
+        return 2;
+    }
+    try {
+        battle_sim::UseTableFolder(data);
+        battle_sim::LoadTables();
+        if (!saveFile.empty()) {
+            std::ifstream in(saveFile, std::ios::binary);
+            if (!in) {
+                std::cerr << "battle_sim: cannot read " << saveFile << "\n";
+                return 1;
+            }
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            GameManager::Instance().save = SaveManager::DeserializeSave(bytes.str());
+        } else {
+            GameManager::Instance().save = battle_sim::GenerateParty(party, level);
+        }
+        battle_save::SetSaveHook([] {});  // a simulation never writes the player's file
+        HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(static_cast<std::uint64_t>(seed)));
+        auto view = std::make_shared<HeadlessBattleView>();
+        BattleManager::Instance().BindView(view);
+        battle_sim::Result result = battle_sim::Run(options, *view);
+        if (dump) std::cout << battle_sim::TraceText(*view);
+        else std::cout << view->Log();
+        std::cout << "\n" << battle_sim::Summary(options, result);
+        if (result.roundCapHit)
+            std::cout << "note: the round cap of " << options.roundCap << " was hit; the battle was cut short\n";
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "battle_sim: " << e.what() << "\n";
+        return 1;
+    }
+}
