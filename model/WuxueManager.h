@@ -38,6 +38,7 @@ public:
 
     // A new learned art at level 1 (its identity string is not set here).
     std::shared_ptr<Wuxue> CreateWuxue(int wuxueId) const;
+    // The art's school.
     WuxueType GetWuxueType(int wuxueId) const;
     // The art's grade; Level1 for an ID not in the catalogue.
     ::Level WuxueLevel(int wuxueId) const;
@@ -49,6 +50,7 @@ public:
     int GetConsume(int wuxueId, int level) const;
     // Range at a level; 单点 for an inner art.
     RangeType WuxueRangeType(int wuxueId, int level) const;
+    // Range of a learned art at its level.
     RangeType GetRangeType(const Wuxue& wuxue) const;
     // Cooldown of a heal or purify art; 0 otherwise.
     int GetCd(int wuxueId) const;
@@ -58,8 +60,11 @@ public:
     int DuDamage(int wuxueId, int level) const;
     // Outer and inner damage of an attack art's stage; zeros for none or another kind.
     WuxueDamage GetWuxueDamage(const Wuxue* wuxue) const;
+    // 复活 for a reviving heal art, 解除异常 for a purify art, else 治疗.
     RecoverPriorityType GetRecoverPriorityType(int wuxueId) const;
+    // True for a heal art that revives.
     bool IsReborn(int wuxueId) const;
+    // True for a purify art.
     bool IsPurify(int wuxueId) const;
     // The purify art's own states list; empty for other kinds.
     std::vector<::BuffType> PurifyReleaseWuxueBuffTypes(int wuxueId) const;
@@ -80,6 +85,7 @@ public:
     PassiveMap XinfaMergePassive(int wuxueId, int level) const;
     // Levels (1-based) whose inner-art entry is present.
     std::vector<int> XinfaHasLevels(int wuxueId) const;
+    // The definition as that kind, or null (also for an unknown ID).
     std::shared_ptr<XinfaWuxueData> GetXinfaData(int wuxueId) const;
     std::shared_ptr<ReleaseWuxueData> GetReleaseData(int wuxueId) const;
     // The weapon kind a school needs.
@@ -89,21 +95,30 @@ public:
     // True for 0 and for player-made IDs.
     static bool IsCustomWuxue(int wuxueId);
 
-    // Texts.
+    // The name; "" for an ID not in the catalogue.
     std::string WuxueName(int wuxueId) const;
+    // The name in its grade colour; "" for an ID not in the catalogue.
     std::string WuxueNameWithColor(int wuxueId) const;
+    // Name and level under one colour tag; "" for none.
     std::string WuxueNameWithColorAndLv(const Wuxue* wuxue) const;
+    // "Lv" + level, or "LvMax" at the top level.
     static std::string LvText(const Wuxue& wuxue);
+    // One-character school tag; "无" outside the schools.
     static std::string WuxueTypeShortName(WuxueType wuxueType);
     // The multi-line effect text of an art at a level.
     std::string WuxueEffectText(int wuxueId, int level) const;
+    // One buff line of an art's effect text.
     static std::string ReleaseWuxueEffectText(const ReleaseWuxueEffect& effect, WuxueCategory wuxueCategory);
+    // One special-effect line of an attack art's effect text.
     static std::string ReleasePassiveText(const ReleasePassive& releasePassive);
+    // Always "".
     static std::string GetWuxueText(const Wuxue* wuxue);
 
-    // Player-made arts, kept in step with the given save.
+    // The ID the next player-made art of the save receives.
     static int GetCustomWuxueId(const Save& save);
+    // Allowance of player-made moves of the save.
     static int CustomReleaseCount(const Save& save);
+    // Allowance of player-made inner arts of the save.
     static int CustomXinfaCount(const Save& save);
     // Adds the definition to the catalogue and to the save's dictionary of its type;
     // throws GameError when the ID is already in the catalogue or the save.
