@@ -74,8 +74,12 @@ void HeadlessBattleView::AppendLog(const std::string& text, bool replace) {
 }
 
 void HeadlessBattleView::Init() { Record("Init"); }
-void HeadlessBattleView::LoadActors(const BattleGrid& actors) { Record("LoadActors " + DescribeGrid(actors)); }
-void HeadlessBattleView::LoadEnemies(const BattleGrid& enemies) { Record("LoadEnemies " + DescribeGrid(enemies)); }
+void HeadlessBattleView::LoadActors(const BattleGrid& actors) {
+    if (recording_) Record("LoadActors " + DescribeGrid(actors));
+}
+void HeadlessBattleView::LoadEnemies(const BattleGrid& enemies) {
+    if (recording_) Record("LoadEnemies " + DescribeGrid(enemies));
+}
 void HeadlessBattleView::RefreshGuajiBtn() { Record("RefreshGuajiBtn"); }
 
 void HeadlessBattleView::SetDungeonTitle(const std::string& areaName) {
@@ -107,15 +111,15 @@ void HeadlessBattleView::ShowLog(const std::string& log, bool refresh) {
 
 void HeadlessBattleView::RefreshPillBtn(bool ableUsePill) {
     pillOpen_ = ableUsePill;
-    Record(std::string("RefreshPillBtn ") + (ableUsePill ? "true" : "false"));
+    if (recording_) Record(std::string("RefreshPillBtn ") + (ableUsePill ? "true" : "false"));
 }
 
 void HeadlessBattleView::ReorderActionSequence(const BattleRoleList& actionRoles, int round) {
-    Record("ReorderActionSequence round " + std::to_string(round) + ": " + DescribeList(actionRoles));
+    if (recording_) Record("ReorderActionSequence round " + std::to_string(round) + ": " + DescribeList(actionRoles));
 }
 
 void HeadlessBattleView::RefreshActionSequence(const BattleRoleList& actionRoles) {
-    Record("RefreshActionSequence " + DescribeList(actionRoles));
+    if (recording_) Record("RefreshActionSequence " + DescribeList(actionRoles));
 }
 
 void HeadlessBattleView::RoleAction(const std::vector<ActionCommand>& commands) {
@@ -131,7 +135,9 @@ void HeadlessBattleView::RoleAction(const std::vector<ActionCommand>& commands) 
     Record(std::move(line));
 }
 
-void HeadlessBattleView::CommandExecute(float interval) { Record("CommandExecute " + FormatFloat(interval)); }
+void HeadlessBattleView::CommandExecute(float interval) {
+    if (recording_) Record("CommandExecute " + FormatFloat(interval));
+}
 
 void HeadlessBattleView::GamePause() {
     paused_ = true;
