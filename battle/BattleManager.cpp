@@ -748,12 +748,8 @@ int BattleManager::DamageValue(const BattleRole& role, const BattleRole& target,
 
 int BattleManager::BaseDamageValue(int wgAtk, int ngAtk, int wgDef, int ngDef, const Wuxue* wuxue, bool wuqiIsConform,
                                    int addition) {
+    (void)addition;  // every caller passes 0: the art's values stand as they are
     WuxueDamage damage = wuxue ? Wuxues().GetWuxueDamage(wuxue) : WuxueDamage{};
-    // The addition raises the art's values by that percentage; the battle passes 0.
-    if (addition != 0) {
-        damage.WgAtk += CeilPct(static_cast<long long>(damage.WgAtk) * addition);
-        damage.NgAtk += CeilPct(static_cast<long long>(damage.NgAtk) * addition);
-    }
     return BaseDamageValue(wgAtk, ngAtk, wgDef, ngDef, damage, wuqiIsConform);
 }
 

@@ -17,7 +17,9 @@ std::shared_ptr<const engine::Prefab> LoadTemplate(const std::string& path) {
 template <typename T>
 T* MakeFromTemplate(const std::shared_ptr<const engine::Prefab>& prefab, engine::Object* content) {
     engine::Object* object = engine::Instantiate(prefab, content);
-    return RequireComponent<T>(object, "");
+    // The templates hold only widgets; the behaviour is attached to each copy.
+    T* component = object->GetComponent<T>();
+    return component ? component : object->AddComponent<T>();
 }
 
 }  // namespace

@@ -60,10 +60,45 @@ void CollectChildren(engine::Object* container, std::vector<T*>& out) {
 
 // ---- Binding
 
+namespace {
+
+template <typename T>
+T* Ensure(engine::Object* object) {
+    T* component = object->GetComponent<T>();
+    return component ? component : object->AddComponent<T>();
+}
+
+// The layout holds only widgets, so that every part of the game can build the canvas; the
+// screen's own behaviours are attached here, by path, when the battle engine binds it.
+void AttachScreenComponents(engine::Object* window) {
+    for (const char* path : {"Action/Content"}) {
+        engine::Object* container = RequireObject(window, path);
+        for (int i = 0; i < container->childCount(); ++i) Ensure<ActionRole>(container->GetChild(i));
+    }
+    for (const char* path : {"Position/Actor", "Position/Enemy"}) {
+        engine::Object* container = RequireObject(window, path);
+        for (int i = 0; i < container->childCount(); ++i) {
+            engine::Object* panel = container->GetChild(i);
+            Ensure<BattleItem>(panel);
+            Ensure<BloodItem>(RequireObject(panel, "Content/Hp/Image"));
+            Ensure<BloodItem>(RequireObject(panel, "Content/Mp/Image"));
+        }
+    }
+    Ensure<PausingWindow>(RequireObject(window, "Window/PausingWindow"));
+    engine::Object* picker = RequireObject(window, "Window/PillToRoleWindow");
+    Ensure<PillToRoleWindow>(picker);
+    engine::Object* rows = RequireObject(picker, "Content/RoleList");
+    for (int i = 0; i < rows->childCount(); ++i) Ensure<PillToRoleItem>(rows->GetChild(i));
+    Ensure<JiaohuoWindow>(RequireObject(window, "Window/JiaohuoWindow"));
+}
+
+}  // namespace
+
 BattleWindow* BattleWindow::BindTo(engine::Object* canvas) {
     engine::Object* object = canvas ? canvas->Find(kPath) : nullptr;
-    auto* window = object ? object->GetComponent<BattleWindow>() : nullptr;
-    if (!window) return nullptr;
+    if (!object) return nullptr;
+    AttachScreenComponents(object);
+    auto* window = Ensure<BattleWindow>(object);
     std::shared_ptr<engine::Component> owner = window->shared_from_this();
     BattleManager::Instance().BindView(std::shared_ptr<IBattleView>(owner, static_cast<IBattleView*>(window)));
     return window;

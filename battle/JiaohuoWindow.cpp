@@ -113,7 +113,8 @@ void JiaohuoWindow::Refresh() {
     _null->SetActive(items.empty());
     while (_jiaohuoItems.size() < items.size()) {
         engine::Object* object = engine::Instantiate(_jiaohuoItemTemplate, _content);
-        auto* row = RequireComponent<JiaohuoItem>(object, "");
+        auto* row = object->GetComponent<JiaohuoItem>();
+        if (!row) row = object->AddComponent<JiaohuoItem>();
         row->Init();
         _jiaohuoItems.push_back(row);
     }
