@@ -185,10 +185,6 @@ bool IsReleasePassiveType(int value) {
                        [value](const ReleasePassiveTypeInfo& info) { return info.value == value; });
 }
 
-PassiveMap::PassiveMap(const std::map<::PassiveType, Passive>& sums) {
-    for (const auto& [type, passive] : sums) Merge(type, passive.Value);
-}
-
 void PassiveMap::Merge(const Passive& passive) { Merge(passive.PassiveType, passive.Value); }
 
 void PassiveMap::Merge(const Passive* passive) {

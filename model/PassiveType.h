@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -184,10 +184,6 @@ using PassiveList = std::vector<Passive>;
 // Bonuses summed per kind, one entry per kind, enumerated in the order each kind first arrived.
 class PassiveMap {
 public:
-    PassiveMap() = default;
-    // Sums a kind-ordered map (as built elsewhere) in its own order.
-    explicit PassiveMap(const std::map<::PassiveType, Passive>& sums);
-
     // Adds the passive's value under its kind, inserting a copy when the kind is new.
     void Merge(const Passive& passive);
     // Merges a passive that may be absent (null is ignored).

@@ -434,7 +434,7 @@ PassiveMap RoleManager::GetRolePassives(const Role& role) const {
 }
 
 PassiveMap RoleManager::GetEnemyPassives(const EnemyData& enemy) const {
-    return PassiveMap(JianghuManager::Instance().GetEnemyDataPassives(enemy));
+    return JianghuManager::Instance().GetEnemyDataPassives(enemy);
 }
 
 void RoleManager::MergePassive(PassiveMap& map, const PassiveList& passives) { map.Merge(passives); }
