@@ -112,4 +112,63 @@ TEST_F(BattleCopies, EnemyWithoutWeaponOrArtsFightsAsFist) {
     EXPECT_EQ(*br->Release, (std::array<int, 9>{}));
 }
 
+// Twelve attack arts (6001-6012) and seven healing arts (6101-6107), each with one level, and a
+// template 2001 that knows them all.
+class FullBars : public Tables2Test {
+protected:
+    void SetUp() override {
+        Tables2Test::SetUp();
+        std::string wuxue = "wuxueId,wuxueName,wuxueLevel,WuxueType,WuxueCategory,LevelUp,Param\n";
+        std::string arts;
+        for (int id = 6001; id <= 6012; ++id) {
+            wuxue += std::to_string(id) + ",招,0,0,0,1@0,1$0$0$1$0##\n";
+            arts += (arts.empty() ? "" : "!") + std::to_string(id) + "]1";
+        }
+        for (int id = 6101; id <= 6107; ++id) {
+            wuxue += std::to_string(id) + ",医,0,6,1,1@0,1$1$0##0#0#1\n";
+            arts += "!" + std::to_string(id) + "]1";
+        }
+        Table("Wuxue", wuxue);
+        Table("Role", "RoleId,RoleName,Gender,ZizhiX,ZizhiY,T1,T2,T3,T4,Wuqi,Hujian,Fangju,Yaodai,Xiezi,Jiezi,Yupei,"
+                      "Xianglian,Xinfa,Wuxues\n2001,百晓生,0,1000,1000,0,0,0,0,,,,,,,,,," + arts + "\n");
+        LoadAll();
+        enemy.RoleId = 2001;
+        enemy.Level = 1;
+    }
+    EnemyData enemy;
+};
+
+TEST_F(FullBars, EnemyReleaseHoldsNineDistinctAttackArts) {
+    auto source = std::make_shared<ScriptedRandomSource>();
+    for (int i = 0; i < 6; ++i) source->Push(1000);  // aptitudes
+    for (int i = 0; i < 19; ++i) source->Push(1);    // art levels
+    for (int left = 12; left > 3; --left) source->Push(left - 1);  // always the last candidate left
+    HoloUtils::SetRandomSource(source);
+    auto br = RoleManager::Instance().EnemyDataToBattleRole(enemy);
+    EXPECT_EQ(source->Remaining(), 0u);
+    EXPECT_EQ(*br->Release, (std::array<int, 9>{6012, 6011, 6010, 6009, 6008, 6007, 6006, 6005, 6004}));
+    for (std::size_t i = 0; i < 6; ++i) {
+        ASSERT_TRUE(br->RecoverRelease[i]);
+        EXPECT_EQ(br->RecoverRelease[i]->WuxueId, 6101 + static_cast<int>(i));
+    }
+    EXPECT_EQ(br->Wuxues->size(), 19u);
+}
+
+TEST_F(FullBars, RecruitFillsBothBarsAndKeepsTheRestLearned) {
+    auto source = std::make_shared<ScriptedRandomSource>();
+    source->Push(1);                                   // level
+    for (int i = 3; i >= 1; --i) source->Push(i);      // talent shuffle (no swaps)
+    for (int i = 0; i < 4; ++i) source->Push(100);     // talent rolls (every candidate is 0)
+    for (int i = 0; i < 19; ++i) source->Push(1);      // art levels
+    for (int i = 18; i >= 1; --i) source->Push(i);     // art shuffle (no swaps)
+    for (int i = 1; i < 19; ++i) source->Push(1);      // keep rolls: all kept
+    for (int i = 0; i < 6; ++i) source->Push(1000);    // aptitudes
+    HoloUtils::SetRandomSource(source);
+    auto dizi = RoleManager::Instance().CreateDizi(enemy);
+    EXPECT_EQ(source->Remaining(), 0u);
+    EXPECT_EQ(dizi->Wuxues.size(), 19u);
+    EXPECT_EQ(dizi->Release, (std::array<int, 9>{6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009}));
+    EXPECT_EQ(dizi->RecoverRelease, (std::array<int, 6>{6101, 6102, 6103, 6104, 6105, 6106}));
+}
+
 }  // namespace
