@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -66,9 +70,13 @@ struct SdlRenderer::Impl {
     std::unique_ptr<TtfMetrics> metrics;
     long frame = 0;
     int rendered = 0;
+    bool holdPresent = false;  // a window frame drawn for a screenshot is read before it is shown
     bool textInput = false;
 
     ~Impl() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan::ScopedDisabler systemAllocations;
+#endif
         for (auto& [k, t] : texts) SDL_DestroyTexture(t.texture);
         for (auto& [k, t] : sprites) SDL_DestroyTexture(t.texture);
         for (auto& [k, f] : fonts) TTF_CloseFont(f);
@@ -200,7 +208,13 @@ SdlRenderer::SdlRenderer(const Options& options) : impl_(std::make_unique<Impl>(
     if (m.fontPath.empty())
         throw EngineError("no Chinese font found: install fonts-wqy-microhei or name a font file in the settings");
     const Uint32 subsystems = options.offscreen ? 0 : SDL_INIT_VIDEO;
-    if (SDL_Init(subsystems) != 0) throw EngineError(SdlError("SDL_Init"));
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // The display libraries keep a few allocations for the life of the process.
+        __lsan::ScopedDisabler systemAllocations;
+#endif
+        if (SDL_Init(subsystems) != 0) throw EngineError(SdlError("SDL_Init"));
+    }
     if (TTF_Init() != 0) throw EngineError(SdlError("TTF_Init"));
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Font* probe = m.Font(30, false); !probe)
@@ -211,6 +225,9 @@ SdlRenderer::SdlRenderer(const Options& options) : impl_(std::make_unique<Impl>(
         m.renderer = SDL_CreateSoftwareRenderer(m.surface);
         if (!m.renderer) throw EngineError(SdlError("software renderer"));
     } else {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan::ScopedDisabler systemAllocations;
+#endif
         m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                     options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
         if (!m.window) throw EngineError(SdlError("SDL_CreateWindow"));
@@ -327,7 +344,7 @@ void SdlRenderer::SetClip(const PixelRect* r) {
 }
 
 void SdlRenderer::EndFrame() {
-    if (!impl_->surface) SDL_RenderPresent(impl_->renderer);
+    if (!impl_->surface && !impl_->holdPresent) SDL_RenderPresent(impl_->renderer);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
@@ -335,6 +352,10 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     SDL_Surface* shot = m.surface;
     SDL_Surface* owned = nullptr;
     if (!shot) {
+        // A shown window frame cannot be read back reliably: draw it again and read it first.
+        m.holdPresent = true;
+        RenderScene(*this);
+        m.holdPresent = false;
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(m.renderer, &w, &h);
         owned = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -347,7 +368,10 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     }
     const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) error = std::string("cannot write ") + path + ": " + IMG_GetError();
-    if (owned) SDL_FreeSurface(owned);
+    if (owned) {
+        SDL_FreeSurface(owned);
+        SDL_RenderPresent(m.renderer);
+    }
     return ok;
 }
 
