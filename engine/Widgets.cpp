@@ -149,9 +149,10 @@ std::vector<TextRun> Text::Runs() const {
 
 const TextLayout& Text::Layout() const {
     const float width = gameObject() ? rectTransform().size().x : 0.0f;
-    if (!layoutValid_ || width != layoutWidth_) {
+    if (!layoutValid_ || width != layoutWidth_ || !(color() == layoutColor_)) {
         layout_ = LayoutText(Runs(), width, wrap_, lineSpacing_, CurrentFontMetrics());
         layoutWidth_ = width;
+        layoutColor_ = color();
         layoutValid_ = true;
     }
     return layout_;

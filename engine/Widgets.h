@@ -88,6 +88,7 @@ private:
     float lineSpacing_ = 1.0f;
     mutable TextLayout layout_;
     mutable float layoutWidth_ = -1.0f;
+    mutable Color layoutColor_;
     mutable bool layoutValid_ = false;
 };
 

@@ -91,6 +91,10 @@ TEST_F(EngineTest, TextPreferredHeightGrowsWithTextAndShrinksWithWidth) {
     EXPECT_FLOAT_EQ(t->preferredHeight(), one);
     EXPECT_FLOAT_EQ(t->preferredWidth(), 30 * 15.0f + 10 * 30.0f);
 
+    // A new colour reaches the laid-out runs (fading texts change it every frame).
+    t->SetColor({1, 1, 1, 0.5f});
+    EXPECT_EQ(t->Layout().lines[0].runs[0].run.color, (Color{1, 1, 1, 0.5f}));
+
     // A fitter sizes the text to its lines in the layout step.
     t->SetWrap(true);
     o->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
