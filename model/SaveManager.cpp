@@ -125,6 +125,35 @@ std::string CheckEntries(const std::vector<Entry>& entries, ItemType kind, std::
     return "";
 }
 
+// The shape the rules rely on: a player, no null entries in the lists, lineup cells that are the
+// player or disciples (each once). Throws GameError otherwise.
+void CheckLoadedSave(const ::Save& s) {
+    auto fail = [](const std::string& what) { throw GameError("save graph: " + what); };
+    if (!s.player) fail("no player");
+    std::vector<const Role*> roles = {s.player.get()};
+    for (const auto& d : s.dizis) {
+        if (!d) fail("null disciple");
+        roles.push_back(d.get());
+    }
+    for (const Role* r : roles) {
+        for (const auto* list : {&r->Wuxues, &r->Xinfas}) {
+            if (std::find(list->begin(), list->end(), nullptr) != list->end()) fail("null learned art");
+        }
+    }
+    if (std::find(s.items.begin(), s.items.end(), nullptr) != s.items.end()) fail("null bag entry");
+    for (const auto* map : {&s.customReleaseDatas, &s.customXinfaDatas}) {
+        for (const auto& [id, data] : *map) {
+            if (!data) fail("null player-made art " + std::to_string(id));
+        }
+    }
+    std::set<const Role*> placed;
+    for (const auto& cell : s.zhenfaRoles) {
+        if (!cell) continue;
+        if (std::find(roles.begin(), roles.end(), cell.get()) == roles.end()) fail("lineup cell holds a stranger");
+        if (!placed.insert(cell.get()).second) fail("role in two lineup cells");
+    }
+}
+
 }  // namespace
 
 SaveManager::SaveManager() : _fileName("System"), _fileExtension("data") {}
@@ -153,11 +182,15 @@ std::string SaveManager::SerializeSave(const ::Save& save) {
 
 std::shared_ptr<::Save> SaveManager::DeserializeSave(std::string_view bytes) {
     nrbf::Binder& b = SaveRecordBinder();
+    std::shared_ptr<::Save> save;
     try {
-        return b.FromGraph<::Save>(nrbf::Read(b.GetSchema(), bytes, "Save"));
+        save = b.FromGraph<::Save>(nrbf::Read(b.GetSchema(), bytes, "Save"));
     } catch (const nrbf::NrbfError& e) {
         throw GameError(e.what());
     }
+    if (!save) throw GameError("save graph: no root");
+    CheckLoadedSave(*save);
+    return save;
 }
 
 std::shared_ptr<::Save> SaveManager::Load() {
@@ -212,11 +245,14 @@ bool SaveManager::Save() {
         platform::DataFolder& folder = Folder();
         const std::string name = FileName();
         if (folder.Exists(name)) {
-            // The previous file becomes the backup; a copy keeps the file itself in place meanwhile.
+            // The previous file becomes the backup: a second name for it (or a copy where the folder
+            // has no links), so the file itself stays in place until the new one replaces it.
             const std::string backup = name + kBackupSuffix;
             const fs::path temp = folder.PathOf("." + backup + ".tmp");
             std::error_code ec;
-            fs::copy_file(folder.PathOf(name), temp, fs::copy_options::overwrite_existing, ec);
+            fs::remove(temp, ec);
+            fs::create_hard_link(folder.PathOf(name), temp, ec);
+            if (ec) fs::copy_file(folder.PathOf(name), temp, fs::copy_options::overwrite_existing, ec);
             if (!ec) fs::rename(temp, folder.PathOf(backup), ec);
             if (ec) Log("cannot keep the backup: " + ec.message());
         }

@@ -142,6 +142,12 @@ public:
         return it == byName_.end() ? nullptr : it->second;
     }
 
+    // The binding of class `desc`, or nullptr.
+    ClassBindingBase* BindingByDesc(const ClassDesc* desc) const {
+        auto it = byDesc_.find(desc);
+        return it == byDesc_.end() ? nullptr : it->second;
+    }
+
     template <typename T, typename... Bases>
     class Builder;
 
@@ -153,6 +159,7 @@ public:
     template <typename T>
     ObjectPtr ToGraph(const std::shared_ptr<T>& root) {
         ToGraphContext ctx{*this, {}};
+        ctx.done.reserve(1 << 10);
         Value v = Codec<std::shared_ptr<T>>::To(root, ctx);
         return std::holds_alternative<ObjectPtr>(v) ? std::get<ObjectPtr>(v) : ObjectPtr{};
     }
@@ -161,16 +168,29 @@ public:
     template <typename T>
     std::shared_ptr<T> FromGraph(const ObjectPtr& root) {
         FromGraphContext ctx{*this, {}, 0};
+        ctx.done.reserve(1 << 10);
         std::shared_ptr<T> out;
         Codec<std::shared_ptr<T>>::From(out, root ? Value(root) : Value(), ctx);
         return out;
     }
 
+    // A class looked up once per binder under the tag type K (collection classes, element classes).
+    template <typename K, typename Make>
+    const ClassDesc* CachedClass(Make make) {
+        auto it = cache_.find(std::type_index(typeid(K)));
+        if (it != cache_.end()) return it->second;
+        const ClassDesc* d = make();
+        cache_.emplace(std::type_index(typeid(K)), d);
+        return d;
+    }
+
 private:
     Schema& schema_;
+    std::unordered_map<std::type_index, const ClassDesc*> cache_;
     std::unordered_map<std::type_index, const ClassDesc*> enums_;
     std::unordered_map<std::type_index, std::unique_ptr<ClassBindingBase>> classes_;
     std::unordered_map<std::string, ClassBindingBase*> byName_;
+    std::unordered_map<const ClassDesc*, ClassBindingBase*> byDesc_;
 };
 
 template <typename T, typename... Bases>
@@ -245,6 +265,7 @@ Binder::Builder<T, Bases...> Binder::Class(const std::string& name) {
      ...);
     ClassBinding<T>& ref = *binding;
     byName_[name] = binding.get();
+    byDesc_[binding->desc] = binding.get();
     classes_[std::type_index(typeid(T))] = std::move(binding);
     return Builder<T, Bases...>(*this, ref);
 }
@@ -297,7 +318,7 @@ struct Codec<std::string> {
 // Checks that `o` is an instance of a class that may stand for `declared`.
 inline const Object& ExpectInstance(const Value& v, const ClassDesc& declared, const Schema& schema) {
     const ObjectPtr& p = Expect<ObjectPtr>(v, "an object");
-    if (!p || p->kind != Object::Kind::Instance || !schema.IsAssignable(*p->cls, declared.name) ||
+    if (!p || p->kind != Object::Kind::Instance || (p->cls != &declared && !schema.IsAssignable(*p->cls, declared.name)) ||
         p->values.size() != p->cls->members.size()) {
         BindFail("expected an object of class " + declared.name);
     }
@@ -378,7 +399,7 @@ struct Codec<std::shared_ptr<R>> {
         if (std::holds_alternative<std::monostate>(v)) return;
         const ClassBinding<R>& declared = ctx.binder.BindingOf<R>();
         const Object& o = ExpectInstance(v, *declared.desc, ctx.binder.GetSchema());
-        ClassBindingBase* actual = ctx.binder.BindingByName(o.cls->name);
+        ClassBindingBase* actual = ctx.binder.BindingByDesc(o.cls);
         if (actual == nullptr || !actual->make) BindFail("class " + o.cls->name + " cannot be made");
         auto up = actual->upcasts.find(std::type_index(typeid(R)));
         if (up == actual->upcasts.end()) BindFail("class " + o.cls->name + " is no " + declared.desc->name);
@@ -395,13 +416,33 @@ struct Codec<std::shared_ptr<R>> {
     }
 };
 
+template <typename X>
+struct ElementTag {};
+template <typename X>
+struct ListTag {};
+
+// The element class of arrays of X (nullptr when X is a primitive).
+template <typename X>
+const ClassDesc* ElementClass(Binder& b) {
+    return b.CachedClass<ElementTag<X>>([&b]() -> const ClassDesc* {
+        const TypeRef t = Codec<X>::Type(b);
+        if (t.kind == TypeRef::Kind::Primitive) return nullptr;
+        if (t.kind == TypeRef::Kind::Class) return &b.GetSchema().Get(t.className);
+        BindFail("arrays of this element type are not supported");
+    });
+}
+
+// The List`1 class of elements X.
+template <typename X>
+const ClassDesc& ListClass(Binder& b) {
+    return *b.CachedClass<ListTag<X>>([&b] { return &b.GetSchema().ListOf(Codec<X>::Type(b)); });
+}
+
 // The array object type for elements of type X.
 template <typename X>
 ObjectPtr NewArray(Binder& b, std::size_t n) {
-    const TypeRef t = Codec<X>::Type(b);
-    if (t.kind == TypeRef::Kind::Primitive) return Object::PrimitiveArray(t.primitive, n);
-    if (t.kind == TypeRef::Kind::Class) return Object::ClassArray(b.GetSchema().Get(t.className), n);
-    BindFail("arrays of this element type are not supported");
+    if (const ClassDesc* c = ElementClass<X>(b)) return Object::ClassArray(*c, n);
+    return Object::PrimitiveArray(Codec<X>::Type(b).primitive, n);
 }
 
 template <typename X>
@@ -415,15 +456,15 @@ TypeRef ArrayType(Binder& b) {
 // Checks that `v` is an array object of elements X and returns it.
 template <typename X>
 const Object& ExpectArray(const Value& v, Binder& b) {
-    const TypeRef t = ArrayType<X>(b);
+    const ClassDesc* element = ElementClass<X>(b);
     const ObjectPtr& p = Expect<ObjectPtr>(v, "an array");
     bool ok = p != nullptr;
-    if (ok && t.kind == TypeRef::Kind::PrimitiveArray) {
-        ok = p->kind == Object::Kind::PrimitiveArray && p->elementType == t.primitive;
+    if (ok && element == nullptr) {
+        ok = p->kind == Object::Kind::PrimitiveArray && p->elementType == Codec<X>::Type(b).primitive;
     } else if (ok) {
-        ok = p->kind == Object::Kind::ClassArray && b.GetSchema().IsAssignable(*p->cls, t.className);
+        ok = p->kind == Object::Kind::ClassArray && (p->cls == element || b.GetSchema().IsAssignable(*p->cls, element->name));
     }
-    if (!ok) BindFail("expected an array of " + (t.className.empty() ? std::string("primitives") : t.className));
+    if (!ok) BindFail("expected an array of " + (element ? element->name : std::string("primitives")));
     return *p;
 }
 
@@ -446,10 +487,9 @@ struct Codec<std::array<X, N>> {
 
 template <typename X>
 struct Codec<std::vector<X>> {
-    static TypeRef Type(Binder& b) { return TypeRef::Class(b.GetSchema().ListOf(Codec<X>::Type(b)).name); }
+    static TypeRef Type(Binder& b) { return TypeRef::Class(ListClass<X>(b).name); }
     static Value To(const std::vector<X>& list, ToGraphContext& ctx) {
-        Schema& s = ctx.binder.GetSchema();
-        ObjectPtr o = Object::Instance(s.ListOf(Codec<X>::Type(ctx.binder)));
+        ObjectPtr o = Object::Instance(ListClass<X>(ctx.binder));
         ObjectPtr items = NewArray<X>(ctx.binder, list.size());
         for (std::size_t i = 0; i < list.size(); ++i) items->values[i] = Codec<X>::To(list[i], ctx);
         o->values[0] = items;
@@ -460,8 +500,7 @@ struct Codec<std::vector<X>> {
     static void From(std::vector<X>& out, const Value& v, FromGraphContext& ctx) {
         out.clear();
         if (std::holds_alternative<std::monostate>(v)) return;
-        Schema& s = ctx.binder.GetSchema();
-        const Object& o = ExpectInstance(v, s.ListOf(Codec<X>::Type(ctx.binder)), s);
+        const Object& o = ExpectInstance(v, ListClass<X>(ctx.binder), ctx.binder.GetSchema());
         const std::int32_t size = Expect<std::int32_t>(o.values[1], "a list size");
         if (std::holds_alternative<std::monostate>(o.values[0])) {
             if (size != 0) BindFail("list without items");

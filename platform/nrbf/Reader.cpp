@@ -1,5 +1,6 @@
 #include "platform/nrbf/Reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
@@ -61,6 +62,7 @@ public:
     StreamReader(const Schema& schema, std::string_view bytes, const ReadLimits& limits)
         : schema_(schema), in_(bytes), limits_(limits) {
         elementBudget_ = bytes.size() * limits.maxElementsPerByte + limits.extraElements;
+        entries_.reserve(std::min<std::size_t>(bytes.size() / 8, 1 << 16));
     }
 
     ObjectPtr Run(std::string_view rootClass) {

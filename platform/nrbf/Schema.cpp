@@ -137,7 +137,11 @@ const ClassDesc& Schema::ListOf(const TypeRef& element) {
 const ClassDesc& Schema::IntDictionaryOf(const std::string& valueClass) {
     const TypeRef key = TypeRef::Prim(PrimitiveType::Int32);
     const TypeRef value = TypeRef::Class(valueClass);
-    const std::string args = "[" + QualifiedArgument(key) + "," + QualifiedArgument(value) + "]";
+    std::string args = "[";
+    args += QualifiedArgument(key);
+    args += ",";
+    args += QualifiedArgument(value);
+    args += "]";
     const std::string name = "System.Collections.Generic.Dictionary`2" + args;
     if (const ClassDesc* c = Find(name)) return *c;
 

@@ -12,7 +12,11 @@ namespace {
 
 class StreamWriter {
 public:
-    explicit StreamWriter(const Schema& schema) : schema_(schema) { out_.reserve(1 << 16); }
+    explicit StreamWriter(const Schema& schema) : schema_(schema) {
+        out_.reserve(1 << 16);
+        ids_.reserve(1 << 12);
+        strings_.reserve(1 << 10);
+    }
 
     std::string Run(const ObjectPtr& root) {
         if (!root || root->kind != Object::Kind::Instance) throw NrbfError("the root must be a class instance");

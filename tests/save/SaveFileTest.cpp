@@ -177,3 +177,20 @@ TEST_F(SaveTest, KillDuringSaveLeavesThePreviousSaveReadable) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(Canon(*loaded), before);
 }
+
+TEST_F(SaveTest, GraphsTheRulesCannotUseAreRejected) {
+    const std::vector<std::pair<const char*, std::function<void(Save&)>>> cases = {
+        {"no player", [](Save& s) { s.player.reset(); }},
+        {"null disciple", [](Save& s) { s.dizis.push_back(nullptr); }},
+        {"null bag entry", [](Save& s) { s.items.insert(s.items.begin() + 2, nullptr); }},
+        {"null learned art", [](Save& s) { s.dizis[0]->Xinfas.push_back(nullptr); }},
+        {"null player-made art", [](Save& s) { s.customXinfaDatas[100004] = nullptr; }},
+        {"stranger in the lineup", [](Save& s) { s.zhenfaRoles[1] = Disciple("路人", 1002); }},
+        {"role in two cells", [](Save& s) { s.zhenfaRoles[2] = s.player; }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        auto s = RichSave();
+        spoil(*s);
+        EXPECT_THROW(SaveManager::DeserializeSave(SaveManager::SerializeSave(*s)), GameError) << name;
+    }
+}
