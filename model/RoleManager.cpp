@@ -262,9 +262,6 @@ std::shared_ptr<Player> RoleManager::CreatePlayer(const std::string& playerName,
     return player;
 }
 
-// Draw order: level; talent shuffle (i = 3, 2, 1); one rate roll per candidate that finds an
-// empty slot; the kept arts (JianghuManager::GetEnemyWuxues); the current inner art when there
-// are any; then the six aptitudes.
 std::shared_ptr<Dizi> RoleManager::CreateDizi(const EnemyData& enemy) const {
     const RoleData& t = GetRoleData(enemy.RoleId);
     auto dizi = std::make_shared<Dizi>();
@@ -624,8 +621,6 @@ std::shared_ptr<BattleRole> RoleManager::RoleToBattleRole(const std::shared_ptr<
     return br;
 }
 
-// Draw order: the six aptitudes; the inner art's level; each art's level in template order;
-// then one pick per filled Release slot among the attack arts left.
 std::shared_ptr<BattleRole> RoleManager::EnemyDataToBattleRole(const EnemyData& enemy) const {
     const RoleData& t = GetRoleData(enemy.RoleId);
     const auto& jianghu = JianghuManager::Instance();

@@ -86,7 +86,9 @@ public:
     bool HasLearnedWuxue(const Role& role, int wuxueId) const;
     // The hero of a new game (UnquieID is left for the game state to give).
     std::shared_ptr<Player> CreatePlayer(const std::string& playerName, ::Gender gender, int talentId) const;
-    // A recruit made from an enemy entry, with its rolls in a fixed order (see the source).
+    // A recruit made from an enemy entry. Draws, in order: level; talent shuffle (i = 3, 2, 1); one
+    // rate roll per candidate that finds an empty slot; the kept arts (JianghuManager::GetEnemyWuxues);
+    // the current inner art when there are any; the six aptitudes.
     std::shared_ptr<Dizi> CreateDizi(const EnemyData& enemy) const;
     // The aptitude grade of a mean aptitude within a template's range.
     static ::Level GetZhiziLevel(int aveBase, int zizhiX, int zizhiY);
@@ -116,7 +118,7 @@ public:
     static RoleAttr WithPassivesRoleAttr(const RoleAttr& base, const RoleZiZhi& zizhi, const PassiveMap& map);
     // Full attributes of a role.
     RoleAttr RoleToAllRoleAttr(const Role& role) const;
-    // Full attributes of an enemy (one fresh aptitude draw for base and raises).
+    // Full attributes of an enemy (one fresh draw of the six aptitudes for base and raises).
     RoleAttr EnemyDataToAllRoleAttr(const EnemyData& enemy) const;
     // The battle value of a role (poison terms included).
     int BattleValue(const Role& role) const;
@@ -126,7 +128,8 @@ public:
     static int BattleValue(const RoleAttr& attr, const PassiveMap& passives, bool withPoison);
     // A lineup member's battle copy; Wuxues, Release, RecoverStrategy and CurrentXinfa stay shared.
     std::shared_ptr<BattleRole> RoleToBattleRole(const std::shared_ptr<Role>& role) const;
-    // An enemy's battle copy with rolled art levels and a random Release order.
+    // An enemy's battle copy. Draws, in order: the six aptitudes; the inner art's level; each art's
+    // level in template order; one pick per filled Release slot among the attack arts left.
     std::shared_ptr<BattleRole> EnemyDataToBattleRole(const EnemyData& enemy) const;
     // IDs the loaded table names in other catalogues, with their cells.
     const std::vector<TableRef>& References() const { return _references; }
