@@ -125,3 +125,27 @@ TEST_F(EngineTest, RectTransformPlacesChildrenByAnchorsAndPivot) {
     EXPECT_EQ(Screen::ScreenToCanvas({270, 480}), (Vector2{540, 960}));
     EXPECT_EQ(screen, (Vector2{540, 960}));
 }
+
+TEST_F(EngineTest, ReparentingKeepsLocalOrCanvasPlacement) {
+    Object* canvas = MakeCanvas();
+    Object* a = MakeBox(canvas, "A", {-200, 0}, {100, 100});
+    Object* b = MakeBox(canvas, "B", {300, 100}, {100, 100});
+    Object* item = MakeBox(a, "Item", {10, 20}, {40, 40});
+    const Vector3 before = item->rectTransform().position();
+
+    item->SetParent(b, true);
+    EXPECT_EQ(item->parent(), b);
+    EXPECT_EQ(item->rectTransform().position(), before) << "canvas position kept";
+    item->SetParent(a);
+    EXPECT_EQ(item->rectTransform().anchoredPosition(), (Vector2{-490, -80})) << "local values kept";
+
+    // Keeping a child across loads lifts it to a root at the same place.
+    item->DontDestroyOnLoad();
+    EXPECT_EQ(item->parent(), nullptr);
+    EXPECT_TRUE(item->keptAcrossLoads());
+    EXPECT_EQ(Object::FindRoot("Item"), item);
+    SceneManager::Instance().RegisterScene("Scenes/Empty", [] {});
+    SceneManager::Instance().LoadSceneNow("Scenes/Empty");
+    EXPECT_EQ(Object::FindRoot("Item"), item);
+    EXPECT_EQ(Object::FindRoot("Canvas"), nullptr);
+}
