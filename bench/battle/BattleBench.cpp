@@ -87,7 +87,7 @@ void Early(BattleGrid& actors, BattleGrid& enemies) {
 void Late(BattleGrid& actors, BattleGrid& enemies) {
     for (int cell = 0; cell < 9; ++cell) {
         for (Camp camp : {Camp::我方, Camp::敌方}) {
-            auto role = Fighter((camp == Camp::我方 ? "侠" : "魔") + std::to_string(cell), camp, cell, 3200, 160);
+            auto role = Fighter((camp == Camp::我方 ? "侠" : "魔") + std::to_string(cell), camp, cell, 2600, 160);
             SetPassive(*role, 414, 40);  // combo
             if (cell % 3 == 0) SetPassive(*role, 418, 1);   // counter
             if (cell % 4 == 1) SetPassive(*role, 419, 10);  // reflection
