@@ -55,6 +55,16 @@ std::vector<ReleaseWuxueEffect> ParseEffects(const std::string& field) {
     return effects;
 }
 
+// The definition as the kind its category names; a definition of another kind is a data fault.
+template <typename Kind>
+const Kind& AsKind(const WuxueData& data) {
+    const auto* kind = dynamic_cast<const Kind*>(&data);
+    if (!kind)
+        throw GameError("martial art " + std::to_string(data.wuxueId) + " is not of the kind its category " +
+                        WuxueCategoryName(data.WuxueCategory) + " names");
+    return *kind;
+}
+
 template <typename Stage>
 const Stage& StageAt(const std::vector<Stage>& stages, int level, int wuxueId) {
     if (level < 1 || static_cast<std::size_t>(level) > stages.size())
@@ -478,7 +488,7 @@ std::string WuxueManager::WuxueEffectText(int wuxueId, int level) const {
     const WuxueData& data = GetWuxueData(wuxueId);
     const ColorManager& colors = ColorManager::Instance();
     if (data.WuxueCategory == WuxueCategory::招式) {
-        const auto& art = dynamic_cast<const ReleaseWuxueData&>(data);
+        const auto& art = AsKind<ReleaseWuxueData>(data);
         const auto& s = StageAt(art.ReleaseWuxueStages, level, wuxueId);
         std::string text = "对敌人造成 ";
         if (s.wgDamage > 0) text += colors.WgDamage(s.wgDamage) + " 点外功伤害 ";
@@ -502,7 +512,7 @@ std::string WuxueManager::WuxueEffectText(int wuxueId, int level) const {
         return text;
     }
     if (data.WuxueCategory == WuxueCategory::治疗) {
-        const auto& art = dynamic_cast<const RecoverReleaseWuxueData&>(data);
+        const auto& art = AsKind<RecoverReleaseWuxueData>(data);
         const auto& s = StageAt(art.RecoverReleaseWuxueStages, level, wuxueId);
         std::string text = "恢复生命值 " + std::to_string(s.RecoverValue) + (art.IsPre ? "%" : "") + " ";
         text += "\n消耗内力 " + std::to_string(s.Conumse) + "\n";
@@ -518,7 +528,7 @@ std::string WuxueManager::WuxueEffectText(int wuxueId, int level) const {
         return text;
     }
     if (data.WuxueCategory == WuxueCategory::净化) {
-        const auto& art = dynamic_cast<const PurifyReleaseWuxueData&>(data);
+        const auto& art = AsKind<PurifyReleaseWuxueData>(data);
         const auto& s = StageAt(art.PurifyReleaseWuxueStages, level, wuxueId);
         std::string text = "解除 ";
         for (std::size_t i = 0; i < art.BuffTypes.size(); ++i) {

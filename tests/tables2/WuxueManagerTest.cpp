@@ -334,6 +334,13 @@ TEST_F(CustomArts, LoadingASavePutsItsArtsBackOnce) {
     EXPECT_EQ(wm().WuxueDatas().size(), 10u);
 }
 
+TEST_F(CustomArts, EffectTextOfADefinitionOfTheWrongKindIsAnError) {
+    auto move = MadeMove(100000, WuxueType::医术);
+    move->WuxueCategory = WuxueCategory::治疗;
+    wm().AddCustomWuxueData(save, 100000, move);
+    EXPECT_THROW(wm().WuxueEffectText(100000, 1), GameError);
+}
+
 TEST_F(CustomArts, InnerArtLevelUpTableStartsEmpty) {
     EXPECT_THROW(wm().CustomXinfaLevelUpState(20024, 1), GameError);
 }
