@@ -3,6 +3,7 @@
 #include "model/BattleRole.h"
 
 ActionData::ActionData(std::shared_ptr<::BattleRole> role) : BattleRole(std::move(role)) {
+    DamageTexts.reserve(4);
     if (BattleRole) {
         Hp = {BattleRole->Hp, BattleRole->Hp};
         Mp = {BattleRole->Mp, BattleRole->Mp};

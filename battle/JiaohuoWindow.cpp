@@ -58,8 +58,10 @@ void JiaohuoItem::Sell() {
     GameManager::Instance().AddJinqian(price);
     WindowManager::Instance().Text("银两 + " + std::to_string(price));
     GameManager::Instance().RemoveItem(item);
-    EventManager::Instance().Emit(EventText::RemoveJiaohuo, item);
+    // Hidden before the list hears of the sale: its refresh may give this row the next entry,
+    // which must stay in sight.
     Hide();
+    EventManager::Instance().Emit(EventText::RemoveJiaohuo, item);
 }
 
 // ---- JiaohuoWindow
@@ -113,6 +115,7 @@ void JiaohuoWindow::Refresh() {
     _null->SetActive(items.empty());
     while (_jiaohuoItems.size() < items.size()) {
         engine::Object* object = engine::Instantiate(_jiaohuoItemTemplate, _content);
+        object->SetName("JiaohuoItem" + std::to_string(_jiaohuoItems.size()));
         auto* row = object->GetComponent<JiaohuoItem>();
         if (!row) row = object->AddComponent<JiaohuoItem>();
         row->Init();
