@@ -626,3 +626,46 @@ const WuxueLevelUpStage& WuxueManager::CustomXinfaLevelUpState(int itemId, int l
         throw GameError("no level-up stages for player-made inner arts of grade " + std::to_string(ToInt(itemLevel)));
     return StageAt(it->second, level, itemId);
 }
+
+std::vector<WuxueLevelUpStage> WuxueManager::CreateXinfaLevelUpStages(::Level level) const {
+    auto it = _zonggangLevelUpStageDatas.find(level);
+    return it == _zonggangLevelUpStageDatas.end() ? std::vector<WuxueLevelUpStage>{} : it->second;
+}
+
+std::vector<std::shared_ptr<XinfaWuxueEffect>> WuxueManager::CreateXinfaStages(int canyeItemId) const {
+    ItemManager::Instance().GetItemData(canyeItemId);  // the page must exist
+    return {};
+}
+
+std::shared_ptr<XinfaWuxueData> WuxueManager::CreateXinfaWuxueData(int wuxueId, int itemId, int canyeItemId,
+                                                                   const std::string& xinfaName) const {
+    auto data = std::make_shared<XinfaWuxueData>();
+    data->wuxueId = wuxueId;
+    data->wuxueName = xinfaName;
+    data->wuxueLevel = ItemManager::Instance().GetItemData(itemId).ItemLevel;
+    data->WuxueType = WuxueType::心法;
+    data->WuxueCategory = WuxueCategory::心法;
+    data->wuxueLevelUpStages = CreateXinfaLevelUpStages(data->wuxueLevel);
+    data->xinfaWuxueEffects = CreateXinfaStages(canyeItemId);
+    return data;
+}
+
+std::shared_ptr<ReleaseWuxueData> WuxueManager::CreateReleaseWuxueData(int wuxueId, const std::string& wuxueName) const {
+    const auto* source = dynamic_cast<const ReleaseWuxueData*>(&GetWuxueData(wuxueId));
+    if (!source) throw GameError("martial art " + std::to_string(wuxueId) + " is not an attack art");
+    auto data = std::make_shared<ReleaseWuxueData>();
+    data->wuxueId = wuxueId;
+    data->wuxueName = wuxueName;
+    data->wuxueLevel = source->wuxueLevel;
+    data->WuxueType = source->WuxueType;
+    data->WuxueCategory = WuxueCategory::招式;
+    std::vector<WuxueLevelUpStage> stages;
+    if (source->wuxueLevelUpStages)
+        for (const auto& stage : *source->wuxueLevelUpStages) stages.push_back({stage.experience, 0});
+    data->wuxueLevelUpStages = std::move(stages);
+    for (const auto& stage : source->ReleaseWuxueStages)
+        data->ReleaseWuxueStages.push_back({stage.wgDamage, stage.ngDamage, 0, stage.conumse, stage.RangeType});
+    return data;
+}
+
+int WuxueManager::WuxueZhonggangId(::Level) { return 0; }

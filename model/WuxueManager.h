@@ -132,6 +132,20 @@ public:
     // The level-up stage of a player-made inner art made from item `itemId`; throws while the
     // level-up table has no entry.
     const WuxueLevelUpStage& CustomXinfaLevelUpState(int itemId, int level) const;
+    // Level-up stages of a player-made inner art of that grade (a copy; empty when none are known).
+    std::vector<WuxueLevelUpStage> CreateXinfaLevelUpStages(::Level level) const;
+    // Per-level entries of a player-made inner art made from a remnant page: none yet. Throws
+    // GameError when the item is not in the catalogue.
+    std::vector<std::shared_ptr<XinfaWuxueEffect>> CreateXinfaStages(int canyeItemId) const;
+    // A new player-made inner art named xinfaName, of the grade of item itemId; not added to the
+    // catalogue (the caller adds it under its own player-made ID).
+    std::shared_ptr<XinfaWuxueData> CreateXinfaWuxueData(int wuxueId, int itemId, int canyeItemId,
+                                                         const std::string& xinfaName) const;
+    // A copy of attack art wuxueId named wuxueName: its school, its level-up experience (no manuals)
+    // and its stages without poison. Not added to the catalogue, whose ID it would collide with.
+    std::shared_ptr<ReleaseWuxueData> CreateReleaseWuxueData(int wuxueId, const std::string& wuxueName) const;
+    // The manual of a 总纲 page of that grade: none.
+    static int WuxueZhonggangId(::Level level);
     // IDs the loaded table names in other catalogues, with their cells.
     const std::vector<TableRef>& References() const { return _references; }
 

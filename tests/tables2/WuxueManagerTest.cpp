@@ -346,3 +346,28 @@ TEST_F(CustomArts, InnerArtLevelUpTableStartsEmpty) {
 }
 
 }  // namespace
+
+TEST_F(CustomArts, OlderMakersBuildDefinitionsWithoutTouchingTheCatalogue) {
+    // A copy of an attack art keeps its school, stage values without poison and level-up experience
+    // without manuals, and is handed back instead of replacing the table art of the same ID.
+    auto copy = wm().CreateReleaseWuxueData(5001, "松风剑法·改");
+    EXPECT_EQ(copy->wuxueName, "松风剑法·改");
+    EXPECT_EQ(copy->WuxueType, WuxueType::剑术);
+    ASSERT_EQ(copy->ReleaseWuxueStages.size(), 2u);
+    EXPECT_EQ(copy->ReleaseWuxueStages[1].wgDamage, 20);
+    EXPECT_EQ(copy->ReleaseWuxueStages[1].duDamage, 0);
+    ASSERT_TRUE(copy->wuxueLevelUpStages);
+    EXPECT_EQ((*copy->wuxueLevelUpStages)[1].experience, 200);
+    EXPECT_EQ((*copy->wuxueLevelUpStages)[1].mijiId, 0);
+    EXPECT_EQ(wm().GetWuxueData(5001).wuxueName, "松风剑法");
+    EXPECT_THROW(wm().CreateReleaseWuxueData(5004, "x"), GameError);
+
+    // An inner art made from a page takes the item's grade and is an inner art in both fields.
+    auto xinfa = wm().CreateXinfaWuxueData(100003, 20024, 20025, "自创心法");
+    EXPECT_EQ(xinfa->WuxueCategory, WuxueCategory::心法);
+    EXPECT_EQ(xinfa->WuxueType, WuxueType::心法);
+    EXPECT_EQ(xinfa->wuxueLevel, Level::Level3);
+    EXPECT_TRUE(xinfa->xinfaWuxueEffects.empty());
+    EXPECT_THROW(wm().CreateXinfaStages(99999), GameError);
+    EXPECT_EQ(WuxueManager::WuxueZhonggangId(Level::Level5), 0);
+}
