@@ -1,0 +1,141 @@
+#include "screens/roles/CreatePlayerWindow.h"
+
+#include <any>
+#include <string>
+
+#include "core/AdvoManager.h"
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/GameError.h"
+#include "core/LayoutBind.h"
+#include "core/Param.h"
+#include "core/WindowManager.h"
+#include "model/PassiveManager.h"
+#include "model/Records.h"
+#include "model/TalentManager.h"
+#include "screens/roles/RoleText.h"
+
+void SwitchTalentItem::Init() {
+    _text = RequireComponent<engine::Text>(gameObject(), "Text");
+    _icon = RequireObject(gameObject(), "Icon");
+    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener(
+        [this] { EventManager::Instance().Emit(EventText::SwitchTalent, std::any(_talentId)); });
+    Hide();
+}
+
+void SwitchTalentItem::Load(int talentId, bool selected) {
+    _talentId = talentId;
+    _text->SetText(TalentManager::Instance().TalentNameWithColor(talentId));
+    _icon->SetActive(selected);
+    gameObject()->SetActive(true);
+}
+
+void SwitchTalentItem::Hide() { gameObject()->SetActive(false); }
+
+void TalentWindow::Init(CreatePlayerWindow* createPlayerWindow) {
+    _createPlayerWindow = createPlayerWindow;
+    _switchTalentItems.clear();
+    _text = RequireComponent<engine::Text>(gameObject(), "Content/TalentDesc/Text");
+    _content = RequireObject(gameObject(), "Content/ScrollView/Viewport/Content");
+    _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
+    if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
+    RequireComponent<engine::Button>(gameObject(), "Image")->onClick.AddListener([this] { Hide(); });
+    RequireComponent<engine::Button>(gameObject(), "Content/CloseBtn")->onClick.AddListener([this] {
+        _createPlayerWindow->SetTalentId(_currentTalentId);
+        Hide();
+    });
+    EventManager::Instance().AddListener(
+        EventText::SwitchTalent,
+        EventManager::Action(this, "SwitchTalent", [this](const std::string&, const std::any& udata) {
+            _currentTalentId = std::any_cast<int>(udata);
+            Refresh();
+        }));
+    Hide();
+}
+
+void TalentWindow::Show(int talentId) {
+    _currentTalentId = talentId;
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void TalentWindow::Refresh() {
+    for (SwitchTalentItem* item : _switchTalentItems) item->Hide();
+    const std::vector<int>& talentIds = _createPlayerWindow->TalentIds();
+    while (_switchTalentItems.size() < talentIds.size()) {
+        engine::Object* row = engine::Instantiate(_itemTemplate, _content);
+        auto* item = RequireComponent<SwitchTalentItem>(row, "");
+        item->Init();
+        _switchTalentItems.push_back(item);
+    }
+    for (std::size_t i = 0; i < talentIds.size(); ++i)
+        _switchTalentItems[i]->Load(talentIds[i], talentIds[i] == _currentTalentId);
+    const TalentManager& talents = TalentManager::Instance();
+    _text->SetText(talents.TalentName(_currentTalentId) + ": " + talents.TalentDesc(_currentTalentId) + "\n" +
+                   PassiveManager::GetEquipPassiveText(talents.Passives(_currentTalentId), ","));
+}
+
+void CreatePlayerWindow::Init() {
+    engine::Object* root = gameObject();
+    _inputField = RequireComponent<engine::InputField>(root, "Content/Name/Input");
+    _man = RequireComponent<engine::Toggle>(root, "Content/Gender/GenderContent/Man");
+    _woman = RequireComponent<engine::Toggle>(root, "Content/Gender/GenderContent/Woman");
+    _talentName = RequireComponent<engine::Text>(root, "Content/Talent/TalentName");
+    _talentIds.clear();
+    _talentWindow = RequireComponent<TalentWindow>(root, "TalentWindow");
+    _talentWindow->Init(this);
+    RequireComponent<engine::Button>(root, "Content/Submit")->onClick.AddListener([this] { Submit(); });
+    RequireComponent<engine::Button>(root, "Content/Talent/TalentName")->onClick.AddListener([this] {
+        _talentWindow->Show(_currentTalentId);
+    });
+    RequireComponent<engine::Button>(root, "Content/Talent/SwitchTalent")->onClick.AddListener([this] {
+        SwitchTalent();
+    });
+    _man->onValueChanged.AddListener([this](bool on) { _woman->SetIsOn(!on); });
+    _woman->onValueChanged.AddListener([this](bool on) { _man->SetIsOn(!on); });
+    Hide();
+}
+
+void CreatePlayerWindow::Show() {
+    _inputField->SetText(kDefaultName);
+    _man->SetIsOn(true);
+    _woman->SetIsOn(false);
+    _talentIds.clear();
+    SetTalentId(Param::DefaultTalentId);
+    _talentIds.push_back(_currentTalentId);
+    RefreshTalentName();
+    gameObject()->SetActive(true);
+}
+
+void CreatePlayerWindow::SetTalentId(int talentId) {
+    _currentTalentId = talentId;
+    RefreshTalentName();
+}
+
+void CreatePlayerWindow::RefreshTalentName() {
+    _talentName->SetText(TalentManager::Instance().TalentName(_currentTalentId));
+}
+
+void CreatePlayerWindow::SwitchTalent() {
+    if (!TalentManager::Instance().HasInitialTalentId(static_cast<int>(_talentIds.size()))) {
+        WindowManager::Instance().Dialog("无更多天赋可以获取", DialogType::Normal, TextAnchor::MiddleCenter);
+        return;
+    }
+    AdvoManager::Instance().ShowRewardAD([this] {
+        const int id = TalentManager::Instance().GetInitialTalentId(_talentIds);
+        SetTalentId(id);
+        _talentIds.push_back(id);
+        RefreshTalentName();
+    });
+}
+
+void CreatePlayerWindow::Submit() {
+    const std::string name = TrimWhiteSpace(_inputField->text());
+    if (name.empty()) {
+        WindowManager::Instance().Dialog("请输入名字", DialogType::Normal, TextAnchor::MiddleCenter);
+        return;
+    }
+    const Gender gender = _woman->isOn() ? Gender::女 : Gender::男;
+    Hide();
+    EventManager::Instance().Emit(EventText::GameStart, std::any(CreatePlayerData{name, gender, _currentTalentId}));
+}

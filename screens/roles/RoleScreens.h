@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/Component.h"
+
+// Registers the role, lineup and new-character screens under their class names so layouts can name them.
+void RegisterRoleScreens(engine::ComponentRegistry& registry);

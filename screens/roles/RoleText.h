@@ -1,0 +1,14 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "core/LayoutBind.h"
+#include "engine/Widgets.h"
+
+// The text without white space at either end (ASCII white space, the no-break and the ideographic space).
+std::string TrimWhiteSpace(const std::string& text);
+
+// Makes a click on the button at path below root run the action; a missing button is a layout error.
+inline void BindButton(engine::Object* root, const std::string& path, std::function<void()> action) {
+    RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
+}

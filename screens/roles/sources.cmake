@@ -1,0 +1,5 @@
+# Role, lineup and new-character screens.
+list(APPEND JH_SCREENS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CreatePlayerWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoleScreens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoleText.cpp)

@@ -1,0 +1,94 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <any>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/AdvoManager.h"
+#include "core/ColorManager.h"
+#include "core/CoreComponents.h"
+#include "core/EventManager.h"
+#include "core/HoloUtils.h"
+#include "core/RandomSource.h"
+#include "core/WindowManager.h"
+#include "engine/App.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/TestDriver.h"
+#include "model/GameManager.h"
+#include "screens/roles/RoleScreens.h"
+
+// A phone-sized screen with the engine, core and role-screen components registered, the game's
+// tables (or a fixture table of this folder in place of one) and a driver that taps like a player.
+class RoleScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::ResetEngine();
+        ResetManagers();
+        RegisterCoreComponents(engine::ComponentRegistry::Instance());
+        RegisterRoleScreens(engine::ComponentRegistry::Instance());
+        engine::Screen::SetSize(1080, 1920);
+        app = std::make_unique<engine::App>();
+        driver = std::make_unique<engine::TestDriver>(*app, 0.125f);
+        ColorManager::Instance().Init();
+        HoloUtils::SetTextLoader([this](const std::string& path) -> std::optional<std::string> {
+            const std::string prefix = "Datas/Csv/";
+            if (path.rfind(prefix, 0) == 0) {
+                const std::string name = path.substr(prefix.size());
+                if (fixtures_.count(name)) return ReadFile(std::string(JH_SOURCE_DIR) + "/tests/screens_roles/fixtures/" + name + ".csv");
+            }
+            return ReadFile(std::string(JH_SOURCE_DIR) + "/Resources/" + path + ".csv");
+        });
+        HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(11));
+    }
+    void TearDown() override {
+        driver.reset();
+        app.reset();
+        HoloUtils::SetRandomSource(nullptr);
+        HoloUtils::SetTextLoader(nullptr);
+        ResetManagers();
+        engine::ResetEngine();
+    }
+    static void ResetManagers();
+
+    // Reads this table from tests/screens_roles/fixtures instead of the game's data.
+    void UseFixture(const std::string& table) { fixtures_[table] = true; }
+
+    // A root "Canvas" holding one instance of each template, the first one's object returned.
+    engine::Object* Stage(const std::vector<std::string>& prefabs) {
+        engine::Object* canvas = engine::Object::Create("Canvas");
+        canvas->rectTransform().SetAnchors({0, 0}, {1, 1});
+        canvas->rectTransform().SetSizeDelta({0, 0});
+        engine::Object* first = nullptr;
+        for (const std::string& prefab : prefabs) {
+            engine::Object* object = engine::Instantiate(prefab, canvas);
+            if (!first) first = object;
+        }
+        return first;
+    }
+
+    // The messages shown since the last call, and clears them.
+    static std::vector<WindowManager::Message> Messages() { return WindowManager::Instance().TakeMessages(); }
+
+    static std::optional<std::string> ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
+    std::unique_ptr<engine::App> app;
+    std::unique_ptr<engine::TestDriver> driver;
+
+private:
+    std::map<std::string, bool> fixtures_;
+};
