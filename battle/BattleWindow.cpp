@@ -6,6 +6,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattlePools.h"
+#include "battle/DecorationRandom.h"
 #include "battle/JiaohuoWindow.h"
 #include "battle/PausingWindow.h"
 #include "battle/PillToRoleWindow.h"
@@ -14,7 +15,6 @@
 #include "core/EventText.h"
 #include "core/LayoutBind.h"
 #include "core/Param.h"
-#include "core/RandomSource.h"
 #include "core/WindowManager.h"
 #include "engine/Screen.h"
 #include "model/BattleRole.h"
@@ -27,11 +27,6 @@ namespace {
 constexpr const char* kWaveMark = "<size=32><color=red>!!!</color>出现敌人：";
 constexpr std::size_t kLogLimit = 4999;
 constexpr float kLogHeight = 580.0f;
-
-std::shared_ptr<RandomSource>& DecorationSource() {
-    static std::shared_ptr<RandomSource> source = std::make_shared<SeededRandomSource>();
-    return source;
-}
 
 float Scaled(float time) { return GameManager::Instance().AnimationSpeedScale(time); }
 
@@ -102,10 +97,6 @@ BattleWindow* BattleWindow::BindTo(engine::Object* canvas) {
     std::shared_ptr<engine::Component> owner = window->shared_from_this();
     BattleManager::Instance().BindView(std::shared_ptr<IBattleView>(owner, static_cast<IBattleView*>(window)));
     return window;
-}
-
-void BattleWindow::SetDecorationSource(std::shared_ptr<RandomSource> source) {
-    DecorationSource() = source ? std::move(source) : std::make_shared<SeededRandomSource>();
 }
 
 // ---- Set-up
@@ -322,7 +313,8 @@ engine::Vector2 BattleWindow::CanvasLocalPoint(const engine::Object& object) con
 }
 
 engine::Vector3 BattleWindow::GetDamageToPosition(engine::Vector3 pos) {
-    const float r = static_cast<float>(DecorationSource()->NextInt(-1000, 1000)) / 10.0f;
+    // In steps of 0.1 from -100 to 100, from the playback's own source (the rules' rolls stay untouched).
+    const float r = static_cast<float>(DecorationRandom::Range(-1000, 1000)) / 10.0f;
     return {pos.x + r, pos.y + 120.0f, pos.z};
 }
 

@@ -15,7 +15,6 @@
 class JiaohuoWindow;
 class PausingWindow;
 class PillToRoleWindow;
-class RandomSource;
 
 // The battle screen. It turns the engine's action commands into timed screen commands, plays them
 // one after another and asks the engine for the next step whenever nothing is left to play, so a
@@ -26,9 +25,6 @@ public:
     static constexpr const char* kPath = "Main/BattleLayer/BattleWindow";
     // Finds the screen below the canvas root and makes it the battle engine's view (null when absent).
     static BattleWindow* BindTo(engine::Object* canvas);
-    // The source of the floating texts' sideways drift. It is kept apart from the game's rolls so
-    // that a battle plays out the same on screen and headless; null restores a seeded default.
-    static void SetDecorationSource(std::shared_ptr<RandomSource> source);
 
     // IBattleView
     void Init() override;

@@ -1,0 +1,194 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "battle/BattlePools.h"
+#include "battle/BattleSave.h"
+#include "battle/BattleWindow.h"
+#include "battle/BuffManager.h"
+#include "battle/DecorationRandom.h"
+#include "battle/HeadlessBattleView.h"
+#include "core/CoreComponents.h"
+#include "core/HoloUtils.h"
+#include "core/ListWindow.h"
+#include "core/RandomSource.h"
+#include "core/SpriteResourceManager.h"
+#include "core/UIWindow.h"
+#include "core/WindowManager.h"
+#include "engine/App.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/TestDriver.h"
+#include "model/BattleRole.h"
+#include "model/ExperienceManager.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/JianghuManager.h"
+#include "model/PassiveManager.h"
+#include "model/RoleManager.h"
+#include "model/TalentManager.h"
+#include "model/WuxueManager.h"
+
+namespace battle_screen_test {
+
+inline const std::string kWindow = "Canvas/Main/BattleLayer/BattleWindow";
+
+// Points the table loader at this group's fixture tables and loads what a battle reads.
+inline void LoadFixtureTables() {
+    const std::string folder = std::string(JH_SOURCE_DIR) + "/tests/battle_screen/fixtures";
+    HoloUtils::SetTextLoader([folder](const std::string& path) -> std::optional<std::string> {
+        std::ifstream in(folder + "/" + path.substr(path.find_last_of('/') + 1) + ".csv", std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    });
+    TalentManager::Instance().Init();
+    ItemManager::Instance().Init();
+    WuxueManager::Instance().Init();
+    PassiveManager::Instance().Init();
+    RoleManager::Instance().Init();
+    JianghuManager::Instance().Init();
+    ExperienceManager::Instance().Init();
+    BuffManager::Instance().Init();
+}
+
+// A new save with one hero in lineup cell 4.
+inline std::shared_ptr<Save> MakeSave() {
+    auto save = std::make_shared<Save>();
+    auto hero = std::make_shared<Player>();
+    hero->UnquieID = "hero";
+    hero->RoleName = "少侠";
+    hero->Level = 5;
+    hero->liliang = hero->tipo = hero->neigong = hero->zhenqi = hero->shenfa = hero->qinggong = 30;
+    hero->RecoverStrategy = RecoverStrategy::CreateDefault();
+    save->player = hero;
+    save->zhenfaRoles[4] = hero;
+    return save;
+}
+
+// A fighter with plain numbers and no arts, at full HP and MP.
+inline std::shared_ptr<BattleRole> MakeRole(const std::string& name, Camp camp, int hp = 1000, int mp = 100) {
+    auto role = std::make_shared<BattleRole>();
+    role->RoleName = name;
+    role->Camp = camp;
+    role->Level = 10;
+    role->Hp = role->MaxHp = hp;
+    role->Mp = role->MaxMp = mp;
+    role->WgAtk = 40;
+    role->NgAtk = 20;
+    role->WgDef = 10;
+    role->NgDef = 10;
+    role->Hit = 20;
+    role->Action = 10;
+    role->Wuxues = std::make_shared<BattleRole::WuxueList>();
+    role->Release = std::make_shared<BattleRole::ReleaseSlots>();
+    role->RecoverStrategy = std::make_shared<RecoverStrategy>(RecoverStrategy::CreateDefault());
+    return role;
+}
+
+// Layouts of the other tabs may name behaviours of libraries these tests do not link: each such
+// name is stood in by the plain window base, so the canvas builds and binds as in the game.
+inline void StandInForUnknownComponents(const nlohmann::json& node) {
+    if (node.is_object()) {
+        if (node.contains("prefab") && node["prefab"].is_string())
+            if (auto prefab = engine::Resources::LoadPrefab(node["prefab"].get<std::string>()))
+                StandInForUnknownComponents(prefab->root());
+        if (node.contains("type") && node["type"].is_string()) {
+            const std::string type = node["type"];
+            if (!engine::ComponentRegistry::Instance().Has(type))
+                engine::ComponentRegistry::Instance().Register<UIWindow>(type);
+        }
+        for (const auto& [key, value] : node.items())
+            if (key != "prefab") StandInForUnknownComponents(value);
+    } else if (node.is_array()) {
+        for (const auto& value : node) StandInForUnknownComponents(value);
+    }
+}
+
+// The game's canvas with the battle screen bound to the battle engine, driven frame by frame
+// with a fixed step and seeded rolls; every save the battle asks for is counted.
+class BattleScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::ResetEngine();
+        RegisterCoreComponents(engine::ComponentRegistry::Instance());
+        engine::Screen::SetSize(1080, 1920);
+        app = std::make_unique<engine::App>(MakeRenderer());
+        driver = std::make_unique<engine::TestDriver>(*app, 0.05f);
+        LoadFixtureTables();
+        SpriteResourceManager::Instance().Init();
+        GameManager::Instance().save = MakeSave();
+        StandInForUnknownComponents(engine::Resources::LoadPrefab("Prefabs/Canvas")->root());
+        canvas = engine::Instantiate("Prefabs/Canvas");
+        WindowManager::Instance().Init();
+        WindowManager::Instance().ShowMain();
+        window = BattleWindow::BindTo(canvas);
+        ASSERT_NE(window, nullptr);
+        BattleManager::Instance().Init();
+        battle_save::SetSaveHook([this] { ++saves; });
+        HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(7));
+        DecorationRandom::SetRandomSource(std::make_shared<SeededRandomSource>(3));
+    }
+    void TearDown() override {
+        driver.reset();
+        app.reset();
+        engine::ResetEngine();
+        ListWindow::ClearBuilders();
+        BattleManager::ResetInstance();
+        GameManager::ResetInstance();
+        WindowManager::ResetInstance();
+        DamagePool::ResetInstance();
+        BuffPool::ResetInstance();
+        BuffManager::ResetInstance();
+        ExperienceManager::ResetInstance();
+        JianghuManager::ResetInstance();
+        RoleManager::ResetInstance();
+        PassiveManager::ResetInstance();
+        WuxueManager::ResetInstance();
+        ItemManager::ResetInstance();
+        TalentManager::ResetInstance();
+        SpriteResourceManager::ResetInstance();
+        battle_save::SetSaveHook(nullptr);
+        HoloUtils::SetRandomSource(nullptr);
+        DecorationRandom::SetRandomSource(nullptr);
+    }
+    // The renderer of the app (tests that take a picture use a real one).
+    virtual std::unique_ptr<engine::Renderer> MakeRenderer() { return nullptr; }
+
+    BattleManager& Battle() { return BattleManager::Instance(); }
+    Save& CurrentSave() { return *GameManager::Instance().save; }
+    std::string Path(const std::string& below) const { return kWindow + "/" + below; }
+
+    // Runs frames until the predicate holds; false when it does not within maxFrames.
+    bool FramesUntil(const std::function<bool()>& pred, int maxFrames = 4000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            driver->Frames(1);
+        }
+        return pred();
+    }
+
+    // A custom battle of the given fighters shown on the screen (no area, no rewards).
+    void BeginCustom(const BattleGrid& actors, const BattleGrid& enemies) {
+        Battle().BeginCustomBattle(actors, enemies);
+        window->Show("", true);
+    }
+
+    std::unique_ptr<engine::App> app;
+    std::unique_ptr<engine::TestDriver> driver;
+    engine::Object* canvas = nullptr;
+    BattleWindow* window = nullptr;
+    int saves = 0;
+};
+
+}  // namespace battle_screen_test
