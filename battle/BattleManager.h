@@ -54,40 +54,60 @@ public:
     // Ends the battle and saves (the "BattleExit" event).
     void BattleExit();
 
+    // The area being fought.
     int AreaId() const { return _areaId; }
+    // 副本 or 挑战 while a battle runs.
     ::AreaType AreaType() const { return _areaType; }
+    // What the last won step put into the bag (kept only at a challenge's settlement).
     const std::vector<std::shared_ptr<Item>>& RewardItems() const { return _rewardItems; }
+    // The same list; the loot list removes the entries it sells.
     std::vector<std::shared_ptr<Item>>& RewardItems() { return _rewardItems; }
+    // A pill may still be given this round.
     bool AbleUsePill() const { return _ableUsePill; }
+    // Auto-battle: a lost dungeon starts over by itself.
     bool IsGuaji() const { return _isGuaji; }
-    // Read-only views for tools and tests.
+    // Round of the current step, from 1 (0 before its first round).
     int Round() const { return _round; }
+    // Current step of a dungeon or wave of a challenge, from 1.
     int Step() const { return _step; }
+    // The boss step or the last wave.
     int BossStep() const { return _bossStep; }
+    // What the next NextStep() does.
     BattleStep NextStepKind() const { return _nextStep; }
     // True from a challenge's settlement until ChallengeOver: NextStep does nothing meanwhile.
     bool IsSettling() const { return _isSettling; }
+    // The party by cell.
     const BattleGrid& Actors() const { return _actors; }
+    // The enemies by cell.
     const BattleGrid& Enemies() const { return _enemies; }
+    // The turn list of the round; its first entry acts next.
     const BattleRoleList& ActionRoles() const { return _actionRoles; }
+    // The role acting now (none between battles).
     const std::shared_ptr<BattleRole>& CurrentRole() const { return _currentRole; }
     // How the last won or lost step ended (set by the detection; kept until the next result).
     BattleResult LastResult() const { return _lastResult; }
     // Number of won steps and waves since start-up (tools count progress with it).
     int WinCount() const { return _winCount; }
-    // Not part of the game's rules: unlock of the lineup, read by nobody.
+    // False in a challenge, else whether the area is open for recruiting; nothing calls it.
     bool AbleLixian() const;
 
-    // Side queries for Power.
+    // A copy of the nine cells of that side; empty for 无.
     BattleRoleList GetBattleList(Camp camp) const;
+    // True when the role's side holds a living role other than itself.
     bool HasActiveBattles(const BattleRole& role) const;
+    // Fallen roles of that side (empty cells do not count).
     int DieCount(Camp camp) const;
+    // Living roles of the role's side other than itself.
     int ActiveActorsCount(const BattleRole& role) const;
 
-    // Pills.
+    // The party members the pill may be given to: the living, or everyone for a reviving pill.
     BattleRoleList PillToBattleRoles(int pillId) const;
+    // HP the pill's HP effects would give the role, before passives (the picker's preview).
     int RecoveryHp(int pillId, const BattleRole& role) const;
+    // MP the pill's MP effects would give the role, before passives.
     int RecoveryMp(int pillId, const BattleRole& role) const;
+    // Gives the pill to the members in order as one command, uses up one pill and locks pills for
+    // the round; a second pill in a round is refused with an error toast.
     void UsePill(int pillId, const BattleRoleList& battleRoles);
 
     // The whole action of the current role.
@@ -96,9 +116,11 @@ public:
     std::optional<ActionCommand> BuffReduceRound();
     // HP or MP recovery as the receiver gets it (P(304), 重伤 / 滞气).
     static int AddHpWithPassive(const BattleRole& role, int hp);
+    // MP recovery less the receiver's 滞气 percentage, never below 0.
     static int AddMpWithPassive(const BattleRole& role, int mp);
-    // Targets of a basic attack / an art of the given range, on the opposing side of this action.
+    // Targets of a basic attack: the primary, then pierce (column) and splash (row) side targets.
     std::vector<BattleTargetRole> GetDefaultTargetRoles() const;
+    // Targets of an art: every living cell of the range around the primary, at full damage.
     std::vector<BattleTargetRole> GetReleaseTargetRoles(RangeType rangeType) const;
     // A record with the given texts, closed at once.
     static ActionData CreateActionData(const std::shared_ptr<BattleRole>& role, const std::vector<std::string>& texts);
@@ -106,42 +128,69 @@ public:
     // One release of the current role on its targets; wuxue null is the basic attack.
     ActionCommand ReleaseActionCommand(const std::shared_ptr<Wuxue>& wuxue, const std::vector<BattleTargetRole>& targetRoles,
                                        ActionType againType, int lianjiCount);
+    // The hit test: always for a sure-hit art, else a miss roll of dodge against hit.
     static bool AtkIsHit(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue);
+    // Whether the weapon in hand suits the art (always for the basic attack, fist, healing and poison arts).
     static bool WuqiIsConform(WuqiType wuqiType, const Wuxue* wuxue);
+    // Damage before the target's shield: defence curve, additions, spread, art passives, weapon; at least 1.
     static int DamageValue(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue, bool wuqiIsConform);
+    // Attack against defence with the art's damage at its level; callers pass addition 0.
     static int BaseDamageValue(int wgAtk, int ngAtk, int wgDef, int ngDef, const Wuxue* wuxue, bool wuqiIsConform,
                                int addition);
     // The same with the art's (outer, inner) damage given directly.
     static int BaseDamageValue(int wgAtk, int ngAtk, int wgDef, int ngDef, WuxueDamage artDamage, bool wuqiIsConform);
+    // Percentage damage modifiers of both sides (weapon kind, genders, debuffs, HP).
     static int DamageAddition(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue);
+    // The art's own damage passives added to the damage (none for the basic attack).
     static int PassiveDamageAddition(int damage, const BattleRole& role, const BattleRole& target, const Wuxue* wuxue);
+    // Flat damage of the weapon kind in hand (passives 113-118).
     static int WuqiDamage(const BattleRole& role);
+    // 0, or the critical multiplier in percent (at least 150 before the passives).
     static int CriticalRate(const BattleRole& role, const BattleRole& target);
+    // Splits damage into the HP part and the part the target's MP shield takes.
     static void QidunDamage(const BattleRole& role, const BattleRole& target, int damage, int& hpDamage, int& mpDamage);
+    // True when the role has fallen for good; a role with RebornCount left gets up with 1 HP.
     static bool RoleDie(BattleRole& role, ActionData& action, std::string& log);
+    // The target's counter value (passive 418), 0 against an art that forbids counters.
     static int AbleFanji(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue);
+    // Counter damage of role on target: fanjiPre percent of its basic attack, at least 1.
     static int FanjiDamageValue(const BattleRole& role, const BattleRole& target, int fanjiPre);
+    // The resistance roll of the target against that kind; true when resisted.
     static bool DeBuffResist(const BattleRole& target, BuffType buffType);
+    // The states a release puts on its targets, poison raised by the attacker's passives and art.
     static std::vector<Buff> ReleaseEffectToBuff(const BattleRole& role, std::vector<ReleaseWuxueEffect> effects,
                                                  const Wuxue* wuxue);
+    // The states a release puts on its user, each on a roll of its rate.
     static std::vector<Buff> ReleaseSelfEffectToBuff(const std::vector<ReleaseWuxueEffect>& effects);
 
-    // Healing.
+    // The current role's healer slots that hold an art, have cooled down and can be paid for.
     std::vector<std::shared_ptr<BattleRecoverWuxue>> GetAbleReleaseRecoverWuxues() const;
+    // The assessments of the first priority of the strategy that yields any, in slot order.
     std::vector<RecoverAssessment> GetRecoverAssessments(const std::vector<std::shared_ptr<BattleRecoverWuxue>>& slots) const;
+    // One slot assessed against the candidates; none without art data or a target.
     std::optional<RecoverAssessment> CreateRecoverAssessment(const std::shared_ptr<BattleRecoverWuxue>& slot) const;
+    // [before, the command of the best assessment by the strategy's tie-break].
     std::vector<ActionCommand> GetBestRecoverWuxue(std::vector<RecoverAssessment> assessments, ActionCommand before);
+    // Carries out the assessment: cooldown, cost, healing with revival or purification.
     ActionCommand RecoverAssessmentToActionCommand(const RecoverAssessment& assessment);
+    // Removes the listed kinds the actor carries (a closed record with their texts), or none.
     static std::optional<ActionData> PurifyRole(const std::shared_ptr<BattleRole>& actor, const std::vector<BuffType>& kinds,
                                                 std::string& log);
+    // Healing done by the role raised by its passive 305.
     static int ReleaseAddHpWithPassive(const BattleRole& role, int hp);
 
-    // Victory.
+    // The victory of a step or wave: loot, experience, silver, log, grants, then the next step or
+    // the settlement.
     void BattleWin();
+    // The loot of that step, not yet in the bag.
     std::vector<std::shared_ptr<Item>> CreateRewardItems(int areaId, int step) const;
+    // At most one item per pool, on a roll of its rate (doubled with Vip3).
     std::vector<std::shared_ptr<Item>> RewardPoolToItems(const std::vector<RewardPool>& pools) const;
+    // Experience scaled by the gap of the sides' average levels.
     int GetTrueExperience(int experience) const;
+    // Average level of the party's roles, fallen included (integer division; 0 without roles).
     int ActorAvgLevel() const;
+    // The same for the enemies.
     int EnemyAvgLevel() const;
 
     // Test and tool set-up: a battle of the given grids outside any area (no rewards, no saves).
