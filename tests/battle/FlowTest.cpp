@@ -50,6 +50,23 @@ TEST_F(FlowTest, DungeonRunsItsStepsThenTheBossAndStartsOver) {
     EXPECT_GE(GameManager::Instance().GetItemCount(20001), 3);
 }
 
+TEST_F(FlowTest, AnOrdinaryStepBringsOneToNineEnemiesInDistinctCells) {
+    auto count = [&] {
+        return std::count_if(Battle().Enemies().begin(), Battle().Enemies().end(), [](const auto& e) { return e != nullptr; });
+    };
+    Battle().BattleBegin(205);  // at most 0 enemies asked
+    EXPECT_EQ(count(), 1);
+    for (int seed = 1; seed <= 5; ++seed) {
+        HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(static_cast<std::uint64_t>(seed)));
+        Battle().BattleBegin(206);  // 9 to 12 asked
+        EXPECT_EQ(count(), 9);
+        for (int cell = 0; cell < 9; ++cell) {
+            ASSERT_TRUE(Battle().Enemies()[static_cast<std::size_t>(cell)]);
+            EXPECT_EQ(Battle().Enemies()[static_cast<std::size_t>(cell)]->Position, cell);
+        }
+    }
+}
+
 TEST_F(FlowTest, ChallengeGrantsOnceAfterItsLastWaveAndTakesOneTicket) {
     GameManager::Instance().AddItem(20018, 2);
     Battle().BattleBegin(203);
