@@ -1,0 +1,144 @@
+#include "screens/world/GongfangWindow.h"
+
+#include <algorithm>
+
+#include "core/HoloUtils.h"
+#include "core/LayoutBind.h"
+#include "core/WindowManager.h"
+#include "model/DetectionManager.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/SaveManager.h"
+#include "screens/world/BagRoom.h"
+#include "screens/world/ShopWindow.h"
+#include "screens/world/WorldOpeners.h"
+
+void GongfangItem::Init() {
+    _info = RequireObject(gameObject(), "Info");
+    _null = RequireObject(gameObject(), "Null");
+    _itemName = RequireComponent<engine::Text>(gameObject(), "Info/ItemName");
+    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { ShopItemClick(); });
+}
+
+void GongfangItem::Show(const MakeItemData* makeItemData) {
+    _makeItemData = makeItemData;
+    _info->SetActive(makeItemData != nullptr);
+    _null->SetActive(makeItemData == nullptr);
+    if (makeItemData) _itemName->SetText(ItemManager::Instance().ItemNameWithColor(makeItemData->MakeItemId));
+}
+
+void GongfangItem::ShopItemClick() {
+    if (_makeItemData) GongfangShow(*_makeItemData);
+}
+
+void GongfangListWindow::Init() {
+    _makeItemDatas = nullptr;
+    for (std::size_t i = 0; i < _gongfangItems.size(); ++i) {
+        _gongfangItems[i] = RequireComponent<GongfangItem>(gameObject(), PagedSlotPaths()[i]);
+        _gongfangItems[i]->Init();
+    }
+    _limit = static_cast<int>(_gongfangItems.size());
+    _title = RequireComponent<engine::Text>(gameObject(), "Content/Title");
+    _pageText = RequireComponent<engine::Text>(gameObject(), "Content/Page/PageCount");
+    RequireComponent<engine::Button>(gameObject(), "Content/Page/PrePage")->onClick.AddListener([this] { PrePage(); });
+    RequireComponent<engine::Button>(gameObject(), "Content/Page/NextPage")->onClick.AddListener([this] { NextPage(); });
+    RequireComponent<engine::Button>(gameObject(), "Image")->onClick.AddListener([this] { Hide(); });
+    RequireComponent<engine::Button>(gameObject(), "Content/CloseBtn")->onClick.AddListener([this] { Hide(); });
+    Hide();
+}
+
+void GongfangListWindow::Show(const std::string& shopName, const std::vector<MakeItemData>& makeItemDatas) {
+    _title->SetText(shopName);
+    _currentPage = 1;
+    _makeItemDatas = &makeItemDatas;
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void GongfangListWindow::Hide() { gameObject()->SetActive(false); }
+
+void GongfangListWindow::PrePage() {
+    --_currentPage;
+    Refresh();
+}
+
+void GongfangListWindow::NextPage() {
+    ++_currentPage;
+    Refresh();
+}
+
+void GongfangListWindow::Refresh() {
+    const std::size_t count = _makeItemDatas ? _makeItemDatas->size() : 0;
+    _totalPage = PageCount(count, _limit);
+    _currentPage = std::clamp(_currentPage, 1, _totalPage);
+    _pageText->SetText(std::to_string(_currentPage) + " / " + std::to_string(_totalPage));
+    for (int i = 0; i < _limit; ++i) {
+        const std::size_t index = static_cast<std::size_t>((_currentPage - 1) * _limit + i);
+        _gongfangItems[static_cast<std::size_t>(i)]->Show(index < count ? &(*_makeItemDatas)[index] : nullptr);
+    }
+}
+
+void GongfangWindow::Init() {
+    _name = RequireComponent<engine::Text>(gameObject(), "Content/Name");
+    _itemDesc = RequireComponent<engine::Text>(gameObject(), "Content/ItemDesc");
+    _desc = RequireComponent<engine::Text>(gameObject(), "Content/ItemText");
+    RequireComponent<engine::Button>(gameObject(), "Image")->onClick.AddListener([this] { Hide(); });
+    RequireComponent<engine::Button>(gameObject(), "Content/CloseBtn")->onClick.AddListener([this] { Hide(); });
+    RequireComponent<engine::Button>(gameObject(), "Content/Btn")->onClick.AddListener([this] { BtnClick(); });
+    Hide();
+}
+
+void GongfangWindow::Show(const MakeItemData& makeItemData) {
+    _makeItemData = &makeItemData;
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void GongfangWindow::Hide() { gameObject()->SetActive(false); }
+
+void GongfangWindow::Refresh() {
+    const ItemManager& items = ItemManager::Instance();
+    const GameManager& game = GameManager::Instance();
+    const MakeItemData& recipe = *_makeItemData;
+    _name->SetText(items.ItemNameWithColor(recipe.MakeItemId));
+    _itemDesc->SetText(items.ItemDesc(recipe.MakeItemId, ","));
+    std::vector<std::string> lines;
+    for (const MakeNeedItem& need : recipe.NeedItems)
+        lines.push_back(items.ItemNameWithColor(need.itemId) + "：" +
+                        HoloUtils::CountShow(game.GetItemCount(need.itemId), need.itemCount));
+    if (recipe.NeedJinqian > 0) {
+        int held = 0;
+        switch (recipe.PriceType) {
+            case PriceType::银两: held = game.Jinqian(); break;
+            case PriceType::元宝: held = game.Yuanbao(); break;
+            case PriceType::声望: held = game.Shengwang(); break;
+            case PriceType::物品: held = 0; break;
+        }
+        lines.push_back(PriceTypeName(recipe.PriceType) + "：" + HoloUtils::CountShow(held, recipe.NeedJinqian));
+    }
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
+    _desc->SetText(text);
+}
+
+void GongfangWindow::BtnClick() {
+    if (!_makeItemData) return;
+    const MakeItemData& recipe = *_makeItemData;
+    if (!DetectionManager::Instance().Gongfang(recipe)) return;
+    // A product whose stack stands at the cap would be lost: refused like a full bag.
+    if (!FitsAfterTaking(recipe.NeedItems, recipe.MakeItemId, false)) {
+        WindowManager::Instance().Error("背包已满，无法获得物品");
+        return;
+    }
+    GameManager& game = GameManager::Instance();
+    for (const MakeNeedItem& need : recipe.NeedItems) game.AddItem(need.itemId, -need.itemCount);
+    switch (recipe.PriceType) {
+        case PriceType::银两: game.AddJinqian(-recipe.NeedJinqian); break;
+        case PriceType::元宝: game.AddYuanbao(-recipe.NeedJinqian); break;
+        case PriceType::声望: game.AddShengwang(-recipe.NeedJinqian); break;
+        case PriceType::物品: break;
+    }
+    game.AddItem(recipe.MakeItemId, 1);
+    WindowManager::Instance().Prompt("获得 " + ItemManager::Instance().ItemNameWithColor(recipe.MakeItemId) + " x 1");
+    SaveManager::Instance().Save();
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/UIWindow.h"
+#include "engine/Widgets.h"
+#include "model/JianghuData.h"
+
+// One recipe slot of the workshop list: the product's coloured name, or the empty form.
+class GongfangItem : public engine::Component {
+public:
+    // Finds "Info", "Null" and "Info/ItemName"; binds its button to ShopItemClick.
+    void Init();
+    // Fills the slot with a recipe, or empties it for null.
+    void Show(const MakeItemData* makeItemData);
+    // With a recipe: opens the recipe detail.
+    void ShopItemClick();
+    const MakeItemData* makeItemData() const { return _makeItemData; }
+
+private:
+    const MakeItemData* _makeItemData = nullptr;
+    engine::Object* _info = nullptr;
+    engine::Object* _null = nullptr;
+    engine::Text* _itemName = nullptr;
+};
+
+// A workshop's recipes, ten to a page. The list shown is the workshop area's own.
+class GongfangListWindow : public UIWindow {
+public:
+    static constexpr int kSlotCount = 10;
+
+    // Binds the ten slots, the title, the pager and the close buttons; hides.
+    void Init() override;
+    // Titles the list, keeps the recipes, goes to page 1, refreshes and activates.
+    void Show(const std::string& shopName, const std::vector<MakeItemData>& makeItemDatas);
+    void Hide() override;
+    void PrePage();
+    void NextPage();
+
+    int currentPage() const { return _currentPage; }
+    int totalPage() const { return _totalPage; }
+
+private:
+    void Refresh();
+
+    engine::Text* _title = nullptr;
+    engine::Text* _pageText = nullptr;
+    std::array<GongfangItem*, kSlotCount> _gongfangItems{};
+    const std::vector<MakeItemData>* _makeItemDatas = nullptr;
+    int _limit = kSlotCount;
+    int _currentPage = 1;
+    int _totalPage = 1;
+};
+
+// The recipe detail: product, description, requirements held against needed, and the craft.
+class GongfangWindow : public UIWindow {
+public:
+    // Finds its texts, binds the close buttons and the craft button; hides.
+    void Init() override;
+    // Keeps the recipe, refreshes and activates (the list stays open beneath).
+    void Show(const MakeItemData& makeItemData);
+    void Hide() override;
+    // Tests, pays the ingredients and the price, grants one product and saves.
+    void BtnClick();
+
+private:
+    void Refresh();
+
+    engine::Text* _name = nullptr;
+    engine::Text* _itemDesc = nullptr;
+    engine::Text* _desc = nullptr;
+    const MakeItemData* _makeItemData = nullptr;
+};

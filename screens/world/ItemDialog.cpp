@@ -1,0 +1,352 @@
+#include "screens/world/ItemDialog.h"
+
+#include <algorithm>
+
+#include "battle/JiaohuoWindow.h"
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/HoloUtils.h"
+#include "core/LayoutBind.h"
+#include "core/ListWindow.h"
+#include "core/WindowManager.h"
+#include "engine/Input.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/SaveManager.h"
+#include "screens/world/BagRoom.h"
+#include "screens/world/ShopWindow.h"
+
+namespace {
+
+constexpr float kContentWidth = 400.0f;
+constexpr float kDialogWidth = 440.0f;
+constexpr float kDialogExtraHeight = 20.0f + 250.0f;
+
+// The bag entry a chooser row carries, whatever pointer type its builder stored.
+std::shared_ptr<Item> AsItem(const std::any& value) {
+    if (const auto* item = std::any_cast<std::shared_ptr<Item>>(&value)) return *item;
+    if (const auto* equip = std::any_cast<std::shared_ptr<EquipItem>>(&value)) return *equip;
+    if (const auto* canye = std::any_cast<std::shared_ptr<CanyeItem>>(&value)) return *canye;
+    if (const auto* peifang = std::any_cast<std::shared_ptr<PeifangItem>>(&value)) return *peifang;
+    if (const auto* material = std::any_cast<std::shared_ptr<MaterialItem>>(&value)) return *material;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string ItemDialogTypeName(ItemDialogType type) {
+    switch (type) {
+        case ItemDialogType::背包: return "背包";
+        case ItemDialogType::物品: return "物品";
+        case ItemDialogType::商品: return "商品";
+        case ItemDialogType::选择: return "选择";
+        case ItemDialogType::更换武器: return "更换武器";
+    }
+    return "";
+}
+
+void ItemDialog::Init() {
+    engine::Object* root = gameObject();
+    _content = RequireComponent<engine::Text>(root, "Content");
+    _lockIcon = RequireObject(root, "Lock");
+    _btnBox = RequireObject(root, "BtnBox");
+    _gridLayoutGroup = RequireComponent<engine::GridLayoutGroup>(root, "BtnBox");
+    _use = RequireObject(root, "BtnBox/Use");
+    _lock = RequireObject(root, "BtnBox/Lock");
+    _sell = RequireObject(root, "BtnBox/Sell");
+    _changeEquip = RequireObject(root, "BtnBox/ChangeEquip");
+    _removeEquip = RequireObject(root, "BtnBox/RemoveEquip");
+    _buyBtn = RequireObject(root, "BuyBtn");
+    _selectBtn = RequireObject(root, "SelectBtn");
+    _lockText = RequireComponent<engine::Text>(root, "BtnBox/Lock/Text");
+    auto bind = [root](const std::string& path, std::function<void()> action) {
+        RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
+    };
+    bind("BtnBox/Use", [this] { UseItem(); });
+    bind("BtnBox/Lock", [this] { LockItem(); });
+    bind("BtnBox/Sell", [this] { SellItem(); });
+    bind("BtnBox/ChangeEquip", [this] { ChangeEquipItem(); });
+    bind("BtnBox/RemoveEquip", [this] { RemoveEquipItem(); });
+    bind("BuyBtn", [this] { BuyItem(); });
+    bind("SelectBtn", [this] { SelectItem(); });
+    bind("CloseBtn", [this] { Hide(); });
+    // The chooser's item modes open this dialog in its select mode.
+    engine::Ref<ItemDialog> self(this);
+    ListWindow::SetItemSelectOpener(
+        [self](const engine::Rect& formRect, const std::any& value, std::function<void(const std::any&)> select) {
+            if (!self) return;
+            self->Show(formRect, AsItem(value), [select](const std::shared_ptr<Item>& item) {
+                if (select) select(std::any(item));
+            });
+        });
+    Hide();
+}
+
+void ItemDialog::Clear() {
+    _item.reset();
+    _shopItemData.reset();
+    _selectAction = nullptr;
+    _itemId = 0;
+    _changeEquipAction = nullptr;
+    _removeEquipAction = nullptr;
+}
+
+void ItemDialog::Open(const engine::Rect& formRect) {
+    _fromRect = formRect;
+}
+
+void ItemDialog::Show(const engine::Rect& formRect, std::shared_ptr<Item> item, ItemDialogType itemDialogType) {
+    Clear();
+    Open(formRect);
+    _item = std::move(item);
+    _itemDialogType = itemDialogType;
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void ItemDialog::Show(const engine::Rect& formRect, int itemId) {
+    Clear();
+    Open(formRect);
+    _itemId = itemId;
+    _itemDialogType = ItemDialogType::物品;
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void ItemDialog::Show(const engine::Rect& formRect, const ShopItemData& shopItemData) {
+    Clear();
+    Open(formRect);
+    _shopItemData = shopItemData;
+    _itemDialogType = ItemDialogType::商品;
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void ItemDialog::Show(const engine::Rect& formRect, std::shared_ptr<Item> item, ItemSelected action) {
+    Clear();
+    Open(formRect);
+    _item = std::move(item);
+    _selectAction = std::move(action);
+    _itemDialogType = ItemDialogType::选择;
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void ItemDialog::Show(const engine::Rect& formRect, std::shared_ptr<Item> item, ChangeEquipAction selectAction,
+                      ChangeEquipAction removeAction) {
+    Clear();
+    Open(formRect);
+    _item = std::move(item);
+    _changeEquipAction = std::move(selectAction);
+    _removeEquipAction = std::move(removeAction);
+    _itemDialogType = ItemDialogType::更换武器;
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void ItemDialog::Hide() { gameObject()->SetActive(false); }
+
+std::string ItemDialog::ItemText(int itemId) {
+    const ItemManager& items = ItemManager::Instance();
+    return "<size=38>" + items.ItemNameWithColor(itemId) + "</size>\n" + items.ItemDesc(itemId, "\n");
+}
+
+std::string ItemDialog::ItemText(const Item& item) {
+    const ItemManager& items = ItemManager::Instance();
+    if (const auto* equip = dynamic_cast<const EquipItem*>(&item))
+        return "<size=38>" + items.ItemNameWithColor(&item) + "</size>\n" + items.EquipDesc(*equip);
+    if (const auto* canye = dynamic_cast<const CanyeItem*>(&item))
+        return "<size=38>" + items.ItemNameWithColor(&item) + "</size>\n" + items.CanyeDesc(*canye);
+    return ItemText(item.itemId);
+}
+
+std::string ItemDialog::ContentText() const { return _content->text(); }
+
+void ItemDialog::Refresh() {
+    for (engine::Object* o : {_lockIcon, _btnBox, _buyBtn, _selectBtn, _use, _lock, _sell, _changeEquip, _removeEquip})
+        o->SetActive(false);
+    const bool locked = _item && _item->isLocked;
+    std::string text;
+    switch (_itemDialogType) {
+        case ItemDialogType::背包: {
+            _lockIcon->SetActive(locked);
+            _lock->SetActive(true);
+            _lockText->SetText(locked ? "解锁" : "锁定");
+            _sell->SetActive(true);
+            _btnBox->SetActive(true);
+            const bool miji = dynamic_cast<const MijiItem*>(_item.get()) != nullptr;
+            _use->SetActive(miji);
+            _gridLayoutGroup->SetCellSize(miji ? engine::Vector2{120, 60} : engine::Vector2{190, 60});
+            if (_item) text = ItemText(*_item);
+            break;
+        }
+        case ItemDialogType::物品:
+            text = _item ? ItemText(*_item) : ItemText(_itemId);
+            break;
+        case ItemDialogType::商品:
+            if (_shopItemData) {
+                const int id = _shopItemData->ItemId;
+                text = ItemManager::Instance().IsEquip(id) ? ItemText(*ItemManager::Instance().CreateShopEquip(id))
+                                                           : ItemText(id);
+            }
+            _buyBtn->SetActive(true);
+            break;
+        case ItemDialogType::选择:
+            _lockIcon->SetActive(locked);
+            if (_item) text = ItemText(*_item);
+            _selectBtn->SetActive(true);
+            break;
+        case ItemDialogType::更换武器:
+            _lockIcon->SetActive(locked);
+            _btnBox->SetActive(true);
+            _changeEquip->SetActive(true);
+            _removeEquip->SetActive(true);
+            _gridLayoutGroup->SetCellSize({190, 60});
+            if (_item) text = ItemText(*_item);
+            break;
+    }
+    _content->SetText(text);
+    auto& contentRect = _content->rectTransform();
+    contentRect.SetWidth(kContentWidth);
+    const float preferred = _content->preferredHeight();
+    contentRect.SetHeight(preferred);
+    const float h = preferred + kDialogExtraHeight;
+    rectTransform().SetWidth(kDialogWidth);
+    rectTransform().SetHeight(h);
+    Place(h);
+}
+
+void ItemDialog::Place(float h) {
+    const float x = _fromRect.center().x;
+    const float y = _fromRect.center().y;
+    const int screenHeight = HoloUtils::ScreenHeight();
+    float top;
+    if (y >= static_cast<float>(screenHeight / 2))
+        top = std::max(y, h);
+    else
+        top = std::min(y + h, static_cast<float>(screenHeight));
+    const engine::Vector3 position = rectTransform().position();
+    rectTransform().SetPosition({x - 200.0f, top, position.z});
+}
+
+void ItemDialog::UseItem() {
+    const auto* miji = dynamic_cast<const MijiItem*>(_item.get());
+    if (!miji) return;
+    GameManager& game = GameManager::Instance();
+    if (!game.LearnWuxue(miji->wuxueId)) return;
+    game.AddItem(miji->itemId, -1);
+    EventManager::Instance().Emit(EventText::BeibaoRefresh);
+    Hide();
+    SaveManager::Instance().Save();
+}
+
+void ItemDialog::LockItem() {
+    if (!_item) return;
+    _item->isLocked = !_item->isLocked;
+    Refresh();
+    EventManager::Instance().Emit(EventText::BeibaoRefresh);
+    SaveManager::Instance().Save();
+}
+
+void ItemDialog::SellItem() {
+    if (!_item) return;
+    if (_item->isLocked) {
+        WindowManager::Instance().Error("物品已锁定");
+        return;
+    }
+    const int price = ItemManager::Instance().SellPrice(*_item);
+    GameManager& game = GameManager::Instance();
+    game.AddJinqian(price);
+    WindowManager::Instance().Text("银两 + " + std::to_string(price));
+    const std::shared_ptr<Item> sold = _item;
+    game.RemoveItem(sold);
+    EventManager::Instance().Emit(EventText::BeibaoRefresh);
+    Hide();
+}
+
+void ItemDialog::BuyItem() {
+    WindowManager& windows = WindowManager::Instance();
+    if (!_shopItemData) {
+        windows.Error("信息异常无法购买");
+        return;
+    }
+    const ShopItemData offer = *_shopItemData;
+    GameManager& game = GameManager::Instance();
+    const ItemManager& items = ItemManager::Instance();
+    switch (offer.PriceType) {
+        case PriceType::银两:
+            if (game.Jinqian() < offer.Price) return windows.Error("银两不足");
+            break;
+        case PriceType::元宝:
+            if (game.Yuanbao() < offer.Price) return windows.Error("元宝不足");
+            break;
+        case PriceType::声望:
+            if (game.Shengwang() < offer.Price) return windows.Error("声望不足");
+            break;
+        case PriceType::物品:
+            if (game.GetItemCount(offer.NeedItemId) < offer.Price)
+                return windows.Error(items.ItemNameWithColor(offer.NeedItemId) + "数量不足");
+            break;
+    }
+    const bool isEquip = items.IsEquip(offer.ItemId);
+    std::vector<MakeNeedItem> paid;
+    if (offer.PriceType == PriceType::物品) paid.push_back({offer.NeedItemId, offer.Price});
+    if (!FitsAfterTaking(paid, offer.ItemId, isEquip)) return windows.Error("背包已满，无法获得物品");
+    switch (offer.PriceType) {
+        case PriceType::银两: game.AddJinqian(-offer.Price); break;
+        case PriceType::元宝: game.AddYuanbao(-offer.Price); break;
+        case PriceType::声望: game.AddShengwang(-offer.Price); break;
+        case PriceType::物品: game.AddItem(offer.NeedItemId, -offer.Price); break;
+    }
+    std::string name;
+    if (isEquip) {
+        std::shared_ptr<EquipItem> piece = items.CreateShopEquip(offer.ItemId);
+        game.AddEquipItem(piece);
+        name = items.ItemNameWithColor(piece.get());
+    } else {
+        game.AddItem(offer.ItemId, 1);
+        name = items.ItemNameWithColor(offer.ItemId);
+    }
+    windows.Text("购买 " + name + " 成功！");
+    SaveManager::Instance().Save();
+}
+
+void ItemDialog::SelectItem() {
+    if (_selectAction) _selectAction(_item);
+    Hide();
+}
+
+void ItemDialog::ChangeEquipItem() {
+    const auto* equip = dynamic_cast<const EquipItem*>(_item.get());
+    if (_changeEquipAction && equip) _changeEquipAction(equip->equipType);
+    Hide();
+}
+
+void ItemDialog::RemoveEquipItem() {
+    const auto* equip = dynamic_cast<const EquipItem*>(_item.get());
+    if (_removeEquipAction && equip) _removeEquipAction(equip->equipType);
+    Hide();
+}
+
+bool ItemDialog::KeepsOpenFor(engine::Object* hit) const {
+    if (!hit) return false;
+    if (hit == gameObject()) return true;
+    for (engine::Object* o : {_use, _lock, _sell, _changeEquip, _removeEquip, _buyBtn, _selectBtn})
+        if (hit == o) return true;
+    if (const auto* row = hit->GetComponent<JiaohuoItem>()) return row->Item() != nullptr;
+    if (const auto* row = hit->GetComponent<ShopItem>()) return row->shopItemData() != nullptr;
+    if (const auto* row = hit->GetComponent<ListItem>()) return row->HasValue();
+    return false;
+}
+
+void ItemDialog::Update(float) {
+    if (engine::Input::touchCount() != 1) return;
+    const engine::Touch touch = engine::Input::GetTouch(0);
+    if (touch.phase != engine::TouchPhase::Began) return;
+    if (!engine::Input::IsPointerOverUI()) {
+        Hide();
+        return;
+    }
+    const std::vector<engine::Object*> hits = engine::Input::RaycastAll(touch.position);
+    if (!KeepsOpenFor(hits.empty() ? nullptr : hits.front())) Hide();
+}

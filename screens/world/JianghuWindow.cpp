@@ -1,0 +1,141 @@
+#include "screens/world/JianghuWindow.h"
+
+#include <any>
+
+#include "core/ColorManager.h"
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/GameError.h"
+#include "core/LayoutBind.h"
+#include "core/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/JianghuManager.h"
+#include "screens/world/AreaWindow.h"
+
+namespace {
+
+// The UIWindow of a sub-window of the world-tab container, or null when the layout lacks it.
+UIWindow* OptionalWindow(engine::Object* container, const std::string& name) {
+    engine::Object* object = container ? container->Find(name) : nullptr;
+    return object ? object->GetComponent<UIWindow>() : nullptr;
+}
+
+void Bind(engine::Object* root, const std::string& path, std::function<void()> action) {
+    RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
+}
+
+void ShowIfPresent(UIWindow* window) {
+    if (window) window->Show();
+}
+
+}  // namespace
+
+void JianghuItem::Init() {
+    _jianghuName = RequireComponent<engine::Text>(gameObject(), "ItemName");
+    _lock = RequireObject(gameObject(), "Lock");
+    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { JianghuItemClick(); });
+    Hide();
+}
+
+void JianghuItem::Show(int jianghuId) {
+    _jianghuId = jianghuId;
+    const JianghuData& data = *JianghuManager::Instance().JianghuDatas().at(jianghuId);
+    _jianghuName->SetText(data.jianghuName);
+    _jianghuName->SetColor(ColorManager::Instance().LevelColor(data.level));
+    _lock->SetActive(GameManager::Instance().Player()->Level < data.enterLevel);
+    gameObject()->SetActive(true);
+}
+
+void JianghuItem::Hide() { gameObject()->SetActive(false); }
+
+void JianghuItem::JianghuItemClick() {
+    const JianghuData& data = *JianghuManager::Instance().JianghuDatas().at(_jianghuId);
+    if (GameManager::Instance().Player()->Level < data.enterLevel) {
+        WindowManager::Instance().Error("等级达到Lv" + std::to_string(data.enterLevel) + "后解锁");
+        return;
+    }
+    EventManager::Instance().Emit(EventText::JianghuItemClick, std::any(_jianghuId));
+}
+
+void JianghuWindow::Init() {
+    NormalWindow::Init();
+    _jianghuItems.clear();
+    _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
+    if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
+    _content = RequireObject(gameObject(), "Content");
+    _menpai = RequireObject(gameObject(), "BoxContent/Menpai");
+    _createMenpai = RequireObject(gameObject(), "BoxContent/CreateMenpai");
+    LoadWindows();
+    engine::Object* root = gameObject();
+    Bind(root, "BoxContent/CreateMenpai", [this] { CreateMenpai(); });
+    Bind(root, "BoxContent/Menpai", [this] { Menpai(); });
+    Bind(root, "BoxContent/Zhaomu", [this] { Zhaomu(); });
+    Bind(root, "BoxContent/百晓生", [this] { PaimingClick(); });
+    Bind(root, "BoxContent/铸剑山庄", [this] { ZhujianWindowShow(); });
+    EventManager& events = EventManager::Instance();
+    events.AddListener(EventText::JianghuItemClick,
+                       EventManager::Action(this, "JianghuItemClick", [this](const std::string&, const std::any& udata) {
+                           JianghuItemClickEvent(std::any_cast<int>(udata));
+                       }));
+    events.AddListener(EventText::CreateMenpai,
+                       EventManager::Action(this, "CreateMenpai",
+                                            [this](const std::string&, const std::any&) { CreateMenpaiEvent(); }));
+    Hide();
+}
+
+void JianghuWindow::LoadWindows() {
+    engine::Object* container = WindowManager::Instance().Jianghu();
+    if (!container) throw GameError("JianghuWindow.LoadWindows: no world-tab container");
+    _areaWindow = RequireComponent<AreaWindow>(container, "AreaWindow");
+    _areaWindow->Init();
+    // The smithy, sect, recruiting and ranking windows join the container as they are built.
+    for (auto [name, field] : {std::pair{"ZhujianWindow", &_zhujianWindow},
+                               std::pair{"CreateMenpaiConsumeWindow", &_createMenpaiConsumeWindow},
+                               std::pair{"MenpaiWindow", &_menpaiWindow}, std::pair{"ZhaomuWindow", &_zhaomuWindow},
+                               std::pair{"PaimingWindow", &_paimingWindow}}) {
+        *field = OptionalWindow(container, name);
+        if (*field) (*field)->Init();
+    }
+}
+
+void JianghuWindow::Show() {
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void JianghuWindow::Hide() { gameObject()->SetActive(false); }
+
+void JianghuWindow::Refresh() {
+    for (JianghuItem* item : _jianghuItems) item->Hide();
+    const std::vector<int>& regions = JianghuManager::Instance().JianghuList();
+    while (_jianghuItems.size() < regions.size()) {
+        engine::Object* row = engine::Instantiate(_itemTemplate, _content);
+        auto* item = RequireComponent<JianghuItem>(row, "");
+        item->Init();
+        _jianghuItems.push_back(item);
+    }
+    for (std::size_t i = 0; i < regions.size(); ++i) _jianghuItems[i]->Show(regions[i]);
+    const bool hasMenpai = GameManager::Instance().save && GameManager::Instance().save->hasMenpai;
+    _createMenpai->SetActive(!hasMenpai);
+    _menpai->SetActive(hasMenpai);
+}
+
+void JianghuWindow::CreateMenpai() { ShowIfPresent(_createMenpaiConsumeWindow); }
+void JianghuWindow::Menpai() { ShowIfPresent(_menpaiWindow); }
+void JianghuWindow::Zhaomu() { ShowIfPresent(_zhaomuWindow); }
+void JianghuWindow::PaimingClick() { ShowIfPresent(_paimingWindow); }
+void JianghuWindow::ZhujianWindowShow() { ShowIfPresent(_zhujianWindow); }
+
+void JianghuWindow::JianghuItemClickEvent(int jianghuId) { _areaWindow->Show(jianghuId, AreaShowType::江湖); }
+
+void JianghuWindow::CreateMenpaiEvent() {
+    Refresh();
+    if (_createMenpaiConsumeWindow) _createMenpaiConsumeWindow->Hide();
+}
+
+void JianghuWindow::OnDestroy() {
+    if (!EventManager::HasInstance()) return;
+    EventManager& events = EventManager::Instance();
+    events.RemoveListener(EventText::JianghuItemClick, EventManager::Action(this, "JianghuItemClick", nullptr));
+    events.RemoveListener(EventText::CreateMenpai, EventManager::Action(this, "CreateMenpai", nullptr));
+}

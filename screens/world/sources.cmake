@@ -1,0 +1,10 @@
+# The world, shop, workshop and item screens.
+list(APPEND JH_SCREENS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AreaWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BagRoom.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GongfangWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JianghuWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShopWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WorldOpeners.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WorldScreens.cpp)
