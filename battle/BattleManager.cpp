@@ -244,8 +244,10 @@ void BattleManager::SetCurrentRole() {
     _currentEnemies.clear();
     if (!_currentRole) return;
     bool party = _currentRole->Camp == Camp::我方;
-    _currentActors = ToList(party ? _actors : _enemies);
-    _currentEnemies = ToList(party ? _enemies : _actors);
+    const BattleGrid& own = party ? _actors : _enemies;
+    const BattleGrid& other = party ? _enemies : _actors;
+    _currentActors.assign(own.begin(), own.end());
+    _currentEnemies.assign(other.begin(), other.end());
 }
 
 void BattleManager::SetCurrentRoleForTest(const std::shared_ptr<BattleRole>& role) {
@@ -533,7 +535,7 @@ const BattleRoleList& BattleManager::OwnSide() const {
 
 std::shared_ptr<BattleRole> BattleManager::PrimaryTarget() const {
     const BattleRoleList& side = OpposingSide();
-    for (int cell : PositionManager::GetPositionQueue(_currentRole->Position)) {
+    for (int cell : PositionManager::SearchOrder(_currentRole->Position)) {
         if (cell < 0 || static_cast<std::size_t>(cell) >= side.size()) continue;
         const auto& role = side[static_cast<std::size_t>(cell)];
         if (Alive(role) && role != _currentRole) return role;

@@ -10,12 +10,20 @@ void AppendMissing(std::vector<int>& list, int cell) {
 }
 }  // namespace
 
-std::vector<int> PositionManager::GetPositionQueue(int position) {
+const std::array<int, 9>& PositionManager::SearchOrder(int position) {
+    static const std::array<int, 9> left{0, 3, 6, 1, 4, 7, 2, 5, 8};
+    static const std::array<int, 9> middle{1, 4, 7, 0, 3, 6, 2, 5, 8};
+    static const std::array<int, 9> right{2, 5, 8, 1, 4, 7, 0, 3, 6};
     switch (IsCell(position) ? position % 3 : 1) {
-        case 0: return {0, 3, 6, 1, 4, 7, 2, 5, 8};
-        case 2: return {2, 5, 8, 1, 4, 7, 0, 3, 6};
-        default: return {1, 4, 7, 0, 3, 6, 2, 5, 8};
+        case 0: return left;
+        case 2: return right;
+        default: return middle;
     }
+}
+
+std::vector<int> PositionManager::GetPositionQueue(int position) {
+    const auto& order = SearchOrder(position);
+    return std::vector<int>(order.begin(), order.end());
 }
 
 std::vector<int> PositionManager::GetPositions(int position, RangeType rangeType) {

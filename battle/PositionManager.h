@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 enum class RangeType : int;
@@ -11,6 +12,8 @@ public:
 
     // The nine cells of the opposing grid in the order a role standing at `position` searches them.
     static std::vector<int> GetPositionQueue(int position);
+    // The same order as a fixed table (no copy).
+    static const std::array<int, 9>& SearchOrder(int position);
     // The cells a range of the given shape covers around the centre cell `position`.
     static std::vector<int> GetPositions(int position, RangeType rangeType);
     // The cell, then the rest of its row ascending; a value outside 0..8 alone.
