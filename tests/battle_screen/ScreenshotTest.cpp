@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "BattleScreenSupport.h"
+#include "battle/PillToRoleWindow.h"
+#include "engine/SdlRenderer.h"
+
+namespace {
+using namespace battle_screen_test;
+
+// The battle screen drawn offscreen at phone size; the pictures land in the working folder.
+class BattleScreenShots : public BattleScreen {
+protected:
+    std::unique_ptr<engine::Renderer> MakeRenderer() override {
+        if (engine::SdlRenderer::FindCjkFont().empty()) return nullptr;
+        engine::SdlRenderer::Options options;
+        options.offscreen = true;
+        options.width = 540;
+        options.height = 960;
+        return std::make_unique<engine::SdlRenderer>(options);
+    }
+    void Shot(const std::string& file) {
+        driver->Screenshot(file);
+        EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
+    }
+};
+
+TEST_F(BattleScreenShots, ABattleInProgressThePillPickerAndTheLoot) {
+    if (engine::SdlRenderer::FindCjkFont().empty()) GTEST_SKIP() << "no CJK font installed";
+    BattleGrid actors{};
+    BattleGrid enemies{};
+    const char* names[] = {"少侠", "苏轻眉", "铁牛", "柳白", "唐小七"};
+    const int cells[] = {4, 0, 2, 7, 6};
+    for (int i = 0; i < 5; ++i) {
+        actors[static_cast<std::size_t>(cells[i])] = MakeRole(names[i], Camp::我方, 800 + 100 * i, 120);
+        actors[static_cast<std::size_t>(cells[i])]->Gender = i % 2 ? Gender::女 : Gender::男;
+    }
+    const char* foes[] = {"山贼", "山贼头目", "恶犬", "寨主"};
+    for (int i = 0; i < 4; ++i) enemies[static_cast<std::size_t>(i * 2 + 1)] = MakeRole(foes[i], Camp::敌方, 600, 40);
+    actors[4]->Buffs.push_back(std::make_shared<Buff>(Buff{BuffType::强攻, 10, 0, 3}));
+    actors[4]->Buffs.push_back(std::make_shared<Buff>(Buff{BuffType::中毒, 0, 20, 2}));
+    BeginCustom(actors, enemies);
+    window->SetDungeonTitle("松林");
+    window->SetProgress(0.66f);
+    window->ShowLog("<size=32><color=red>!!!</color>出现敌人：山贼(Lv1) 山贼头目(Lv3) 恶犬(Lv2) 寨主(Lv5)</size>\n", false);
+    const auto textInFlight = [] {
+        for (DamageItem* text : DamagePool::Instance().DamageShowItems)
+            if (text->gameObject()->activeInHierarchy() && text->TextField()->enabled()) return true;
+        return false;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return Battle().Round() >= 2 && textInFlight(); }));
+    Shot("battle_screen_battle.png");
+
+    for (int id : {30001, 30005}) GameManager::Instance().AddItem(id, 3);
+    window->GamePause();
+    actors[4]->Hp = 300;
+    window->PillSelect(30005);
+    driver->Frames(1);
+    Shot("battle_screen_pills.png");
+    window->PillToRole()->Hide();
+
+    Battle().RewardItems() = {ItemManager::Instance().CreateNewItem(10002, 1), ItemManager::Instance().CreateNewItem(30001, 3),
+                              ItemManager::Instance().CreateNewItem(20026, 1)};
+    window->Jiesuan();
+    driver->Frames(1);
+    Shot("battle_screen_loot.png");
+}
+
+}  // namespace
