@@ -1,8 +1,21 @@
 #include "app/Game.h"
 
+#include <memory>
+
+#include "core/AdvoManager.h"
+#include "core/Param.h"
+#include "core/startup/Boot.h"
+#include "core/startup/StartupComponents.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Widgets.h"
+#include "platform/AdService.h"
+#include "platform/DataFolder.h"
+#include "platform/Settings.h"
+#include "platform/StoreService.h"
+#include "platform/views/ServiceViews.h"
 
 namespace {
 
@@ -29,9 +42,52 @@ void BuildDemo() {
     });
 }
 
+// The platform services of one run; they live until the process ends.
+struct RunServices {
+    std::unique_ptr<platform::DataFolder> folder;
+    std::shared_ptr<platform::DesktopStoreService> store;
+    std::shared_ptr<platform::DesktopAdService> ads;
+};
+
+RunServices& Services() {
+    static RunServices services;
+    return services;
+}
+
+// A full-screen child of the canvas for one of the stand-ins' views.
+engine::Object* ScreenLayer(engine::Object* canvas, const std::string& name) {
+    engine::Object* layer = engine::Object::Create(name, canvas);
+    auto& rt = layer->rectTransform();
+    rt.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rt.SetAnchoredPosition({0.0f, 0.0f});
+    rt.SetSizeDelta({0.0f, 0.0f});
+    return layer;
+}
+
+// Installs the settings and the desktop stand-ins of the store account and ad services.
+void ConfigureGame(const platform::Settings& settings) {
+    Param::SetSettings(settings);
+    RunServices& services = Services();
+    services.folder = std::make_unique<platform::DataFolder>(settings.DataFolderPath());
+    services.store = std::make_shared<platform::DesktopStoreService>(*services.folder, settings.StoroLoginPrompt());
+    services.ads = std::make_shared<platform::DesktopAdService>(settings.AdvoNoFill());
+    StoroService::SetService(services.store);
+    AdvoManager::Instance().SetService(services.ads);
+    Boot::SetCanvasHook([](engine::Object* canvas) {
+        ScreenLayer(canvas, "AdOverlay")->AddComponent<platform::AdOverlayView>()->Bind(Services().ads.get());
+        ScreenLayer(canvas, "StoreLoginPrompt")
+            ->AddComponent<platform::StoreLoginPromptView>()
+            ->Bind(Services().store.get());
+    });
+}
+
 }  // namespace
 
 void RegisterGame(GameSetup& setup) {
+    RegisterGameComponents(engine::ComponentRegistry::Instance());
+    RegisterStartupScenes();
     engine::SceneManager::Instance().RegisterScene("Scenes/Demo", BuildDemo);
-    setup.firstScene = "Scenes/Demo";
+    setup.firstScene = kBootScene;
+    setup.demoScene = "Scenes/Demo";
+    setup.configure = ConfigureGame;
 }

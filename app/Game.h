@@ -1,10 +1,20 @@
 #pragma once
+#include <functional>
 #include <string>
+
+namespace platform {
+class Settings;
+}
 
 // What the game adds to the engine before the first frame.
 struct GameSetup {
     // The scene loaded at start.
     std::string firstScene = "Scenes/Demo";
+    // The engine's demo screen, loaded instead of the game with --demo.
+    std::string demoScene = "Scenes/Demo";
+    // Runs once the settings file is read, before the first scene loads: installs the settings and
+    // the platform services of the run.
+    std::function<void(const platform::Settings&)> configure;
 };
 
 // Registers the game's component classes and scenes and names the first scene. The layers of the

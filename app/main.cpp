@@ -27,10 +27,11 @@ struct Args {
     int frames = 1;
     std::string font;
     std::string settings;
+    bool demo = false;
 };
 
 void Usage() {
-    std::cerr << "usage: jianghu [--headless] [--script FILE] [--size WxH] [--frames N] [--font FILE] [--settings FILE]\n";
+    std::cerr << "usage: jianghu [--headless] [--script FILE] [--size WxH] [--frames N] [--font FILE] [--settings FILE] [--demo]\n";
 }
 
 bool Parse(int argc, char** argv, Args& a) {
@@ -39,6 +40,8 @@ bool Parse(int argc, char** argv, Args& a) {
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (arg == "--headless") {
             a.headless = true;
+        } else if (arg == "--demo") {
+            a.demo = true;
         } else if (arg == "--script") {
             const char* v = value();
             if (!v) return false;
@@ -87,6 +90,8 @@ int main(int argc, char** argv) {
         const auto exeDir = std::filesystem::canonical("/proc/self/exe", ec).parent_path();
         const platform::Settings settings = platform::Settings::Load(
             args.settings.empty() ? std::nullopt : std::optional<std::filesystem::path>(args.settings), exeDir);
+        if (setup.configure) setup.configure(settings);
+        if (args.demo) setup.firstScene = setup.demoScene;
         options.fontPath = args.font;
         if (options.fontPath.empty() && std::filesystem::is_regular_file(settings.Font(), ec))
             options.fontPath = settings.Font();

@@ -1,0 +1,273 @@
+#include "core/startup/MenuWindow.h"
+
+#include <array>
+#include <optional>
+
+#include "core/ButtonPress.h"
+#include "core/HttpUtils.h"
+#include "core/LayoutBind.h"
+#include "core/LogWindow.h"
+#include "core/Param.h"
+#include "core/WindowManager.h"
+#include "core/startup/Boot.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "model/GameManager.h"
+#include "model/SaveManager.h"
+#include "platform/StoreService.h"
+
+namespace {
+
+void OnClick(engine::Object* root, const std::string& path, std::function<void()> action) {
+    RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
+}
+
+void ErrorDialog(const std::string& text) {
+    WindowManager::Instance().Dialog(text, DialogType::Normal, TextAnchor::MiddleCenter);
+}
+
+}  // namespace
+
+std::string TrimText(const std::string& text) {
+    constexpr const char* kSpace = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string::npos) return std::string();
+    const std::size_t last = text.find_last_not_of(kSpace);
+    return text.substr(first, last - first + 1);
+}
+
+void AttachMenuScreen(engine::Object* canvas) {
+    engine::Object* menu = RequireObject(canvas, "Menu");
+    RequireObject(menu, "MoreWindow")->AddComponent<MoreWindow>();
+    RequireObject(menu, "TiaoshiWindow")->AddComponent<TiaoshiWindow>();
+    menu->AddComponent<MenuWindow>();
+}
+
+void Menu::Start() { WindowManager::Instance().ShowMenu(); }
+
+// ---- MenuWindow
+
+void MenuWindow::Awake() {
+    engine::Object* self = gameObject();
+    _version = RequireComponent<engine::Text>(self, "Version");
+    _logWindow = RequireComponent<LogWindow>(self, "LogWindow");
+    _moreWindow = RequireComponent<MoreWindow>(self, "MoreWindow");
+    _tiaoshiWindow = RequireComponent<TiaoshiWindow>(self, "TiaoshiWindow");
+    _logWindow->Init();
+    _moreWindow->Init(this);
+    _tiaoshiWindow->Init();
+    LoadMain();
+    OnClick(self, "EnterGame", [this] { EnterGame(); });
+    OnClick(self, "LogBtn", [this] { LogBtn(); });
+    auto* more = RequireComponent<ButtonPress>(self, "MoreBtn");
+    more->onClick.AddListener([this] { MoreBtn(); });
+    more->onPress.AddListener([this] { TiaoshiBtn(); });
+}
+
+void MenuWindow::LoadMain() {
+    _version->SetText("当前版本：" + std::to_string(Param::MajorVersion) + "." + std::to_string(Param::MinorVersion));
+}
+
+void MenuWindow::LogBtn() { _logWindow->Show(); }
+void MenuWindow::MoreBtn() { _moreWindow->Show(); }
+void MenuWindow::TiaoshiBtn() { _tiaoshiWindow->Show(); }
+
+void MenuWindow::EnterGame() {
+    // Each successful reply would load the main scene again: one login at a time.
+    if (_loginPending) return;
+    _loginPending = true;
+    GameManager& game = GameManager::Instance();
+    engine::Ref<MenuWindow> self(this);
+    HttpUtils::Post(Param::domain() + "/Morvane/Login",
+                    {{"open_id", game.OpenId}, {"union_id", game.UnionId}, {"storo_name", game.StoroName}},
+                    [self](const std::string& err, const std::string& body) {
+                        if (MenuWindow* w = self.get()) w->EnterGameCallBack(err, body);
+                    });
+}
+
+void MenuWindow::EnterGameCallBack(const std::string& err, const std::string& body) {
+    _loginPending = false;
+    if (!err.empty()) {
+        ErrorDialog(err);
+        return;
+    }
+    const std::vector<std::string> fields = SplitReply(body);
+    if (fields.size() < 6) {
+        engine::Debug::LogError("login reply has fewer than six fields: " + body);
+        return;
+    }
+    std::array<int, 5> vips{};
+    for (std::size_t i = 1; i <= 5; ++i) {
+        const std::optional<int> value = ParseReplyInt(fields[i]);
+        if (!value) {
+            engine::Debug::LogError("login reply field " + std::to_string(i) + " is not a number: " + body);
+            return;
+        }
+        vips[i - 1] = *value;
+    }
+    for (int i = 1; i <= 5; ++i) GameManager::Instance().SetVip(i, vips[static_cast<std::size_t>(i - 1)]);
+    engine::SceneManager::Instance().LoadScene("Scenes/Main");
+}
+
+// ---- MoreWindow
+
+void MoreWindow::Init(MenuWindow* menuWindow) {
+    _menuWindow = menuWindow;
+    engine::Object* self = gameObject();
+    OnClick(self, "Content/CloudBtn", [this] { CloudBtn(); });
+    OnClick(self, "Content/ReStartBtn", [this] { ReStartBtn(); });
+    OnClick(self, "Content/ShouquanBtn", [this] { ShouquanBtn(); });
+    OnClick(self, "Content/CloseBtn", [this] { Hide(); });
+    OnClick(self, "Image", [this] { Hide(); });
+    Hide();
+}
+
+void MoreWindow::Show() { gameObject()->SetActive(true); }
+
+void MoreWindow::CloudBtn() {
+    WindowManager::Instance().Confirm(
+        "加载云存档每日仅限一次机会。加载云存档，本地存档将丢失，是否加载云存档？",
+        [self = engine::Ref<MoreWindow>(this)](const std::any&) {
+            if (MoreWindow* w = self.get()) w->LoadCloud();
+        },
+        {}, nullptr, "确定", "取消");
+}
+
+void MoreWindow::LoadCloud() {
+    const std::string& openId = GameManager::Instance().OpenId;
+    if (openId.empty()) {
+        ErrorDialog("账号信息获取失败");
+        return;
+    }
+    HttpUtils::Post(Param::domain() + "/Morvane/LoadCloud", {{"open_id", openId}},
+                    [self = engine::Ref<MoreWindow>(this)](const std::string& err, const std::string& body) {
+                        if (MoreWindow* w = self.get()) w->CloudLoadCallBack(err, body);
+                    });
+}
+
+void MoreWindow::CloudLoadCallBack(const std::string& err, const std::string& body) {
+    if (!err.empty()) {
+        ErrorDialog(err);
+        return;
+    }
+    if (body == "Null") {
+        WindowManager::Instance().Error("暂无云存档数据");
+        return;
+    }
+    if (body == "Loaded") {
+        WindowManager::Instance().Error("今日已加载过一次云存档，无法再次加载。");
+        return;
+    }
+    // An invalid or inconsistent form changes nothing; the save manager says so in a toast.
+    if (!SaveManager::Instance().JsonSaveToSave(std::string_view(body))) {
+        engine::Debug::LogError("cloud load: the reply is not a valid save");
+        return;
+    }
+    if (MenuWindow* menu = _menuWindow.get()) menu->EnterGame();
+}
+
+void MoreWindow::ReStartBtn() {
+    WindowManager::Instance().Confirm(
+        "重新开始游戏后,原存档将丢失。是否重新开始游戏?",
+        [self = engine::Ref<MoreWindow>(this)](const std::any&) {
+            if (MoreWindow* w = self.get()) w->ReStart();
+        },
+        {}, nullptr, "确定", "取消");
+}
+
+void MoreWindow::ReStart() {
+    SaveManager::Instance().DeleteSaveFile();
+    if (MenuWindow* menu = _menuWindow.get()) menu->EnterGame();
+}
+
+void MoreWindow::ShouquanBtn() { UserLogin(); }
+
+void MoreWindow::UserLogin() {
+    try {
+        StoroService::Service().Login({"public_profile"}, [](const platform::StoreLoginResult& result) {
+            try {
+                if (result.status == platform::StoreLoginStatus::Cancelled)
+                    throw GameError(result.message.empty() ? "授权已取消" : result.message);
+                if (result.status != platform::StoreLoginStatus::Success) throw GameError(result.message);
+                const platform::StoreAccount& account = result.account;
+                GameManager::Instance().RefreshStoroIdentifier(account.openId, account.unionId, account.displayName);
+                StoroService::Service().StartCompliance(account.unionId);
+                WindowManager::Instance().Prompt(account.displayName + "账号授权成功");
+            } catch (const std::exception& e) {
+                WindowManager::Instance().Error(e.what());
+            }
+        });
+    } catch (const std::exception& e) {
+        WindowManager::Instance().Error(e.what());
+    }
+}
+
+// ---- TiaoshiWindow
+
+void TiaoshiWindow::Init() {
+    engine::Object* self = gameObject();
+    _inputField = RequireComponent<engine::InputField>(self, "Content/Input");
+    OnClick(self, "Image", [this] { Hide(); });
+    OnClick(self, "Content/CloseBtn", [this] { Hide(); });
+    OnClick(self, "Content/Submit", [this] { Submit(); });
+    Hide();
+}
+
+void TiaoshiWindow::Show() { gameObject()->SetActive(true); }
+
+void TiaoshiWindow::Hide() {
+    if (_inputField) _inputField->SetText("");
+    gameObject()->SetActive(false);
+}
+
+std::string TiaoshiWindow::Code() const { return _inputField ? TrimText(_inputField->text()) : std::string(); }
+
+void TiaoshiWindow::Submit() {
+    if (!SaveManager::Instance().HasSave()) {
+        WindowManager::Instance().Error("当前数据无法调试");
+        return;
+    }
+    HttpUtils::Post(Param::domain() + "/Morvane/ErrorSave",
+                    {{"open_id", GameManager::Instance().OpenId}, {"code", Code()}},
+                    [self = engine::Ref<TiaoshiWindow>(this)](const std::string& err, const std::string& body) {
+                        if (TiaoshiWindow* w = self.get()) w->ErrorSaveCallBack(err, body);
+                    });
+}
+
+void TiaoshiWindow::ErrorSaveCallBack(const std::string& err, const std::string& body) {
+    if (!err.empty()) {
+        engine::Debug::Log(err);
+        return;
+    }
+    const std::vector<std::string> fields = SplitReply(body);
+    if (ParseReplyInt(fields[0]) != 200) {
+        WindowManager::Instance().Error(fields.size() > 1 ? fields[1] : body);
+        return;
+    }
+    // A file that no longer reads cannot be sent.
+    const std::optional<std::string> content = SaveManager::Instance().GetJsonSave();
+    if (!content) {
+        WindowManager::Instance().Error("当前数据无法调试");
+        return;
+    }
+    HttpUtils::Post(Param::domain() + "/Morvane/ErrorSaveUpload",
+                    {{"open_id", GameManager::Instance().OpenId}, {"code", Code()}, {"content", *content}},
+                    [self = engine::Ref<TiaoshiWindow>(this)](const std::string& err, const std::string& body) {
+                        if (TiaoshiWindow* w = self.get()) w->ErrorSaveUploadCallBack(err, body);
+                    });
+}
+
+void TiaoshiWindow::ErrorSaveUploadCallBack(const std::string& err, const std::string& body) {
+    if (!err.empty()) {
+        engine::Debug::Log(err);
+        return;
+    }
+    const std::vector<std::string> fields = SplitReply(body);
+    const std::string message = fields.size() > 1 ? fields[1] : std::string();
+    if (ParseReplyInt(fields[0]) == 200) {
+        WindowManager::Instance().Prompt(message);
+        Hide();
+    } else {
+        WindowManager::Instance().Error(message);
+    }
+}

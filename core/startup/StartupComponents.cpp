@@ -1,0 +1,45 @@
+#include "core/startup/StartupComponents.h"
+
+#include "core/CoreComponents.h"
+#include "core/startup/Boot.h"
+#include "core/startup/Main.h"
+#include "core/startup/MenuWindow.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+
+// The screen folders register their own classes; each is built once its folder has sources.
+#if defined(JH_HAS_SCREENS) && __has_include("screens/roles/RoleScreens.h")
+#include "screens/roles/RoleScreens.h"
+#define JH_ROLE_SCREENS 1
+#endif
+#if defined(JH_HAS_SCREENS) && __has_include("screens/world/WorldScreens.h")
+#include "screens/world/WorldScreens.h"
+#define JH_WORLD_SCREENS 1
+#endif
+
+void RegisterStartupComponents(engine::ComponentRegistry& registry) {
+    registry.Register<Boot>("Boot");
+    registry.Register<Main>("Main");
+    registry.Register<Menu>("Menu");
+    registry.Register<MenuWindow>("MenuWindow");
+    registry.Register<MoreWindow>("MoreWindow");
+    registry.Register<TiaoshiWindow>("TiaoshiWindow");
+}
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+    RegisterCoreComponents(registry);
+#ifdef JH_ROLE_SCREENS
+    RegisterRoleScreens(registry);
+#endif
+#ifdef JH_WORLD_SCREENS
+    RegisterWorldScreens(registry);
+#endif
+    RegisterStartupComponents(registry);
+}
+
+void RegisterStartupScenes() {
+    auto& scenes = engine::SceneManager::Instance();
+    scenes.RegisterScene(kBootScene, [] { engine::Object::Create("Boot")->AddComponent<Boot>(); });
+    scenes.RegisterScene("Scenes/Menu", [] { engine::Object::Create("Menu")->AddComponent<Menu>(); });
+    scenes.RegisterScene("Scenes/Main", [] { engine::Object::Create("Main")->AddComponent<Main>(); });
+}
