@@ -77,6 +77,26 @@ TEST_P(GoldenTraceTest, MatchesTheCheckedInTrace) {
     EXPECT_TRUE(expected == actual) << c.name << ": " << FirstDifference(expected, actual);
 }
 
+using SimulatorTest = BattleWorld;
+
+TEST_F(SimulatorTest, StopsAfterTheAskedStepsOrAtItsRoundCap) {
+    battle_sim::Options options;
+    options.areaId = 201;
+    options.steps = 2;
+    battle_sim::Result result = battle_sim::Run(options, *view);
+    EXPECT_EQ(result.stepsWon, 2);
+    EXPECT_FALSE(result.lost);
+    EXPECT_EQ(Battle().NextStepKind(), BattleStep::无);
+    EXPECT_EQ(result.jinqian, CurrentSave().jinqian);
+    EXPECT_EQ(result.actions, view->ActionCount());
+
+    options.roundCap = 0;
+    result = battle_sim::Run(options, *view);
+    EXPECT_TRUE(result.roundCapHit);
+    EXPECT_EQ(result.stepsWon, 0);
+    EXPECT_NE(battle_sim::Summary(options, result).find("stopped: round cap of 0 reached"), std::string::npos);
+}
+
 const GoldenCase kCases[] = {
     {"fixture_dungeon_201_seed11", false, 201, 11, 2, 5, 0},
     {"fixture_challenge_203_seed5", false, 203, 5, 1, 5, 0},
