@@ -143,6 +143,8 @@ float BloodItem::Fraction(int value) const {
 
 float BloodItem::FillAmount() const { return _image->fillAmount(); }
 
+void BloodItem::ShowValue(int value) { _image->SetFillAmount(Fraction(value)); }
+
 void BloodItem::SetAnimation(const BattleElementValue& from, const BattleElementValue& to, float animationTime,
                              float delay) {
     BattleElement::SetAnimation(from, to, animationTime, delay);
@@ -196,10 +198,12 @@ void BattleItem::Load(std::shared_ptr<::BattleRole> role) {
     _hp->SetText(HpMpText(role->Hp, role->MaxHp));
     _mp->SetText(HpMpText(role->Mp, role->MaxMp));
     _genderImage->SetSprite(SpriteResourceManager::Instance().LoadGender(role->Gender));
-    _hpImage->SetFillAmount(1.0f);
-    _mpImage->SetFillAmount(1.0f);
     role->BattleItem = this;
     _battleRole = std::move(role);
+    // The bars start at the role's own values, like the numbers beside them: a member hurt in an
+    // earlier step of a dungeon does not show a full bar.
+    HpBlood->ShowValue(_battleRole->Hp);
+    MpBlood->ShowValue(_battleRole->Mp);
     RemoveAllBuffs();
 }
 

@@ -119,6 +119,8 @@ public:
     // Marks the bar idle.
     void Load() { _isBusy = false; }
     float FillAmount() const;
+    // Fills the bar to value over the role's maximum at once.
+    void ShowValue(int value);
     BattleItemTextType TextType() const { return _battleItemTextType; }
 
 private:

@@ -54,7 +54,7 @@ BattleRoleList ToList(const BattleGrid& grid) { return BattleRoleList(grid.begin
 }  // namespace
 
 BattleManager::~BattleManager() {
-    if (EventManager::HasInstance())
+    if (_listening && EventManager::HasInstance())
         EventManager::Instance().RemoveListener(EventText::BattleExit, EventManager::Action(this, "BattleExit", nullptr));
 }
 
@@ -78,6 +78,7 @@ void BattleManager::Init() {
                                        [this](const std::string&, const std::any&) { BattleExit(); });
     EventManager::Instance().RemoveListener(EventText::BattleExit, action);
     EventManager::Instance().AddListener(EventText::BattleExit, action);
+    _listening = true;
 }
 
 void BattleManager::BattleBegin(int areaId) {

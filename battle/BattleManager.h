@@ -248,5 +248,6 @@ private:
     bool _customBattle = false;
     BattleResult _lastResult = BattleResult::None;
     int _winCount = 0;
+    bool _listening = false;
     int _listenerId = 0;
 };
