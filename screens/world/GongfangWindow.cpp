@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ColorManager.h"
 #include "core/HoloUtils.h"
 #include "core/LayoutBind.h"
 #include "core/WindowManager.h"
@@ -12,6 +13,19 @@
 #include "screens/world/BagRoom.h"
 #include "screens/world/ShopWindow.h"
 #include "screens/world/WorldOpeners.h"
+
+namespace {
+
+// The product's name in its grade colour. Equipment products have no stack name, so they are
+// named from their table row.
+std::string ProductName(int itemId) {
+    const ItemManager& items = ItemManager::Instance();
+    if (!items.IsEquip(itemId)) return items.ItemNameWithColor(itemId);
+    const ItemData& data = items.GetItemData(itemId);
+    return "<color=" + ColorManager::Instance().LevelColorHtml(data.ItemLevel) + ">" + data.ItemName + "</color>";
+}
+
+}  // namespace
 
 void GongfangItem::Init() {
     _info = RequireObject(gameObject(), "Info");
@@ -24,7 +38,7 @@ void GongfangItem::Show(const MakeItemData* makeItemData) {
     _makeItemData = makeItemData;
     _info->SetActive(makeItemData != nullptr);
     _null->SetActive(makeItemData == nullptr);
-    if (makeItemData) _itemName->SetText(ItemManager::Instance().ItemNameWithColor(makeItemData->MakeItemId));
+    if (makeItemData) _itemName->SetText(ProductName(makeItemData->MakeItemId));
 }
 
 void GongfangItem::ShopItemClick() {
@@ -100,7 +114,7 @@ void GongfangWindow::Refresh() {
     const ItemManager& items = ItemManager::Instance();
     const GameManager& game = GameManager::Instance();
     const MakeItemData& recipe = *_makeItemData;
-    _name->SetText(items.ItemNameWithColor(recipe.MakeItemId));
+    _name->SetText(ProductName(recipe.MakeItemId));
     _itemDesc->SetText(items.ItemDesc(recipe.MakeItemId, ","));
     std::vector<std::string> lines;
     for (const MakeNeedItem& need : recipe.NeedItems)
@@ -126,7 +140,9 @@ void GongfangWindow::BtnClick() {
     const MakeItemData& recipe = *_makeItemData;
     if (!DetectionManager::Instance().Gongfang(recipe)) return;
     // A product whose stack stands at the cap would be lost: refused like a full bag.
-    if (!FitsAfterTaking(recipe.NeedItems, recipe.MakeItemId, false)) {
+    const ItemManager& items = ItemManager::Instance();
+    const bool isEquip = items.IsEquip(recipe.MakeItemId);
+    if (!FitsAfterTaking(recipe.NeedItems, recipe.MakeItemId, isEquip)) {
         WindowManager::Instance().Error("背包已满，无法获得物品");
         return;
     }
@@ -138,7 +154,16 @@ void GongfangWindow::BtnClick() {
         case PriceType::声望: game.AddShengwang(-recipe.NeedJinqian); break;
         case PriceType::物品: break;
     }
-    game.AddItem(recipe.MakeItemId, 1);
-    WindowManager::Instance().Prompt("获得 " + ItemManager::Instance().ItemNameWithColor(recipe.MakeItemId) + " x 1");
+    std::string name;
+    if (isEquip) {
+        // Equipment cannot be stacked: the workshop forges a new piece, as a blueprint does.
+        std::shared_ptr<EquipItem> piece = items.CreateNewEquip(recipe.MakeItemId);
+        game.AddEquipItem(piece);
+        name = items.ItemNameWithColor(piece.get());
+    } else {
+        game.AddItem(recipe.MakeItemId, 1);
+        name = items.ItemNameWithColor(recipe.MakeItemId);
+    }
+    WindowManager::Instance().Prompt("获得 " + name + " x 1");
     SaveManager::Instance().Save();
 }
