@@ -1,9 +1,16 @@
 #include "screens/roles/RoleScreens.h"
 
 #include "screens/roles/CreatePlayerWindow.h"
+#include "screens/roles/JueseWindow.h"
+#include "screens/roles/LevelUpWindow.h"
 
 void RegisterRoleScreens(engine::ComponentRegistry& registry) {
+    registry.Register<AboutWindow>("AboutWindow");
+    registry.Register<AddPointWindow>("AddPointWindow");
     registry.Register<CreatePlayerWindow>("CreatePlayerWindow");
+    registry.Register<JueseWindow>("JueseWindow");
+    registry.Register<LevelUpWindow>("LevelUpWindow");
     registry.Register<SwitchTalentItem>("SwitchTalentItem");
     registry.Register<TalentWindow>("TalentWindow");
+    registry.Register<XiuweiWindow>("XiuweiWindow");
 }

@@ -1,5 +1,8 @@
 # Role, lineup and new-character screens.
 list(APPEND JH_SCREENS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CreatePlayerWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JueseWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelUpWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoleOpeners.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoleScreens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoleText.cpp)

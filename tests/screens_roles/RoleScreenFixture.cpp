@@ -1,5 +1,14 @@
 #include "RoleScreenFixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "battle/BuffManager.h"
+#include "core/SpriteResourceManager.h"
+#include "platform/DataFolder.h"
+#include "screens/world/WorldScreens.h"
+
 #include "model/DetectionManager.h"
 #include "model/DuanzaoManager.h"
 #include "model/ExperienceManager.h"
@@ -24,7 +33,74 @@ void RoleScreenTest::ResetManagers() {
     WuxueManager::ResetInstance();
     ZhenfaManager::ResetInstance();
     SaveManager::ResetInstance();
+    PassiveManager::ResetInstance();
+    BuffManager::ResetInstance();
     AdvoManager::ResetInstance();
     WindowManager::ResetInstance();
     EventManager::ResetInstance();
+}
+
+void RegisterStandInsFor(const nlohmann::json& node) {
+    auto& registry = engine::ComponentRegistry::Instance();
+    if (node.contains("prefab")) {
+        if (auto prefab = engine::Resources::LoadPrefab(node["prefab"].get<std::string>()))
+            RegisterStandInsFor(prefab->root());
+        return;
+    }
+    if (node.contains("components"))
+        for (const auto& component : node["components"]) {
+            const std::string type = component.value("type", "");
+            if (!type.empty() && !registry.Has(type)) registry.Register<UIWindow>(type);
+        }
+    if (node.contains("children"))
+        for (const auto& child : node["children"]) RegisterStandInsFor(child);
+}
+
+void RoleScreenTest::LoadGame() {
+    SpriteResourceManager::Instance().Init();
+    TalentManager::Instance().Init();
+    ItemManager::Instance().Init();
+    WuxueManager::Instance().Init();
+    PassiveManager::Instance().Init();
+    RoleManager::Instance().Init();
+    JianghuManager::Instance().Init();
+    DuanzaoManager::Instance().Init();
+    ExperienceManager::Instance().Init();
+    BuffManager::Instance().Init();
+    ZhenfaManager::Instance().Init();
+    folder_ = (std::filesystem::temp_directory_path() /
+               ("jh_screens_roles_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                  .string();
+    std::filesystem::create_directories(folder_);
+    SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(folder_));
+    NewSave();
+}
+
+void RoleScreenTest::LoadCanvas() {
+    RegisterWorldScreens(engine::ComponentRegistry::Instance());
+    RegisterStandInsFor(engine::Resources::LoadPrefab("Prefabs/Canvas")->root());
+    engine::Instantiate("Prefabs/Canvas");
+    WindowManager::Instance().Init();
+    WindowManager::Instance().ShowMain();
+    driver->Frames(1);
+    WindowManager::Instance().TakeMessages();
+}
+
+void RoleScreenTest::NewSave() {
+    auto save = std::make_shared<Save>();
+    save->player = RoleManager::Instance().CreatePlayer("李逍遥", Gender::男, 1);
+    save->player->UnquieID = CreateUnquieID();
+    save->zhenfaRoles[4] = save->player;
+    save->juexingTalentIds = {1};
+    AdSaveData& ad = save->adSaveData;
+    ad.Ad1 = ad.Ad2 = ad.Ad3 = ad.Ad4 = ad.Ad5 = true;
+    GameManager::Instance().save = save;
+}
+
+void RoleScreenTest::RemoveSaveFolder() {
+    if (folder_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+    folder_.clear();
 }

@@ -24,7 +24,12 @@
 #include "engine/Screen.h"
 #include "engine/TestDriver.h"
 #include "model/GameManager.h"
+#include "model/Records.h"
 #include "screens/roles/RoleScreens.h"
+
+// Windows of layers this test does not exercise stand in as plain windows when the canvas names
+// a component that nobody registered.
+void RegisterStandInsFor(const nlohmann::json& node);
 
 // A phone-sized screen with the engine, core and role-screen components registered, the game's
 // tables (or a fixture table of this folder in place of one) and a driver that taps like a player.
@@ -50,6 +55,7 @@ protected:
         HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(11));
     }
     void TearDown() override {
+        RemoveSaveFolder();
         driver.reset();
         app.reset();
         HoloUtils::SetRandomSource(nullptr);
@@ -58,6 +64,23 @@ protected:
         engine::ResetEngine();
     }
     static void ResetManagers();
+
+    // Loads every table of the game in start-up order (fixture tables where chosen), a scratch save
+    // folder and a fresh level-1 hero in lineup cell 4.
+    void LoadGame();
+    // The game's canvas bound by the window registry, the main part shown.
+    void LoadCanvas();
+    // A new game state: the hero "李逍遥" (男, talent 1) alone in cell 4, daily rewards open.
+    static void NewSave();
+    static Save& S() { return *GameManager::Instance().save; }
+    static Player& Hero() { return *GameManager::Instance().save->player; }
+    // The texts of the messages of one kind shown since the last call (clears all).
+    static std::vector<std::string> Shown(WindowManager::MessageKind kind) {
+        std::vector<std::string> texts;
+        for (const auto& message : WindowManager::Instance().TakeMessages())
+            if (message.kind == kind) texts.push_back(message.text);
+        return texts;
+    }
 
     // Reads this table from tests/screens_roles/fixtures instead of the game's data.
     void UseFixture(const std::string& table) { fixtures_[table] = true; }
@@ -90,5 +113,7 @@ protected:
     std::unique_ptr<engine::TestDriver> driver;
 
 private:
+    void RemoveSaveFolder();
     std::map<std::string, bool> fixtures_;
+    std::string folder_;
 };

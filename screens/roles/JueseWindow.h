@@ -1,0 +1,98 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "core/UIWindow.h"
+#include "engine/Widgets.h"
+
+class LevelUpWindow;
+
+// A sub-window that opens with the server's current time in Unix seconds (the daily rewards).
+class ServerTimeWindow : public UIWindow {
+public:
+    // Opens on the server's time.
+    virtual void Show(int time) = 0;
+    using UIWindow::Show;
+};
+
+// The about panel: version and the account's open ID.
+class AboutWindow : public UIWindow {
+public:
+    // Binds the texts and both close buttons; hides.
+    void Init() override;
+    // Fills the version and the UID, then activates.
+    void Show() override;
+
+private:
+    engine::Text* _version = nullptr;
+    engine::Text* _uID = nullptr;
+};
+
+// The cultivation panel: one line per martial-art kind.
+class XiuweiWindow : public UIWindow {
+public:
+    // Binds the eight texts and both close buttons; hides.
+    void Init() override;
+    // Fills the eight lines, then activates.
+    void Show() override;
+
+private:
+    engine::Text* _texts[8] = {};
+};
+
+// The character tab: the player's sheet, and the box of buttons that open the player's windows,
+// the daily rewards, gift codes, the cloud upload, the manual save, the about panel and the chat link.
+class JueseWindow : public NormalWindow {
+public:
+    using UrlOpener = std::function<void(const std::string& url)>;
+
+    // Lays the tab out, binds the sheet, inits the sub-windows under the character container,
+    // binds the box, listens to "RefreshJueseWindow" and "RefreshShoAdIcon"; hides the tab.
+    void Init() override;
+    // Refreshes, then activates the tab.
+    void Show() override;
+    // Rewrites every text of the sheet from the save.
+    void Refresh();
+    // Shows the daily-rewards marker exactly while a free claim is left.
+    void RefreshAdIcon();
+    // Draws the save box's bar from the save cycle.
+    void Update(float dt) override;
+
+    // Box actions.
+    void LevelUpClick();
+    void DailyClick();
+    void UploadClick();
+    void SaveClick();
+    void ChatGroupClick();
+
+    // Replaces how a link is opened in the system browser (the platform installs its own at start-up).
+    static void SetUrlOpener(UrlOpener opener);
+
+    LevelUpWindow* levelUpWindow() const { return _levelUpWindow; }
+    XiuweiWindow* xiuweiWindow() const { return _xiuweiWindow; }
+    AboutWindow* aboutWindow() const { return _aboutWindow; }
+
+private:
+    void LoadWindows();
+
+    engine::Object* _icon = nullptr;
+    engine::Object* _adIcon = nullptr;
+    engine::Text* _playerName = nullptr;
+    engine::Text* _playerGender = nullptr;
+    engine::Text* _playerLevel = nullptr;
+    engine::Text* _playerShengwang = nullptr;
+    engine::Text* _playerExperience = nullptr;
+    engine::Text* _playerJinqian = nullptr;
+    engine::Text* _playerBatlePoint = nullptr;
+    engine::Text* _playerYuanbao = nullptr;
+    engine::Text* _playerTianfu = nullptr;
+    engine::Text* _attrTexts[16] = {};
+    engine::Text* _qianneng = nullptr;
+    engine::Image* _progress = nullptr;
+    LevelUpWindow* _levelUpWindow = nullptr;
+    XiuweiWindow* _xiuweiWindow = nullptr;
+    UIWindow* _qiandaoWindow = nullptr;
+    ServerTimeWindow* _everyDayWindow = nullptr;
+    UIWindow* _codeWindow = nullptr;
+    AboutWindow* _aboutWindow = nullptr;
+};
