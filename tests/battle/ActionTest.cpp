@@ -158,6 +158,17 @@ TEST_F(ActionTest, SelfBuffsOfAnArtLandOnTheUser) {
     EXPECT_NE(commands[1].Log.find(BattleText::AddBuff(*actor, BuffType::强攻)), std::string::npos);
 }
 
+TEST_F(ActionTest, AnArtThatForbidsCountersIsNotCountered) {
+    Learn(*actor, 5009, 0);  // 横扫千军: all foes, no counter
+    SetPassive(*foe, 418, 1);
+    auto commands = Battle().GetActionLists();
+    EXPECT_EQ(actor->Hp, 100);
+    EXPECT_EQ(commands[1].Log.find("反击"), std::string::npos);
+    actor->ReleaseIndex = 1;  // an empty slot: the basic attack is countered
+    commands = Battle().GetActionLists();
+    EXPECT_LT(actor->Hp, 100);
+}
+
 TEST_F(ActionTest, PoisonArtsAddTheirStageDamage) {
     Learn(*actor, 5003, 0);  // 毒术 with 15 poison at level 1
     SetPassive(*actor, 111, 20);

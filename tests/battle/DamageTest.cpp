@@ -41,6 +41,36 @@ TEST_F(DamageTest, BaseDamageWorkedExamples) {
     EXPECT_EQ(BattleManager::BaseDamageValue(0, 0, 50, 50, WuxueDamage{}, true), 0);
 }
 
+TEST_F(DamageTest, WeaponConformity) {
+    auto art = [](WuxueType type) {
+        Wuxue w;
+        w.wuxueId = 1;
+        w.level = 1;
+        w.WuxueType = type;
+        return w;
+    };
+    const Wuxue sword = art(WuxueType::剑术);
+    const Wuxue fist = art(WuxueType::拳掌);
+    const Wuxue poison = art(WuxueType::毒术);
+    const Wuxue hidden = art(WuxueType::暗器);
+    EXPECT_FALSE(BattleManager::WuqiIsConform(WuqiType::刀, &sword));
+    EXPECT_TRUE(BattleManager::WuqiIsConform(WuqiType::剑, &sword));
+    EXPECT_TRUE(BattleManager::WuqiIsConform(WuqiType::刀, &fist));
+    EXPECT_TRUE(BattleManager::WuqiIsConform(WuqiType::无, &poison));
+    EXPECT_TRUE(BattleManager::WuqiIsConform(WuqiType::暗器, &hidden));
+    EXPECT_FALSE(BattleManager::WuqiIsConform(WuqiType::奇门, &hidden));
+    EXPECT_TRUE(BattleManager::WuqiIsConform(WuqiType::刀, nullptr));
+}
+
+TEST_F(DamageTest, ALandedHitDealsAtLeastOne) {
+    auto attacker = MakeRole("甲", Camp::我方);
+    attacker->WgAtk = 0;
+    attacker->NgAtk = 0;
+    auto target = MakeRole("乙", Camp::敌方);
+    ScriptedRandom random{-1};
+    EXPECT_EQ(BattleManager::DamageValue(*attacker, *target, nullptr, true), 1);
+}
+
 TEST_F(DamageTest, MissChanceAndItsRoll) {
     auto attacker = MakeRole("甲", Camp::我方);
     auto target = MakeRole("乙", Camp::敌方);
