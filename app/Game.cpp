@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
+#include <cstdlib>
 #include <memory>
 
+#include "battle/BattleManager.h"
 #include "core/AdvoManager.h"
 #include "core/Param.h"
 #include "core/startup/Boot.h"
@@ -90,4 +92,7 @@ void RegisterGame(GameSetup& setup) {
     setup.firstScene = kBootScene;
     setup.demoScene = "Scenes/Demo";
     setup.configure = ConfigureGame;
+    // The battle engine leaves the event bus when it goes; at exit that must happen while the bus's
+    // own statics still exist, so it goes first.
+    std::atexit([] { BattleManager::ResetInstance(); });
 }

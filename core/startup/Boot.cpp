@@ -157,8 +157,8 @@ void Boot::LoadCamera() {
 }
 
 void Boot::LoadCanvas() {
+    // The template already covers the screen; its rectangle is left as laid out.
     engine::Object* canvas = engine::Instantiate("Prefabs/Canvas");
-    canvas->rectTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     canvas->SetName("Canvas");
     canvas->DontDestroyOnLoad();
     AttachMenuScreen(canvas);

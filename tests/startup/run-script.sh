@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs the game headless on a driver script in a fresh data folder, against a local server on a
+# free loopback port (or, with --offline, against a closed one). Pictures land in OUT_DIR.
+# usage: run-script.sh JIANGHU JH_SERVER SCRIPT OUT_DIR [--offline]
+set -euo pipefail
+GAME="$(realpath "$1")"; SERVER="$(realpath "$2")"; SCRIPT="$(realpath "$3")"; OUT="$4"; MODE="${5:-}"
+SRC="$(cd "$(dirname "$0")/../.." && pwd)"
+WORK="$(mktemp -d)"
+SERVER_PID=""
+cleanup() {
+  if [ -n "$SERVER_PID" ]; then kill "$SERVER_PID" 2>/dev/null || true; wait "$SERVER_PID" 2>/dev/null || true; fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+mkdir -p "$OUT" "$WORK/data"
+if [ "$MODE" = "--offline" ]; then
+  PORT=9
+else
+  "$SERVER" --port 0 --db "$WORK/server.db" > "$WORK/server.out" 2>&1 &
+  SERVER_PID=$!
+  for _ in $(seq 1 100); do
+    PORT="$(sed -n 's/^jh_server listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$WORK/server.out" | head -1)"
+    [ -n "$PORT" ] && break
+    sleep 0.05
+  done
+  [ -n "$PORT" ] || { echo "jh_server did not start"; cat "$WORK/server.out"; exit 1; }
+fi
+sed -e "s#\"domain\": *\"[^\"]*\"#\"domain\": \"http://127.0.0.1:$PORT\"#" \
+    -e "s#\"data_folder\": *\"[^\"]*\"#\"data_folder\": \"$WORK/data\"#" \
+    "$SRC/config/settings.example.json" > "$WORK/settings.json"
+cd "$OUT"
+JH_RESOURCES="${JH_RESOURCES:-$SRC/Resources}" "$GAME" --headless --settings "$WORK/settings.json" --script "$SCRIPT"
