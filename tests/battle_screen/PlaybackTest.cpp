@@ -156,6 +156,38 @@ TEST_F(Playback, AnActionWithoutTextsOnlyRefreshesBuffIconsAtOnce) {
     EXPECT_FLOAT_EQ(panel->HpBlood->FillAmount(), 1.0f);
 }
 
+TEST_F(Playback, FloatingTextsRiseFromTheirPanelByTheirOwnDrift) {
+    auto a = MakeRole("甲", Camp::我方);
+    BattleGrid actors{};
+    actors[4] = a;
+    BeginCustom(actors, BattleGrid{});
+    auto drift = std::make_shared<ScriptedRandomSource>(std::initializer_list<int>{-1000, 1000, 5});
+    DecorationRandom::SetRandomSource(drift);
+    auto rules = std::make_shared<ScriptedRandomSource>();  // any roll of the rules would throw
+    HoloUtils::SetRandomSource(rules);
+    ActionData data(a);
+    for (const char* t : {"-1", "-2", "-3"}) data.AddText(t);
+    const BattleCommand command = window->ActionCommandToBattleCommand(ActionCommand{{data}, ""});
+    EXPECT_EQ(rules->Draws(), 0);
+    EXPECT_EQ(drift->Remaining(), 0u);
+    ASSERT_EQ(command.BattleElements.size(), 6u);
+    // The panel sits at the canvas centre's column, on the lower half.
+    const auto from = std::get<engine::Vector3>(command.BattleElements[3]->From);
+    const engine::Vector3 centre = window->ActorBattleItems()[4]->RectTransform().position();
+    EXPECT_NEAR(from.x, centre.x - 540.0f, 0.01f);
+    EXPECT_NEAR(from.y, centre.y - engine::Screen::DesignHeight() / 2.0f, 0.01f);
+    const float drifts[] = {-100.0f, 100.0f, 0.5f};
+    for (int i = 0; i < 3; ++i) {
+        const BattleElementParam& p = *command.BattleElements[static_cast<std::size_t>(3 + i)];
+        EXPECT_EQ(std::get<engine::Vector3>(p.From), from);
+        const auto to = std::get<engine::Vector3>(p.To);
+        EXPECT_FLOAT_EQ(to.x, from.x + drifts[i]);
+        EXPECT_FLOAT_EQ(to.y, from.y + 120.0f);
+        EXPECT_FLOAT_EQ(p.DelayTime, 0.0f);
+    }
+    EXPECT_EQ(DamagePool::Instance().DamageShowItems.size(), 3u);
+}
+
 TEST_F(Playback, ALongLogIsCutBackToTheLastWaveAnnouncement) {
     const std::string wave = "<size=32><color=red>!!!</color>出现敌人：";
     window->ShowLog("", false);
@@ -253,6 +285,19 @@ TEST_F(Playback, BuffIconsComeFromThePoolAndGoBackHidden) {
     panel->Replace(buffs);
     EXPECT_EQ(pool.Content()->childCount(), 1);  // two reused, none made
     EXPECT_EQ(pool.IdleCount(), 1u);
+}
+
+TEST_F(Playback, APanelShowsItsRolesOwnValuesWhenLoaded) {
+    auto hurt = MakeRole("甲", Camp::我方, 1000, 100);
+    hurt->Hp = 250;
+    hurt->Mp = 0;
+    BattleGrid actors{};
+    actors[3] = hurt;
+    BeginCustom(actors, BattleGrid{});
+    BattleItem* panel = window->ActorBattleItems()[3];
+    EXPECT_EQ(driver->TextOf(Path("Position/Actor/BattleItem3/Content/Hp/Text")), "250/1000");
+    EXPECT_FLOAT_EQ(panel->HpBlood->FillAmount(), 0.25f);
+    EXPECT_FLOAT_EQ(panel->MpBlood->FillAmount(), 0.0f);
 }
 
 TEST_F(Playback, APanelWithoutARoleHidesItsContent) {
