@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 class Role;
@@ -8,3 +9,6 @@ class Role;
 
 // AddPointWindow.Show.
 void AddPointWindowShow(std::shared_ptr<Role> role);
+
+// RoleSwitchWindow.Show: the picker with role marked; action receives the pick.
+void ShowRoleSwitch(std::shared_ptr<Role> role, std::function<void(std::shared_ptr<Role>)> action);

@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "model/Records.h"
+#include "model/RoleManager.h"
+
 namespace {
 
 // The length of the white-space character at the start of text, or 0.
@@ -30,4 +33,9 @@ std::string TrimWhiteSpace(const std::string& text) {
     while (std::size_t n = LeadingSpace(view)) view.remove_prefix(n);
     while (std::size_t n = TrailingSpace(view)) view.remove_suffix(n);
     return std::string(view);
+}
+
+std::string RoleDisplayName(const Role& role) {
+    if (const auto* dizi = dynamic_cast<const Dizi*>(&role)) return RoleManager::Instance().RoleNameWithColor(*dizi);
+    return role.RoleName;
 }

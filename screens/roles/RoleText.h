@@ -12,3 +12,8 @@ std::string TrimWhiteSpace(const std::string& text);
 inline void BindButton(engine::Object* root, const std::string& path, std::function<void()> action) {
     RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
 }
+
+class Role;
+
+// A role's name as the role screens show it: the hero's plain, a disciple's in its quality colour.
+std::string RoleDisplayName(const Role& role);

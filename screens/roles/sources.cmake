@@ -5,4 +5,6 @@ list(APPEND JH_SCREENS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LevelUpWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoleOpeners.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoleScreens.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RoleText.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/RoleSwitchWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoleText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZhenfaWindow.cpp)

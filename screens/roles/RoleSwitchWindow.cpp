@@ -1,0 +1,79 @@
+#include "screens/roles/RoleSwitchWindow.h"
+
+#include <any>
+#include <string>
+
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/GameError.h"
+#include "core/SpriteResourceManager.h"
+#include "model/GameManager.h"
+#include "model/Records.h"
+#include "model/RoleManager.h"
+#include "screens/roles/RoleText.h"
+
+void SwitchRoleItem::Init() {
+    _roleName = RequireComponent<engine::Text>(gameObject(), "Text");
+    _icon = RequireObject(gameObject(), "Icon");
+    _gender = RequireComponent<engine::Image>(gameObject(), "Gender");
+    BindButton(gameObject(), "", [this] { EventManager::Instance().Emit(EventText::SwitchRoleItemClick, std::any(_role)); });
+    Hide();
+}
+
+void SwitchRoleItem::Show(std::shared_ptr<Role> role, bool isSelected) {
+    _role = std::move(role);
+    _roleName->SetText(RoleDisplayName(*_role));
+    _gender->SetSprite(SpriteResourceManager::Instance().LoadGender(_role->Gender));
+    _icon->SetActive(isSelected);
+    gameObject()->SetActive(true);
+}
+
+void SwitchRoleItem::Hide() { gameObject()->SetActive(false); }
+
+void RoleSwitchWindow::Init() {
+    engine::Object* root = gameObject();
+    _switchRoleItems.clear();
+    _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
+    if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
+    _playerItem = RequireComponent<SwitchRoleItem>(root, "Content/SwitchRoleItem");
+    _playerItem->Init();
+    _content = RequireObject(root, "Content/DiziContent");
+    _count = RequireComponent<engine::Text>(root, "Content/Desc");
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    EventManager::Instance().AddListener(
+        EventText::SwitchRoleItemClick,
+        EventManager::Action(this, "SwitchRoleItemClick",
+                             [this](const std::string&, const std::any& udata) { SwitchRoleItemClick(udata); }));
+    Hide();
+}
+
+void RoleSwitchWindow::Show(std::shared_ptr<Role> role, RoleSwitchAction action) {
+    _action = std::move(action);
+    const Save& save = *GameManager::Instance().save;
+    std::shared_ptr<Role> player = save.player;
+    _playerItem->Show(player, role && role == player);
+    const std::size_t n = save.dizis.size();
+    _count->SetText("弟子：(" + std::to_string(n) + " / " + std::to_string(GameManager::Instance().DiziMaxCount()) +
+                    ")");
+    _content->rectTransform().SetSizeDelta({n <= 16 ? 660.0f : 960.0f, 800.0f});
+    for (SwitchRoleItem* item : _switchRoleItems) item->Hide();
+    while (_switchRoleItems.size() < n) {
+        engine::Object* row = engine::Instantiate(_itemTemplate, _content);
+        row->SetName("SwitchRoleItem" + std::to_string(_switchRoleItems.size()));
+        auto* item = RequireComponent<SwitchRoleItem>(row, "");
+        item->Init();
+        _switchRoleItems.push_back(item);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        std::shared_ptr<Role> dizi = save.dizis[i];
+        _switchRoleItems[i]->Show(dizi, role && role == dizi);
+    }
+    gameObject()->SetActive(true);
+}
+
+void RoleSwitchWindow::SwitchRoleItemClick(const std::any& udata) {
+    const auto* picked = std::any_cast<std::shared_ptr<Role>>(&udata);
+    if (_action) _action(picked ? *picked : nullptr);
+    Hide();
+}
