@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(BattleScreenShots, ABattleInProgressThePillPickerAndTheLoot) {
+TEST_F(BattleScreenShots, ABattleInProgressPausedThePillPickerAndTheLoot) {
     if (engine::SdlRenderer::FindCjkFont().empty()) GTEST_SKIP() << "no CJK font installed";
     BattleGrid actors{};
     BattleGrid enemies{};
@@ -53,8 +53,11 @@ TEST_F(BattleScreenShots, ABattleInProgressThePillPickerAndTheLoot) {
     ASSERT_TRUE(FramesUntil([&] { return Battle().Round() >= 2 && textInFlight(); }));
     Shot("battle_screen_battle.png");
 
+    driver->Tap(Path("Message/PauseBtn"));
+    driver->Frames(20);  // one second of the overlay's pulse
+    Shot("battle_screen_paused.png");
+
     for (int id : {30001, 30005}) GameManager::Instance().AddItem(id, 3);
-    window->GamePause();
     actors[4]->Hp = 300;
     window->PillSelect(30005);
     driver->Frames(1);
