@@ -14,6 +14,7 @@
 #include "model/ItemManager.h"
 #include "model/SaveManager.h"
 #include "screens/world/BagRoom.h"
+#include "screens/world/BeibaoWindow.h"
 #include "screens/world/ShopWindow.h"
 
 namespace {
@@ -333,6 +334,7 @@ bool ItemDialog::KeepsOpenFor(engine::Object* hit) const {
     if (hit == gameObject()) return true;
     for (engine::Object* o : {_use, _lock, _sell, _changeEquip, _removeEquip, _buyBtn, _selectBtn})
         if (hit == o) return true;
+    if (const auto* row = hit->GetComponent<BeibaoItem>()) return row->Item() != nullptr;
     if (const auto* row = hit->GetComponent<JiaohuoItem>()) return row->Item() != nullptr;
     if (const auto* row = hit->GetComponent<ShopItem>()) return row->shopItemData() != nullptr;
     if (const auto* row = hit->GetComponent<ListItem>()) return row->HasValue();

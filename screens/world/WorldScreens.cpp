@@ -1,7 +1,9 @@
 #include "screens/world/WorldScreens.h"
 
 #include "screens/world/AreaWindow.h"
+#include "screens/world/BeibaoWindow.h"
 #include "screens/world/GongfangWindow.h"
+#include "screens/world/HeaderNav.h"
 #include "screens/world/ItemDialog.h"
 #include "screens/world/JianghuWindow.h"
 #include "screens/world/ShopWindow.h"
@@ -9,12 +11,18 @@
 void RegisterWorldScreens(engine::ComponentRegistry& registry) {
     registry.Register<AreaItem>("AreaItem");
     registry.Register<AreaWindow>("AreaWindow");
+    registry.Register<Beibao>("Beibao");
+    registry.Register<BeibaoItem>("BeibaoItem");
+    registry.Register<BeibaoWindow>("BeibaoWindow");
     registry.Register<GongfangItem>("GongfangItem");
     registry.Register<GongfangListWindow>("GongfangListWindow");
     registry.Register<GongfangWindow>("GongfangWindow");
+    registry.Register<GongnengWindow>("GongnengWindow");
+    registry.Register<HeaderNav>("HeaderNav");
     registry.Register<ItemDialog>("ItemDialog");
     registry.Register<JianghuItem>("JianghuItem");
     registry.Register<JianghuWindow>("JianghuWindow");
     registry.Register<ShopItem>("ShopItem");
+    registry.Register<SellAllWindow>("SellAllWindow");
     registry.Register<ShopWindow>("ShopWindow");
 }

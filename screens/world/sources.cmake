@@ -2,7 +2,9 @@
 list(APPEND JH_SCREENS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AreaWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BagRoom.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BeibaoWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GongfangWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeaderNav.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ItemDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JianghuWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShopWindow.cpp

@@ -14,6 +14,7 @@
 #include "core/EventManager.h"
 #include "core/EventText.h"
 #include "core/HoloUtils.h"
+#include "core/LayoutBind.h"
 #include "core/RandomSource.h"
 #include "core/SpriteResourceManager.h"
 #include "core/UIWindow.h"

@@ -1,0 +1,247 @@
+#include "screens/world/BeibaoWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/GameError.h"
+#include "core/LayoutBind.h"
+#include "core/WindowManager.h"
+#include "model/ItemManager.h"
+#include "screens/world/WorldOpeners.h"
+
+namespace {
+
+// Header paths in BeibaoType order.
+constexpr const char* kNavPaths[BeibaoWindow::kNavCount] = {
+    "Nav/AllNav",  "Nav/WuqiNav",  "Nav/FangjuNav", "Nav/XieziNav", "Nav/ShipinNav", "Nav/MijiNav",
+    "Nav/CanyeNav", "Nav/DanyaoNav", "Nav/LantuNav", "Nav/DaojuNav", "Nav/CailiaoNav"};
+
+// Kind toggles by ItemType value: 装备, 丹药, 道具, 宝石 (the 材料 toggle), 秘籍, 残页, 配方.
+constexpr const char* kTypePaths[SellAllWindow::kTypeCount] = {
+    "Content/ItemTypeBox/装备", "Content/ItemTypeBox/丹药", "Content/ItemTypeBox/道具", "Content/ItemTypeBox/材料",
+    "Content/ItemTypeBox/秘籍", "Content/ItemTypeBox/残页", "Content/ItemTypeBox/配方"};
+
+void BindClick(engine::Object* root, const std::string& path, std::function<void()> action) {
+    RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
+}
+
+}  // namespace
+
+void BeibaoItem::Init() {
+    _info = RequireObject(gameObject(), "Info");
+    _null = RequireObject(gameObject(), "Null");
+    _itemName = RequireComponent<engine::Text>(gameObject(), "Info/ItemName");
+    _count = RequireComponent<engine::Text>(gameObject(), "Info/Count");
+    _lock = RequireObject(gameObject(), "Info/Icon");
+    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { BeibaoItemClick(); });
+}
+
+void BeibaoItem::Show(std::shared_ptr<::Item> item) {
+    _item = std::move(item);
+    _info->SetActive(_item != nullptr);
+    _null->SetActive(_item == nullptr);
+    if (!_item) return;
+    _itemName->SetText(ItemManager::Instance().ItemNameWithColor(_item.get()));
+    _count->SetText("数量：" + std::to_string(_item->itemCount));
+    _lock->SetActive(_item->isLocked);
+}
+
+void BeibaoItem::BeibaoItemClick() {
+    if (!_item) return;
+    EventManager::Instance().Emit(EventText::BeibaoItemClick,
+                                  std::any(BeibaoItemClickData{rectTransform().WorldRect(), _item}));
+}
+
+void GongnengWindow::Init() {
+    BindClick(gameObject(), "Content/ZhengliBtn", [this] { ZhengliClick(); });
+    BindClick(gameObject(), "Content/SellAllBtn", [this] { SellAllClick(); });
+    BindClick(gameObject(), "Image", [this] { Hide(); });
+    BindClick(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    Hide();
+}
+
+void GongnengWindow::Show() { gameObject()->SetActive(true); }
+
+void GongnengWindow::ZhengliClick() {
+    EventManager::Instance().Emit(EventText::BeibaoZhengli);
+    Hide();
+}
+
+void GongnengWindow::SellAllClick() {
+    EventManager::Instance().Emit(EventText::BeibaoSellAll);
+    Hide();
+}
+
+void BeibaoWindow::Init() {
+    NormalWindow::Init();
+    _beibaoType = BeibaoType::全部;
+    _beibaoName = RequireComponent<engine::Text>(gameObject(), "BeibaoName");
+    _pageText = RequireComponent<engine::Text>(gameObject(), "Page/PageCount");
+    _beibaoItems.clear();
+    engine::Object* content = RequireObject(gameObject(), "Content");
+    for (int i = 0; i < content->childCount(); ++i)
+        if (auto* slot = content->GetChild(i)->GetComponent<BeibaoItem>()) {
+            slot->Init();
+            _beibaoItems.push_back(slot);
+        }
+    _limit = static_cast<int>(_beibaoItems.size());
+    if (_limit == 0) throw GameError("layout: the bag has no slots under \"" + content->Path() + "\"");
+    BindClick(gameObject(), "Page/PrePage", [this] { PrePageClick(); });
+    BindClick(gameObject(), "Page/NextPage", [this] { NextPageClick(); });
+    LoadWindows();
+    for (int i = 0; i < kNavCount; ++i) {
+        _navs[static_cast<std::size_t>(i)] = RequireComponent<HeaderNav>(gameObject(), kNavPaths[i]);
+        const auto type = static_cast<BeibaoType>(i);
+        BindClick(gameObject(), kNavPaths[i], [this, type] { BeibaoNavClick(type); });
+    }
+    BindClick(gameObject(), "GongnengBtn", [this] { GongnengClick(); });
+    EventManager& events = EventManager::Instance();
+    events.AddListener(EventText::BeibaoItemClick,
+                       EventManager::Action(this, "BeibaoItemClick", [](const std::string&, const std::any& udata) {
+                           const auto& data = std::any_cast<const BeibaoItemClickData&>(udata);
+                           ItemDialogShow(data.rect, data.item, ItemDialogType::背包);
+                       }));
+    events.AddListener(EventText::BeibaoZhengli, EventManager::Action(this, "BeibaoZhengliClick",
+                                                                      [this](const std::string&, const std::any&) {
+                                                                          BeibaoZhengli();
+                                                                      }));
+    events.AddListener(EventText::BeibaoSellAll, EventManager::Action(this, "BeibaoSellAllClick",
+                                                                      [this](const std::string&, const std::any&) {
+                                                                          _sellAllWindow->Show();
+                                                                      }));
+    events.AddListener(EventText::BeibaoRefresh, EventManager::Action(this, "BeibaoRefresh",
+                                                                      [this](const std::string&, const std::any&) {
+                                                                          Refresh();
+                                                                      }));
+    Hide();
+}
+
+void BeibaoWindow::OnDestroy() {
+    if (!EventManager::HasInstance()) return;
+    EventManager& events = EventManager::Instance();
+    events.RemoveListener(EventText::BeibaoItemClick, EventManager::Action(this, "BeibaoItemClick", nullptr));
+    events.RemoveListener(EventText::BeibaoZhengli, EventManager::Action(this, "BeibaoZhengliClick", nullptr));
+    events.RemoveListener(EventText::BeibaoSellAll, EventManager::Action(this, "BeibaoSellAllClick", nullptr));
+    events.RemoveListener(EventText::BeibaoRefresh, EventManager::Action(this, "BeibaoRefresh", nullptr));
+}
+
+void BeibaoWindow::LoadWindows() {
+    engine::Object* container = WindowManager::Instance().Beibao();
+    if (!container) throw GameError("BeibaoWindow.LoadWindows: no bag pop-up container");
+    _gongnengWindow = RequireComponent<GongnengWindow>(container, "GongnengWindow");
+    _gongnengWindow->Init();
+    _sellAllWindow = RequireComponent<SellAllWindow>(container, "SellAllWindow");
+    _sellAllWindow->Init();
+}
+
+void BeibaoWindow::Show() {
+    _currentPage = 1;
+    _beibaoName->SetText("");
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void BeibaoWindow::Hide() { gameObject()->SetActive(false); }
+
+void BeibaoWindow::Refresh() {
+    _totalPage = static_cast<int>(
+        std::ceil(static_cast<float>(ItemManager::BeibaoMaxCount()) / static_cast<float>(_limit)));
+    if (_currentPage < 1) _currentPage = 1;
+    else _currentPage = std::min(_currentPage, _totalPage);
+    _pageText->SetText(std::to_string(_currentPage) + " / " + std::to_string(_totalPage));
+    // Without a game (before a save is loaded) the bag is empty.
+    const std::vector<std::shared_ptr<Item>> items =
+        GameManager::Instance().save ? GameManager::Instance().GetItems(_beibaoType) : std::vector<std::shared_ptr<Item>>{};
+    for (int i = 0; i < _limit; ++i) {
+        const std::size_t index = static_cast<std::size_t>((_currentPage - 1) * _limit + i);
+        _beibaoItems[static_cast<std::size_t>(i)]->Show(index < items.size() ? items[index] : nullptr);
+    }
+}
+
+void BeibaoWindow::BeibaoNavClick(BeibaoType beibaoType) {
+    for (HeaderNav* nav : _navs) nav->Normal();
+    _navs[static_cast<std::size_t>(beibaoType)]->Selected();
+    _beibaoType = beibaoType;
+    _currentPage = 1;
+    Refresh();
+}
+
+void BeibaoWindow::NextPageClick() {
+    ++_currentPage;
+    Refresh();
+}
+
+void BeibaoWindow::PrePageClick() {
+    --_currentPage;
+    Refresh();
+}
+
+void BeibaoWindow::GongnengClick() { _gongnengWindow->Show(); }
+
+void BeibaoWindow::BeibaoZhengli() {
+    auto& items = GameManager::Instance().save->items;
+    std::stable_sort(items.begin(), items.end(), [](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) {
+        return b->itemLevel < a->itemLevel;
+    });
+    BeibaoNavClick(_beibaoType);
+}
+
+bool& SellAllWindow::LevelFlag(Save& save, int index) {
+    bool* flags[kLevelCount] = {&save.sellLevel1, &save.sellLevel2, &save.sellLevel3, &save.sellLevel4, &save.sellLevel5,
+                                &save.sellLevel6, &save.sellLevel7, &save.sellLevel8, &save.sellLevel9};
+    return *flags[index];
+}
+
+bool& SellAllWindow::TypeFlag(Save& save, int itemType) {
+    bool* flags[kTypeCount] = {&save.sellEquip, &save.sellPill,  &save.sellProp,   &save.sellCailiao,
+                               &save.sellMiji,  &save.sellCanye, &save.sellPeifang};
+    return *flags[itemType];
+}
+
+void SellAllWindow::Init() {
+    for (int i = 0; i < kLevelCount; ++i) {
+        engine::Toggle* toggle =
+            RequireComponent<engine::Toggle>(gameObject(), "Content/ItemLevelBox/ItemLevel" + std::to_string(i + 1));
+        _levels[static_cast<std::size_t>(i)] = toggle;
+        toggle->onValueChanged.AddListener([toggle, i](bool on) {
+            LevelFlag(*GameManager::Instance().save, i) = on;
+            toggle->SetIsOnWithoutNotify(on);
+        });
+    }
+    for (int t = 0; t < kTypeCount; ++t) {
+        engine::Toggle* toggle = RequireComponent<engine::Toggle>(gameObject(), kTypePaths[t]);
+        _types[static_cast<std::size_t>(t)] = toggle;
+        toggle->onValueChanged.AddListener([toggle, t](bool on) {
+            TypeFlag(*GameManager::Instance().save, t) = on;
+            toggle->SetIsOnWithoutNotify(on);
+        });
+    }
+    BindClick(gameObject(), "Image", [this] { Hide(); });
+    BindClick(gameObject(), "Content/SellBtn", [this] { SellClick(); });
+    Hide();
+}
+
+void SellAllWindow::Show() {
+    Save& save = *GameManager::Instance().save;
+    for (int i = 0; i < kLevelCount; ++i) _levels[static_cast<std::size_t>(i)]->SetIsOnWithoutNotify(LevelFlag(save, i));
+    for (int t = 0; t < kTypeCount; ++t) _types[static_cast<std::size_t>(t)]->SetIsOnWithoutNotify(TypeFlag(save, t));
+    gameObject()->SetActive(true);
+}
+
+void SellAllWindow::SellClick() {
+    std::vector<bool> levels, itemTypes;
+    for (engine::Toggle* toggle : _levels) levels.push_back(toggle->isOn());
+    for (engine::Toggle* toggle : _types) itemTypes.push_back(toggle->isOn());
+    if (std::none_of(levels.begin(), levels.end(), [](bool b) { return b; })) {
+        WindowManager::Instance().Error("请选择出售物品等级");
+        return;
+    }
+    if (std::none_of(itemTypes.begin(), itemTypes.end(), [](bool b) { return b; })) {
+        WindowManager::Instance().Error("请选择出售物品类型");
+        return;
+    }
+    GameManager::Instance().SellItem(levels, itemTypes);
+    Hide();
+}

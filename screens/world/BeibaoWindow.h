@@ -1,0 +1,119 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/UIWindow.h"
+#include "engine/Types.h"
+#include "engine/Widgets.h"
+#include "model/GameManager.h"
+#include "model/Records.h"
+#include "screens/world/HeaderNav.h"
+
+class SellAllWindow;
+
+// A component of the bag's layout with no fields and no behaviour.
+class Beibao : public engine::Component {};
+
+// Payload of "BeibaoItemClick": the pressed slot's rectangle and its item.
+struct BeibaoItemClickData {
+    engine::Rect rect;
+    std::shared_ptr<Item> item;
+};
+
+// One bag slot: name, count and lock mark of an entry, or the empty form.
+class BeibaoItem : public engine::Component {
+public:
+    // Finds "Info", "Null", "Info/ItemName", "Info/Count" and "Info/Icon"; binds its button.
+    void Init();
+    // Shows an entry, or the empty form for null.
+    void Show(std::shared_ptr<::Item> item);
+    // The entry shown, or null.
+    const std::shared_ptr<::Item>& Item() const { return _item; }
+
+private:
+    void BeibaoItemClick();
+
+    engine::Object* _info = nullptr;
+    engine::Object* _null = nullptr;
+    engine::Text* _itemName = nullptr;
+    engine::Text* _count = nullptr;
+    engine::Object* _lock = nullptr;
+    std::shared_ptr<::Item> _item;
+};
+
+// The bag's function menu: sort and bulk sale.
+class GongnengWindow : public UIWindow {
+public:
+    // Binds its four buttons; hides.
+    void Init() override;
+    void Show() override;
+
+private:
+    void ZhengliClick();
+    void SellAllClick();
+};
+
+// The bag tab: the entries of one filter tab in pages of slots.
+class BeibaoWindow : public NormalWindow {
+public:
+    static constexpr int kNavCount = 11;
+
+    // Lays the tab out, binds slots, pager, headers and menu button, loads the bag pop-ups,
+    // listens to the four bag events; hides.
+    void Init() override;
+    // Page 1, empty title, refresh, activate (the tab is kept).
+    void Show() override;
+    void Hide() override;
+    // Removes its listeners.
+    void OnDestroy() override;
+
+    // Selects a filter tab: headers recoloured, page 1, refresh.
+    void BeibaoNavClick(BeibaoType beibaoType);
+    void NextPageClick();
+    void PrePageClick();
+
+    BeibaoType beibaoType() const { return _beibaoType; }
+    int currentPage() const { return _currentPage; }
+    int totalPage() const { return _totalPage; }
+    const std::vector<BeibaoItem*>& slots() const { return _beibaoItems; }
+
+private:
+    void LoadWindows();
+    void Refresh();
+    void GongnengClick();
+    void BeibaoZhengli();
+
+    engine::Text* _beibaoName = nullptr;
+    engine::Text* _pageText = nullptr;
+    std::vector<BeibaoItem*> _beibaoItems;
+    int _limit = 0;
+    int _currentPage = 1;
+    int _totalPage = 1;
+    BeibaoType _beibaoType = BeibaoType::全部;
+    std::array<HeaderNav*, kNavCount> _navs{};
+    GongnengWindow* _gongnengWindow = nullptr;
+    SellAllWindow* _sellAllWindow = nullptr;
+};
+
+// The bulk sale: grade and kind ticks kept in the save, and one press sells every unlocked match.
+class SellAllWindow : public UIWindow {
+public:
+    static constexpr int kLevelCount = 9;
+    static constexpr int kTypeCount = 7;
+
+    // Finds the sixteen toggles and binds them, the backdrop and the sell button; hides.
+    void Init() override;
+    // Sets every toggle from its save flag, then activates.
+    void Show() override;
+    // Tests that a grade and a kind are ticked, sells the matches and hides.
+    void SellClick();
+
+private:
+    static bool& LevelFlag(Save& save, int index);
+    static bool& TypeFlag(Save& save, int itemType);
+
+    std::array<engine::Toggle*, kLevelCount> _levels{};
+    // Indexed by ItemType value.
+    std::array<engine::Toggle*, kTypeCount> _types{};
+};
