@@ -17,7 +17,7 @@ int SequenceLength(unsigned char c) {
     return 1;
 }
 
-// The code point at the start of a UTF-8 piece (malformed: the byte value).
+// The code point at the start of a UTF-8 sequence (malformed: the byte value).
 unsigned Decode(const std::string& s) {
     if (s.empty()) return 0;
     const auto* b = reinterpret_cast<const unsigned char*>(s.data());
@@ -66,16 +66,16 @@ struct Style {
     bool operator==(const Style&) const = default;
 };
 
-void Append(std::vector<TextRun>& runs, const Style& st, const std::string& piece) {
-    if (piece.empty()) return;
+void Append(std::vector<TextRun>& runs, const Style& st, const std::string& chunk) {
+    if (chunk.empty()) return;
     if (!runs.empty()) {
         TextRun& last = runs.back();
         if (last.color == st.color && last.size == st.size && last.bold == st.bold) {
-            last.text += piece;
+            last.text += chunk;
             return;
         }
     }
-    runs.push_back({piece, st.color, st.size, st.bold});
+    runs.push_back({chunk, st.color, st.size, st.bold});
 }
 
 bool ParsePositiveInt(const std::string& s, int& out) {
