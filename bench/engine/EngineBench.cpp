@@ -79,6 +79,17 @@ void BM_HitTest10000Points(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTest10000Points)->Unit(benchmark::kMillisecond);
 
+// One whole frame (hooks, layout, drawing calls) of the 2,000-object layout without pixels.
+void BM_Step2000ObjectsNullRenderer(benchmark::State& state) {
+    ResetEngine();
+    App app;
+    BuildLayout(BigLayout(), nullptr, "bench");
+    app.Step(1.0f / 60);
+    for (auto _ : state) app.Step(1.0f / 60);
+    ResetEngine();
+}
+BENCHMARK(BM_Step2000ObjectsNullRenderer)->Unit(benchmark::kMillisecond);
+
 // 300 texts of a few runs each on a 1080×1920 offscreen surface.
 void Build300Texts() {
     Object* canvas = Object::Create("Canvas");
