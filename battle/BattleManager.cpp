@@ -14,6 +14,7 @@
 #include "core/HoloUtils.h"
 #include "core/Param.h"
 #include "core/WindowManager.h"
+#include "engine/Log.h"
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
 #include "model/JianghuManager.h"
@@ -482,7 +483,10 @@ std::vector<ActionCommand> BattleManager::GetActionLists() {
             else paid = false;
         }
         auto targets = art ? GetReleaseTargetRoles(Wuxues().GetRangeType(*art)) : GetDefaultTargetRoles();
-        if (targets.empty()) break;
+        if (targets.empty()) {
+            engine::Debug::Log(role.RoleName + "无可攻击敌人");
+            break;
+        }
         auto first = targets.front().BattleRole;
         result.push_back(ReleaseActionCommand(art, targets, reason, n));
 
@@ -547,7 +551,10 @@ std::shared_ptr<BattleRole> BattleManager::PrimaryTarget() const {
 std::vector<BattleTargetRole> BattleManager::GetDefaultTargetRoles() const {
     std::vector<BattleTargetRole> targets;
     auto primary = PrimaryTarget();
-    if (!primary) return targets;
+    if (!primary) {
+        engine::Debug::Log("没有可攻击单位");
+        return targets;
+    }
     targets.push_back({primary, 100, true});
     const BattleRoleList& side = OpposingSide();
     auto addSide = [&](RangeType shape, int pre) {

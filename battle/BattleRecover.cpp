@@ -7,6 +7,7 @@
 #include "battle/BattleText.h"
 #include "battle/BuffManager.h"
 #include "core/ColorManager.h"
+#include "engine/Log.h"
 #include "model/WuxueManager.h"
 
 namespace br = battle_role;
@@ -111,9 +112,13 @@ std::vector<ActionCommand> BattleManager::GetBestRecoverWuxue(std::vector<Recove
         std::stable_sort(assessments.begin(), assessments.end(),
                          [](const RecoverAssessment& a, const RecoverAssessment& b) { return a.Score > b.Score; });
     }
+    const RecoverAssessment& best = assessments.front();
+    engine::Debug::Log(_currentRole->RoleName + " 选择 " + Wuxues().WuxueName(best.BattleRecoverWuxue->WuxueId) + " 目标 " +
+                       std::to_string(best.TargetRoles.size()) + " 评分 " + std::to_string(best.Score) + " 消耗 " +
+                       std::to_string(best.Consume));
     std::vector<ActionCommand> result;
     result.push_back(std::move(before));
-    result.push_back(RecoverAssessmentToActionCommand(assessments.front()));
+    result.push_back(RecoverAssessmentToActionCommand(best));
     return result;
 }
 

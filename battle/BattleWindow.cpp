@@ -170,6 +170,7 @@ void BattleWindow::Init() {
     pillBtn->onClick.AddListener([this] { PillBtn(); });
     guajiBtn->onClick.AddListener([this] { GuajiBtn(); });
     EventManager& events = EventManager::Instance();
+    OnDestroy();  // a second set-up must not listen twice
     events.AddListener(EventText::BattleUsePillClick,
                        EventManager::Action(this, "BattleUsePillClick",
                                             [this](const std::string&, const std::any&) { PillBtn(); }));
@@ -184,11 +185,11 @@ void BattleWindow::Init() {
 
 void BattleWindow::OnDestroy() {
     if (!_listening || !EventManager::HasInstance()) return;
+    _listening = false;
     EventManager::Instance().RemoveListener(EventText::BattleUsePillClick,
                                             EventManager::Action(this, "BattleUsePillClick", nullptr));
     EventManager::Instance().RemoveListener(EventText::JiaohuoWindowClose,
                                             EventManager::Action(this, "JiaohuoWindowClose", nullptr));
-    _listening = false;
 }
 
 // ---- What the engine shows

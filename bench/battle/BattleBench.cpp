@@ -14,6 +14,7 @@
 #include "battle/HeadlessBattleView.h"
 #include "core/HoloUtils.h"
 #include "core/RandomSource.h"
+#include "engine/Log.h"
 #include "model/WuxueManager.h"
 
 namespace {
@@ -39,6 +40,7 @@ void LoadFixtureTables() {
     battle_sim::UseTableFolder(std::string(JH_SOURCE_DIR) + "/tests/battle/fixtures");
     battle_sim::LoadTables();
     battle_save::SetSaveHook([] {});
+    engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
     loaded = true;
 }
 

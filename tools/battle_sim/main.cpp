@@ -16,6 +16,7 @@
 #include "core/GameError.h"
 #include "core/HoloUtils.h"
 #include "core/RandomSource.h"
+#include "engine/Log.h"
 #include "model/GameManager.h"
 #include "model/SaveManager.h"
 
@@ -29,7 +30,8 @@ void Usage() {
                  "  --level L      generated party level (default 10)\n"
                  "  --steps K      stop after K won steps or waves (default: through the boss or last wave)\n"
                  "  --round-cap R  give up on a step after R rounds (default 200)\n"
-                 "  --dump         print every call the battle screen receives, commands spelled out\n";
+                 "  --dump         print every call the battle screen receives, commands spelled out,\n"
+                 "                 and the engine's debug lines on stderr\n";
 }
 
 bool ToInt(const char* text, int& out) {
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
             GameManager::Instance().save = battle_sim::GenerateParty(party, level);
         }
         battle_save::SetSaveHook([] {});  // a simulation never writes the player's file
+        if (!dump) engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
         HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(static_cast<std::uint64_t>(seed)));
         auto view = std::make_shared<HeadlessBattleView>();
         BattleManager::Instance().BindView(view);
