@@ -128,8 +128,13 @@ void JueseWindow::Init() {
     _progress = RequireComponent<engine::Image>(root, "BoxContent/保存/Progress");
     LoadWindows();
 
+    BindButton(root, "Base/Content/Tianfu", [] {
+        const Player& p = *GameManager::Instance().Player();
+        TalentShow(p.RoleName, p.TalentId, p.TalentId2, p.TalentId3, p.TalentId4);
+    });
     BindButton(root, "Content/Point/QiannengBtn/Btn", [] { AddPointWindowShow(GameManager::Instance().Player()); });
     BindButton(root, "BoxContent/升级", [this] { LevelUpClick(); });
+    BindButton(root, "BoxContent/状态", [] { StatusWindowShow(GameManager::Instance().Player()); });
     BindButton(root, "BoxContent/修为", [this] { ShowIfPresent(_xiuweiWindow); });
     BindButton(root, "BoxContent/加群", [this] { ChatGroupClick(); });
     BindButton(root, "BoxContent/兑换", [this] { ShowIfPresent(_codeWindow); });

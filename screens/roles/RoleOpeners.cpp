@@ -3,6 +3,7 @@
 #include "core/WindowManager.h"
 #include "screens/roles/LevelUpWindow.h"
 #include "screens/roles/RoleSwitchWindow.h"
+#include "screens/roles/StatusWindow.h"
 
 void AddPointWindowShow(std::shared_ptr<Role> role) {
     if (auto* w = WindowManager::Instance().Window<AddPointWindow>("AddPointWindow")) w->Show(std::move(role));
@@ -11,4 +12,13 @@ void AddPointWindowShow(std::shared_ptr<Role> role) {
 void ShowRoleSwitch(std::shared_ptr<Role> role, std::function<void(std::shared_ptr<Role>)> action) {
     if (auto* w = WindowManager::Instance().Window<RoleSwitchWindow>("RoleSwitchWindow"))
         w->Show(std::move(role), std::move(action));
+}
+
+void StatusWindowShow(std::shared_ptr<Role> role) {
+    if (auto* w = WindowManager::Instance().Window<StatusWindow>("StatusWindow")) w->Show(std::move(role));
+}
+
+void TalentShow(const std::string& roleName, int talentId1, int talentId2, int talentId3, int talentId4) {
+    if (auto* w = WindowManager::Instance().Window<TalentInfoWindow>("TalentInfoWindow"))
+        w->Show(roleName, talentId1, talentId2, talentId3, talentId4);
 }

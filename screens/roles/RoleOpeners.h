@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 class Role;
 
@@ -12,3 +13,8 @@ void AddPointWindowShow(std::shared_ptr<Role> role);
 
 // RoleSwitchWindow.Show: the picker with role marked; action receives the pick.
 void ShowRoleSwitch(std::shared_ptr<Role> role, std::function<void(std::shared_ptr<Role>)> action);
+
+// StatusWindow.Show.
+void StatusWindowShow(std::shared_ptr<Role> role);
+// TalentInfoWindow.Show.
+void TalentShow(const std::string& roleName, int talentId1, int talentId2, int talentId3, int talentId4);

@@ -4,6 +4,7 @@
 #include "screens/roles/JueseWindow.h"
 #include "screens/roles/LevelUpWindow.h"
 #include "screens/roles/RoleSwitchWindow.h"
+#include "screens/roles/StatusWindow.h"
 #include "screens/roles/ZhenfaWindow.h"
 
 void RegisterRoleScreens(engine::ComponentRegistry& registry) {
@@ -13,8 +14,10 @@ void RegisterRoleScreens(engine::ComponentRegistry& registry) {
     registry.Register<JueseWindow>("JueseWindow");
     registry.Register<LevelUpWindow>("LevelUpWindow");
     registry.Register<RoleSwitchWindow>("RoleSwitchWindow");
+    registry.Register<StatusWindow>("StatusWindow");
     registry.Register<SwitchRoleItem>("SwitchRoleItem");
     registry.Register<SwitchTalentItem>("SwitchTalentItem");
+    registry.Register<TalentInfoWindow>("TalentInfoWindow");
     registry.Register<TalentWindow>("TalentWindow");
     registry.Register<XiuweiWindow>("XiuweiWindow");
     registry.Register<ZhenfaItem>("ZhenfaItem");

@@ -7,4 +7,5 @@ list(APPEND JH_SCREENS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RoleScreens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoleSwitchWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoleText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatusWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZhenfaWindow.cpp)

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/UIWindow.h"
+#include "engine/Widgets.h"
+
+class Role;
+
+// The read-only attribute sheet of one role: derived attributes, regeneration and passive rates,
+// what it wears and its inner art. It switches to another role in place.
+class StatusWindow : public UIWindow {
+public:
+    // Binds the lines and buttons; hides.
+    void Init() override;
+    // Keeps the role, refreshes and activates.
+    void Show(std::shared_ptr<Role> role);
+    // Shows the glossary of the passive terms.
+    void InfoClick();
+    const std::shared_ptr<Role>& role() const { return _role; }
+
+private:
+    void Refresh();
+
+    std::shared_ptr<Role> _role;
+    engine::Text* _roleName = nullptr;
+    engine::Text* _attrs[12] = {};
+    engine::Text* _hpPre = nullptr;
+    engine::Text* _mpPre = nullptr;
+    engine::Text* _rates[7] = {};
+    engine::Text* _equips[8] = {};
+    engine::Text* _xinFa = nullptr;
+};
+
+// The four talent slots of a role, awakened or not.
+class TalentInfoWindow : public UIWindow {
+public:
+    // Binds the title, the four slots and the close buttons; hides.
+    void Init() override;
+    // Fills the title and the four slots, then activates.
+    void Show(const std::string& roleName, int talentId1, int talentId2, int talentId3, int talentId4);
+
+private:
+    engine::Text* _roleName = nullptr;
+    engine::Text* _talentTexts[4] = {};
+    engine::Image* _colors[4] = {};
+};
