@@ -170,7 +170,7 @@ void BattleWindow::Init() {
     pillBtn->onClick.AddListener([this] { PillBtn(); });
     guajiBtn->onClick.AddListener([this] { GuajiBtn(); });
     EventManager& events = EventManager::Instance();
-    OnDestroy();  // a second set-up must not listen twice
+    StopListening();  // a second set-up must not listen twice
     events.AddListener(EventText::BattleUsePillClick,
                        EventManager::Action(this, "BattleUsePillClick",
                                             [this](const std::string&, const std::any&) { PillBtn(); }));
@@ -183,7 +183,9 @@ void BattleWindow::Init() {
     gameObject()->SetActive(false);
 }
 
-void BattleWindow::OnDestroy() {
+void BattleWindow::OnDestroy() { StopListening(); }
+
+void BattleWindow::StopListening() {
     if (!_listening || !EventManager::HasInstance()) return;
     _listening = false;
     EventManager::Instance().RemoveListener(EventText::BattleUsePillClick,

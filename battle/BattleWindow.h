@@ -88,6 +88,8 @@ public:
 
 private:
     void CommandRun(float dt);
+    // Leaves the two events this screen listens to.
+    void StopListening();
     // The point of the canvas (relative to its centre) where an object's pivot lies.
     engine::Vector2 CanvasLocalPoint(const engine::Object& object) const;
     static void InitElements(engine::Object* container, std::vector<BattleItem*>& items,

@@ -76,6 +76,7 @@ void JiaohuoWindow::Init() {
     _null = RequireObject(self, "Content/Null");
     RequireComponent<engine::Button>(self, "Image")->onClick.AddListener([this] { Hide(); });
     RequireComponent<engine::Button>(self, "Content/CloseBtn")->onClick.AddListener([this] { Hide(); });
+    OnDestroy();  // a second set-up must not listen twice
     EventManager::Instance().AddListener(
         EventText::RemoveJiaohuo,
         EventManager::Action(this, "RemoveJiaohuo", [this](const std::string&, const std::any& payload) {

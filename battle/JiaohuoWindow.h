@@ -49,6 +49,7 @@ public:
     void Hide();
     // One row per reward item, rows made on demand; the empty note when there is none.
     void Refresh();
+    // Leaves the event it listens to (also run before a second set-up).
     void OnDestroy() override;
 
     const std::vector<JiaohuoItem*>& Items() const { return _jiaohuoItems; }

@@ -89,6 +89,7 @@ void PillToRoleWindow::Init() {
     RequireComponent<engine::Button>(self, "Image")->onClick.AddListener([this] { Cancel(); });
     RequireComponent<engine::Button>(self, "Content/CloseBtn")->onClick.AddListener([this] { Cancel(); });
     RequireComponent<engine::Button>(self, "Content/UseBtn")->onClick.AddListener([this] { UseBtn(); });
+    OnDestroy();  // a second set-up must not listen twice
     EventManager::Instance().AddListener(
         EventText::PillToRoleItemClick,
         EventManager::Action(this, "PillToRoleItemClick", [this](const std::string&, const std::any& payload) {

@@ -47,6 +47,7 @@ public:
     void Cancel();
     // Gives the pill to the selected roles, in selection order; with none, a prompt.
     void UseBtn();
+    // Leaves the event it listens to (also run before a second set-up).
     void OnDestroy() override;
 
     int PillId() const { return _pillId; }

@@ -7,9 +7,11 @@
 #include "battle/JiaohuoWindow.h"
 #include "battle/PausingWindow.h"
 #include "battle/PillToRoleWindow.h"
+#include "core/AdvoManager.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"
 #include "model/Records.h"
+#include "platform/AdService.h"
 
 namespace {
 using namespace battle_screen_test;
@@ -88,6 +90,30 @@ TEST_F(Controls, AutoBattleIsOfferedInDungeonsOnly) {
     EXPECT_FALSE(driver->IsActive(Path("Title/Dungeon")));
     EXPECT_FALSE(driver->IsActive(Path("Message/Wuxian")));
     EXPECT_FALSE(driver->IsActive(Path("Message/WuxianText")));
+}
+
+TEST_F(Controls, AutoBattleStartsOnceTheAdIsWatchedAndStaysPausedWithoutOne) {
+    auto ads = std::make_shared<platform::FakeAdService>();
+    AdvoManager::Instance().SetService(ads);
+    Battle().BattleBegin(201);
+    WindowManager::Instance().TakeMessages();
+    driver->Tap(Path("Message/Wuxian"));
+    driver->Tap("Canvas/PromptLayer/Dialog/ConfirmWindow/Content/YesBtn");
+    // No video ready: the service's own error, and the battle waits for the pause button.
+    ASSERT_FALSE(WindowManager::Instance().Messages().empty());
+    EXPECT_EQ(WindowManager::Instance().Messages().back().text, "广告加载失败,请稍后再试");
+    EXPECT_TRUE(window->IsPause());
+    EXPECT_FALSE(Battle().IsGuaji());
+    driver->Tap(Path("Message/PauseBtn"));
+    EXPECT_FALSE(window->IsPause());
+
+    AdvoManager::Instance().SetAdFreeCheck([] { return true; });
+    driver->Tap(Path("Message/Wuxian"));
+    driver->Tap("Canvas/PromptLayer/Dialog/ConfirmWindow/Content/YesBtn");
+    EXPECT_TRUE(Battle().IsGuaji());
+    EXPECT_FALSE(window->IsPause());
+    EXPECT_TRUE(driver->IsActive(Path("Message/WuxianText")));
+    AdvoManager::ResetInstance();
 }
 
 // ---- Pills
