@@ -12,8 +12,16 @@ namespace nrbf = platform::nrbf;
 
 namespace {
 
+// Whether v names a member of E; the common range is looked up once.
 template <typename E, std::string (*Name)(E)>
 bool Named(std::int32_t v) {
+    constexpr std::int32_t kTable = 1024;
+    static const std::vector<bool> known = [] {
+        std::vector<bool> k(kTable);
+        for (std::int32_t i = 0; i < kTable; ++i) k[static_cast<std::size_t>(i)] = !Name(static_cast<E>(i)).empty();
+        return k;
+    }();
+    if (v >= 0 && v < kTable) return known[static_cast<std::size_t>(v)];
     return !Name(static_cast<E>(v)).empty();
 }
 

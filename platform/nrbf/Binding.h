@@ -28,6 +28,26 @@
 
 namespace platform::nrbf {
 
+// Hashes a type by the address of its name (one per type in a statically linked program) rather
+// than by its characters; equality still compares the types themselves.
+struct TypeHash {
+    std::size_t operator()(const std::type_index& t) const noexcept {
+        return std::hash<const void*>{}(static_cast<const void*>(t.name()));
+    }
+};
+
+// The entry of `key` in a map hashed by TypeHash; falls back to comparing every key, for a type
+// whose name has a second copy (a type seen through a shared library).
+template <typename Map>
+auto FindType(Map& map, std::type_index key) -> decltype(map.begin()) {
+    auto it = map.find(key);
+    if (it != map.end()) return it;
+    for (auto i = map.begin(); i != map.end(); ++i) {
+        if (i->first == key) return i;
+    }
+    return map.end();
+}
+
 class Binder;
 
 // State of one conversion from records to a graph: each shared record becomes one object.
@@ -51,7 +71,7 @@ public:
     // Creates a new record of the concrete class; null for an abstract class.
     std::function<std::shared_ptr<void>()> make;
     // Stores `concrete` (a record of this class) into a std::shared_ptr<Target>* given as void*.
-    std::unordered_map<std::type_index, std::function<void(const std::shared_ptr<void>&, void*)>> upcasts;
+    std::unordered_map<std::type_index, std::function<void(const std::shared_ptr<void>&, void*)>, TypeHash> upcasts;
     // Fills `o` from the record at `record` (which is of this class).
     virtual void Fill(Object& o, const void* record, ToGraphContext& ctx) const = 0;
     // Fills the record at `record` (of this class) from `o`.
@@ -82,6 +102,7 @@ public:
 
 template <typename M, typename Enable = void>
 struct Codec;
+
 
 // Types with a codec of their own rather than the described-struct one.
 template <typename M>
@@ -119,7 +140,7 @@ public:
     // The enum class of E; throws when E is not described.
     template <typename E>
     const ClassDesc& EnumDesc() const {
-        auto it = enums_.find(std::type_index(typeid(E)));
+        auto it = FindType(enums_, std::type_index(typeid(E)));
         if (it == enums_.end()) BindFail(std::string("enum not described: ") + typeid(E).name());
         return *it->second;
     }
@@ -131,7 +152,7 @@ public:
     }
 
     ClassBindingBase& BindingByType(std::type_index t) const {
-        auto it = classes_.find(t);
+        auto it = FindType(classes_, t);
         if (it == classes_.end()) BindFail(std::string("class not described: ") + t.name());
         return *it->second;
     }
@@ -177,7 +198,7 @@ public:
     // A class looked up once per binder under the tag type K (collection classes, element classes).
     template <typename K, typename Make>
     const ClassDesc* CachedClass(Make make) {
-        auto it = cache_.find(std::type_index(typeid(K)));
+        auto it = FindType(cache_, std::type_index(typeid(K)));
         if (it != cache_.end()) return it->second;
         const ClassDesc* d = make();
         cache_.emplace(std::type_index(typeid(K)), d);
@@ -186,9 +207,9 @@ public:
 
 private:
     Schema& schema_;
-    std::unordered_map<std::type_index, const ClassDesc*> cache_;
-    std::unordered_map<std::type_index, const ClassDesc*> enums_;
-    std::unordered_map<std::type_index, std::unique_ptr<ClassBindingBase>> classes_;
+    std::unordered_map<std::type_index, const ClassDesc*, TypeHash> cache_;
+    std::unordered_map<std::type_index, const ClassDesc*, TypeHash> enums_;
+    std::unordered_map<std::type_index, std::unique_ptr<ClassBindingBase>, TypeHash> classes_;
     std::unordered_map<std::string, ClassBindingBase*> byName_;
     std::unordered_map<const ClassDesc*, ClassBindingBase*> byDesc_;
 };
@@ -401,7 +422,7 @@ struct Codec<std::shared_ptr<R>> {
         const Object& o = ExpectInstance(v, *declared.desc, ctx.binder.GetSchema());
         ClassBindingBase* actual = ctx.binder.BindingByDesc(o.cls);
         if (actual == nullptr || !actual->make) BindFail("class " + o.cls->name + " cannot be made");
-        auto up = actual->upcasts.find(std::type_index(typeid(R)));
+        auto up = FindType(actual->upcasts, std::type_index(typeid(R)));
         if (up == actual->upcasts.end()) BindFail("class " + o.cls->name + " is no " + declared.desc->name);
         auto it = ctx.done.find(&o);
         if (it != ctx.done.end()) {
