@@ -1,0 +1,99 @@
+// Frames per second of the battle screen playing a 9-against-9 battle, and how many floating
+// texts and buff icons the pools had to make for it.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "battle/BattlePools.h"
+#include "battle/BattleSave.h"
+#include "battle/BattleSimulation.h"
+#include "battle/BattleWindow.h"
+#include "core/CoreComponents.h"
+#include "core/HoloUtils.h"
+#include "core/RandomSource.h"
+#include "engine/App.h"
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "model/BattleRole.h"
+#include "model/GameManager.h"
+#include "model/Records.h"
+
+namespace {
+
+std::shared_ptr<BattleRole> Fighter(const std::string& name, Camp camp, int cell) {
+    auto role = std::make_shared<BattleRole>();
+    role->RoleName = name;
+    role->Camp = camp;
+    role->Gender = cell % 2 ? Gender::女 : Gender::男;
+    role->Level = 30;
+    role->Hp = role->MaxHp = 4000 + 100 * cell;
+    role->Mp = role->MaxMp = 300;
+    role->WgAtk = 120;
+    role->NgAtk = 60;
+    role->WgDef = 30;
+    role->NgDef = 20;
+    role->Hit = 60;
+    role->Dodge = 20;
+    role->Critical = 20;
+    role->Action = 10 + cell;
+    role->Wuxues = std::make_shared<BattleRole::WuxueList>();
+    role->Release = std::make_shared<BattleRole::ReleaseSlots>();
+    role->RecoverStrategy = std::make_shared<RecoverStrategy>(RecoverStrategy::CreateDefault());
+    return role;
+}
+
+void BeginBattle() {
+    BattleGrid actors{};
+    BattleGrid enemies{};
+    for (int i = 0; i < 9; ++i) {
+        actors[static_cast<std::size_t>(i)] = Fighter("侠" + std::to_string(i), Camp::我方, i);
+        enemies[static_cast<std::size_t>(i)] = Fighter("敌" + std::to_string(i), Camp::敌方, i);
+    }
+    BattleManager::Instance().BeginCustomBattle(actors, enemies);
+    BattleManager::Instance().View().Show("", true);
+}
+
+// One frame of the running game per iteration (60 frames a second of game time).
+void BM_ScreenFrameNineAgainstNine(benchmark::State& state) {
+    engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
+    engine::ResetEngine();
+    RegisterCoreComponents(engine::ComponentRegistry::Instance());
+    battle_sim::UseTableFolder(std::string(JH_SOURCE_DIR) + "/tests/battle_screen/fixtures");
+    battle_sim::LoadTables();
+    battle_save::SetSaveHook([] {});
+    GameManager::Instance().save = std::make_shared<Save>();
+    HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(11));
+    engine::App app;
+    engine::Object* canvas = engine::Object::Create("Canvas");
+    engine::Object* layer = engine::Object::Create("BattleLayer", engine::Object::Create("Main", canvas));
+    engine::Instantiate("Prefabs/Battle/BattleWindow", layer);
+    BattleWindow* window = BattleWindow::BindTo(canvas);
+    BattleManager::Instance().Init();
+    BeginBattle();
+    long long frames = 0;
+    for (auto _ : state) {
+        app.Step(1.0f / 60.0f);
+        ++frames;
+        if (!window->gameObject()->activeSelf() || BattleManager::Instance().NextStepKind() == BattleStep::无) BeginBattle();
+    }
+    state.counters["rounds"] = BattleManager::Instance().Round();
+    state.counters["texts_made"] = static_cast<double>(DamagePool::Instance().DamageItems.size() +
+                                                       DamagePool::Instance().DamageShowItems.size());
+    std::size_t icons = BuffPool::Instance().IdleCount();
+    for (const auto* side : {&window->ActorBattleItems(), &window->EnemyBattleItems()})
+        for (BattleItem* panel : *side) icons += panel->ShownBuffs().size();
+    state.counters["icons_made"] = static_cast<double>(icons);
+    state.SetItemsProcessed(frames);
+    BattleManager::ResetInstance();
+    DamagePool::ResetInstance();
+    BuffPool::ResetInstance();
+    GameManager::ResetInstance();
+    HoloUtils::SetRandomSource(nullptr);
+}
+BENCHMARK(BM_ScreenFrameNineAgainstNine)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
