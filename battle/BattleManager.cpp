@@ -890,7 +890,11 @@ int BattleManager::FanjiDamageValue(const BattleRole& role, const BattleRole& ta
 
 bool BattleManager::DeBuffResist(const BattleRole& target, BuffType buffType) {
     const int kind = static_cast<int>(buffType);
-    const int resist = kind >= 100 && kind <= 113 ? br::P(target, kind + 113) : br::P(target, 229);
+    if (kind < 100 || kind > 113) return HoloUtils::IsInRate(br::P(target, 229));
+    // Each debuff has its own resistance; the all-debuff resistance adds to it for every kind but
+    // poison, as its text "负面状态抗性(中毒除外)" promises (alone it would resist nothing).
+    int resist = br::P(target, kind + 113);
+    if (buffType != BuffType::中毒) resist += br::P(target, 229);
     return HoloUtils::IsInRate(resist);
 }
 

@@ -254,3 +254,24 @@ TEST_F(DamageTest, ACharmedRoleAttacksItsOwnSideButNeverItself) {
     EXPECT_EQ(targets[0].BattleRole, ally);
 }
 }  // namespace
+
+namespace {
+
+// A debuff is resisted on a roll of the kind's own resistance; the all-debuff resistance adds to every
+// kind but poison.
+TEST(DebuffResistance, OwnResistancePlusTheAllDebuffShareExceptForPoison) {
+    auto target = MakeRole("乙", Camp::敌方);
+    SetPassive(*target, 213, 10);  // 虚弱抗性
+    SetPassive(*target, 220, 10);  // 中毒抗性
+    SetPassive(*target, 229, 30);  // 所有负面状态抗性
+    struct Case { BuffType kind; int draw; bool resisted; };
+    for (const Case& c : {Case{BuffType::虚弱, 40, true}, Case{BuffType::虚弱, 41, false},
+                          Case{BuffType::中毒, 10, true}, Case{BuffType::中毒, 11, false},
+                          Case{BuffType::晕眩, 30, true}, Case{BuffType::晕眩, 31, false}}) {
+        ScriptedRandom random{c.draw};
+        EXPECT_EQ(BattleManager::DeBuffResist(*target, c.kind), c.resisted)
+            << BuffTypeName(c.kind) << " draw " << c.draw;
+    }
+}
+
+}  // namespace
