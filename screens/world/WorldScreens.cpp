@@ -6,6 +6,7 @@
 #include "screens/world/HeaderNav.h"
 #include "screens/world/ItemDialog.h"
 #include "screens/world/JianghuWindow.h"
+#include "screens/world/RewardWindows.h"
 #include "screens/world/ShopWindow.h"
 
 void RegisterWorldScreens(engine::ComponentRegistry& registry) {
@@ -14,6 +15,9 @@ void RegisterWorldScreens(engine::ComponentRegistry& registry) {
     registry.Register<Beibao>("Beibao");
     registry.Register<BeibaoItem>("BeibaoItem");
     registry.Register<BeibaoWindow>("BeibaoWindow");
+    registry.Register<CodeWindow>("CodeWindow");
+    registry.Register<EveryDayWindow>("EveryDayWindow");
+    registry.Register<GiftWindow>("GiftWindow");
     registry.Register<GongfangItem>("GongfangItem");
     registry.Register<GongfangListWindow>("GongfangListWindow");
     registry.Register<GongfangWindow>("GongfangWindow");
@@ -23,6 +27,9 @@ void RegisterWorldScreens(engine::ComponentRegistry& registry) {
     registry.Register<JianghuItem>("JianghuItem");
     registry.Register<JianghuWindow>("JianghuWindow");
     registry.Register<ShopItem>("ShopItem");
+    registry.Register<QiandaoWindow>("QiandaoWindow");
     registry.Register<SellAllWindow>("SellAllWindow");
     registry.Register<ShopWindow>("ShopWindow");
+    registry.Register<ZhaomuItem>("ZhaomuItem");
+    registry.Register<ZhaomuWindow>("ZhaomuWindow");
 }

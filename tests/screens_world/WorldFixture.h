@@ -10,6 +10,7 @@
 #include "battle/BuffManager.h"
 #include "battle/HeadlessBattleView.h"
 #include "core/ColorManager.h"
+#include "core/Param.h"
 #include "core/CoreComponents.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"

@@ -1,0 +1,168 @@
+#include "core/AdvoManager.h"
+#include "core/LayoutBind.h"
+#include "screens/world/RewardWindows.h"
+#include "tests/screens_world/WorldFixture.h"
+
+namespace {
+
+const std::string kDaily = "Canvas/Main/WindowLayer/Juese/EveryDayWindow";
+const std::string kCode = "Canvas/Main/WindowLayer/Juese/CodeWindow";
+const std::string kZhaomu = "Canvas/Main/WindowLayer/Jianghu/ZhaomuWindow";
+constexpr int kDay = 1767225600;  // 2026-01-01 00:00:00 UTC
+
+class Rewards : public WorldScreensTest {
+protected:
+    void SetUp() override {
+        WorldScreensTest::SetUp();
+        // The owning tabs of the other screen folders are stand-ins here: initialise directly.
+        Daily().Init();
+        Code().Init();
+        Zhaomu().Init();
+        EventManager::Instance().AddListener(EventText::RefreshShoAdIcon,
+                                             EventManager::Action(this, "count", [this](const std::string&, const std::any&) { ++adIcon; }));
+        EventManager::Instance().AddListener(EventText::RefreshJueseWindow,
+                                             EventManager::Action(this, "count", [this](const std::string&, const std::any&) { ++juese; }));
+    }
+    void TearDown() override {
+        AdvoManager::ResetInstance();
+        WorldScreensTest::TearDown();
+    }
+    EveryDayWindow& Daily() { return *RequireComponent<EveryDayWindow>(engine::Object::FindRoot("Canvas"), "Main/WindowLayer/Juese/EveryDayWindow"); }
+    CodeWindow& Code() { return *RequireComponent<CodeWindow>(engine::Object::FindRoot("Canvas"), "Main/WindowLayer/Juese/CodeWindow"); }
+    ZhaomuWindow& Zhaomu() { return *RequireComponent<ZhaomuWindow>(engine::Object::FindRoot("Canvas"), "Main/WindowLayer/Jianghu/ZhaomuWindow"); }
+    std::string Slot(int n) { return kDaily + "/Content/Content/Jiangpin" + std::to_string(n); }
+    void Redeem(const std::string& code) {
+        Code().giftWindow()->Hide();
+        Code().Show();
+        driver->Type(kCode + "/Content/Input", code);
+        driver->Tap(kCode + "/Content/Submit");
+    }
+    int adIcon = 0;
+    int juese = 0;
+};
+
+TEST_F(Rewards, TheDayResetsOnANewUtc8DayOfTheServerClockOnly) {
+    AdSaveData& ad = S().adSaveData;
+    ad.RefreshTime = kDay;  // 08:00 on 1 January, UTC+8
+    ad.Ad2 = false;
+    ad.AdTime2 = 2;
+    Daily().Show(kDay + 15 * 3600 + 3599);  // 15:59:59 UTC: still 1 January in UTC+8
+    EXPECT_EQ(driver->TextOf(Slot(2) + "/ChooseBtn/Text"), "剩余:2");
+    EXPECT_TRUE(driver->IsActive(Slot(2) + "/ChooseBtn/Image"));
+    Daily().Show(kDay - 86400);  // a clock that goes back
+    EXPECT_EQ(ad.AdTime2, 2);
+    Daily().Show(kDay + 16 * 3600);  // 16:00:00 UTC: 2 January in UTC+8
+    EXPECT_TRUE(ad.Ad2);
+    EXPECT_EQ(ad.AdTime2, Param::AdTime);
+    EXPECT_EQ(ad.RefreshTime, kDay + 16 * 3600);
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(driver->TextOf(Slot(n) + "/ChooseBtn/Text"), "免费");
+    EXPECT_EQ(driver->TextOf(Slot(1) + "/Text"), ItemManager::Instance().ItemName(Param::Ad1) + " x 5");
+    EXPECT_EQ(driver->TextOf(Slot(3) + "/Text"), ItemManager::Instance().ItemName(Param::Ad3) + " x 1");
+}
+
+TEST_F(Rewards, AFreeClaimThenFiveVideoClaimsThenNothing) {
+    AdvoManager::Instance().SetAdFreeCheck([] { return true; });
+    Daily().Show(kDay);
+    driver->Tap(Slot(1) + "/ChooseBtn");
+    EXPECT_EQ(Game().GetItemCount(Param::Ad1), 5);
+    EXPECT_EQ(adIcon, 1);
+    EXPECT_EQ(Shown(WindowManager::MessageKind::Text),
+              std::vector<std::string>{"获得" + ItemManager::Instance().ItemNameWithColor(Param::Ad1) + " x 5"});
+    EXPECT_EQ(driver->TextOf(Slot(1) + "/Text"), ItemManager::Instance().ItemName(Param::Ad1) + " x 1");
+    EXPECT_EQ(driver->TextOf(Slot(1) + "/ChooseBtn/Text"), "剩余:5");
+    for (int i = 0; i < 5; ++i) driver->Tap(Slot(1) + "/ChooseBtn");
+    EXPECT_EQ(Game().GetItemCount(Param::Ad1), 10);
+    EXPECT_EQ(adIcon, 1);  // video claims change no free flag
+    EXPECT_EQ(driver->TextOf(Slot(1) + "/ChooseBtn/Text"), "剩余:0");
+    Windows().TakeMessages();
+    driver->Tap(Slot(1) + "/ChooseBtn");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"今日已领取完毕"});
+    EXPECT_EQ(Game().GetItemCount(Param::Ad1), 10);
+    EXPECT_TRUE(SaveManager::Instance().HasSave());
+}
+
+TEST_F(Rewards, BuiltInCodesRedeemOncePerSave) {
+    Redeem("  Qp7rTm ");
+    EXPECT_EQ(S().shengwang, 500);
+    EXPECT_TRUE(S().lb1);
+    EXPECT_TRUE(driver->IsActive(kCode + "/GiftWindow"));
+    EXPECT_EQ(driver->TextOf(kCode + "/GiftWindow/Content/Desc"), "声望 + 500");
+    EXPECT_EQ(juese, 1);
+    driver->Tap(kCode + "/GiftWindow/Content/CloseBtn");
+    EXPECT_FALSE(driver->IsActive(kCode));
+
+    Redeem("Qp7rTm");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"兑换码已使用"});
+    EXPECT_EQ(S().shengwang, 500);
+    Redeem("Ud4jCn");
+    EXPECT_EQ(Game().GetItemCount(20006), 10);
+    EXPECT_EQ(driver->TextOf(kCode + "/GiftWindow/Content/Desc"), ItemManager::Instance().ItemNameWithColor(20006) + " x 10");
+
+    Windows().TakeMessages();
+    Redeem("");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"请输入兑换码"});
+    Redeem("qp7rtm");  // another case: a server code, and no account yet
+    EXPECT_EQ(Errors(), std::vector<std::string>{"账号信息获取失败"});
+}
+
+TEST_F(Rewards, ServerRepliesGrantTheirEntriesInOrder) {
+    Code().Show();
+    Code().GiftCallBack("", "200#4&0&200$1&20013&3");
+    EXPECT_EQ(S().shengwang, 200);
+    EXPECT_EQ(Game().GetItemCount(20013), 3);
+    EXPECT_EQ(driver->TextOf(kCode + "/GiftWindow/Content/Desc"),
+              "声望 + 200\n" + ItemManager::Instance().ItemNameWithColor(20013) + " x 3");
+    EXPECT_EQ(juese, 1);
+
+    Code().GiftCallBack("", "200#0&1&1$9&5&5$5&0&40#ignored");
+    EXPECT_EQ(Game().Vip1(), 1);
+    EXPECT_EQ(S().player->Experience, 40);
+    EXPECT_EQ(driver->TextOf(kCode + "/GiftWindow/Content/Desc"), "免广权益 x 1\n经验 + 40");
+
+    Code().GiftCallBack("", "500#兑换码无效");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"兑换码无效"});
+    Code().GiftCallBack("timeout", "");
+    EXPECT_TRUE(Windows().TakeMessages().empty());
+    // A reply outside the grammar grants nothing, not even its well-formed entries.
+    Code().GiftCallBack("", "200#2&0&100$3&x");
+    EXPECT_EQ(S().jinqian, 0);
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(juese, 2);
+}
+
+TEST_F(Rewards, RecruitingTestsTheCapThenTheReputationThenAsks) {
+    Zhaomu().Show();
+    EXPECT_TRUE(driver->IsActive(kZhaomu + "/Content/Prompt"));
+    const DungeonData* site = nullptr;
+    for (const auto& [id, area] : JianghuManager::Instance().AreaDatas())
+        if (const auto* d = dynamic_cast<const DungeonData*>(area.get()); d && d->ZhaomuShengwang > 0) site = d;
+    ASSERT_NE(site, nullptr);
+    S().zhaomuAreaIds = {site->areaId};
+    Zhaomu().Show();
+    EXPECT_FALSE(driver->IsActive(kZhaomu + "/Content/Prompt"));
+    ASSERT_EQ(Zhaomu().zhaomuItems().size(), 1u);
+    ZhaomuItem& row = *Zhaomu().zhaomuItems()[0];
+    EXPECT_EQ(row.gameObject()->Find("Shengwang")->GetComponent<engine::Text>()->text(),
+              "<color=white>声望：</color>" + std::to_string(site->ZhaomuShengwang));
+
+    S().shengwang = site->ZhaomuShengwang - 1;
+    row.ZhaomuItemClick();
+    EXPECT_EQ(Errors(), std::vector<std::string>{"声望不足，无法进行招募。"});
+    S().shengwang = site->ZhaomuShengwang;
+    row.ZhaomuItemClick();
+    EXPECT_EQ(Shown(WindowManager::MessageKind::Confirm),
+              std::vector<std::string>{"是否花费" + std::to_string(site->ZhaomuShengwang) + "声望在" + site->areaName +
+                                       "进行弟子招募?"});
+    Windows().AnswerConfirm(true);
+    EXPECT_EQ(S().shengwang, 0);
+    EXPECT_EQ(S().dizis.size(), 1u);
+    EXPECT_EQ(Shown(WindowManager::MessageKind::Text), std::vector<std::string>{"招募成功"});
+
+    while (Game().AbleZhaomu()) Game().Zhaomu(site->areaId);
+    S().shengwang = 1000000;
+    row.ZhaomuItemClick();
+    EXPECT_EQ(Errors(), std::vector<std::string>{"弟子已达到上限，无法进行招募。"});
+    EXPECT_FALSE(Windows().HasPendingConfirm());
+}
+
+}  // namespace
