@@ -1,7 +1,6 @@
 #include "battle/BattleWindow.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "battle/BattleManager.h"
@@ -16,6 +15,7 @@
 #include "core/LayoutBind.h"
 #include "core/Param.h"
 #include "core/WindowManager.h"
+#include "engine/App.h"
 #include "engine/Screen.h"
 #include "model/BattleRole.h"
 #include "model/GameManager.h"
@@ -41,7 +41,8 @@ std::size_t Utf16Length(const std::string& text) {
 }
 
 std::string AsciiLower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
 
@@ -449,7 +450,12 @@ void BattleWindow::PillSelect(const std::any& value) {
         pillId = *item ? (*item)->itemId : 0;
     else if (const int* id = std::any_cast<int>(&value))
         pillId = *id;
-    _pillToRoleWindow->Show(pillId);
+    // The chooser hides itself once this callback returns, so the picker (or, when no member can
+    // take the pill, the chooser again) opens on the next frame rather than being closed with it.
+    engine::Ref<BattleWindow> self(this);
+    engine::MainThread::Post([self, pillId] {
+        if (BattleWindow* window = self.get()) window->_pillToRoleWindow->Show(pillId);
+    });
 }
 
 void BattleWindow::PillSelectCallBack() { GameContinue(); }

@@ -57,7 +57,7 @@ public:
     void PauseBtn();
     void PillBtn();
     void GuajiBtn();
-    // The pill chosen in the list (a bag entry or an item ID): opens the target picker.
+    // The pill chosen in the list (a bag entry or an item ID): opens the target picker next frame.
     void PillSelect(const std::any& value);
     // The pill list was closed without a choice.
     void PillSelectCallBack();

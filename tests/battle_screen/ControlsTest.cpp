@@ -144,6 +144,11 @@ protected:
         BeginCustom(actors, enemies);
         ASSERT_TRUE(FramesUntil([&] { return Battle().AbleUsePill(); }, 10));
     }
+    // The pill as the list hands it over; the picker opens on the next frame.
+    void Choose(int pillId) {
+        window->PillSelect(pillId);
+        driver->Frames(1);
+    }
     std::string Picker(const std::string& below) const { return Path("Window/PillToRoleWindow/" + below); }
     std::string Row(int i) const { return Picker("Content/RoleList/PillToRoleItem" + std::to_string(i)); }
     static std::string ListRow(int i) {
@@ -201,13 +206,13 @@ TEST_F(Pills, ASingleTargetPillSelectsOneRowAndGoesToTheChosenMember) {
 
 TEST_F(Pills, AnAllTargetPillSelectsEveryMemberAndRowPressesChangeNothing) {
     window->GamePause();
-    window->PillSelect(30005);
+    Choose(30005);
     ASSERT_EQ(window->PillToRole()->Selected().size(), 3u);
     driver->Tap(Row(2) + "/Image");
     EXPECT_EQ(window->PillToRole()->Selected().size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Border(i), (engine::Color{0, 1, 0, 1}));
     for (auto& m : members) m->Hp = 500;
-    window->PillSelect(30005);
+    Choose(30005);
     driver->Tap(Picker("Content/UseBtn"));
     for (auto& m : members) EXPECT_EQ(m->Hp, 550);
 }
@@ -215,7 +220,7 @@ TEST_F(Pills, AnAllTargetPillSelectsEveryMemberAndRowPressesChangeNothing) {
 TEST_F(Pills, CancellingThePickerReopensTheListAndARevivalPillShowsTheFallenInWhite) {
     members[2]->Hp = 0;
     window->GamePause();
-    window->PillSelect(30001);
+    Choose(30001);
     EXPECT_EQ(window->PillToRole()->Items()[2]->BattleRole(), nullptr);  // the fallen cannot take it
     driver->Tap(Picker("Content/CloseBtn"));
     EXPECT_FALSE(driver->IsActive(Picker("")));
@@ -227,16 +232,18 @@ TEST_F(Pills, CancellingThePickerReopensTheListAndARevivalPillShowsTheFallenInWh
     driver->Tap(Row(2) + "/Image");
     const auto* name = driver->Resolve(Row(2) + "/Content/RoleName")->GetComponent<engine::Text>();
     EXPECT_EQ(name->color(), (engine::Color{1, 1, 1, 1}));
-    window->PillSelect(30001);
+    Choose(30001);
     const auto* other = driver->Resolve(Row(0) + "/Content/RoleName")->GetComponent<engine::Text>();
     EXPECT_EQ(other->color(), (engine::Color{1, 1, 1, 1}));
 }
 
 TEST_F(Pills, WithNoPossibleTargetTheListOpensAgainWithANotice) {
     for (auto& m : members) m->Hp = 0;
-    window->GamePause();
+    driver->Tap(Path("Message/PillBtn"));
     WindowManager::Instance().TakeMessages();
-    window->PillSelect(30001);
+    driver->Tap(ListRow(0));  // 金创药 cannot revive
+    driver->Frames(1);
+    EXPECT_TRUE(window->IsPause());
     EXPECT_FALSE(driver->IsActive(Picker("")));
     EXPECT_TRUE(driver->IsActive("Canvas/PromptLayer/Window/ListWindow"));
     const auto messages = WindowManager::Instance().TakeMessages();
