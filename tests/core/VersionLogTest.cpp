@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/core/CanvasStandIns.h"
+
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -66,6 +68,7 @@ TEST_F(VersionLog, TheMenuLogButtonShowsTheHistory) {
     VersionLogManager::Instance().Init();
     engine::ResetEngine();
     RegisterCoreComponents(engine::ComponentRegistry::Instance());
+    RegisterCanvasStandIns();
     engine::App app;
     engine::TestDriver driver(app, 0.125f);
     engine::Instantiate("Prefabs/Canvas");

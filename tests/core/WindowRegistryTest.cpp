@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/core/CanvasStandIns.h"
+
 #include <any>
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@ protected:
     void SetUp() override {
         engine::ResetEngine();
         RegisterCoreComponents(engine::ComponentRegistry::Instance());
+        RegisterCanvasStandIns();
         engine::Screen::SetSize(1080, 1920);
         app = std::make_unique<engine::App>();
         driver = std::make_unique<engine::TestDriver>(*app, 0.125f);
