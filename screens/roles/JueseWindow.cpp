@@ -136,6 +136,9 @@ void JueseWindow::Init() {
     BindButton(root, "BoxContent/升级", [this] { LevelUpClick(); });
     BindButton(root, "BoxContent/状态", [] { StatusWindowShow(GameManager::Instance().Player()); });
     BindButton(root, "BoxContent/修为", [this] { ShowIfPresent(_xiuweiWindow); });
+    BindButton(root, "BoxContent/装备", [] { EquipWindowShow(GameManager::Instance().Player()); });
+    BindButton(root, "BoxContent/心法", [] { XinfaWindowShow(GameManager::Instance().Player()); });
+    BindButton(root, "BoxContent/招式", [] { ZhaoshiWindowShow(GameManager::Instance().Player()); });
     BindButton(root, "BoxContent/加群", [this] { ChatGroupClick(); });
     BindButton(root, "BoxContent/兑换", [this] { ShowIfPresent(_codeWindow); });
     BindButton(root, "BoxContent/上传", [this] { UploadClick(); });

@@ -4,6 +4,9 @@
 #include "screens/roles/LevelUpWindow.h"
 #include "screens/roles/RoleSwitchWindow.h"
 #include "screens/roles/StatusWindow.h"
+#include "screens/roles/XinfaWindow.h"
+#include "screens/roles/ZhaoshiWindow.h"
+#include "screens/roles/ZhuangbeiWindow.h"
 
 void AddPointWindowShow(std::shared_ptr<Role> role) {
     if (auto* w = WindowManager::Instance().Window<AddPointWindow>("AddPointWindow")) w->Show(std::move(role));
@@ -21,4 +24,16 @@ void StatusWindowShow(std::shared_ptr<Role> role) {
 void TalentShow(const std::string& roleName, int talentId1, int talentId2, int talentId3, int talentId4) {
     if (auto* w = WindowManager::Instance().Window<TalentInfoWindow>("TalentInfoWindow"))
         w->Show(roleName, talentId1, talentId2, talentId3, talentId4);
+}
+
+void EquipWindowShow(std::shared_ptr<Role> role) {
+    if (auto* w = WindowManager::Instance().Window<ZhuangbeiWindow>("ZhuangbeiWindow")) w->Show(std::move(role));
+}
+
+void XinfaWindowShow(std::shared_ptr<Role> role) {
+    if (auto* w = WindowManager::Instance().Window<XinfaWindow>("XinfaWindow")) w->Show(std::move(role));
+}
+
+void ZhaoshiWindowShow(std::shared_ptr<Role> role) {
+    if (auto* w = WindowManager::Instance().Window<ZhaoshiWindow>("ZhaoshiWindow")) w->Show(std::move(role));
 }

@@ -18,3 +18,10 @@ void ShowRoleSwitch(std::shared_ptr<Role> role, std::function<void(std::shared_p
 void StatusWindowShow(std::shared_ptr<Role> role);
 // TalentInfoWindow.Show.
 void TalentShow(const std::string& roleName, int talentId1, int talentId2, int talentId3, int talentId4);
+
+// ZhuangbeiWindow.Show.
+void EquipWindowShow(std::shared_ptr<Role> role);
+// XinfaWindow.Show.
+void XinfaWindowShow(std::shared_ptr<Role> role);
+// ZhaoshiWindow.Show.
+void ZhaoshiWindowShow(std::shared_ptr<Role> role);

@@ -3,23 +3,34 @@
 #include "screens/roles/CreatePlayerWindow.h"
 #include "screens/roles/JueseWindow.h"
 #include "screens/roles/LevelUpWindow.h"
+#include "screens/roles/RoleLists.h"
 #include "screens/roles/RoleSwitchWindow.h"
 #include "screens/roles/StatusWindow.h"
+#include "screens/roles/XinfaWindow.h"
+#include "screens/roles/ZhaoshiWindow.h"
 #include "screens/roles/ZhenfaWindow.h"
+#include "screens/roles/ZhuangbeiWindow.h"
 
 void RegisterRoleScreens(engine::ComponentRegistry& registry) {
+    InstallRoleListBuilders();
     registry.Register<AboutWindow>("AboutWindow");
     registry.Register<AddPointWindow>("AddPointWindow");
     registry.Register<CreatePlayerWindow>("CreatePlayerWindow");
     registry.Register<JueseWindow>("JueseWindow");
     registry.Register<LevelUpWindow>("LevelUpWindow");
+    registry.Register<RecoverZhaoshiItem>("RecoverZhaoshiItem");
     registry.Register<RoleSwitchWindow>("RoleSwitchWindow");
     registry.Register<StatusWindow>("StatusWindow");
+    registry.Register<SwitchEquipWindow>("SwitchEquipWindow");
     registry.Register<SwitchRoleItem>("SwitchRoleItem");
     registry.Register<SwitchTalentItem>("SwitchTalentItem");
     registry.Register<TalentInfoWindow>("TalentInfoWindow");
     registry.Register<TalentWindow>("TalentWindow");
+    registry.Register<XinfaWindow>("XinfaWindow");
     registry.Register<XiuweiWindow>("XiuweiWindow");
+    registry.Register<ZhaoshiItem>("ZhaoshiItem");
+    registry.Register<ZhaoshiWindow>("ZhaoshiWindow");
     registry.Register<ZhenfaItem>("ZhenfaItem");
     registry.Register<ZhenfaWindow>("ZhenfaWindow");
+    registry.Register<ZhuangbeiWindow>("ZhuangbeiWindow");
 }

@@ -1,0 +1,87 @@
+#include "screens/roles/RoleLists.h"
+
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "core/ListWindow.h"
+#include "model/GameManager.h"
+#include "model/ItemData.h"
+#include "model/ItemManager.h"
+#include "model/Records.h"
+#include "model/WuxueManager.h"
+
+namespace {
+
+// The role a chooser was opened for, or null.
+std::shared_ptr<Role> RoleOf(const std::any& obj) {
+    const auto* role = std::any_cast<std::shared_ptr<Role>>(&obj);
+    return role ? *role : nullptr;
+}
+
+// A row of one learned art by its table name (the row's value is the art's id).
+void AddArtRow(std::vector<ListItemData>& rows, const Wuxue& art) {
+    const auto data = WuxueManager::Instance().WuxueDatas().Find(art.wuxueId);
+    if (!data) return;
+    rows.push_back({std::any(art.wuxueId), data->wuxueName, data->wuxueLevel});
+}
+
+std::vector<ListItemData> XinfaRows(const std::any& obj) {
+    std::vector<ListItemData> rows;
+    const std::shared_ptr<Role> role = RoleOf(obj);
+    if (!role) return rows;
+    for (const std::shared_ptr<Wuxue>& art : role->Xinfas) {
+        if (!art) continue;
+        const auto data = WuxueManager::Instance().WuxueDatas().Find(art->wuxueId);
+        if (!data) continue;
+        rows.push_back({std::any(art), data->wuxueName + " " + WuxueManager::LvText(*art), data->wuxueLevel});
+    }
+    return rows;
+}
+
+std::vector<ListItemData> AttackRows(const std::any& obj) {
+    std::vector<ListItemData> rows;
+    const std::shared_ptr<Role> role = RoleOf(obj);
+    if (!role) return rows;
+    for (const std::shared_ptr<Wuxue>& art : role->Wuxues) {
+        if (!art) continue;
+        const auto data = WuxueManager::Instance().WuxueDatas().Find(art->wuxueId);
+        if (!data || data->WuxueType == WuxueType::医术 || data->WuxueType == WuxueType::心法) continue;
+        AddArtRow(rows, *art);
+    }
+    return rows;
+}
+
+std::vector<ListItemData> HealRows(const std::any& obj) {
+    std::vector<ListItemData> rows;
+    const std::shared_ptr<Role> role = RoleOf(obj);
+    if (!role) return rows;
+    for (const std::shared_ptr<Wuxue>& art : role->Wuxues)
+        if (art && art->WuxueType == WuxueType::医术) AddArtRow(rows, *art);
+    return rows;
+}
+
+std::vector<ListItemData> EquipRows(const std::any& obj) {
+    std::vector<ListItemData> rows;
+    const auto* type = std::any_cast<EquipType>(&obj);
+    const auto& save = GameManager::Instance().save;
+    if (!type || !save) return rows;
+    for (const std::shared_ptr<Item>& item : save->items) {
+        const auto* equip = dynamic_cast<const EquipItem*>(item.get());
+        if (!equip || equip->equipType != *type) continue;
+        rows.push_back({std::any(item), ItemManager::Instance().ItemNameWithColor(item.get()), item->itemLevel});
+    }
+    return rows;
+}
+
+}  // namespace
+
+void InstallRoleListBuilders() {
+    ListWindow::SetListBuilder(ListType::所学心法, XinfaRows);
+    ListWindow::SetListBuilder(ListType::释放招式, AttackRows);
+    ListWindow::SetListBuilder(ListType::治疗招式, HealRows);
+    ListWindow::SetListBuilder(ListType::装备选择, EquipRows, [](const std::any& obj) {
+        const auto* type = std::any_cast<EquipType>(&obj);
+        return std::string("选择") + (type ? EquipTypeName(*type) : "");
+    });
+}

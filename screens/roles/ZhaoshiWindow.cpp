@@ -1,0 +1,178 @@
+#include "screens/roles/ZhaoshiWindow.h"
+
+#include <algorithm>
+
+#include "core/ButtonPress.h"
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/GameError.h"
+#include "core/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/Records.h"
+#include "model/SaveManager.h"
+#include "model/WuxueManager.h"
+#include "screens/roles/RoleOpeners.h"
+#include "screens/roles/RoleText.h"
+
+void MoveCell::Init(int index) {
+    _index = index;
+    _name = RequireComponent<engine::Text>(gameObject(), "Text");
+    auto* press = RequireComponent<ButtonPress>(gameObject(), "");
+    press->onClick.AddListener([this] { EventManager::Instance().Emit(ClickEvent(), std::any(_index)); });
+    press->onPress.AddListener([this] { EventManager::Instance().Emit(PressEvent(), std::any(_index)); });
+}
+
+void MoveCell::Show(int wuxueId) {
+    _wuxueId = wuxueId;
+    _name->SetText(wuxueId == 0 ? EmptyText() : WuxueManager::Instance().WuxueNameWithColor(wuxueId));
+}
+
+const char* ZhaoshiItem::ClickEvent() const { return EventText::ZhaoshiItemClick; }
+const char* ZhaoshiItem::PressEvent() const { return EventText::ZhaoshiItemPress; }
+const char* RecoverZhaoshiItem::ClickEvent() const { return EventText::RecoverZhaoshiItemClick; }
+const char* RecoverZhaoshiItem::PressEvent() const { return EventText::RecoverZhaoshiItemPress; }
+
+void ZhaoshiWindow::Init() {
+    engine::Object* root = gameObject();
+    _roleName = RequireComponent<engine::Text>(root, "Content/TitleBox/Title");
+    _atkZhaoshis = RequireObject(root, "Content/ChuZhao/Content")->GetComponentsInChildren<ZhaoshiItem>(true);
+    _recoverZhaoshis =
+        RequireObject(root, "Content/Zhiliao/Content")->GetComponentsInChildren<RecoverZhaoshiItem>(true);
+    if (_atkZhaoshis.size() < 9 || _recoverZhaoshis.size() < 6)
+        throw GameError("layout: the move window needs nine attack and six heal cells");
+    for (int i = 0; i < static_cast<int>(_atkZhaoshis.size()); ++i) _atkZhaoshis[i]->Init(i);
+    for (int i = 0; i < static_cast<int>(_recoverZhaoshis.size()); ++i) _recoverZhaoshis[i]->Init(i);
+    const std::string condition = "Content/ZhiliaoCondition/";
+    for (int i = 0; i < 3; ++i) {
+        _recoverPriorities[i] = RequireComponent<engine::Dropdown>(
+            root, condition + "Condition1/Content/ZhiliaoItem" + std::to_string(i + 1));
+        _recoverPriorities[i]->onValueChanged.AddListener([this, i](int value) { ChangeRecoverPriority(i, value); });
+    }
+    _recoverPreText = RequireComponent<engine::Text>(root, condition + "Condition2/Content/Count");
+    BindButton(root, condition + "Condition2/Content/-", [this] { RecoverPreRemove(); });
+    BindButton(root, condition + "Condition2/Content/+", [this] { RecoverPreAdd(); });
+    _recoverPriority4 = RequireComponent<engine::Dropdown>(root, condition + "Condition3/Content/ZhiliaoItem1");
+    _recoverPriority4->onValueChanged.AddListener([this](int value) { ChangeRecoverConsumeType(value); });
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Content/TitleBox/SwitchBtn", [this] { SwitchRoleClick(); });
+
+    EventManager& events = EventManager::Instance();
+    const auto listen = [&](const char* event, void (ZhaoshiWindow::*handler)(int)) {
+        events.AddListener(event, EventManager::Action(this, event, [this, handler](const std::string&, const std::any& d) {
+                               if (const int* index = std::any_cast<int>(&d)) (this->*handler)(*index);
+                           }));
+    };
+    listen(EventText::ZhaoshiItemClick, &ZhaoshiWindow::ZhaoshiItemClick);
+    listen(EventText::ZhaoshiItemPress, &ZhaoshiWindow::ZhaoshiItemPress);
+    listen(EventText::RecoverZhaoshiItemClick, &ZhaoshiWindow::RecoverZhaoshiItemClick);
+    listen(EventText::RecoverZhaoshiItemPress, &ZhaoshiWindow::RecoverZhaoshiItemPress);
+    Hide();
+}
+
+void ZhaoshiWindow::Show(std::shared_ptr<Role> role) {
+    _role = std::move(role);
+    _releaseIndex = 0;
+    _recoverReleaseIndex = 0;
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void ZhaoshiWindow::Refresh() {
+    if (!_role) return;
+    const Role& role = *_role;
+    _roleName->SetText(role.RoleName);
+    for (std::size_t k = 0; k < role.Release.size(); ++k) _atkZhaoshis[k]->Show(role.Release[k]);
+    for (std::size_t k = 0; k < role.RecoverRelease.size(); ++k) _recoverZhaoshis[k]->Show(role.RecoverRelease[k]);
+    _recoverPre = role.RecoverStrategy.RecoverPre;
+    _recoverPreText->SetText(std::to_string(_recoverPre));
+    ShowPriorities();
+    _recoverPriority4->SetValueWithoutNotify(static_cast<int>(role.RecoverStrategy.RecoverConsumeType));
+}
+
+void ZhaoshiWindow::ShowPriorities() {
+    for (int i = 0; i < 3; ++i)
+        _recoverPriorities[i]->SetValueWithoutNotify(
+            static_cast<int>(_role->RecoverStrategy.RecoverPriorityTypes[static_cast<std::size_t>(i)]));
+}
+
+void ZhaoshiWindow::SwitchRoleClick() {
+    ShowRoleSwitch(_role, [this](std::shared_ptr<Role> role) {
+        if (!role) return;
+        _role = std::move(role);
+        Refresh();
+    });
+}
+
+void ZhaoshiWindow::ZhaoshiItemClick(int index) {
+    _releaseIndex = index;
+    WindowManager::Instance().ShowList(
+        ListType::释放招式,
+        [this](const std::any& obj) {
+            const int* id = std::any_cast<int>(&obj);
+            if (!_role || !id) return;
+            GameManager::Instance().SetZhaoshi(*_role, _releaseIndex, *id);
+            Refresh();
+            SaveManager::Instance().Save();
+        },
+        std::any(_role), false, nullptr);
+}
+
+void ZhaoshiWindow::ZhaoshiItemPress(int index) {
+    if (!_role) return;
+    _releaseIndex = index;
+    GameManager::Instance().SetZhaoshi(*_role, index, 0);
+    Refresh();
+    SaveManager::Instance().Save();
+}
+
+void ZhaoshiWindow::RecoverZhaoshiItemClick(int index) {
+    _recoverReleaseIndex = index;
+    WindowManager::Instance().ShowList(
+        ListType::治疗招式,
+        [this](const std::any& obj) {
+            const int* id = std::any_cast<int>(&obj);
+            if (!_role || !id) return;
+            GameManager::Instance().SetRecoverRelease(*_role, _recoverReleaseIndex, *id);
+            Refresh();
+            SaveManager::Instance().Save();
+        },
+        std::any(_role), false, nullptr);
+}
+
+void ZhaoshiWindow::RecoverZhaoshiItemPress(int index) {
+    if (!_role) return;
+    _recoverReleaseIndex = index;
+    GameManager::Instance().SetRecoverRelease(*_role, index, 0);
+    Refresh();
+    SaveManager::Instance().Save();
+}
+
+void ZhaoshiWindow::SetRecoverPre(int value) {
+    if (!_role) return;
+    _recoverPre = std::max(10, std::min(90, value));
+    GameManager::Instance().RefreshRecoverPre(*_role, _recoverPre);
+    _recoverPreText->SetText(std::to_string(_recoverPre));
+    SaveManager::Instance().Save();
+}
+
+void ZhaoshiWindow::RecoverPreRemove() {
+    if (_role) SetRecoverPre(_role->RecoverStrategy.RecoverPre - 10);
+}
+
+void ZhaoshiWindow::RecoverPreAdd() {
+    if (_role) SetRecoverPre(_role->RecoverStrategy.RecoverPre + 10);
+}
+
+void ZhaoshiWindow::ChangeRecoverPriority(int position, int value) {
+    if (!_role || value < 0 || value > 2) return;
+    GameManager::Instance().RefreshRecoverReleaseType(*_role, position, static_cast<RecoverPriorityType>(value));
+    SaveManager::Instance().Save();
+    ShowPriorities();
+}
+
+void ZhaoshiWindow::ChangeRecoverConsumeType(int value) {
+    if (!_role || value < 0 || value > 1) return;
+    GameManager::Instance().RefreshRecoverConsumeType(*_role, static_cast<RecoverConsumeType>(value));
+    SaveManager::Instance().Save();
+}
