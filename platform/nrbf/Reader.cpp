@@ -62,7 +62,8 @@ public:
     StreamReader(const Schema& schema, std::string_view bytes, const ReadLimits& limits)
         : schema_(schema), in_(bytes), limits_(limits) {
         elementBudget_ = bytes.size() * limits.maxElementsPerByte + limits.extraElements;
-        entries_.reserve(std::min<std::size_t>(bytes.size() / 8, 1 << 16));
+        denseLimit_ = bytes.size() / 4 + 16;
+        dense_.reserve(std::min<std::size_t>(bytes.size() / 16 + 16, 1 << 16));
     }
 
     ObjectPtr Run(std::string_view rootClass) {
@@ -85,16 +86,16 @@ public:
         }
         if (pos_ != in_.size()) Fail("bytes after the end of the stream");
         for (const Fixup& f : fixups_) {
-            auto it = entries_.find(f.id);
-            if (it == entries_.end()) Fail("reference to a missing object " + std::to_string(f.id));
-            Assign(*f.slot, it->second, f.expected);
+            const Entry* e = FindEntry(f.id);
+            if (e == nullptr) Fail("reference to a missing object " + std::to_string(f.id));
+            Assign(*f.slot, *e, f.expected);
         }
-        auto it = entries_.find(rootId);
-        if (it == entries_.end() || it->second.isString || it->second.obj->kind != Object::Kind::Instance ||
-            !schema_.IsAssignable(*it->second.obj->cls, rootClass)) {
+        const Entry* root = FindEntry(rootId);
+        if (root == nullptr || root->isString || root->obj->kind != Object::Kind::Instance ||
+            !schema_.IsAssignable(*root->obj->cls, rootClass)) {
             Fail("the root object is not a " + std::string(rootClass));
         }
-        return it->second.obj;
+        return root->obj;
     }
 
 private:
@@ -102,6 +103,7 @@ private:
         ObjectPtr obj;
         std::string str;
         bool isString = false;
+        bool used = false;
     };
     struct Meta {
         const ClassDesc* cls = nullptr;
@@ -154,8 +156,26 @@ private:
         return s;
     }
 
+    // Ids are kept in a table while they are small (as a writer numbers them), else in a map.
+    const Entry* FindEntry(std::int32_t id) const {
+        if (id > 0 && static_cast<std::size_t>(id) < dense_.size()) {
+            const Entry& e = dense_[static_cast<std::size_t>(id)];
+            return e.used ? &e : nullptr;
+        }
+        auto it = sparse_.find(id);
+        return it == sparse_.end() ? nullptr : &it->second;
+    }
+
     void Register(std::int32_t id, Entry e) {
-        if (!entries_.emplace(id, std::move(e)).second) Fail("object id used twice: " + std::to_string(id));
+        e.used = true;
+        if (id > 0 && static_cast<std::size_t>(id) <= denseLimit_) {
+            const auto at = static_cast<std::size_t>(id);
+            if (at >= dense_.size()) dense_.resize(std::min(std::max(at + 1, dense_.size() * 2), denseLimit_ + 1));
+            if (dense_[at].used) Fail("object id used twice: " + std::to_string(id));
+            dense_[at] = std::move(e);
+            return;
+        }
+        if (!sparse_.emplace(id, std::move(e)).second) Fail("object id used twice: " + std::to_string(id));
     }
 
     void Assign(Value& slot, const Entry& e, const TypeRef& expected) {
@@ -253,9 +273,8 @@ private:
         case RecordType::ObjectNull: slot = std::monostate{}; return;
         case RecordType::MemberReference: {
             const std::int32_t id = I32();
-            auto it = entries_.find(id);
-            if (it != entries_.end()) {
-                Assign(slot, it->second, expected);
+            if (const Entry* known = FindEntry(id)) {
+                Assign(slot, *known, expected);
             } else {
                 fixups_.push_back({&slot, id, expected});
             }
@@ -469,7 +488,9 @@ private:
     ReadLimits limits_;
     std::size_t pos_ = 0;
     std::size_t elementBudget_ = 0;
-    std::unordered_map<std::int32_t, Entry> entries_;
+    std::vector<Entry> dense_;
+    std::size_t denseLimit_ = 0;
+    std::unordered_map<std::int32_t, Entry> sparse_;
     std::unordered_map<std::int32_t, Meta> metas_;
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::vector<Fixup> fixups_;
