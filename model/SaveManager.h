@@ -22,8 +22,8 @@ public:
     // to the backup; when neither reads, the file is moved aside as "System.data.damaged", the
     // player is told in a dialog and null is returned.
     std::shared_ptr<::Save> Load();
-    // Writes GameManager.save to the file (keeping the previous one as backup); false with an
-    // error toast when there is no state or the write fails.
+    // Writes GameManager.save to the file (keeping the previous one as backup); false when there
+    // is no state, false with the error toast "存档失败" when the write fails.
     bool Save();
     // The first state of a new game; playerID is not used.
     std::shared_ptr<::Save> CreateNewSave(const CreatePlayerData& createPlayerData, const std::string& playerID);
