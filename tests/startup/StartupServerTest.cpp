@@ -172,9 +172,10 @@ TEST_F(StartupServer, CloudLoadAnswersNullThenLoadsOnceThenLoaded) {
     EXPECT_EQ(GameManager::Instance().save->player->RoleName, "云中客");
     EXPECT_EQ(SaveManager::Instance().Load()->player->RoleName, "云中客");
 
+    // Back on the title screen the panel is still open (it stays open after its actions).
     WindowManager::Instance().ShowMenu();
     driver->Frames(1);
-    OpenMore();
+    ASSERT_TRUE(driver->IsActive("Canvas/Menu/MoreWindow"));
     cloudLoad();
     EXPECT_EQ(LastMessage(WindowManager::MessageKind::Error), "今日已加载过一次云存档，无法再次加载。");
 }

@@ -146,6 +146,12 @@ TEST_F(StartupFake, ASecondEnterPressWhileTheLoginIsPendingIsIgnored) {
     ASSERT_TRUE(RunUntil([this] { return MainShown(); }, 2.0));
     driver->Frames(3);
     EXPECT_EQ(engine::SceneManager::Instance().loadCount(), loads + 1);
+    // The objects of the run came through the scene change once each.
+    for (const char* name : {"Camera", "Canvas", "GameRoot"}) {
+        const auto roots = engine::SceneManager::Instance().roots();
+        EXPECT_EQ(std::count_if(roots.begin(), roots.end(), [&](engine::Object* o) { return o->name() == name; }), 1)
+            << name;
+    }
     EXPECT_EQ(GameManager::Instance().Vip1(), 1);
     EXPECT_EQ(GameManager::Instance().Vip3(), 2);
     EXPECT_EQ(GameManager::Instance().Vip5(), 3);
@@ -319,4 +325,21 @@ TEST_F(StartupFake, AuthorisationStoresTheNewIdentityOrShowsTheError) {
     EXPECT_EQ(store->complianceStarts.back(), "u9");
     EXPECT_TRUE(driver->IsActive("Canvas/Menu/MoreWindow"));
     EXPECT_FALSE(app->quitRequested());
+}
+
+TEST_F(StartupFake, ASaveThatNoLongerReadsIsNotUploadedForSupport) {
+    AnswerVersion("1");
+    BootToMenu();
+    MakeLocalSave();
+    driver->Hold("Canvas/Menu/MoreBtn", 1.2f);
+    driver->Type("Canvas/Menu/TiaoshiWindow/Content/Input", "HELP42");
+    driver->Tap("Canvas/Menu/TiaoshiWindow/Content/Submit");
+    ASSERT_EQ(SentTo("/Morvane/ErrorSave").size(), 1u);
+    const std::string file = SaveManager::Instance().SaveFilePath().filename().string();
+    folder->WriteAtomic(file, "not a save");
+    folder->WriteAtomic(file + ".bak", "not a save either");
+    fakeHttp->ReplyNext("200#ok");
+    driver->Frames(2);
+    EXPECT_EQ(LastMessage(WindowManager::MessageKind::Error), "当前数据无法调试");
+    EXPECT_TRUE(SentTo("/Morvane/ErrorSaveUpload").empty());
 }
