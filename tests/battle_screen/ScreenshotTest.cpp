@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -10,7 +11,8 @@
 namespace {
 using namespace battle_screen_test;
 
-// The battle screen drawn offscreen at phone size; the pictures land in the working folder.
+// The battle screen drawn offscreen at phone size; the pictures land in $JH_SHOT_DIR, else in
+// "jianghu-shots" under the system's temporary folder.
 class BattleScreenShots : public BattleScreen {
 protected:
     std::unique_ptr<engine::Renderer> MakeRenderer() override {
@@ -21,7 +23,12 @@ protected:
         options.height = 960;
         return std::make_unique<engine::SdlRenderer>(options);
     }
-    void Shot(const std::string& file) {
+    void Shot(const std::string& name) {
+        const char* env = std::getenv("JH_SHOT_DIR");
+        const std::filesystem::path folder =
+            env && *env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "jianghu-shots";
+        std::filesystem::create_directories(folder);
+        const std::string file = (folder / name).string();
         driver->Screenshot(file);
         EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
     }
