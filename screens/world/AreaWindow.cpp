@@ -121,6 +121,7 @@ void AreaWindow::Refresh() {
     for (AreaItem* item : _areaItems) item->Hide();
     while (_areaItems.size() < list.size()) {
         engine::Object* row = engine::Instantiate(_itemTemplate, _content);
+        row->SetName("AreaItem" + std::to_string(_areaItems.size()));  // rows are told apart by name
         auto* item = RequireComponent<AreaItem>(row, "");
         item->Init();
         _areaItems.push_back(item);

@@ -110,6 +110,7 @@ void JianghuWindow::Refresh() {
     const std::vector<int>& regions = JianghuManager::Instance().JianghuList();
     while (_jianghuItems.size() < regions.size()) {
         engine::Object* row = engine::Instantiate(_itemTemplate, _content);
+        row->SetName("JianghuItem" + std::to_string(_jianghuItems.size()));  // rows are told apart by name
         auto* item = RequireComponent<JianghuItem>(row, "");
         item->Init();
         _jianghuItems.push_back(item);

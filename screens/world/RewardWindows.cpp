@@ -423,6 +423,7 @@ void ZhaomuWindow::Show() {
     const std::vector<int> sites = GameManager::Instance().ZhaomuAreaIds();
     while (_zhaomuItems.size() < sites.size()) {
         engine::Object* row = engine::Instantiate(_itemTemplate, _zhaomuContent);
+        row->SetName("ZhaomuItem" + std::to_string(_zhaomuItems.size()));  // rows are told apart by name
         auto* item = RequireComponent<ZhaomuItem>(row, "");
         item->Init();
         _zhaomuItems.push_back(item);
