@@ -4,6 +4,7 @@
 #include "screens/roles/LevelUpWindow.h"
 #include "screens/roles/RoleSwitchWindow.h"
 #include "screens/roles/StatusWindow.h"
+#include "screens/roles/WuxueWindow.h"
 #include "screens/roles/XinfaWindow.h"
 #include "screens/roles/ZhaoshiWindow.h"
 #include "screens/roles/ZhuangbeiWindow.h"
@@ -36,4 +37,9 @@ void XinfaWindowShow(std::shared_ptr<Role> role) {
 
 void ZhaoshiWindowShow(std::shared_ptr<Role> role) {
     if (auto* w = WindowManager::Instance().Window<ZhaoshiWindow>("ZhaoshiWindow")) w->Show(std::move(role));
+}
+
+void WuxueInfoShow(std::shared_ptr<Role> role, std::shared_ptr<Wuxue> wuxue) {
+    if (auto* w = WindowManager::Instance().Window<WuxueInfoWindow>("WuxueInfoWindow"))
+        w->Show(std::move(role), std::move(wuxue));
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 class Role;
+class Wuxue;
 
 // The openers of the shared role windows, each forwarding to the bound window of that name
 // (nothing happens while the layout has none).
@@ -25,3 +26,6 @@ void EquipWindowShow(std::shared_ptr<Role> role);
 void XinfaWindowShow(std::shared_ptr<Role> role);
 // ZhaoshiWindow.Show.
 void ZhaoshiWindowShow(std::shared_ptr<Role> role);
+
+// WuxueInfoWindow.Show.
+void WuxueInfoShow(std::shared_ptr<Role> role, std::shared_ptr<Wuxue> wuxue);

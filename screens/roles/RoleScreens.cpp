@@ -6,6 +6,7 @@
 #include "screens/roles/RoleLists.h"
 #include "screens/roles/RoleSwitchWindow.h"
 #include "screens/roles/StatusWindow.h"
+#include "screens/roles/WuxueWindow.h"
 #include "screens/roles/XinfaWindow.h"
 #include "screens/roles/ZhaoshiWindow.h"
 #include "screens/roles/ZhenfaWindow.h"
@@ -26,6 +27,10 @@ void RegisterRoleScreens(engine::ComponentRegistry& registry) {
     registry.Register<SwitchTalentItem>("SwitchTalentItem");
     registry.Register<TalentInfoWindow>("TalentInfoWindow");
     registry.Register<TalentWindow>("TalentWindow");
+    registry.Register<WuxueInfoWindow>("WuxueInfoWindow");
+    registry.Register<WuxueItem>("WuxueItem");
+    registry.Register<WuxueRange>("WuxueRange");
+    registry.Register<WuxueWindow>("WuxueWindow");
     registry.Register<XinfaWindow>("XinfaWindow");
     registry.Register<XiuweiWindow>("XiuweiWindow");
     registry.Register<ZhaoshiItem>("ZhaoshiItem");

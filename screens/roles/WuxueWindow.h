@@ -1,0 +1,111 @@
+#pragma once
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "core/UIWindow.h"
+#include "engine/Widgets.h"
+#include "model/GameManager.h"
+
+class HeaderNav;
+class Role;
+class Wuxue;
+class WuxueInfoWindow;
+
+// One cell of the martial-arts grid: an art's name in its grade colour and its level, or empty.
+class WuxueItem : public engine::Component {
+public:
+    // Finds the name, level and the two groups, binds the cell's click.
+    void Init();
+    // Fills the cell with the art, or shows it empty.
+    void Show(std::shared_ptr<Wuxue> wuxue);
+    // Emits "WuxueItemClick" with the art; an empty cell emits nothing.
+    void WuxueItemClick();
+    const std::shared_ptr<Wuxue>& wuxue() const { return _wuxue; }
+
+private:
+    std::shared_ptr<Wuxue> _wuxue;
+    engine::Text* _wuxueName = nullptr;
+    engine::Text* _level = nullptr;
+    engine::Object* _info = nullptr;
+    engine::Object* _null = nullptr;
+};
+
+// The martial-arts tab: the hero's arts and inner arts by type filter, a page of cells at a time.
+class WuxueWindow : public UIWindow {
+public:
+    // Collects the cells and headers, binds paging and filters, listens to "WuxueItemClick" and
+    // "WuxueInfoRefresh"; hides the tab.
+    void Init() override;
+    // Page 1 of the current filter, then activates.
+    void Show() override;
+    // Selects the filter's header, shows its first page.
+    void WuxueNavClick(WuxueNavType wuxueType);
+    void NextPageClick();
+    void PrePageClick();
+    // Redraws the page (clamped) of the current filter.
+    void Refresh();
+    int currentPage() const { return _currentPage; }
+    int totalPage() const { return _totalPage; }
+    int limit() const { return _limit; }
+    WuxueNavType wuxueType() const { return _wuxueType; }
+
+private:
+    engine::Text* _pageText = nullptr;
+    std::vector<WuxueItem*> _wuxueItems;
+    int _limit = 0;
+    int _currentPage = 1;
+    int _totalPage = 1;
+    HeaderNav* _navs[10] = {};
+    WuxueNavType _wuxueType = WuxueNavType::全部;
+};
+
+// The 3x3 preview of the cells an art reaches.
+class WuxueRange : public engine::Component {
+public:
+    // Takes the images of "Item0" to "Item8".
+    void Init();
+    // Marks the cells of the range and activates the preview.
+    void Show(RangeType rangeType);
+    // Deactivates the preview.
+    void Hide();
+
+private:
+    std::vector<engine::Image*> _ranges;
+};
+
+// A child window of the detail pop-up that opens on one art of one role (level-up, teaching).
+class WuxueActionWindow : public UIWindow {
+public:
+    // Opens on the role's art.
+    virtual void Show(std::shared_ptr<Role> role, std::shared_ptr<Wuxue> wuxue) = 0;
+    using UIWindow::Show;
+};
+
+// The detail pop-up of one learned art of one role: title, effect, range, and the level-up (hero)
+// or teaching (disciple) button.
+class WuxueInfoWindow : public UIWindow {
+public:
+    // Binds the texts, the preview and the buttons, inits the two child windows, listens to
+    // "WuxueInfoRefresh"; hides.
+    void Init() override;
+    // Keeps the role and the art, refreshes and activates.
+    void Show(std::shared_ptr<Role> role, std::shared_ptr<Wuxue> wuxue);
+    // Redraws from the stored art (nothing without one).
+    void Refresh();
+    // The hero's level-up or a disciple's teaching, after their checks.
+    void LevelUpClick();
+
+private:
+    std::shared_ptr<Wuxue> _wuxue;
+    std::shared_ptr<Role> _role;
+    engine::Text* _wuxueName = nullptr;
+    engine::Text* _desc = nullptr;
+    WuxueRange* _wuxueRange = nullptr;
+    engine::Text* _rangeText = nullptr;
+    engine::Object* _levelBtnObj = nullptr;
+    engine::Object* _levelDescObj = nullptr;
+    engine::Text* _levelBtnText = nullptr;
+    WuxueActionWindow* _wuxueLevelUpWindow = nullptr;
+    WuxueActionWindow* _wuxueChuanshouWindow = nullptr;
+};
