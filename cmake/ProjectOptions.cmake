@@ -24,10 +24,18 @@ endfunction()
 function(jh_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE jh_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE jh_options ${ARG_DEPS} jh_test_main GTest::gtest GTest::gmock)
   include(GoogleTest)
   gtest_discover_tests(${name} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "JH_RESOURCES=${PROJECT_SOURCE_DIR}/Resources;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# The shared main of the test programs: a private data folder per test process.
+function(jh_test_main_library)
+  if(NOT TARGET jh_test_main)
+    add_library(jh_test_main STATIC "${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp")
+    target_link_libraries(jh_test_main PUBLIC jh_options GTest::gtest GTest::gmock)
+  endif()
 endfunction()
 
 # jh_bench(NAME SOURCES... [DEPS targets...]): one Google Benchmark executable (not run by CTest).
