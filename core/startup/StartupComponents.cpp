@@ -16,6 +16,10 @@
 #include "screens/world/WorldScreens.h"
 #define JH_WORLD_SCREENS 1
 #endif
+#if defined(JH_HAS_SCREENS) && __has_include("screens/world/smithy/SmithyScreens.h")
+#include "screens/world/smithy/SmithyScreens.h"
+#define JH_SMITHY_SCREENS 1
+#endif
 
 void RegisterStartupComponents(engine::ComponentRegistry& registry) {
     registry.Register<Boot>("Boot");
@@ -33,6 +37,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 #endif
 #ifdef JH_WORLD_SCREENS
     RegisterWorldScreens(registry);
+#endif
+#ifdef JH_SMITHY_SCREENS
+    RegisterSmithyScreens(registry);
 #endif
     RegisterStartupComponents(registry);
 }

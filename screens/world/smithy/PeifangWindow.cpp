@@ -1,0 +1,162 @@
+#include <functional>
+#include <vector>
+
+#include "core/HoloUtils.h"
+#include "core/ItemShowWindow.h"
+#include "core/LayoutBind.h"
+#include "core/ListWindow.h"
+#include "core/WindowManager.h"
+#include "model/DetectionManager.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/SaveManager.h"
+#include "screens/world/BagRoom.h"
+#include "screens/world/smithy/ZhujianWindow.h"
+
+namespace {
+
+// The fixed texts of one crafting mode.
+struct ModeTexts {
+    const char* title;
+    const char* empty;
+    const char* prefix;
+    const char* button;
+    ListType chooser;
+    const char* missing;
+    const char* success;
+};
+
+const ModeTexts& Texts(PeifangType type) {
+    static const ModeTexts lantu{"打造装备", "选择蓝图：<空>", "选择蓝图：", "打造", ListType::装备蓝图, "请选择装备蓝图", " 锻造成功"};
+    static const ModeTexts yaofang{"炼制丹药", "选择药方：<空>", "选择药方：", "炼制", ListType::选择药方, "请选择药方", " 炼制成功"};
+    static const ModeTexts baoshi{"合成宝石", "宝石合成：<空>", "宝石合成：", "合成", ListType::选择合成, "请选择宝石合成书", " 合成成功"};
+    switch (type) {
+        case PeifangType::药方: return yaofang;
+        case PeifangType::宝石: return baoshi;
+        default: return lantu;
+    }
+}
+
+// The recipe record of an item id, or null.
+const PeifangItemData* RecipeData(int itemId) {
+    const auto& datas = ItemManager::Instance().ItemDatas();
+    if (datas.find(itemId) == datas.end()) return nullptr;
+    return dynamic_cast<const PeifangItemData*>(&ItemManager::Instance().GetItemData(itemId));
+}
+
+}  // namespace
+
+void PeifangWindowShow(PeifangType peifangType) {
+    if (auto* window = WindowManager::Instance().Window<PeifangWindow>("PeifangWindow")) window->Show(peifangType);
+}
+
+void PeifangWindow::Init() {
+    engine::Object* root = gameObject();
+    _title = RequireComponent<engine::Text>(root, "Content/Title");
+    _desc = RequireComponent<engine::Text>(root, "Content/Desc/Text");
+    _itemText = RequireComponent<engine::Text>(root, "Content/ItemText");
+    _btnText = RequireComponent<engine::Text>(root, "Content/Btn/Text");
+    auto bind = [root](const std::string& path, std::function<void()> action) {
+        RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
+    };
+    bind("Image", [this] { Hide(); });
+    bind("Content/Desc/ChooseBtn", [this] { ChooseLantu(); });
+    bind("Content/Btn", [this] { SubmitClick(); });
+    bind("Content/CloseBtn", [this] { Hide(); });
+    Hide();
+}
+
+void PeifangWindow::Show(PeifangType peifangType) {
+    _peifangItemId = 0;
+    _peifangType = peifangType;
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void PeifangWindow::ChooseLantu() {
+    WindowManager::Instance().ShowList(
+        Texts(_peifangType).chooser, [this](const std::any& obj) { ChooseCallBack(obj); }, std::any(_peifangType), true,
+        nullptr);
+}
+
+void PeifangWindow::ChooseCallBack(const std::any& obj) {
+    if (const auto* item = std::any_cast<std::shared_ptr<Item>>(&obj); item && *item) _peifangItemId = (*item)->itemId;
+    Refresh();
+}
+
+void PeifangWindow::Refresh() {
+    const ModeTexts& texts = Texts(_peifangType);
+    if (_peifangItemId == 0) {
+        _itemText->gameObject()->SetActive(false);
+        _title->SetText(texts.title);
+        _desc->SetText(texts.empty);
+        _btnText->SetText(texts.button);
+        return;
+    }
+    const ItemManager& items = ItemManager::Instance();
+    const GameManager& game = GameManager::Instance();
+    _desc->SetText(texts.prefix + items.ItemNameWithColor(_peifangItemId));
+    _itemText->gameObject()->SetActive(true);
+    std::string text;
+    if (const PeifangItemData* recipe = RecipeData(_peifangItemId)) {
+        for (const MakeNeedItem& need : recipe->needItems)
+            text += items.ItemName(need.itemId) + "：" + HoloUtils::CountShow(game.GetItemCount(need.itemId), need.itemCount) +
+                    "\n";
+        if (recipe->needJinqian > 0) {
+            switch (recipe->PriceType) {
+                case PriceType::声望: text += "声望：" + HoloUtils::CountShow(game.Shengwang(), recipe->needJinqian); break;
+                case PriceType::元宝: text += "元宝：" + HoloUtils::CountShow(game.Yuanbao(), recipe->needJinqian); break;
+                case PriceType::银两: text += "银两：" + HoloUtils::CountShow(game.Jinqian(), recipe->needJinqian); break;
+                case PriceType::物品: break;
+            }
+        }
+    }
+    _itemText->SetText(text);
+}
+
+void PeifangWindow::SubmitClick() {
+    Craft();
+    if (_peifangItemId != 0 && GameManager::Instance().GetItemCount(_peifangItemId) == 0) _peifangItemId = 0;
+    SaveManager::Instance().Save();
+    Refresh();
+}
+
+void PeifangWindow::Craft() {
+    const ModeTexts& texts = Texts(_peifangType);
+    WindowManager& windows = WindowManager::Instance();
+    if (_peifangItemId == 0) {
+        windows.Error(texts.missing);
+        return;
+    }
+    if (!DetectionManager::Instance().Peifang(_peifangItemId)) return;
+    const PeifangItemData* recipe = RecipeData(_peifangItemId);
+    if (!recipe) return;
+    // The recipe itself is used up with the ingredients, so its last copy frees its bag place.
+    std::vector<MakeNeedItem> taken{{_peifangItemId, 1}};
+    taken.insert(taken.end(), recipe->needItems.begin(), recipe->needItems.end());
+    const bool makesEquip = _peifangType == PeifangType::蓝图;
+    if (!FitsAfterTaking(taken, recipe->makeItemId, makesEquip)) {
+        windows.Error("背包已满，无法获得物品");
+        return;
+    }
+    GameManager& game = GameManager::Instance();
+    game.AddItem(_peifangItemId, -1);
+    for (const MakeNeedItem& need : recipe->needItems) game.AddItem(need.itemId, -need.itemCount);
+    switch (recipe->PriceType) {
+        case PriceType::银两: game.AddJinqian(-recipe->needJinqian); break;
+        case PriceType::元宝: game.AddYuanbao(-recipe->needJinqian); break;
+        case PriceType::声望: game.AddShengwang(-recipe->needJinqian); break;
+        case PriceType::物品: break;
+    }
+    const ItemManager& items = ItemManager::Instance();
+    if (makesEquip) {
+        std::shared_ptr<EquipItem> equipment = items.CreateNewEquip(recipe->makeItemId);
+        game.AddEquipItem(equipment);
+        if (auto* window = windows.Window<ItemShowWindow>("ItemShowWindow"))
+            window->ShowItem(items.ItemNameWithColor(equipment.get()), items.EquipDesc(*equipment));
+        windows.Prompt(items.ItemNameWithColor(equipment.get()) + texts.success);
+    } else {
+        game.AddItem(recipe->makeItemId, 1);
+        windows.Prompt(items.ItemNameWithColor(recipe->makeItemId) + texts.success);
+    }
+}
