@@ -196,6 +196,8 @@ std::shared_ptr<::Save> SaveManager::DeserializeSave(std::string_view bytes) {
 std::shared_ptr<::Save> SaveManager::Load() {
     platform::DataFolder& folder = Folder();
     const std::string name = FileName();
+    if (const int stale = folder.RemoveStaleTemporaries(name); stale > 0)
+        Log("removed " + std::to_string(stale) + " temporary file(s) of an interrupted save");
     if (!folder.Exists(name)) return nullptr;
     std::string failure;
     try {

@@ -113,4 +113,18 @@ bool DataFolder::Delete(std::string_view name) const {
     return removed;
 }
 
+int DataFolder::RemoveStaleTemporaries(std::string_view name) const {
+    // WriteAtomic names its temporary "." + name + "." + six mkstemp characters.
+    const std::string prefix = "." + std::string(name) + ".";
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(root_, ec)) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() != prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0) continue;
+        std::error_code rm;
+        if (entry.is_regular_file(rm) && std::filesystem::remove(entry.path(), rm)) ++removed;
+    }
+    return removed;
+}
+
 }  // namespace platform

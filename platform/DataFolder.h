@@ -29,6 +29,9 @@ public:
     void WriteAtomic(std::string_view name, std::string_view bytes) const;
     // Deletes `name`; true when a file was removed, false when there was none.
     bool Delete(std::string_view name) const;
+    // Deletes the temporary files that an interrupted WriteAtomic of `name` left behind; returns
+    // how many were removed. Call it before the first write of a run.
+    int RemoveStaleTemporaries(std::string_view name) const;
 
 private:
     std::filesystem::path root_;

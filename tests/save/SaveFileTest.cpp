@@ -176,6 +176,9 @@ TEST_F(SaveTest, KillDuringSaveLeavesThePreviousSaveReadable) {
     auto loaded = Saves().Load();
     ASSERT_TRUE(loaded);
     EXPECT_EQ(Canon(*loaded), before);
+    // The next start clears the dead run's temporary file away.
+    for (const auto& entry : std::filesystem::directory_iterator(folder->Root()))
+        EXPECT_NE(entry.path().filename().string().rfind(".System.data.", 0), 0u) << entry.path();
 }
 
 TEST_F(SaveTest, GraphsTheRulesCannotUseAreRejected) {
