@@ -22,6 +22,7 @@
 #include "core/WindowManager.h"
 #include "engine/App.h"
 #include "engine/Component.h"
+#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/TestDriver.h"

@@ -1,0 +1,109 @@
+#include "core/ListWindow.h"
+#include "screens/world/ItemDialog.h"
+#include "screens/world/WorldOpeners.h"
+#include "tests/screens_world/WorldFixture.h"
+
+namespace {
+
+const std::string kDialog = "Canvas/PromptLayer/Window/ItemDialog";
+const std::string kList = "Canvas/PromptLayer/Window/ListWindow";
+
+class ItemDialogModes : public WorldScreensTest {
+protected:
+    void TearDown() override {
+        ListWindow::ClearBuilders();
+        WorldScreensTest::TearDown();
+    }
+    ItemDialog& Dialog() { return *Windows().Window<ItemDialog>("ItemDialog"); }
+    std::shared_ptr<EquipItem> Sword() {
+        auto sword = ItemManager::Instance().CreateShopEquip(30010);
+        S().items.push_back(sword);
+        return sword;
+    }
+    const engine::Rect rect{300, 900, 200, 100};
+};
+
+TEST_F(ItemDialogModes, TheChoosersItemModePicksThroughTheSelectButton) {
+    const auto sword = Sword();
+    ListWindow::SetListBuilder(ListType::全部装备, [](const std::any&) {
+        std::vector<ListItemData> rows;
+        for (const auto& item : GameManager::Instance().save->items)
+            rows.push_back({std::any(item), ItemManager::Instance().ItemNameWithColor(item.get()), item->itemLevel});
+        return rows;
+    });
+    std::shared_ptr<Item> picked;
+    Windows().ShowList(ListType::全部装备, [&](const std::any& value) { picked = std::any_cast<std::shared_ptr<Item>>(value); },
+                       {}, true);
+    driver->Tap(kList + "/Content/ZhenfaList/Content/ListItem0");
+    ASSERT_TRUE(driver->IsActive(kDialog));
+    EXPECT_EQ(Dialog().itemDialogType(), ItemDialogType::选择);
+    EXPECT_TRUE(driver->IsActive(kDialog + "/SelectBtn"));
+    EXPECT_FALSE(driver->IsActive(kDialog + "/BuyBtn"));
+    EXPECT_EQ(driver->TextOf(kDialog + "/Content"), ItemDialog::ItemText(*sword));
+    driver->Tap(kDialog + "/SelectBtn");
+    EXPECT_EQ(picked, std::static_pointer_cast<Item>(sword));
+    EXPECT_FALSE(driver->IsActive(kDialog));
+    EXPECT_FALSE(driver->IsActive(kList));
+}
+
+TEST_F(ItemDialogModes, LoadoutModeHandsTheEquipmentTypeToItsCallbacks) {
+    const auto sword = Sword();
+    std::vector<std::pair<std::string, EquipType>> calls;
+    ItemDialogShow(rect, sword, [&](EquipType t) { calls.emplace_back("change", t); },
+                   [&](EquipType t) { calls.emplace_back("remove", t); });
+    EXPECT_TRUE(driver->IsActive(kDialog + "/BtnBox/ChangeEquip"));
+    EXPECT_TRUE(driver->IsActive(kDialog + "/BtnBox/RemoveEquip"));
+    EXPECT_FALSE(driver->IsActive(kDialog + "/BtnBox/Sell"));
+    driver->Tap(kDialog + "/BtnBox/RemoveEquip");
+    EXPECT_FALSE(driver->IsActive(kDialog));
+    ItemDialogShow(rect, sword, [&](EquipType t) { calls.emplace_back("change", t); }, nullptr);
+    driver->Tap(kDialog + "/BtnBox/ChangeEquip");
+    EXPECT_EQ(calls, (std::vector<std::pair<std::string, EquipType>>{{"remove", sword->equipType},
+                                                                     {"change", sword->equipType}}));
+
+    // A later opening carries none of the earlier callbacks.
+    ItemDialogShow(rect, sword, ItemDialogType::更换武器);
+    driver->Tap(kDialog + "/BtnBox/ChangeEquip");
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(ItemDialogModes, LootModeShowsTextOnlyFromTheItemOrItsId) {
+    ItemDialogShow(rect, 10001);
+    EXPECT_EQ(Dialog().itemDialogType(), ItemDialogType::物品);
+    EXPECT_EQ(driver->TextOf(kDialog + "/Content"),
+              "<size=38>" + ItemManager::Instance().ItemNameWithColor(10001) + "</size>\n" +
+                  ItemManager::Instance().ItemDesc(10001, "\n"));
+    for (const char* button : {"/BtnBox", "/BuyBtn", "/SelectBtn", "/Lock"}) EXPECT_FALSE(driver->IsActive(kDialog + button));
+    const auto sword = Sword();
+    sword->isLocked = true;
+    ItemDialogShow(rect, sword, ItemDialogType::物品);
+    EXPECT_EQ(driver->TextOf(kDialog + "/Content"),
+              "<size=38>" + ItemManager::Instance().ItemNameWithColor(sword.get()) + "</size>\n" +
+                  ItemManager::Instance().EquipDesc(*sword));
+    EXPECT_FALSE(driver->IsActive(kDialog + "/Lock"));  // loot shows no lock mark
+}
+
+engine::InputEvent Pointer(engine::InputEvent::Kind kind, int finger, float x) {
+    engine::InputEvent event;
+    event.kind = kind;
+    event.pointerId = finger;
+    event.position = {x, 50.0f};
+    return event;
+}
+
+TEST_F(ItemDialogModes, ATwoFingerTouchLeavesItOpen) {
+    ItemDialogShow(rect, 10001);
+    driver->Frames(1);
+    for (int finger : {0, 1})
+        engine::Input::Push(Pointer(engine::InputEvent::Kind::PointerDown, finger, 50.0f + 100.0f * finger));
+    driver->Frames(1);
+    EXPECT_TRUE(driver->IsActive(kDialog));
+    for (int finger : {0, 1})
+        engine::Input::Push(Pointer(engine::InputEvent::Kind::PointerUp, finger, 50.0f + 100.0f * finger));
+    driver->Frames(1);
+    engine::Input::Push(Pointer(engine::InputEvent::Kind::PointerDown, 0, 50.0f));
+    driver->Frames(1);
+    EXPECT_FALSE(driver->IsActive(kDialog));
+}
+
+}  // namespace
