@@ -1,6 +1,7 @@
 #include "screens/roles/RoleOpeners.h"
 
 #include "core/WindowManager.h"
+#include "screens/roles/DiziWindow.h"
 #include "screens/roles/LevelUpWindow.h"
 #include "screens/roles/RoleSwitchWindow.h"
 #include "screens/roles/StatusWindow.h"
@@ -42,4 +43,8 @@ void ZhaoshiWindowShow(std::shared_ptr<Role> role) {
 void WuxueInfoShow(std::shared_ptr<Role> role, std::shared_ptr<Wuxue> wuxue) {
     if (auto* w = WindowManager::Instance().Window<WuxueInfoWindow>("WuxueInfoWindow"))
         w->Show(std::move(role), std::move(wuxue));
+}
+
+void DiziStatusWindowShow(std::shared_ptr<Dizi> dizi) {
+    if (auto* w = WindowManager::Instance().Window<DiziStatusWindow>("DiziStatusWindow")) w->Show(std::move(dizi));
 }

@@ -29,3 +29,7 @@ void ZhaoshiWindowShow(std::shared_ptr<Role> role);
 
 // WuxueInfoWindow.Show.
 void WuxueInfoShow(std::shared_ptr<Role> role, std::shared_ptr<Wuxue> wuxue);
+
+class Dizi;
+// DiziStatusWindow.Show.
+void DiziStatusWindowShow(std::shared_ptr<Dizi> dizi);

@@ -1,11 +1,13 @@
 #include "screens/roles/RoleScreens.h"
 
 #include "screens/roles/CreatePlayerWindow.h"
+#include "screens/roles/DiziWindow.h"
 #include "screens/roles/JueseWindow.h"
 #include "screens/roles/LevelUpWindow.h"
 #include "screens/roles/RoleLists.h"
 #include "screens/roles/RoleSwitchWindow.h"
 #include "screens/roles/StatusWindow.h"
+#include "screens/roles/WuxueLevelUpWindow.h"
 #include "screens/roles/WuxueWindow.h"
 #include "screens/roles/XinfaWindow.h"
 #include "screens/roles/ZhaoshiWindow.h"
@@ -17,6 +19,10 @@ void RegisterRoleScreens(engine::ComponentRegistry& registry) {
     registry.Register<AboutWindow>("AboutWindow");
     registry.Register<AddPointWindow>("AddPointWindow");
     registry.Register<CreatePlayerWindow>("CreatePlayerWindow");
+    registry.Register<DiziItem>("DiziItem");
+    registry.Register<DiziRenameWindow>("DiziRenameWindow");
+    registry.Register<DiziStatusWindow>("DiziStatusWindow");
+    registry.Register<DiziWindow>("DiziWindow");
     registry.Register<JueseWindow>("JueseWindow");
     registry.Register<LevelUpWindow>("LevelUpWindow");
     registry.Register<RecoverZhaoshiItem>("RecoverZhaoshiItem");
@@ -27,8 +33,10 @@ void RegisterRoleScreens(engine::ComponentRegistry& registry) {
     registry.Register<SwitchTalentItem>("SwitchTalentItem");
     registry.Register<TalentInfoWindow>("TalentInfoWindow");
     registry.Register<TalentWindow>("TalentWindow");
+    registry.Register<WuxueChuanshouWindow>("WuxueChuanshouWindow");
     registry.Register<WuxueInfoWindow>("WuxueInfoWindow");
     registry.Register<WuxueItem>("WuxueItem");
+    registry.Register<WuxueLevelUpWindow>("WuxueLevelUpWindow");
     registry.Register<WuxueRange>("WuxueRange");
     registry.Register<WuxueWindow>("WuxueWindow");
     registry.Register<XinfaWindow>("XinfaWindow");

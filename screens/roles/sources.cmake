@@ -1,6 +1,7 @@
 # Role, lineup and new-character screens.
 list(APPEND JH_SCREENS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CreatePlayerWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DiziWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JueseWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelUpWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoleLists.cpp
@@ -9,6 +10,7 @@ list(APPEND JH_SCREENS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RoleSwitchWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoleText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatusWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WuxueLevelUpWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WuxueWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/XinfaWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZhaoshiWindow.cpp

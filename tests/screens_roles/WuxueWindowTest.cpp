@@ -2,9 +2,11 @@
 
 #include "core/ColorManager.h"
 #include "core/EventText.h"
+#include "core/HoloUtils.h"
 #include "core/Param.h"
 #include "model/ItemManager.h"
 #include "model/RoleManager.h"
+#include "model/SaveManager.h"
 #include "model/WuxueManager.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/WuxueWindow.h"
@@ -170,6 +172,88 @@ TEST_F(WuxueTab, TeachingChecksTheManualBeforeTheMastersLevel) {
     Hero().Wuxues.back()->level = 4;
     driver->Tap(std::string(kInfo) + "/Content/LevelBtn");
     EXPECT_TRUE(RoleScreenTest::Shown(Kind::Error).empty());
+    EXPECT_TRUE(driver->IsActive(std::string(kInfo) + "/Windows/WuxueChuanshouWindow"));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kLevelUp = "Canvas/PromptLayer/Window/WuxueInfoWindow/Windows/WuxueLevelUpWindow";
+constexpr const char* kTeach = "Canvas/PromptLayer/Window/WuxueInfoWindow/Windows/WuxueChuanshouWindow";
+
+// The level-up and teaching windows over the detail pop-up.
+class WuxueSteps : public WuxueTab {
+protected:
+    // A table art of an attack kind with a stage that names a manual, or 0.
+    static int ArtWithManual() {
+        for (const auto& [id, data] : WuxueManager::Instance().WuxueDatas())
+            if (data->WuxueType != WuxueType::心法 && data->wuxueLevelUpStages && data->wuxueLevelUpStages->size() >= 9 &&
+                (*data->wuxueLevelUpStages)[1].mijiId > 0 && (*data->wuxueLevelUpStages)[8].mijiId > 0)
+                return id;
+        return 0;
+    }
+};
+
+TEST_F(WuxueSteps, HeroLevelUpSpendsTheStageAndClosesAtTheTop) {
+    const int id = ArtWithManual();
+    ASSERT_GT(id, 0);
+    auto art = Learn(Hero(), id, 9);
+    const WuxueLevelUpStage stage = WuxueManager::Instance().GetWuxueLevelUpStage(id, 9);
+    WuxueInfoShow(GameManager::Instance().Player(), art);
+    driver->Frames(1);
+    driver->Tap(std::string(kInfo) + "/Content/LevelBtn");
+    ASSERT_TRUE(driver->IsActive(kLevelUp));
+    const std::string name = WuxueManager::Instance().GetWuxueData(id).wuxueName;
+    EXPECT_EQ(driver->TextOf(std::string(kLevelUp) + "/Content/WuxueName"), name + " Lv9 => LvMax");
+    EXPECT_EQ(driver->TextOf(std::string(kLevelUp) + "/Content/Need/NeedMiji"),
+              ItemManager::Instance().ItemName(stage.mijiId) + "：" + HoloUtils::CountShow(0, 1));
+    driver->Tap(std::string(kLevelUp) + "/Content/LevelUpBtn");
+    EXPECT_THAT(RoleScreenTest::Shown(Kind::Error), ElementsAre(ItemManager::Instance().ItemName(stage.mijiId) + "数量不足"));
+    GameManager::Instance().AddItem(stage.mijiId, 1);
+    Hero().Experience = stage.experience - 1;
+    driver->Tap(std::string(kLevelUp) + "/Content/LevelUpBtn");
+    EXPECT_THAT(RoleScreenTest::Shown(Kind::Error), ElementsAre("经验值不足"));
+    Hero().Experience = stage.experience;
+    driver->Tap(std::string(kLevelUp) + "/Content/LevelUpBtn");
+    EXPECT_EQ(art->level, Param::wuxueLevelMax);
+    EXPECT_EQ(Hero().Experience, 0);
+    EXPECT_EQ(GameManager::Instance().GetItemCount(stage.mijiId), 0);
+    EXPECT_THAT(RoleScreenTest::Shown(Kind::Prompt), ElementsAre("升级成功", "当前武学已达到最高等级"));
+    EXPECT_FALSE(driver->IsActive(kLevelUp));
+    EXPECT_THAT(driver->TextOf(std::string(kInfo) + "/Content/WuxueName"), ::testing::EndsWith(" LvMax"));
+    EXPECT_TRUE(SaveManager::Instance().HasSave());
+}
+
+TEST_F(WuxueSteps, TeachingSpendsOneManualAndStopsAtTheMastersLevel) {
+    const int id = ArtWithManual();
+    ASSERT_GT(id, 0);
+    auto dizi = std::make_shared<Dizi>();
+    dizi->RoleName = "阿青";
+    dizi->roleId = RoleManager::Instance().RoleDatas().begin()->first;
+    S().dizis.push_back(dizi);
+    auto taught = Learn(*dizi, id, 2);
+    Learn(Hero(), id, 3);
+    const int mijiId = WuxueManager::Instance().GetWuxueLevelUpStage(id, 2).mijiId;
+    GameManager::Instance().AddItem(mijiId, 2);
+    WuxueInfoShow(dizi, taught);
+    driver->Frames(1);
+    driver->Tap(std::string(kInfo) + "/Content/LevelBtn");
+    ASSERT_TRUE(driver->IsActive(kTeach));
+    const std::string name = WuxueManager::Instance().WuxueName(id);
+    EXPECT_EQ(driver->TextOf(std::string(kTeach) + "/Content/Title"), name + " Lv2 => Lv3");
+    driver->Tap(std::string(kTeach) + "/Content/ChuanshouBtn");
+    EXPECT_EQ(taught->level, 3);
+    EXPECT_EQ(GameManager::Instance().GetItemCount(mijiId), 1);
+    EXPECT_THAT(RoleScreenTest::Shown(Kind::Text), ElementsAre(name + "等级提升"));
+    EXPECT_TRUE(driver->IsActive(kTeach));
+    EXPECT_EQ(driver->TextOf(std::string(kInfo) + "/Content/WuxueName"),
+              "【" + WuxueManager::WuxueTypeShortName(taught->WuxueType) + "】" + name + " Lv3");
+    const int nextManual = WuxueManager::Instance().GetWuxueLevelUpStage(id, 3).mijiId;
+    GameManager::Instance().AddItem(nextManual, 1);
+    driver->Tap(std::string(kTeach) + "/Content/ChuanshouBtn");
+    EXPECT_THAT(RoleScreenTest::Shown(Kind::Error), ElementsAre("掌门武学等级不足，无法传授"));
+    EXPECT_EQ(taught->level, 3);
 }
 
 }  // namespace

@@ -1,0 +1,254 @@
+#include "screens/roles/DiziWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/ColorManager.h"
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/HoloUtils.h"
+#include "core/Param.h"
+#include "core/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/Records.h"
+#include "model/RoleData.h"
+#include "model/RoleManager.h"
+#include "model/SaveManager.h"
+#include "model/TalentManager.h"
+#include "model/WuxueManager.h"
+#include "screens/roles/RoleOpeners.h"
+#include "screens/roles/RoleText.h"
+
+namespace {
+
+template <typename T>
+T* OptionalChild(engine::Object* root, const std::string& path) {
+    engine::Object* object = root ? root->Find(path) : nullptr;
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+struct AttrLine {
+    const char* path;
+    const char* label;
+    int RoleAttr::*field;
+};
+
+const AttrLine kAttrLines[16] = {
+    {"Shuxing/Hp", "生命：", &RoleAttr::hp},           {"Shuxing/Mp", "内力：", &RoleAttr::mp},
+    {"Shuxing/Atk", "外攻：", &RoleAttr::wgAtk},       {"Shuxing/Def", "外防：", &RoleAttr::wgDef},
+    {"Shuxing/PAtk", "内攻：", &RoleAttr::ngAtk},      {"Shuxing/PDef", "内防：", &RoleAttr::ngDef},
+    {"Shuxing/Hit", "命中：", &RoleAttr::hit},         {"Shuxing/Dodge", "闪避：", &RoleAttr::dodge},
+    {"Shuxing/Critical", "暴击：", &RoleAttr::critical}, {"Shuxing/Action", "行动：", &RoleAttr::action},
+    {"Point/Liliang", "力量：", &RoleAttr::liliang},   {"Point/Tipo", "体魄：", &RoleAttr::tipo},
+    {"Point/Neigong", "内功：", &RoleAttr::neigong},   {"Point/Zhenqi", "真气：", &RoleAttr::zhenqi},
+    {"Point/Shenfa", "身法：", &RoleAttr::shenfa},     {"Point/Qinggong", "轻功：", &RoleAttr::qinggong},
+};
+
+}  // namespace
+
+void DiziItem::Init() {
+    engine::Object* root = gameObject();
+    _info = RequireObject(root, "Info");
+    _pointIcon = RequireObject(root, "Info/PointIcon");
+    _null = RequireObject(root, "Null");
+    _diziName = RequireComponent<engine::Text>(root, "Info/ItemName");
+    _desc = RequireComponent<engine::Text>(root, "Info/Desc");
+    BindButton(root, "", [this] { DiziItemClick(); });
+}
+
+void DiziItem::Show(std::shared_ptr<Dizi> dizi) {
+    _dizi = std::move(dizi);
+    _info->SetActive(static_cast<bool>(_dizi));
+    _null->SetActive(!_dizi);
+    if (!_dizi) return;
+    const ColorManager& colors = ColorManager::Instance();
+    _pointIcon->SetActive(_dizi->qianneng > 0);
+    _diziName->SetText("Lv" + std::to_string(_dizi->Level) + " " + _dizi->RoleName);
+    _diziName->SetColor(colors.LevelColor(_dizi->roleLevel));
+    _desc->SetText(_dizi->RoleName + "<color=" + colors.GenderHtml(_dizi->Gender) + ">【" + GenderName(_dizi->Gender) +
+                   "】</color>");
+}
+
+void DiziItem::DiziItemClick() {
+    if (_dizi) DiziStatusWindowShow(_dizi);
+}
+
+void DiziWindow::Init() {
+    NormalWindow::Init();
+    engine::Object* root = gameObject();
+    _diziDesc = RequireComponent<engine::Text>(root, "Desc");
+    _diziItems = RequireObject(root, "Content")->GetComponentsInChildren<DiziItem>(true);
+    _pageText = RequireComponent<engine::Text>(root, "Page/PageCount");
+    _info = RequireComponent<engine::Text>(root, "Info");
+    _limit = static_cast<int>(_diziItems.size());
+    for (DiziItem* item : _diziItems) item->Init();
+    EventManager::Instance().AddListener(
+        EventText::DiziRefresh,
+        EventManager::Action(this, "DiziRefresh", [this](const std::string&, const std::any&) { Refresh(); }));
+    Hide();
+}
+
+void DiziWindow::Show() {
+    const GameManager& game = GameManager::Instance();
+    if (game.save)
+        _diziDesc->SetText("当前弟子人数：(" + std::to_string(game.save->dizis.size()) + " / " +
+                           std::to_string(game.DiziMaxCount()) + ")");
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void DiziWindow::Refresh() {
+    const GameManager& game = GameManager::Instance();
+    if (!game.save || _limit <= 0) return;
+    _totalPage = static_cast<int>(std::ceil(static_cast<double>(game.DiziMaxCount()) / _limit));
+    _currentPage = std::max(1, std::min(_currentPage, _totalPage));
+    _pageText->SetText(std::to_string(_currentPage) + " / " + std::to_string(_totalPage));
+    const auto& dizis = game.save->dizis;
+    for (int i = 0; i < _limit; ++i) {
+        const std::size_t index = static_cast<std::size_t>(i + _limit * (_currentPage - 1));
+        _diziItems[static_cast<std::size_t>(i)]->Show(index < dizis.size() ? dizis[index] : nullptr);
+    }
+    const int next = game.NextDiziLevel();
+    if (next >= 1)
+        _info->SetText("玩家等级达到<color=" + ColorManager::Instance().LevelColorHtml(Level::Level2) + ">" +
+                       std::to_string(next) + "</color>级后可多招募一名弟子");
+}
+
+void DiziRenameWindow::Init() {
+    engine::Object* root = gameObject();
+    _inputField = RequireComponent<engine::InputField>(root, "Content/Name/Input");
+    _text = RequireComponent<engine::Text>(root, "Content/OldName/Text");
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/Submit", [this] { Submit(); });
+    Hide();
+}
+
+void DiziRenameWindow::Show(std::shared_ptr<Dizi> dizi) {
+    _dizi = std::move(dizi);
+    if (_dizi) _text->SetText(_dizi->RoleName);
+    _inputField->SetText("");
+    gameObject()->SetActive(true);
+}
+
+void DiziRenameWindow::Submit() {
+    if (!_dizi) return;
+    const std::string name = TrimWhiteSpace(_inputField->text());
+    if (name.empty()) {
+        WindowManager::Instance().Error("请输入弟子名字");
+        return;
+    }
+    _dizi->RoleName = name;
+    EventManager::Instance().Emit(EventText::DiziStatusRefresh);
+    EventManager::Instance().Emit(EventText::DiziRefresh);
+    Hide();
+    SaveManager::Instance().Save();
+}
+
+void DiziStatusWindow::Init() {
+    engine::Object* root = gameObject();
+    _roleName = RequireComponent<engine::Text>(root, "Content/Title");
+    engine::Object* attrs = RequireObject(root, "Content/AttrContent");
+    _shenFen = RequireComponent<engine::Text>(attrs, "Shenfen");
+    _ziZhi = RequireComponent<engine::Text>(attrs, "Zizhi");
+    _gender = RequireComponent<engine::Text>(attrs, "Gender");
+    _wuXing = RequireComponent<engine::Text>(attrs, "Wuxing");
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "Talent" + std::to_string(i + 1);
+        _talents[i] = RequireComponent<engine::Text>(attrs, name);
+        BindButton(attrs, name, [this] {
+            if (_dizi) TalentShow(_dizi->RoleName, _dizi->TalentId, _dizi->TalentId2, _dizi->TalentId3, _dizi->TalentId4);
+        });
+    }
+    engine::Object* content = RequireObject(root, "Content/Content");
+    for (int i = 0; i < 16; ++i) _attrs[i] = RequireComponent<engine::Text>(content, kAttrLines[i].path);
+    _qianneng = RequireComponent<engine::Text>(content, "Point/Qianneng");
+    _xinFa = RequireComponent<engine::Text>(content, "Point/Xinfa");
+    _wuXue = RequireComponent<engine::Text>(content, "Point/Wuxue");
+    _pointIcon = RequireObject(root, "Content/BoxContent/加点/PointIcon");
+    BindButton(root, "Image", [this] { Close(); });
+    BindButton(root, "Content/CloseBtn", [this] { Close(); });
+    BindButton(root, "Content/BoxContent/加点", [this] { AddPointWindowShow(_dizi); });
+    BindButton(root, "Content/BoxContent/状态", [this] { StatusWindowShow(_dizi); });
+    BindButton(root, "Content/BoxContent/装备", [this] { EquipWindowShow(_dizi); });
+    BindButton(root, "Content/BoxContent/心法", [this] { XinfaWindowShow(_dizi); });
+    BindButton(root, "Content/BoxContent/招式", [this] { ZhaoshiWindowShow(_dizi); });
+    BindButton(root, "Content/BoxContent/改名", [this] {
+        if (_diziRenameWindow) _diziRenameWindow->Show(_dizi);
+    });
+    BindButton(root, "Content/BoxContent/武学", [this] {
+        if (_diziWuxueWindow) _diziWuxueWindow->Show(_dizi);
+    });
+    BindButton(root, "Content/BoxContent/悟性", [this] {
+        if (_diziWuxingWindow) _diziWuxingWindow->Show(_dizi);
+    });
+    BindButton(root, "Content/BoxContent/逐出师门", [this] { ZhuchuBtnClick(); });
+    _diziWuxueWindow = OptionalChild<DiziChildWindow>(root, "Windows/DiziWuxueWindow");
+    _diziWuxingWindow = OptionalChild<DiziChildWindow>(root, "Windows/DiziWuxingWindow");
+    _diziRenameWindow = RequireComponent<DiziRenameWindow>(root, "Windows/DiziRenameWindow");
+    if (_diziWuxueWindow) _diziWuxueWindow->Init();
+    if (_diziWuxingWindow) _diziWuxingWindow->Init();
+    _diziRenameWindow->Init();
+    EventManager::Instance().AddListener(
+        EventText::DiziStatusRefresh,
+        EventManager::Action(this, "DiziStatusRefresh", [this](const std::string&, const std::any&) { Refresh(); }));
+    Hide();
+}
+
+void DiziStatusWindow::Show(std::shared_ptr<Dizi> dizi) {
+    _dizi = std::move(dizi);
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void DiziStatusWindow::Refresh() {
+    if (!_dizi) return;
+    const Dizi& dizi = *_dizi;
+    const RoleManager& roles = RoleManager::Instance();
+    _roleName->SetText(dizi.RoleName + " Lv" +
+                       (dizi.Level == Param::MaxLevel ? std::string(" Max") : std::to_string(dizi.Level)));
+    const auto templ = roles.RoleDatas().find(dizi.roleId);
+    const RoleData* data = templ == roles.RoleDatas().end() ? nullptr : templ->second.get();
+    _shenFen->SetText("身份：" + (data ? data->RoleName : std::string()));
+    _ziZhi->SetText("资质：" + roles.ZizhiName(dizi.roleLevel));
+    _gender->SetText("性别：" + (data ? GenderName(data->Gender) : std::string()));
+    _wuXing->SetText("悟性：" + roles.ZhihuiTextWithColor(dizi.wuxing));
+    const int talentIds[4] = {dizi.TalentId, dizi.TalentId2, dizi.TalentId3, dizi.TalentId4};
+    for (int i = 0; i < 4; ++i)
+        _talents[i]->SetText("天赋" + std::to_string(i + 1) + "：" + TalentManager::Instance().TalentName(talentIds[i]));
+    const RoleAttr base = roles.RoleToBaseRoleAttr(dizi);
+    const RoleAttr all = roles.RoleToAllRoleAttr(dizi);
+    for (int i = 0; i < 16; ++i)
+        _attrs[i]->SetText(kAttrLines[i].label +
+                           HoloUtils::AttrValueText(all.*kAttrLines[i].field, base.*kAttrLines[i].field));
+    _qianneng->SetText("潜能：<color=#F39D34>" + std::to_string(dizi.qianneng) + "</color>");
+    _xinFa->SetText("心法：" +
+                    (dizi.CurrentXinfa ? WuxueManager::Instance().WuxueName(dizi.CurrentXinfa->wuxueId) : "无"));
+    _wuXue->SetText("所会武学：" + std::to_string(dizi.Wuxues.size()) + " / " + std::to_string(Param::DiziWuxueCountMax));
+    _pointIcon->SetActive(dizi.qianneng > 0);
+}
+
+void DiziStatusWindow::Close() {
+    EventManager::Instance().Emit(EventText::DiziRefresh);
+    Hide();
+}
+
+void DiziStatusWindow::ZhuchuBtnClick() {
+    if (!_dizi) return;
+    WindowManager::Instance().Confirm(
+        "是否将 " + RoleManager::Instance().RoleNameWithColor(*_dizi) + " 逐出师门?",
+        [this](const std::any& obj) {
+            const auto* dizi = std::any_cast<std::shared_ptr<Dizi>>(&obj);
+            if (dizi && *dizi) Zhuchu(*dizi);
+        },
+        std::any(_dizi), nullptr, "确定", "取消");
+}
+
+void DiziStatusWindow::Zhuchu(const std::shared_ptr<Dizi>& dizi) {
+    // the bag must take every piece the disciple wears, else nobody leaves and nothing is lost
+    if (!GameManager::Instance().RemoveDizi(dizi)) return;
+    WindowManager::Instance().Prompt("逐出师门成功");
+    Hide();
+    SaveManager::Instance().Save();
+    EventManager::Instance().Emit(EventText::DiziRefresh);
+}

@@ -1,0 +1,164 @@
+#include "screens/roles/WuxueLevelUpWindow.h"
+
+#include "core/ColorManager.h"
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/HoloUtils.h"
+#include "core/Param.h"
+#include "core/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/Records.h"
+#include "model/SaveManager.h"
+#include "model/WuxueManager.h"
+#include "screens/roles/RoleText.h"
+
+namespace {
+
+// The stage that leaves the art's level, or null when the table has none for it.
+const WuxueLevelUpStage* StageOf(const Wuxue& wuxue) {
+    const auto data = WuxueManager::Instance().WuxueDatas().Find(wuxue.wuxueId);
+    if (!data || !data->wuxueLevelUpStages || wuxue.level < 1 ||
+        wuxue.level > static_cast<int>(data->wuxueLevelUpStages->size()))
+        return nullptr;
+    return &(*data->wuxueLevelUpStages)[static_cast<std::size_t>(wuxue.level - 1)];
+}
+
+}  // namespace
+
+void WuxueLevelUpWindow::Init() {
+    engine::Object* root = gameObject();
+    const std::string scroll = "/Desc/ScrollView/Viewport/Content/Text";
+    _wuxueName = RequireComponent<engine::Text>(root, "Content/WuxueName");
+    _descCurrent = RequireComponent<engine::Text>(root, "Content/Info/CurrentInfo" + scroll);
+    _descNext = RequireComponent<engine::Text>(root, "Content/Info/NextInfo" + scroll);
+    _rangeCurrent = RequireComponent<WuxueRange>(root, "Content/Info/CurrentInfo/RangeCurrent");
+    _rangeNext = RequireComponent<WuxueRange>(root, "Content/Info/NextInfo/RangeNext");
+    _rangeCurrent->Init();
+    _rangeNext->Init();
+    _xinfaDesc = RequireComponent<engine::Text>(root, "Content/Info/XinfaDesc");
+    _mijiText = RequireComponent<engine::Text>(root, "Content/Need/NeedMiji");
+    _experienceText = RequireComponent<engine::Text>(root, "Content/Need/NeedExperience");
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Content/LevelUpBtn", [this] { LevelUpClick(); });
+    Hide();
+}
+
+void WuxueLevelUpWindow::Show(std::shared_ptr<Role>, std::shared_ptr<Wuxue> wuxue) {
+    _wuxue = std::move(wuxue);
+    gameObject()->SetActive(true);
+    Refresh();
+}
+
+std::string WuxueLevelUpWindow::LvText(int lv) {
+    return lv == Param::wuxueLevelMax ? std::string("LvMax") : "Lv" + std::to_string(lv);
+}
+
+void WuxueLevelUpWindow::Refresh() {
+    if (!_wuxue) return;
+    const WuxueManager& wuxues = WuxueManager::Instance();
+    const auto data = wuxues.WuxueDatas().Find(_wuxue->wuxueId);
+    if (!data) return;
+    if (WuxueManager::IsMaxLevel(_wuxue.get())) {
+        WindowManager::Instance().Prompt("当前武学已达到最高等级");
+        Hide();
+        return;
+    }
+    const int level = _wuxue->level;
+    _wuxueName->SetText(data->wuxueName + " " + LvText(level) + " => " + LvText(level + 1));
+    _descCurrent->SetText(wuxues.WuxueEffectText(_wuxue->wuxueId, level));
+    _descNext->SetText(wuxues.WuxueEffectText(_wuxue->wuxueId, level + 1));
+    if (data->WuxueType == WuxueType::心法) {
+        _rangeCurrent->Hide();
+        _rangeNext->Hide();
+        std::string levels;
+        const std::string colour = ColorManager::Instance().LevelColorHtml(Level::Level2);
+        for (int lv : wuxues.XinfaHasLevels(_wuxue->wuxueId))
+            levels += (levels.empty() ? "" : "，") + ("<color=" + colour + ">" + std::to_string(lv) + "</color>");
+        _xinfaDesc->SetText("心法属性变化等级：" + levels);
+        _xinfaDesc->gameObject()->SetActive(true);
+    } else {
+        _rangeCurrent->Show(wuxues.WuxueRangeType(_wuxue->wuxueId, level));
+        _rangeNext->Show(wuxues.WuxueRangeType(_wuxue->wuxueId, level + 1));
+        _xinfaDesc->gameObject()->SetActive(false);
+    }
+    const WuxueLevelUpStage* stage = StageOf(*_wuxue);
+    const GameManager& game = GameManager::Instance();
+    if (!stage || stage->mijiId <= 0)
+        _mijiText->SetText("");
+    else
+        _mijiText->SetText(ItemManager::Instance().ItemName(stage->mijiId) + "：" +
+                           HoloUtils::CountShow(game.GetItemCount(stage->mijiId), 1));
+    _experienceText->SetText("经验：" + HoloUtils::CountShow(game.Experience(), stage ? stage->experience : 0));
+}
+
+void WuxueLevelUpWindow::LevelUpClick() {
+    if (!_wuxue || !StageOf(*_wuxue)) {
+        if (_wuxue) WindowManager::Instance().Error("当前武学已达到最高等级");
+        return;
+    }
+    if (!GameManager::Instance().WuxueLevel(*_wuxue)) return;
+    WindowManager::Instance().Prompt("升级成功");
+    EventManager::Instance().Emit(EventText::WuxueInfoRefresh);
+    Refresh();
+    SaveManager::Instance().Save();
+}
+
+void WuxueChuanshouWindow::Init() {
+    engine::Object* root = gameObject();
+    _title = RequireComponent<engine::Text>(root, "Content/Title");
+    _itemDesc = RequireComponent<engine::Text>(root, "Content/ItemDesc");
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Content/ChuanshouBtn", [this] { ChuanshouBtn(); });
+    Hide();
+}
+
+void WuxueChuanshouWindow::Show(std::shared_ptr<Role> role, std::shared_ptr<Wuxue> wuxue) {
+    _dizi = std::move(role);
+    _wuxue = std::move(wuxue);
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void WuxueChuanshouWindow::Refresh() {
+    if (!_wuxue) return;
+    const int level = _wuxue->level;
+    _title->SetText(WuxueManager::Instance().WuxueName(_wuxue->wuxueId) + " Lv" + std::to_string(level) + " => Lv" +
+                    (level + 1 == Param::wuxueLevelMax ? std::string("Max") : std::to_string(level + 1)));
+    const WuxueLevelUpStage* stage = StageOf(*_wuxue);
+    if (!stage) {
+        _itemDesc->SetText("");
+        return;
+    }
+    _itemDesc->SetText(ItemManager::Instance().ItemName(stage->mijiId) + "：" +
+                       HoloUtils::CountShow(GameManager::Instance().GetItemCount(stage->mijiId), 1));
+}
+
+void WuxueChuanshouWindow::ChuanshouBtn() {
+    if (!_wuxue) return;
+    WindowManager& windows = WindowManager::Instance();
+    const WuxueLevelUpStage* stage = StageOf(*_wuxue);
+    // past the table's last stage there is nothing left to teach
+    if (!stage) {
+        windows.Error("当前武学已达到最高等级");
+        return;
+    }
+    GameManager& game = GameManager::Instance();
+    if (game.GetItemCount(stage->mijiId) <= 0) {
+        windows.Error(ItemManager::Instance().ItemNameWithColor(stage->mijiId) + "数量不足");
+        return;
+    }
+    const std::shared_ptr<Wuxue> master = game.GetPlayerWuxue(_wuxue->wuxueId);
+    if (!master || _wuxue->level >= master->level) {
+        windows.Error("掌门武学等级不足，无法传授");
+        return;
+    }
+    game.AddItem(stage->mijiId, -1);
+    _wuxue->level += 1;
+    windows.Text(WuxueManager::Instance().WuxueName(_wuxue->wuxueId) + "等级提升");
+    EventManager::Instance().Emit(EventText::WuxueInfoRefresh);
+    SaveManager::Instance().Save();
+    Refresh();
+}
