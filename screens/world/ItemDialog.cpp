@@ -71,8 +71,8 @@ void ItemDialog::Init() {
     bind("BuyBtn", [this] { BuyItem(); });
     bind("SelectBtn", [this] { SelectItem(); });
     bind("CloseBtn", [this] { Hide(); });
-    // The chooser's item modes open this dialog in its select mode.
     engine::Ref<ItemDialog> self(this);
+    // The chooser's item modes open this dialog in its select mode.
     ListWindow::SetItemSelectOpener(
         [self](const engine::Rect& formRect, const std::any& value, std::function<void(const std::any&)> select) {
             if (!self) return;
@@ -80,6 +80,14 @@ void ItemDialog::Init() {
                 if (select) select(std::any(item));
             });
         });
+    // The battle loot rows open it on equipment and pages themselves, on anything else by id.
+    JiaohuoItem::SetItemDialogOpener([self](const engine::Rect& formRect, const std::shared_ptr<Item>& item, int itemId) {
+        if (!self) return;
+        if (item)
+            self->Show(formRect, item, ItemDialogType::物品);
+        else
+            self->Show(formRect, itemId);
+    });
     Hide();
 }
 

@@ -1,3 +1,4 @@
+#include "battle/JiaohuoWindow.h"
 #include "core/ListWindow.h"
 #include "screens/world/ItemDialog.h"
 #include "screens/world/WorldOpeners.h"
@@ -81,6 +82,21 @@ TEST_F(ItemDialogModes, LootModeShowsTextOnlyFromTheItemOrItsId) {
               "<size=38>" + ItemManager::Instance().ItemNameWithColor(sword.get()) + "</size>\n" +
                   ItemManager::Instance().EquipDesc(*sword));
     EXPECT_FALSE(driver->IsActive(kDialog + "/Lock"));  // loot shows no lock mark
+}
+
+TEST_F(ItemDialogModes, LootRowsOpenItOnPiecesThemselvesAndOnOtherItemsById) {
+    engine::Object* row = engine::Instantiate("Prefabs/Battle/JiaohuoItem", engine::Object::FindRoot("Canvas"));
+    auto* loot = row->AddComponent<JiaohuoItem>();
+    loot->Init();
+    const auto sword = ItemManager::Instance().CreateShopEquip(30010);
+    loot->Show(sword);
+    loot->Inspect();
+    EXPECT_EQ(Dialog().itemDialogType(), ItemDialogType::物品);
+    EXPECT_EQ(Dialog().item(), std::static_pointer_cast<Item>(sword));
+    loot->Show(ItemManager::Instance().CreateNewItem(10001, 3));
+    loot->Inspect();
+    EXPECT_EQ(Dialog().item(), nullptr);
+    EXPECT_EQ(Dialog().ContentText(), ItemDialog::ItemText(10001));
 }
 
 engine::InputEvent Pointer(engine::InputEvent::Kind kind, int finger, float x) {
