@@ -343,3 +343,22 @@ TEST_F(StartupFake, ASaveThatNoLongerReadsIsNotUploadedForSupport) {
     EXPECT_EQ(LastMessage(WindowManager::MessageKind::Error), "当前数据无法调试");
     EXPECT_TRUE(SentTo("/Morvane/ErrorSaveUpload").empty());
 }
+
+TEST_F(StartupFake, ARestartWhileTheLoginIsPendingSendsNoSecondLogin) {
+    AnswerVersion("1");
+    BootToMenu();
+    MakeLocalSave();
+    driver->Tap("Canvas/Menu/EnterGame");
+    driver->Tap("Canvas/Menu/MoreBtn");
+    driver->Frames(2);
+    driver->Tap("Canvas/Menu/MoreWindow/Content/ReStartBtn");
+    ASSERT_TRUE(WindowManager::Instance().AnswerConfirm(true));
+    EXPECT_FALSE(SaveManager::Instance().HasSave());
+    ASSERT_EQ(SentTo("/Morvane/Login").size(), 1u);
+    const int loads = engine::SceneManager::Instance().loadCount();
+    fakeHttp->ReplyNext("200#0#0#0#0#0");
+    ASSERT_TRUE(RunUntil([this] { return MainShown(); }, 2.0));
+    driver->Frames(2);
+    EXPECT_EQ(engine::SceneManager::Instance().loadCount(), loads + 1);
+    EXPECT_TRUE(driver->IsActive("Canvas/PromptLayer/Window/CreatePlayerWindow"));
+}
