@@ -29,13 +29,16 @@ public:
 // and then loads "Scenes/Menu".
 class Boot : public engine::Component {
 public:
-    // The store service's client ID and token (settings).
+    // The store service's client ID (setting).
     static std::string StoroClientId();
+    // The store service's client token (setting, secret).
     static std::string StoroClientToken();
+    // The frame rate asked of the engine.
     static constexpr int targetFrameRate = 60;
 
     // Runs with the canvas right after it is made (the application puts the service views there).
     using CanvasHook = std::function<void(engine::Object* canvas)>;
+    // Installs the canvas hook (null removes it).
     static void SetCanvasHook(CanvasHook hook);
 
     // Registers every configuration table of the game with the registry, in start-up order.
@@ -48,15 +51,24 @@ public:
     static bool Started();
 
 private:
+    // Sets the store service up with the client ID and token and the compliance options; its callback only logs.
     void InitStoro();
+    // Sets the ad service up, turns its debug log on and requests the first video.
     void InitAdvoSDK();
     // Frame rate, persistent objects, managers and tables; false (dialog shown, logged) on a table fault.
     bool Init();
+    // Makes the kept "Camera" from its template.
     void LoadCamera();
+    // Makes the kept "Canvas" from its template, with the menu screen and the canvas hook's views.
     void LoadCanvas();
+    // Asks for the current account: present → StoroLoginSuccess, none → UserLogin, failure → dialog.
     static void StoroLogin();
+    // Interactive login with the scope "public_profile"; a cancel or failure quits the application.
     static void UserLogin();
+    // Stores the identity, starts the compliance check, sends the version check and loads the menu.
     static void StoroLoginSuccess(const std::string& openId, const std::string& unionId, const std::string& storoName);
+    // Posts the version check; a newer server version opens the store's update prompt.
     static void ApkUpdate();
+    // Loads "Scenes/Menu".
     static void EnterGame();
 };

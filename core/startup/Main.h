@@ -11,15 +11,21 @@ class Save;
 // or opens the new-character window and starts a new game on "GameStart".
 class Main : public engine::Component {
 public:
+    // Shows the game part; continues the local save or opens the new-character window.
     void Start() override;
 
     // The identity of the "GameStart" listener: the same for every Main, so it is subscribed once.
     static const void* GameStartListenerTarget();
 
 private:
+    // Installs the save, adds its player-made arts to the catalogue and enters the game.
     static void LoadSaveData(std::shared_ptr<Save> save);
+    // Enters the game on the first tab.
     static void GameStart();
+    // The "GameStart" listener: a new game from the CreatePlayerData payload, then the first tab.
     static void GameStart(const std::string& eventname, const std::any& udata);
+    // The server time: error → dialog; a number → daily reset check and "RefreshShoAdIcon".
     static void RefreshLixianAndAd(const std::string& err, const std::string& body);
+    // Resets the daily ads when the server's UTC+8 date is later than the last reset's.
     static void RefreshAd(int time);
 };

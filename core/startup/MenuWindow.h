@@ -13,6 +13,7 @@ class TiaoshiWindow;
 // Root component of "Scenes/Menu": shows the menu part of the canvas when the scene starts.
 class Menu : public engine::Component {
 public:
+    // WindowManager.ShowMenu.
     void Start() override;
 };
 
@@ -28,10 +29,15 @@ public:
     bool LoginPending() const { return _loginPending; }
 
 private:
+    // Sets the version text "当前版本：major.minor".
     void LoadMain();
+    // Opens the version history.
     void LogBtn();
+    // Opens the panel of further actions.
     void MoreBtn();
+    // Opens the support window (long press on "MoreBtn").
     void TiaoshiBtn();
+    // Error: dialog. Otherwise fields 1..5 become the entitlements (all or none) and the main scene loads.
     void EnterGameCallBack(const std::string& err, const std::string& body);
 
     engine::Text* _version = nullptr;
@@ -46,15 +52,23 @@ class MoreWindow : public UIWindow {
 public:
     // Keeps the menu window, binds the buttons and hides.
     void Init(MenuWindow* menuWindow);
+    // Shows the panel.
     void Show() override;
 
 private:
+    // Asks before a cloud load.
     void CloudBtn();
+    // Posts the cloud load with the account's open ID; without one, a dialog.
     void LoadCloud();
+    // "Null" and "Loaded" are toasts; a valid save replaces the state and logs in; anything else changes nothing.
     void CloudLoadCallBack(const std::string& err, const std::string& body);
+    // Asks before a restart.
     void ReStartBtn();
+    // Deletes the local save and logs in, so the main scene starts a new game.
     void ReStart();
+    // Starts the store authorisation.
     void ShouquanBtn();
+    // Store login; success stores the identity and says so, a failure is an error toast.
     void UserLogin();
 
     engine::Ref<MenuWindow> _menuWindow;
@@ -65,14 +79,19 @@ class TiaoshiWindow : public UIWindow {
 public:
     // Binds the input and buttons and hides.
     void Init() override;
+    // Shows the window.
     void Show() override;
     // Clears the input and hides.
     void Hide() override;
 
 private:
+    // Without a local save an error toast; otherwise posts the support code.
     void Submit();
+    // A refused code shows the server's message; an accepted one uploads the save's cloud form.
     void ErrorSaveCallBack(const std::string& err, const std::string& body);
+    // Success: the server's message as a toast and the window closes; else an error toast.
     void ErrorSaveUploadCallBack(const std::string& err, const std::string& body);
+    // The input text trimmed at both ends.
     std::string Code() const;
 
     engine::InputField* _inputField = nullptr;
