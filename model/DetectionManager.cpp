@@ -75,7 +75,10 @@ bool DetectionManager::Peifang(int itemId) const {
     for (const auto& need : recipe->needItems)
         if (game.GetItemCount(need.itemId) < need.itemCount) return Fail(items.ItemName(need.itemId) + " 数量不足");
     if (recipe->needJinqian > 0 && !PriceHeld(recipe->PriceType, recipe->needJinqian, "银两不足")) return false;
-    return ProductFits(recipe->makeItemId, recipe->needItems);
+    // The recipe itself is used up too, so its last copy frees its bag place.
+    std::vector<MakeNeedItem> taken = recipe->needItems;
+    taken.push_back({itemId, 1});
+    return ProductFits(recipe->makeItemId, taken);
 }
 
 bool DetectionManager::Gongfang(const MakeItemData& makeItemData) const {

@@ -154,4 +154,26 @@ TEST_F(Recipes, AFullBagRefusesUnlessThePillStacks) {
     EXPECT_EQ(Game().GetItemCount(70004), 1);
 }
 
+TEST_F(Recipes, AFullBagTakesTheLastCopyOfABlueprintButNotOneOfTwo) {
+    FillBag();
+    S().items[0] = ItemManager::Instance().CreateNewItem(70001, 2);
+    S().items[1] = ItemManager::Instance().CreateNewItem(20051, 10);
+    S().items[2] = ItemManager::Instance().CreateNewItem(20052, 4);
+    S().jinqian = 5000;
+    Window().Show(PeifangType::蓝图);
+    Choose(70001);
+    driver->Tap(kPeifang + "/Content/Btn");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"背包已满，无法获得物品"});
+    EXPECT_EQ(Game().GetItemCount(70001), 2);
+    EXPECT_EQ(Game().GetItemCount(20051), 10);
+    EXPECT_EQ(S().jinqian, 5000);
+
+    S().items[0]->itemCount = 1;
+    driver->Tap(kPeifang + "/Content/Btn");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(EquipCount(30013), 1);
+    EXPECT_EQ(Game().GetItemCount(70001), 0);
+    EXPECT_EQ(Window().peifangItemId(), 0);
+}
+
 }  // namespace
