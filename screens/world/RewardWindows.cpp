@@ -18,6 +18,7 @@
 #include "model/ItemManager.h"
 #include "model/JianghuManager.h"
 #include "model/SaveManager.h"
+#include "screens/roles/RoleOpeners.h"
 
 namespace {
 
@@ -402,7 +403,7 @@ void ZhaomuItem::Zhaomu(const std::any&) {
     GameManager& game = GameManager::Instance();
     const auto& dungeon = JianghuManager::Instance().AreaAs<DungeonData>(_areaId);
     game.AddShengwang(-dungeon.ZhaomuShengwang);
-    game.Zhaomu(_areaId);
+    DiziStatusWindowShow(game.Zhaomu(_areaId));
     WindowManager::Instance().Text("招募成功");
     SaveManager::Instance().Save();
 }
