@@ -1,5 +1,6 @@
 #include "screens/roles/RoleLists.h"
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <vector>
@@ -74,9 +75,27 @@ std::vector<ListItemData> EquipRows(const std::any& obj) {
     return rows;
 }
 
+// The hero's arts (or inner arts) that the disciple does not know, named in their grade colour.
+std::vector<ListItemData> TeachRows(const std::any& obj, bool xinfa) {
+    std::vector<ListItemData> rows;
+    const std::shared_ptr<Role> dizi = RoleOf(obj);
+    const auto& save = GameManager::Instance().save;
+    if (!dizi || !save || !save->player) return rows;
+    const auto& known = xinfa ? dizi->Xinfas : dizi->Wuxues;
+    for (const std::shared_ptr<Wuxue>& art : xinfa ? save->player->Xinfas : save->player->Wuxues) {
+        if (!art) continue;
+        const bool has = std::any_of(known.begin(), known.end(),
+                                     [&](const std::shared_ptr<Wuxue>& k) { return k && k->wuxueId == art->wuxueId; });
+        if (!has) AddArtRow(rows, *art);
+    }
+    return rows;
+}
+
 }  // namespace
 
 void InstallRoleListBuilders() {
+    ListWindow::SetListBuilder(ListType::传授武学, [](const std::any& obj) { return TeachRows(obj, false); });
+    ListWindow::SetListBuilder(ListType::传授心法, [](const std::any& obj) { return TeachRows(obj, true); });
     ListWindow::SetListBuilder(ListType::所学心法, XinfaRows);
     ListWindow::SetListBuilder(ListType::释放招式, AttackRows);
     ListWindow::SetListBuilder(ListType::治疗招式, HealRows);

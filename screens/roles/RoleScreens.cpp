@@ -2,6 +2,7 @@
 
 #include "screens/roles/CreatePlayerWindow.h"
 #include "screens/roles/DiziWindow.h"
+#include "screens/roles/DiziWuxueWindow.h"
 #include "screens/roles/JueseWindow.h"
 #include "screens/roles/LevelUpWindow.h"
 #include "screens/roles/RoleLists.h"
@@ -20,9 +21,13 @@ void RegisterRoleScreens(engine::ComponentRegistry& registry) {
     registry.Register<AddPointWindow>("AddPointWindow");
     registry.Register<CreatePlayerWindow>("CreatePlayerWindow");
     registry.Register<DiziItem>("DiziItem");
+    registry.Register<DiziReleaseItem>("DiziReleaseItem");
     registry.Register<DiziRenameWindow>("DiziRenameWindow");
     registry.Register<DiziStatusWindow>("DiziStatusWindow");
     registry.Register<DiziWindow>("DiziWindow");
+    registry.Register<DiziWuxingWindow>("DiziWuxingWindow");
+    registry.Register<DiziWuxueWindow>("DiziWuxueWindow");
+    registry.Register<DiziXinfaItem>("DiziXinfaItem");
     registry.Register<JueseWindow>("JueseWindow");
     registry.Register<LevelUpWindow>("LevelUpWindow");
     registry.Register<RecoverZhaoshiItem>("RecoverZhaoshiItem");

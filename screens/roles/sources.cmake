@@ -2,6 +2,7 @@
 list(APPEND JH_SCREENS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CreatePlayerWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiziWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DiziWuxueWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JueseWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelUpWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoleLists.cpp

@@ -2,11 +2,15 @@
 
 #include "core/ColorManager.h"
 #include "core/EventText.h"
+#include "core/HoloUtils.h"
+#include "core/ListWindow.h"
+#include "core/RandomSource.h"
 #include "core/Param.h"
 #include "model/ItemManager.h"
 #include "model/RoleManager.h"
 #include "model/SaveManager.h"
 #include "model/TalentManager.h"
+#include "model/WuxueManager.h"
 #include "screens/roles/DiziWindow.h"
 #include "screens/roles/RoleOpeners.h"
 #include "RoleScreenFixture.h"
@@ -174,6 +178,103 @@ TEST_F(Disciples, DismissalWithAFullBagKeepsTheDiscipleAndItsEquipment) {
     EXPECT_EQ(dizi->Wuqi, piece);
     EXPECT_TRUE(driver->IsActive(kSheet));
     EXPECT_TRUE(Shown(Kind::Prompt).empty());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kTeachArts = "Canvas/PromptLayer/Window/DiziStatusWindow/Windows/DiziWuxueWindow";
+constexpr const char* kInsight = "Canvas/PromptLayer/Window/DiziStatusWindow/Windows/DiziWuxingWindow";
+constexpr const char* kChooser = "Canvas/PromptLayer/Window/ListWindow";
+
+// The disciple's teaching and insight windows.
+class DiscipleGrowth : public Disciples {
+protected:
+    // The first table art of that kind whose first stage names a manual, or 0.
+    static int ArtWithFirstManual(bool xinfa) {
+        for (const auto& [id, data] : WuxueManager::Instance().WuxueDatas())
+            if ((data->WuxueType == WuxueType::心法) == xinfa && data->wuxueLevelUpStages &&
+                !data->wuxueLevelUpStages->empty() && (*data->wuxueLevelUpStages)[0].mijiId > 0)
+                return id;
+        return 0;
+    }
+    static std::vector<std::string> ChooserRows() {
+        std::vector<std::string> rows;
+        for (ListItem* row : WindowManager::Instance().Window<ListWindow>("ListWindow")->gameObject()->GetComponentsInChildren<ListItem>())
+            if (row->HasValue()) rows.push_back(row->gameObject()->Find("Text")->GetComponent<engine::Text>()->text());
+        return rows;
+    }
+};
+
+TEST_F(DiscipleGrowth, TeachingOffersOnlyUnknownArtsAndSpendsTheFirstManual) {
+    const int id = ArtWithFirstManual(false);
+    ASSERT_GT(id, 0);
+    auto dizi = AddDizi("阿青");
+    Hero().Wuxues.push_back(WuxueManager::Instance().CreateWuxue(id));
+    DiziStatusWindowShow(dizi);
+    driver->Frames(1);
+    driver->Tap(Sheet("Content/BoxContent/武学"));
+    ASSERT_TRUE(driver->IsActive(kTeachArts));
+    EXPECT_EQ(driver->TextOf(std::string(kTeachArts) + "/Content/WuxueDesc"), "所会武学（0 / 10）");
+    EXPECT_EQ(driver->TextOf(std::string(kTeachArts) + "/Content/WuxueList/Content/DiziReleaseItem0/Text"), "< 传授 >");
+    driver->Tap(std::string(kTeachArts) + "/Content/WuxueList/Content/DiziReleaseItem0");
+    EXPECT_EQ(driver->TextOf(std::string(kChooser) + "/Content/Title"), "传授武学");
+    EXPECT_THAT(ChooserRows(), ElementsAre(WuxueManager::Instance().GetWuxueData(id).wuxueName));
+    const int mijiId = WuxueManager::Instance().GetWuxueLevelUpStage(id, 1).mijiId;
+    driver->Tap(std::string(kChooser) + "/Content/ZhenfaList/Content/ListItem0");
+    EXPECT_THAT(Shown(Kind::Error), ElementsAre("秘籍" + ItemManager::Instance().ItemNameWithColor(mijiId) + "数量不足"));
+    EXPECT_TRUE(dizi->Wuxues.empty());
+
+    GameManager::Instance().AddItem(mijiId, 1);
+    driver->Tap(std::string(kTeachArts) + "/Content/WuxueList/Content/DiziReleaseItem0");
+    driver->Tap(std::string(kChooser) + "/Content/ZhenfaList/Content/ListItem0");
+    ASSERT_EQ(dizi->Wuxues.size(), 1u);
+    EXPECT_EQ(dizi->Wuxues[0]->level, 1);
+    EXPECT_EQ(GameManager::Instance().GetItemCount(mijiId), 0);
+    EXPECT_EQ(driver->TextOf(std::string(kTeachArts) + "/Content/WuxueDesc"), "所会武学（1 / 10）");
+    EXPECT_EQ(driver->TextOf(std::string(kTeachArts) + "/Content/WuxueList/Content/DiziReleaseItem0/Text"),
+              WuxueManager::Instance().WuxueNameWithColor(id));
+
+    driver->Tap(std::string(kTeachArts) + "/Content/WuxueList/Content/DiziReleaseItem1");
+    EXPECT_TRUE(ChooserRows().empty());  // the disciple knows every art the hero has
+    driver->Tap(std::string(kChooser) + "/Content/CloseBtn");
+    driver->Tap(std::string(kTeachArts) + "/Content/WuxueList/Content/DiziReleaseItem0");
+    EXPECT_TRUE(driver->IsActive("Canvas/PromptLayer/Window/WuxueInfoWindow"));
+    EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Window/WuxueInfoWindow/Content/LevelBtn/Text"), "传授");
+}
+
+TEST_F(DiscipleGrowth, InsightSpendsAFruitPerAttemptAndStopsAtTheTop) {
+    auto dizi = AddDizi("阿青");
+    DiziStatusWindowShow(dizi);
+    driver->Frames(1);
+    driver->Tap(Sheet("Content/BoxContent/悟性"));
+    ASSERT_TRUE(driver->IsActive(kInsight));
+    const int fruit = ItemManager::ZhihuiGuoItemId(0);
+    driver->Tap(std::string(kInsight) + "/Content/Btn");
+    EXPECT_THAT(Shown(Kind::Error), ElementsAre(ItemManager::Instance().ItemName(fruit) + " 数量不足"));
+    GameManager::Instance().AddItem(fruit, 1);
+    driver->Tap(std::string(kInsight) + "/Content/Btn");  // insight 0 always succeeds
+    EXPECT_EQ(dizi->wuxing, 1);
+    EXPECT_THAT(Shown(Kind::Prompt), ::testing::Contains("悟性提升成功 Lv0 => Lv1"));
+    EXPECT_EQ(driver->TextOf(std::string(kInsight) + "/Content/Guo"),
+              ItemManager::Instance().ItemNameWithColor(fruit) + "：" + HoloUtils::CountShow(0, 1));
+
+    dizi->wuxing = 1;
+    GameManager::Instance().AddItem(fruit, 1);
+    HoloUtils::SetRandomSource(std::make_shared<ScriptedRandomSource>(std::initializer_list<int>{95}));
+    driver->Tap(std::string(kInsight) + "/Content/Btn");  // 95 > 90: fails, the fruit is gone
+    EXPECT_EQ(dizi->wuxing, 1);
+    EXPECT_THAT(Shown(Kind::Error), ElementsAre("悟性提升失败"));
+    EXPECT_EQ(GameManager::Instance().GetItemCount(fruit), 0);
+
+    dizi->wuxing = Param::wuxingMax;
+    const int topFruit = ItemManager::ZhihuiGuoItemId(Param::wuxingMax);
+    GameManager::Instance().AddItem(topFruit, 1);
+    driver->Tap(std::string(kInsight) + "/Content/Btn");
+    EXPECT_THAT(Shown(Kind::Error), ElementsAre("当前悟性已达到上限"));
+    EXPECT_EQ(GameManager::Instance().GetItemCount(topFruit), 1);
+    HoloUtils::SetRandomSource(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+#include "screens/roles/DiziWuxueWindow.h"
+
+#include <string>
+
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/HoloUtils.h"
+#include "core/Param.h"
+#include "core/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/Records.h"
+#include "model/RoleManager.h"
+#include "model/SaveManager.h"
+#include "model/WuxueManager.h"
+#include "screens/roles/RoleOpeners.h"
+#include "screens/roles/RoleText.h"
+
+void DiziArtSlot::Init() {
+    _text = RequireComponent<engine::Text>(gameObject(), "Text");
+    BindButton(gameObject(), "", [this] { WuxueItemClick(); });
+}
+
+void DiziArtSlot::Show(int index, std::shared_ptr<Wuxue> wuxue) {
+    _index = index;
+    _wuxue = std::move(wuxue);
+    _text->SetText(_wuxue ? WuxueManager::Instance().WuxueNameWithColor(_wuxue->wuxueId) : "< 传授 >");
+}
+
+void DiziArtSlot::WuxueItemClick() {
+    if (_wuxue)
+        EventManager::Instance().Emit(EventText::DiziWuxueItemClick, std::any(_wuxue));
+    else
+        EventManager::Instance().Emit(EventText::DiziChuanshouWuxue, std::any(EmptyKind()));
+}
+
+WuxueType DiziReleaseItem::EmptyKind() const { return WuxueType::毒术; }
+WuxueType DiziXinfaItem::EmptyKind() const { return WuxueType::心法; }
+
+void DiziWuxueWindow::Init() {
+    engine::Object* root = gameObject();
+    _roleName = RequireComponent<engine::Text>(root, "Content/Title");
+    _wuxueDesc = RequireComponent<engine::Text>(root, "Content/WuxueDesc");
+    _xinfaDesc = RequireComponent<engine::Text>(root, "Content/XinfaDesc");
+    _diziReleaseItems = RequireObject(root, "Content/WuxueList/Content")->GetComponentsInChildren<DiziReleaseItem>(true);
+    _diziXinfaItems = RequireObject(root, "Content/XinfaList/Content")->GetComponentsInChildren<DiziXinfaItem>(true);
+    for (DiziReleaseItem* item : _diziReleaseItems) item->Init();
+    for (DiziXinfaItem* item : _diziXinfaItems) item->Init();
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    EventManager& events = EventManager::Instance();
+    events.AddListener(EventText::DiziWuxueItemClick,
+                       EventManager::Action(this, "DiziWuxueItemClick", [this](const std::string&, const std::any& d) {
+                           const auto* wuxue = std::any_cast<std::shared_ptr<Wuxue>>(&d);
+                           WuxueInfoShow(_dizi, wuxue ? *wuxue : nullptr);
+                       }));
+    events.AddListener(EventText::DiziChuanshouWuxue,
+                       EventManager::Action(this, "DiziChuanshouWuxue", [this](const std::string&, const std::any& d) {
+                           const auto* type = std::any_cast<WuxueType>(&d);
+                           const bool xinfa = type && *type == WuxueType::心法;
+                           WindowManager::Instance().ShowList(
+                               xinfa ? ListType::传授心法 : ListType::传授武学,
+                               [this](const std::any& obj) { ChuanshouCallBack(obj); }, std::any(std::shared_ptr<Role>(_dizi)), false,
+                               nullptr);
+                       }));
+    Hide();
+}
+
+void DiziWuxueWindow::Show(std::shared_ptr<Dizi> dizi) {
+    _dizi = std::move(dizi);
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void DiziWuxueWindow::Refresh() {
+    if (!_dizi) return;
+    const Dizi& dizi = *_dizi;
+    _roleName->SetText(dizi.RoleName);
+    _wuxueDesc->SetText("所会武学（" + std::to_string(dizi.Wuxues.size()) + " / " +
+                        std::to_string(Param::DiziWuxueCountMax) + "）");
+    _xinfaDesc->SetText("所会心法（" + std::to_string(dizi.Xinfas.size()) + " / " +
+                        std::to_string(Param::DiziXinfaCountMax) + "）");
+    for (std::size_t i = 0; i < _diziReleaseItems.size(); ++i)
+        _diziReleaseItems[i]->Show(static_cast<int>(i), i < dizi.Wuxues.size() ? dizi.Wuxues[i] : nullptr);
+    for (std::size_t i = 0; i < _diziXinfaItems.size(); ++i)
+        _diziXinfaItems[i]->Show(static_cast<int>(i), i < dizi.Xinfas.size() ? dizi.Xinfas[i] : nullptr);
+}
+
+void DiziWuxueWindow::ChuanshouCallBack(const std::any& obj) {
+    const int* wuxueId = std::any_cast<int>(&obj);
+    if (!_dizi || !wuxueId) return;
+    const auto data = WuxueManager::Instance().WuxueDatas().Find(*wuxueId);
+    // an art without level-up stages (an invented one) names no manual and cannot be passed on
+    if (!data || !data->wuxueLevelUpStages || data->wuxueLevelUpStages->empty()) return;
+    const int mijiId = WuxueManager::Instance().GetWuxueLevelUpStage(*wuxueId, 1).mijiId;
+    GameManager& game = GameManager::Instance();
+    if (game.GetItemCount(mijiId) <= 0) {
+        WindowManager::Instance().Error("秘籍" + ItemManager::Instance().ItemNameWithColor(mijiId) + "数量不足");
+        return;
+    }
+    game.AddItem(mijiId, -1);
+    game.LearnWuxue(*_dizi, *wuxueId);
+    Refresh();
+    SaveManager::Instance().Save();
+}
+
+void DiziWuxingWindow::Init() {
+    engine::Object* root = gameObject();
+    _roleName = RequireComponent<engine::Text>(root, "Content/Title");
+    _itemName = RequireComponent<engine::Text>(root, "Content/Guo");
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/Btn", [this] { BtnClick(); });
+    Hide();
+}
+
+void DiziWuxingWindow::Show(std::shared_ptr<Dizi> dizi) {
+    _dizi = std::move(dizi);
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void DiziWuxingWindow::Refresh() {
+    _roleName->SetText("");
+    _itemName->SetText("");
+    if (!_dizi) return;
+    const RoleManager& roles = RoleManager::Instance();
+    _roleName->SetText(roles.RoleNameWithColor(*_dizi) + "： 悟性 " + roles.ZhihuiTextWithColor(_dizi->wuxing));
+    const int fruit = ItemManager::ZhihuiGuoItemId(_dizi->wuxing);
+    _itemName->SetText(ItemManager::Instance().ItemNameWithColor(fruit) + "：" +
+                       HoloUtils::CountShow(GameManager::Instance().GetItemCount(fruit), 1));
+}
+
+void DiziWuxingWindow::BtnClick() {
+    if (!_dizi) return;
+    const int fruit = ItemManager::ZhihuiGuoItemId(_dizi->wuxing);
+    GameManager& game = GameManager::Instance();
+    WindowManager& windows = WindowManager::Instance();
+    if (game.GetItemCount(fruit) <= 0) {
+        windows.Error(ItemManager::Instance().ItemName(fruit) + " 数量不足");
+        return;
+    }
+    if (_dizi->wuxing >= Param::wuxingMax) {
+        windows.Error("当前悟性已达到上限");
+        return;
+    }
+    game.AddItem(fruit, -1);
+    if (HoloUtils::IsInRate(RoleManager::Instance().WuxingLevelUpRate(_dizi->wuxing))) {
+        const int old = _dizi->wuxing;
+        game.AddWuxing(*_dizi);
+        windows.Prompt("悟性提升成功 Lv" + std::to_string(old) + " => Lv" + std::to_string(_dizi->wuxing));
+    } else {
+        windows.Error("悟性提升失败");
+    }
+    Refresh();
+    SaveManager::Instance().Save();
+}

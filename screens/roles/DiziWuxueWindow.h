@@ -1,0 +1,82 @@
+#pragma once
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "engine/Widgets.h"
+#include "model/WuxueData.h"
+#include "screens/roles/DiziWindow.h"
+
+class Wuxue;
+
+// One slot of a disciple's arts: a filled slot opens the art's detail, an empty one the teaching.
+class DiziArtSlot : public engine::Component {
+public:
+    // Finds "Text", binds the slot's click.
+    void Init();
+    // Keeps the position and the art (or null) and writes the text.
+    void Show(int index, std::shared_ptr<Wuxue> wuxue);
+    // Emits "DiziWuxueItemClick" with the art, or "DiziChuanshouWuxue" with the slot's kind.
+    void WuxueItemClick();
+    const std::shared_ptr<Wuxue>& wuxue() const { return _wuxue; }
+
+protected:
+    // The kind sent by an empty slot.
+    virtual WuxueType EmptyKind() const = 0;
+
+private:
+    int _index = 0;
+    std::shared_ptr<Wuxue> _wuxue;
+    engine::Text* _text = nullptr;
+};
+
+// A slot of the disciple's martial arts.
+class DiziReleaseItem : public DiziArtSlot {
+protected:
+    WuxueType EmptyKind() const override;
+};
+
+// A slot of the disciple's inner arts.
+class DiziXinfaItem : public DiziArtSlot {
+protected:
+    WuxueType EmptyKind() const override;
+};
+
+// The disciple's arts in two columns; an empty slot passes one of the hero's arts on for a manual.
+class DiziWuxueWindow : public DiziChildWindow {
+public:
+    // Binds the texts and both columns, listens to the two slot events; hides.
+    void Init() override;
+    // Keeps the disciple, refreshes, activates.
+    void Show(std::shared_ptr<Dizi> dizi) override;
+    // Title, count lines and slots.
+    void Refresh();
+    // Spends the first stage's manual and teaches the art at level 1; saves.
+    void ChuanshouCallBack(const std::any& obj);
+
+private:
+    std::shared_ptr<Dizi> _dizi;
+    engine::Text* _roleName = nullptr;
+    engine::Text* _wuxueDesc = nullptr;
+    engine::Text* _xinfaDesc = nullptr;
+    std::vector<DiziReleaseItem*> _diziReleaseItems;
+    std::vector<DiziXinfaItem*> _diziXinfaItems;
+};
+
+// Raises a disciple's insight one step for an insight fruit and a chance roll.
+class DiziWuxingWindow : public DiziChildWindow {
+public:
+    // Binds the two lines, the backdrop and the raise button; hides.
+    void Init() override;
+    // Keeps the disciple, refreshes, activates.
+    void Show(std::shared_ptr<Dizi> dizi) override;
+    // The insight line and the fruit line.
+    void Refresh();
+    // One attempt: checks the fruit and the top, spends a fruit, rolls; saves.
+    void BtnClick();
+
+private:
+    std::shared_ptr<Dizi> _dizi;
+    engine::Text* _roleName = nullptr;
+    engine::Text* _itemName = nullptr;
+};
