@@ -14,10 +14,10 @@ class Rewards : public WorldScreensTest {
 protected:
     void SetUp() override {
         WorldScreensTest::SetUp();
-        // The owning tabs of the other screen folders are stand-ins here: initialise directly.
+        // The character tab is a stand-in here: its sub-windows are initialised directly. The
+        // recruiting list belongs to the world tab, which initialised it.
         Daily().Init();
         Code().Init();
-        Zhaomu().Init();
         EventManager::Instance().AddListener(EventText::RefreshShoAdIcon,
                                              EventManager::Action(this, "count", [this](const std::string&, const std::any&) { ++adIcon; }));
         EventManager::Instance().AddListener(EventText::RefreshJueseWindow,
@@ -131,7 +131,9 @@ TEST_F(Rewards, ServerRepliesGrantTheirEntriesInOrder) {
 }
 
 TEST_F(Rewards, RecruitingTestsTheCapThenTheReputationThenAsks) {
-    Zhaomu().Show();
+    Windows().GameLayerShow(GameLayerType::江湖);
+    driver->Tap("Canvas/Main/GameLayer/JianghuWindow/BoxContent/Zhaomu");
+    EXPECT_TRUE(driver->IsActive(kZhaomu));
     EXPECT_TRUE(driver->IsActive(kZhaomu + "/Content/Prompt"));
     const DungeonData* site = nullptr;
     for (const auto& [id, area] : JianghuManager::Instance().AreaDatas())
