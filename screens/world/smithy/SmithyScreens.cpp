@@ -9,6 +9,8 @@
 #include "model/GameManager.h"
 #include "model/ItemData.h"
 #include "model/ItemManager.h"
+#include "model/TalentManager.h"
+#include "screens/world/smithy/MenpaiWindow.h"
 #include "screens/world/smithy/ZhujianWindow.h"
 
 namespace {
@@ -52,6 +54,17 @@ void InstallSmithyListBuilders() {
     ListWindow::SetListBuilder(ListType::鉴定装备, [](const std::any&) {
         return BagRows<EquipItem>([](const EquipItem& item) { return item.identifyType == IdentifyType::未鉴定; });
     });
+    ListWindow::SetListBuilder(ListType::天赋列表, [](const std::any&) {
+        std::vector<ListItemData> rows;
+        const auto& save = GameManager::Instance().save;
+        if (!save) return rows;
+        const TalentManager& talents = TalentManager::Instance();
+        for (int id : save->juexingTalentIds) {
+            std::shared_ptr<const TalentData> data = talents.TalentDatas().Find(id);
+            rows.push_back({std::any(id), talents.TalentNameWithColor(id), data ? data->talentLevel : Level::Level1});
+        }
+        return rows;
+    });
     ListWindow::SetListBuilder(ListType::宝石, [](const std::any&) {
         return BagRows<MaterialItem>([](const MaterialItem&) { return true; }, true);
     });
@@ -60,12 +73,19 @@ void InstallSmithyListBuilders() {
 }  // namespace
 
 void RegisterSmithyScreens(engine::ComponentRegistry& registry) {
+    registry.Register<CreateMenpaiConsumeWindow>("CreateMenpaiConsumeWindow");
+    registry.Register<CreateMenpaiWindow>("CreateMenpaiWindow");
     registry.Register<DakongWindow>("DakongWindow");
     registry.Register<DuanzaoItem>("DuanzaoItem");
     registry.Register<DuanzaoWindow>("DuanzaoWindow");
     registry.Register<JiandingWindow>("JiandingWindow");
+    registry.Register<JuexingWindow>("JuexingWindow");
+    registry.Register<MenpaiWindow>("MenpaiWindow");
     registry.Register<PeifangWindow>("PeifangWindow");
     registry.Register<QianghuaWindow>("QianghuaWindow");
+    registry.Register<SwitchTalentWindow>("SwitchTalentWindow");
+    registry.Register<TalentDialogWindow>("TalentDialogWindow");
+    registry.Register<TalentJuexingItem>("TalentJuexingItem");
     registry.Register<XiangqianWindow>("XiangqianWindow");
     registry.Register<XilianWindow>("XilianWindow");
     registry.Register<ZhujianWindow>("ZhujianWindow");

@@ -1,5 +1,6 @@
-# The smithy hub with its strengthening, socket, inlay and identification windows, and the recipe window.
+# The sect founding and hub with talent awakening and slots; the smithy hub with its strengthening, socket, inlay and identification windows, and the recipe window.
 list(APPEND JH_SCREENS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/MenpaiWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PeifangWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SmithyScreens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZhujianWindow.cpp)
