@@ -234,8 +234,13 @@ void ItemDialog::Place(float h) {
         top = std::max(y, h);
     else
         top = std::min(y + h, static_cast<float>(screenHeight));
+    // Kept inside the screen's width, so a control at an edge does not push the text off screen.
+    const engine::RectTransform* canvas = WindowManager::Instance().CanvasRectTransform();
+    const float screenWidth = canvas ? canvas->size().x : 1080.0f;
+    const float pivotX = rectTransform().pivot().x;
+    const float left = std::clamp(x - 200.0f - pivotX * kDialogWidth, 0.0f, std::max(0.0f, screenWidth - kDialogWidth));
     const engine::Vector3 position = rectTransform().position();
-    rectTransform().SetPosition({x - 200.0f, top, position.z});
+    rectTransform().SetPosition({left + pivotX * kDialogWidth, top, position.z});
 }
 
 void ItemDialog::UseItem() {

@@ -130,12 +130,14 @@ TEST_F(Bag, AManualTeachesItsArtOnce) {
 
 TEST_F(Bag, TouchesOutsideCloseTheDialogButFilledSlotsReopenIt) {
     Add(20001, 1);
-    const auto second = Add(20050, 1);
+    Add(20001, 2);
+    Add(20001, 3);
+    const auto fourth = Add(20050, 1);
     OpenTab();
     driver->Tap(Slot(0));
-    driver->Tap(Slot(1));
+    driver->Tap(Slot(3));
     EXPECT_TRUE(driver->IsActive(kDialog));
-    EXPECT_EQ(Dialog().item(), second);
+    EXPECT_EQ(Dialog().item(), fourth);
     driver->Tap(Slot(19));  // empty
     EXPECT_FALSE(driver->IsActive(kDialog));
 }
@@ -158,6 +160,11 @@ TEST_F(Bag, TheDialogSitsBesideTheControlWithinTheScreen) {
         EXPECT_FLOAT_EQ(Dialog().rectTransform().position().x, 400.0f);
         EXPECT_FLOAT_EQ(Dialog().rectTransform().size().x, 440.0f);
     }
+    // Near an edge of the screen it stays whole on the screen.
+    Dialog().Show(engine::Rect{0, 900, 100, 100}, stone, ItemDialogType::背包);
+    EXPECT_FLOAT_EQ(Dialog().rectTransform().WorldRect().x, 0.0f);
+    Dialog().Show(engine::Rect{1000, 900, 80, 100}, stone, ItemDialogType::背包);
+    EXPECT_FLOAT_EQ(Dialog().rectTransform().WorldRect().xMax(), 1080.0f);
 }
 
 TEST_F(Bag, SortPutsTheHighestGradeFirstOnPageOne) {
