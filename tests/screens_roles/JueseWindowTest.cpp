@@ -3,9 +3,11 @@
 #include "core/ColorManager.h"
 #include "core/EventText.h"
 #include "core/HoloUtils.h"
+#include "core/HttpUtils.h"
 #include "core/Param.h"
 #include "model/ExperienceManager.h"
 #include "model/SaveManager.h"
+#include "platform/HttpClient.h"
 #include "screens/roles/JueseWindow.h"
 #include "screens/roles/LevelUpWindow.h"
 #include "RoleScreenFixture.h"
@@ -160,6 +162,33 @@ TEST_F(JueseTab, SaveUploadAboutAndCultivationBoxes) {
     driver->Tap(Tab("BoxContent/修为"));
     EXPECT_EQ(driver->TextOf("Canvas/Main/WindowLayer/Juese/XiuweiWindow/Content/Xiuwei/Dushu"), "毒术：0");
     EXPECT_TRUE(driver->IsActive("Canvas/Main/WindowLayer/Juese/XiuweiWindow"));
+}
+
+TEST_F(JueseTab, DailyRewardsOpenOnlyOnAWholeServerTime) {
+    auto http = std::make_shared<platform::FakeHttpClient>();
+    HttpUtils::SetClient(http);
+    const std::string daily = "Canvas/Main/WindowLayer/Juese/EveryDayWindow";
+    struct Case {
+        bool fail;
+        const char* reply;
+        bool opens;
+    };
+    const Case cases[] = {{true, "connection refused", false}, {false, "12ab", false}, {false, "", false},
+                          {false, "1767139200", true}};
+    for (const Case& c : cases) {
+        driver->Tap(Tab("BoxContent/每日"));  // every click asks the server anew
+        ASSERT_EQ(http->Unanswered(), 1u) << c.reply;
+        EXPECT_NE(http->NextUnanswered().url.find("/Common/Time"), std::string::npos);
+        if (c.fail)
+            http->FailNext(c.reply);
+        else
+            http->ReplyNext(c.reply);
+        HttpUtils::Poll();
+        driver->Frames(1);
+        EXPECT_EQ(driver->IsActive(daily), c.opens) << c.reply;
+        EXPECT_TRUE(Messages().empty() || c.opens) << c.reply;  // a failure tells the player nothing
+    }
+    HttpUtils::SetClient(nullptr);
 }
 
 }  // namespace
