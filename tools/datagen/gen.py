@@ -502,7 +502,7 @@ def art_level(tier):
 
 # Wild and bandit templates (no sect), tier by region
 WILD = [
-    (101, "山贼", 0, 700, 900, [], WQ_DAO, [1201], 0), (102, "野狼", 0, 600, 800, [38], None, [1001], 0),
+    (101, "山贼", 0, 700, 900, [], WQ_DAO, [], 0), (102, "野狼", 0, 600, 800, [], None, [], 0),
     (103, "山贼头目", 0, 800, 1000, [2], WQ_DAO, [1201, 1202], 1), (104, "水寇", 0, 750, 950, [], WQ_DAO, [1202], 1),
     (105, "毒蛇", 1, 700, 900, [9], None, [1701], 1), (106, "黑风寨主", 0, 900, 1100, [2, 8], WQ_DAO, [1202, 1203], 2),
     (107, "猛虎", 0, 800, 1000, [38, 3], None, [1002], 2), (108, "采花贼", 0, 800, 1000, [6], WQ_ANQI, [1501, 1502], 2),
@@ -562,7 +562,7 @@ WILD_MENPAI = {103: 4, 106: 8, 109: 5, 110: 6, 111: 8, 112: 8, 113: 6, 115: 6, 1
 
 
 def enemy(rid, level, boss=False, menpai=None):
-    total = 6 + int(3.6 * level)
+    total = 6 + int(3.6 * (level - 1))
     if boss:
         total = int(total * 1.25)
     # split the points by the template's leaning
@@ -573,7 +573,7 @@ def enemy(rid, level, boss=False, menpai=None):
     prim = [max(1, total * w // s) for w in weights]
     exp = 4 + level * 3 + (level * 6 if boss else 0)
     silver = 3 + level * 2 + (level * 5 if boss else 0)
-    hp = level * 8 + (level * 25 if boss else 0)
+    hp = level * (5 if level <= 5 else 8) + (level * (10 if level <= 10 else 25) if boss else 0)
     if menpai is None:
         menpai = ROLE_MENPAI.get(rid, WILD_MENPAI.get(rid, 0))
     return "[".join(str(v) for v in [rid, level, exp, silver] + prim + [menpai, hp])
@@ -625,7 +625,7 @@ def manuals_for(grade):
 
 # Dungeons per region: (name, steps, count range, recruit shengwang, entry item, boss template(s))
 DUNGEON_PLAN = {
-    1: [("后山树林", 3, (1, 2), 0, 0, [102]), ("黑风寨", 4, (1, 3), 100, 0, [106, 103]),
+    1: [("后山树林", 3, (1, 1), 0, 0, [102]), ("黑风寨", 4, (1, 2), 100, 0, [106, 103]),
         ("幽篁秘径", 3, (2, 3), 0, 20030, [108])],
     2: [("落霞古道", 4, (2, 3), 200, 0, [109]), ("猛虎岭", 3, (2, 3), 0, 0, [107, 107]),
         ("铁掌峰", 5, (2, 4), 300, 0, [301, 213])],
@@ -673,7 +673,8 @@ for r, name, grade, enter in REGIONS:
             dl = 0
             steps = 1
             ordinary = enemy(115, 95)
-        boss_cells = {4: enemy(bosses[0], lv + 4, boss=True)}
+        boss_lv = lv + 2 + k if r == 1 else lv + 4  # the first region's bosses stay within reach
+        boss_cells = {4: enemy(bosses[0], boss_lv, boss=True)}
         if len(bosses) > 1:
             boss_cells[1] = enemy(bosses[1], lv + 2)
             boss_cells[7] = enemy(bosses[1], lv + 2)
