@@ -78,7 +78,11 @@ void AboutWindow::Init() {
 }
 
 void AboutWindow::Show() {
-    _version->SetText("v" + std::to_string(Param::MajorVersion) + "." + std::to_string(Param::MinorVersion));
+    std::string version = "v";
+    version += std::to_string(Param::MajorVersion);
+    version += '.';
+    version += std::to_string(Param::MinorVersion);
+    _version->SetText(version);
     _uID->SetText("UID:" + GameManager::Instance().OpenId);
     gameObject()->SetActive(true);
 }
