@@ -8,6 +8,7 @@
 #include "core/Param.h"
 #include "core/startup/Boot.h"
 #include "core/startup/StartupComponents.h"
+#include "screens/world/RewardWindows.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -69,6 +70,7 @@ engine::Object* ScreenLayer(engine::Object* canvas, const std::string& name) {
 // Installs the settings and the desktop stand-ins of the store account and ad services.
 void ConfigureGame(const platform::Settings& settings) {
     Param::SetSettings(settings);
+    CodeWindow::SetCodes(settings.GiftCodes());
     RunServices& services = Services();
     services.folder = std::make_unique<platform::DataFolder>(settings.DataFolderPath());
     services.store = std::make_shared<platform::DesktopStoreService>(*services.folder, settings.StoroLoginPrompt());

@@ -60,6 +60,13 @@ Settings Settings::FromJsonText(std::string_view text) {
     ReadString(doc, "advo_video_ad_id", s.advoVideoAdId_);
     ReadBool(doc, "advo_no_fill", s.advoNoFill_);
     ReadString(doc, "chat_group_link", s.chatGroupLink_);
+    if (auto it = doc.find("gift_codes"); it != doc.end()) {
+        if (!it->is_array()) throw PlatformError("Settings: \"gift_codes\" must be a list of texts");
+        for (const auto& code : *it) {
+            if (!code.is_string()) throw PlatformError("Settings: \"gift_codes\" must be a list of texts");
+            s.giftCodes_.push_back(code.get<std::string>());
+        }
+    }
     ReadString(doc, "cloud_upload_key", s.cloudUploadKey_);
     std::string folder;
     ReadString(doc, "data_folder", folder);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +22,7 @@ namespace platform {
 //   "data_folder"            persistent folder; empty means DataFolder::DefaultRoot()
 //   "font"                   TrueType font file for the Chinese texts
 //   "http_timeout_seconds"   number > 0, time limit of one HTTP request (default 15)
+//   "gift_codes"             the built-in one-time gift codes, in pack order (default none)
 class Settings {
 public:
     // Built-in defaults: local server URL, empty secrets, 15 s timeout, the WenQuanYi font.
@@ -57,6 +59,8 @@ public:
     bool AdvoNoFill() const { return advoNoFill_; }
     // Chat-group link shown by the character tab.
     const std::string& ChatGroupLink() const { return chatGroupLink_; }
+    // The built-in gift codes; position n - 1 redeems pack n.
+    const std::vector<std::string>& GiftCodes() const { return giftCodes_; }
     // The constant appended to the cloud-upload token (secret).
     const std::string& CloudUploadKey() const { return cloudUploadKey_; }
     // The persistent data folder (DataFolder::DefaultRoot() when the setting is empty).
@@ -81,6 +85,7 @@ private:
     std::string advoVideoAdId_;
     bool advoNoFill_ = false;
     std::string chatGroupLink_;
+    std::vector<std::string> giftCodes_;
     std::string cloudUploadKey_;
     std::filesystem::path dataFolder_;
     std::string font_;

@@ -82,7 +82,7 @@ std::optional<int> ParseInt(const std::string& s) {
 }
 
 std::vector<std::string>& CodeSetting() {
-    static std::vector<std::string> codes = CodeWindow::DefaultCodes();
+    static std::vector<std::string> codes;
     return codes;
 }
 
@@ -200,12 +200,6 @@ void QiandaoWindow::QiandaoBtn() {
 
 // ---------------------------------------------------------------------------------------------
 // Gift codes
-
-const std::vector<std::string>& CodeWindow::DefaultCodes() {
-    static const std::vector<std::string> codes = {"Qp7rTm", "Wk3sGv", "Hb8xLc", "Zf2nPq",
-                                                   "Mt6yRd", "Gs9kVa", "Xe5wBh", "Ud4jCn"};
-    return codes;
-}
 
 void CodeWindow::SetCodes(std::vector<std::string> codes) { CodeSetting() = std::move(codes); }
 

@@ -79,9 +79,8 @@ private:
 // The gift-code input: built-in one-time packs, any other code redeemed through the server.
 class CodeWindow : public UIWindow {
 public:
-    // The shipped built-in codes, in pack order.
-    static const std::vector<std::string>& DefaultCodes();
-    // Replaces the built-in codes (a setting of the client; takes effect at the next Init).
+    // Sets the built-in codes from the settings, in pack order (takes effect at the next Init);
+    // without any, every code goes to the server.
     static void SetCodes(std::vector<std::string> codes);
 
     // Finds the field and the reward window, binds the buttons, takes the codes; hides.

@@ -17,7 +17,8 @@ TEST(Settings, ReadsEveryKey) {
         "domain": "http://127.0.0.1:9000/", "storo_client_id": "cid", "storo_client_token": "tok",
         "storo_login_prompt": true, "advo_app_id": "app", "advo_app_key": "key", "advo_video_ad_id": "place",
         "advo_no_fill": true, "chat_group_link": "群号 123", "cloud_upload_key": "Ab1!",
-        "data_folder": "/tmp/jh", "font": "/f.ttf", "http_timeout_seconds": 2.5, "unknown": 1})");
+        "data_folder": "/tmp/jh", "font": "/f.ttf", "http_timeout_seconds": 2.5, "gift_codes": ["Ab12Cd", "x"],
+        "unknown": 1})");
     EXPECT_EQ(s.Domain(), "http://127.0.0.1:9000");  // trailing "/" dropped so paths append cleanly
     EXPECT_EQ(s.StoroClientId(), "cid");
     EXPECT_EQ(s.StoroClientToken(), "tok");
@@ -31,6 +32,7 @@ TEST(Settings, ReadsEveryKey) {
     EXPECT_EQ(s.DataFolderPath(), std::filesystem::path("/tmp/jh"));
     EXPECT_EQ(s.Font(), "/f.ttf");
     EXPECT_DOUBLE_EQ(s.HttpTimeoutSeconds(), 2.5);
+    EXPECT_EQ(s.GiftCodes(), (std::vector<std::string>{"Ab12Cd", "x"}));
 }
 
 TEST(Settings, MissingKeysKeepDefaults) {
@@ -40,6 +42,7 @@ TEST(Settings, MissingKeysKeepDefaults) {
     EXPECT_EQ(s.CloudUploadKey(), "");
     EXPECT_FALSE(s.StoroLoginPrompt());
     EXPECT_FALSE(s.DataFolderPath().empty());
+    EXPECT_TRUE(s.GiftCodes().empty());
 }
 
 TEST(Settings, BadFilesAreReportedWithTheKey) {
@@ -49,6 +52,8 @@ TEST(Settings, BadFilesAreReportedWithTheKey) {
         {R"({"domain": 5})", "\"domain\" must be a string"},
         {R"({"advo_no_fill": "yes"})", "\"advo_no_fill\" must be true or false"},
         {R"({"http_timeout_seconds": 0})", "\"http_timeout_seconds\" must be a number above 0"},
+        {R"({"gift_codes": "Qp7rTm"})", "\"gift_codes\" must be a list of texts"},
+        {R"({"gift_codes": ["Qp7rTm", 7]})", "\"gift_codes\" must be a list of texts"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -79,6 +84,7 @@ TEST(Settings, CommittedExampleFileLoads) {
     EXPECT_EQ(s.AdvoAppKey().size(), 33u);
     EXPECT_EQ(s.AdvoVideoAdId().size(), 14u);
     EXPECT_EQ(s.CloudUploadKey().size(), 4u);
+    EXPECT_EQ(s.GiftCodes().size(), 8u);  // one per built-in pack
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "core/SpriteResourceManager.h"
 #include "core/UIWindow.h"
 #include "core/WindowManager.h"
+#include "screens/world/RewardWindows.h"
 #include "engine/App.h"
 #include "engine/Component.h"
 #include "engine/Input.h"
@@ -109,6 +110,7 @@ protected:
         app = std::make_unique<engine::App>();
         driver = std::make_unique<engine::TestDriver>(*app, 0.125f);
         RegisterStandInsFor(engine::Resources::LoadPrefab("Prefabs/Canvas")->root());
+        CodeWindow::SetCodes({"Qp7rTm", "Wk3sGv", "Hb8xLc", "Zf2nPq", "Mt6yRd", "Gs9kVa", "Xe5wBh", "Ud4jCn"});
         engine::Instantiate("Prefabs/Canvas");
         WindowManager::Instance().Init();
         WindowManager::Instance().ShowMain();
