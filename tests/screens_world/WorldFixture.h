@@ -85,7 +85,7 @@ protected:
         engine::ResetEngine();
         ResetManagers();
         RegisterCoreComponents(engine::ComponentRegistry::Instance());
-        RegisterWorldScreens(engine::ComponentRegistry::Instance());
+        RegisterScreens(engine::ComponentRegistry::Instance());
         engine::Screen::SetSize(1080, 1920);
         ColorManager::Instance().Init();
         SpriteResourceManager::Instance().Init();
@@ -117,6 +117,9 @@ protected:
         driver->Frames(1);
         WindowManager::Instance().TakeMessages();
     }
+
+    // The screen classes the test links; a group that links more screens adds its own.
+    virtual void RegisterScreens(engine::ComponentRegistry& registry) { RegisterWorldScreens(registry); }
 
     void TearDown() override {
         driver.reset();
