@@ -1,6 +1,7 @@
 #include "screens/roles/RoleScreens.h"
 
 #include "screens/roles/CreatePlayerWindow.h"
+#include "screens/roles/CreateWuxueMainWindow.h"
 #include "screens/roles/DiziWindow.h"
 #include "screens/roles/DiziWuxueWindow.h"
 #include "screens/roles/JueseWindow.h"
@@ -20,6 +21,9 @@ void RegisterRoleScreens(engine::ComponentRegistry& registry) {
     registry.Register<AboutWindow>("AboutWindow");
     registry.Register<AddPointWindow>("AddPointWindow");
     registry.Register<CreatePlayerWindow>("CreatePlayerWindow");
+    registry.Register<CreateWuxueItem>("CreateWuxueItem");
+    registry.Register<CreateWuxueMainWindow>("CreateWuxueMainWindow");
+    registry.Register<CreateWuxueWindow>("CreateWuxueWindow");
     registry.Register<DiziItem>("DiziItem");
     registry.Register<DiziReleaseItem>("DiziReleaseItem");
     registry.Register<DiziRenameWindow>("DiziRenameWindow");

@@ -1,0 +1,184 @@
+#include "screens/roles/CreateWuxueMainWindow.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+
+#include "core/ColorManager.h"
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/GameError.h"
+#include "core/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/Records.h"
+#include "model/WuxueManager.h"
+#include "screens/roles/RoleOpeners.h"
+#include "screens/roles/RoleText.h"
+
+namespace {
+
+// The hero's own copy of an invented art (an inner art among the inner arts), or null.
+std::shared_ptr<Wuxue> HeroCopy(int wuxueId) {
+    const auto data = WuxueManager::Instance().WuxueDatas().Find(wuxueId);
+    const auto& player = GameManager::Instance().Player();
+    if (!data || !player) return nullptr;
+    return data->WuxueType == WuxueType::心法 ? GameManager::Instance().GetXinfa(*player, wuxueId)
+                                              : GameManager::Instance().GetWuxue(*player, wuxueId);
+}
+
+}  // namespace
+
+std::string CustomWuxueTypeName(CustomWuxueType type) {
+    switch (type) {
+        case CustomWuxueType::招式: return "招式";
+        case CustomWuxueType::心法: return "心法";
+    }
+    return "";
+}
+
+void CreateWuxueItem::Init() {
+    engine::Object* root = gameObject();
+    _type = RequireComponent<engine::Text>(root, "Type");
+    _name = RequireComponent<engine::Text>(root, "Name");
+    BindButton(root, "LevelUp", [this] { LevelUp(); });
+    BindButton(root, "Remove", [this] { Remove(); });
+    BindButton(root, "", [this] { ItemClick(); });
+    Hide();
+}
+
+void CreateWuxueItem::Show(int wuxueId) {
+    _wuxueId = wuxueId;
+    if (const auto data = WuxueManager::Instance().WuxueDatas().Find(wuxueId)) {
+        _type->SetText("【" + WuxueManager::WuxueTypeShortName(data->WuxueType) + "】");
+        _name->SetText(data->wuxueName);
+        _name->SetColor(ColorManager::Instance().LevelColor(data->wuxueLevel));
+    }
+    gameObject()->SetActive(true);
+}
+
+void CreateWuxueItem::Hide() { gameObject()->SetActive(false); }
+
+void CreateWuxueItem::LevelUp() { EventManager::Instance().Emit(EventText::LevelUpCustomWuxue, std::any(_wuxueId)); }
+
+void CreateWuxueItem::Remove() {
+    const int id = _wuxueId;
+    WindowManager::Instance().Confirm(
+        "是否遗忘 " + WuxueManager::Instance().WuxueNameWithColor(id) + "? 已学会该武学的单位将全部遗忘。",
+        [id](const std::any&) {
+            GameManager::Instance().RemoveCustomWuxue(id);
+            WindowManager::Instance().Prompt("遗忘成功！");
+            EventManager::Instance().Emit(EventText::CreateWuxueSuccess);
+        },
+        {}, nullptr, "确定", "取消");
+}
+
+void CreateWuxueItem::ItemClick() {
+    if (auto art = HeroCopy(_wuxueId)) WuxueInfoShow(GameManager::Instance().Player(), art);
+}
+
+namespace {
+struct KindButton {
+    const char* path;
+    WuxueType type;
+};
+constexpr KindButton kKindButtons[8] = {
+    {"Content/BtnBox/Quan", WuxueType::拳掌},  {"Content/BtnBox/Jian", WuxueType::剑术},
+    {"Content/BtnBox/Dao", WuxueType::刀法},   {"Content/BtnBox/Gun", WuxueType::棍法},
+    {"Content/BtnBox/Qimen", WuxueType::奇门}, {"Content/BtnBox/Anqi", WuxueType::暗器},
+    {"Content/BtnBox/Yishu", WuxueType::医术}, {"Content/BtnBox/Dushu", WuxueType::毒术},
+};
+}  // namespace
+
+void CreateWuxueWindow::Init() {
+    engine::Object* root = gameObject();
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    for (const KindButton& button : kKindButtons) {
+        const WuxueType type = button.type;
+        BindButton(root, button.path,
+                   [type] { EventManager::Instance().Emit(EventText::CreateCustomWuxue, std::any(type)); });
+    }
+    Hide();
+}
+
+void CreateWuxueMainWindow::Init() {
+    engine::Object* root = gameObject();
+    _createWuxueItems.clear();
+    _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
+    if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
+    _content = RequireObject(root, "Content/ScrollView/Viewport/Content");
+    _title = RequireComponent<engine::Text>(root, "Content/Title");
+    _count = RequireComponent<engine::Text>(root, "Content/Count");
+    _btnText = RequireComponent<engine::Text>(root, "Content/CreateWuxue/Text");
+    _createWuxueWindow = RequireComponent<CreateWuxueWindow>(root, "CreateWuxueWindow");
+    _createWuxueWindow->Init();
+    if (engine::Object* edit = root->Find("CreateCustomWuxueWindow"))
+        _createCustomWuxueWindow = edit->GetComponent<CustomWuxueEditWindow>();
+    if (_createCustomWuxueWindow) _createCustomWuxueWindow->Init();
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Content/CreateWuxue", [this] { CreateWuxue(); });
+    EventManager& events = EventManager::Instance();
+    events.AddListener(EventText::CreateWuxueItemClick,
+                       EventManager::Action(this, "CreateWuxueItemClick", [](const std::string&, const std::any& d) {
+                           const int* id = std::any_cast<int>(&d);
+                           const auto& player = GameManager::Instance().Player();
+                           if (id && player) WuxueInfoShow(player, GameManager::Instance().GetWuxue(*player, *id));
+                       }));
+    events.AddListener(EventText::CreateCustomWuxue,
+                       EventManager::Action(this, "CreateCustomWuxue", [this](const std::string&, const std::any& d) {
+                           const auto* type = std::any_cast<WuxueType>(&d);
+                           if (type && _createCustomWuxueWindow) _createCustomWuxueWindow->Show(*type);
+                       }));
+    events.AddListener(EventText::LevelUpCustomWuxue,
+                       EventManager::Action(this, "LevelUpCustomWuxue", [this](const std::string&, const std::any& d) {
+                           const int* id = std::any_cast<int>(&d);
+                           if (!id || !_createCustomWuxueWindow) return;
+                           if (auto art = HeroCopy(*id)) _createCustomWuxueWindow->Show(art);
+                       }));
+    events.AddListener(EventText::CreateWuxueSuccess,
+                       EventManager::Action(this, "CreateWuxueSuccess", [this](const std::string&, const std::any&) {
+                           _createWuxueWindow->Hide();
+                           if (_createCustomWuxueWindow) _createCustomWuxueWindow->Hide();
+                           Refresh();
+                       }));
+    Hide();
+}
+
+void CreateWuxueMainWindow::Show(CustomWuxueType customWuxueType) {
+    _customWuxueType = customWuxueType;
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void CreateWuxueMainWindow::Refresh() {
+    const auto& save = GameManager::Instance().save;
+    if (!save) return;
+    const bool moves = _customWuxueType == CustomWuxueType::招式;
+    const auto& datas = moves ? save->customReleaseDatas : save->customXinfaDatas;
+    _title->SetText(moves ? "门派招式" : "门派心法");
+    _count->SetText(std::string(moves ? "当前招式 " : "当前心法 ") + std::to_string(datas.size()) + " / " +
+                    std::to_string(moves ? WuxueManager::CustomReleaseCount(*save) : WuxueManager::CustomXinfaCount(*save)));
+    _btnText->SetText(moves ? "自创招式" : "自创心法");
+    for (CreateWuxueItem* item : _createWuxueItems) item->Hide();
+    while (_createWuxueItems.size() < datas.size()) {
+        engine::Object* row = engine::Instantiate(_itemTemplate, _content);
+        row->SetName("CreateWuxueItem" + std::to_string(_createWuxueItems.size()));
+        auto* item = RequireComponent<CreateWuxueItem>(row, "");
+        item->Init();
+        _createWuxueItems.push_back(item);
+    }
+    // ids grow with each invention, so ascending ids are the order of invention
+    std::vector<int> ids;
+    for (const auto& [id, data] : datas) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    for (std::size_t i = 0; i < ids.size(); ++i) _createWuxueItems[i]->Show(ids[i]);
+}
+
+void CreateWuxueMainWindow::CreateWuxue() {
+    if (_customWuxueType == CustomWuxueType::心法) {
+        if (_createCustomWuxueWindow) _createCustomWuxueWindow->Show(WuxueType::心法);
+        return;
+    }
+    _createWuxueWindow->Show();
+}

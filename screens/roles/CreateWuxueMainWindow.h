@@ -1,0 +1,88 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "core/UIWindow.h"
+#include "engine/Resources.h"
+#include "engine/Widgets.h"
+#include "model/WuxueData.h"
+
+class Wuxue;
+
+// Which list of the sect's invented arts is shown.
+enum class CustomWuxueType : int {
+    招式 = 0,
+    心法 = 1,
+};
+
+// The member name ("招式", "心法"); "" outside the enumeration.
+std::string CustomWuxueTypeName(CustomWuxueType type);
+
+// The window that invents an art of a kind or raises an invented art.
+class CustomWuxueEditWindow : public UIWindow {
+public:
+    // Opens to invent an art of the kind.
+    virtual void Show(WuxueType wuxueType) = 0;
+    // Opens to raise the hero's invented art.
+    virtual void Show(std::shared_ptr<Wuxue> wuxue) = 0;
+    using UIWindow::Show;
+};
+
+// One invented art: its type tag and name, level-up and forget buttons.
+class CreateWuxueItem : public engine::Component {
+public:
+    // Finds "Type" and "Name", binds "LevelUp", "Remove" and the row's click; hides.
+    void Init();
+    // Fills and activates the row.
+    void Show(int wuxueId);
+    // Deactivates the row.
+    void Hide();
+    // Emits "LevelUpCustomWuxue" with the art.
+    void LevelUp();
+    // Asks, then forgets the art everywhere.
+    void Remove();
+    // Opens the detail of the hero's copy of the art.
+    void ItemClick();
+    int wuxueId() const { return _wuxueId; }
+
+private:
+    int _wuxueId = 0;
+    engine::Text* _type = nullptr;
+    engine::Text* _name = nullptr;
+};
+
+// The chooser of the kind of a new invented move.
+class CreateWuxueWindow : public UIWindow {
+public:
+    // Binds the close buttons and the eight kind buttons (each emits "CreateCustomWuxue"); hides.
+    void Init() override;
+};
+
+// The sect's invented moves or inner arts: invent, raise, forget, and open their detail.
+class CreateWuxueMainWindow : public UIWindow {
+public:
+    static constexpr const char* kRowTemplate = "Prefabs/Jianghu/Menpai/CreateWuxueItem";
+
+    // Loads the row template, binds its texts and buttons, inits the child windows, listens to the
+    // four events of the invented arts; hides.
+    void Init() override;
+    // Shows one list.
+    void Show(CustomWuxueType customWuxueType);
+    // Title, count line, invent button and rows of the list shown.
+    void Refresh();
+    // The invent button: the creation window for inner arts, the kind chooser for moves.
+    void CreateWuxue();
+    const std::vector<CreateWuxueItem*>& createWuxueItems() const { return _createWuxueItems; }
+    CustomWuxueType customWuxueType() const { return _customWuxueType; }
+
+private:
+    engine::Text* _title = nullptr;
+    engine::Text* _count = nullptr;
+    engine::Text* _btnText = nullptr;
+    engine::Object* _content = nullptr;
+    std::shared_ptr<const engine::Prefab> _itemTemplate;
+    std::vector<CreateWuxueItem*> _createWuxueItems;
+    CreateWuxueWindow* _createWuxueWindow = nullptr;
+    CustomWuxueEditWindow* _createCustomWuxueWindow = nullptr;
+    CustomWuxueType _customWuxueType = CustomWuxueType::招式;
+};
