@@ -91,9 +91,64 @@ std::vector<ListItemData> TeachRows(const std::any& obj, bool xinfa) {
     return rows;
 }
 
+bool IsZonggang(CanyeType type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) <= 9; }
+
+// The essence kind that fits an outline kind.
+CanyeType JingyaoFor(CanyeType zonggang) {
+    switch (zonggang) {
+        case CanyeType::治疗总纲: return CanyeType::治疗精要;
+        case CanyeType::净化总纲: return CanyeType::净化精要;
+        case CanyeType::心法总纲: return CanyeType::心法精要;
+        default: return CanyeType::武学精要;
+    }
+}
+
+// The bag's remnant pages of one art kind that pass the test, by their coloured names.
+template <typename Test>
+std::vector<ListItemData> PageRows(WuxueType type, Test test) {
+    std::vector<ListItemData> rows;
+    const auto& save = GameManager::Instance().save;
+    if (!save) return rows;
+    for (const std::shared_ptr<Item>& item : save->items) {
+        const auto* page = dynamic_cast<const CanyeItem*>(item.get());
+        if (!page || page->WuxueType != type || !test(*page)) continue;
+        rows.push_back({std::any(item), ItemManager::Instance().ItemNameWithColor(item.get()), item->itemLevel});
+    }
+    return rows;
+}
+
+// The outline page a chooser was opened for, or null.
+const CanyeItem* OutlineOf(const std::any& obj) {
+    const auto* item = std::any_cast<std::shared_ptr<Item>>(&obj);
+    return item ? dynamic_cast<const CanyeItem*>(item->get()) : nullptr;
+}
+
 }  // namespace
 
 void InstallRoleListBuilders() {
+    ListWindow::SetListBuilder(
+        ListType::武学总纲,
+        [](const std::any& obj) {
+            const auto* type = std::any_cast<WuxueType>(&obj);
+            if (!type) return std::vector<ListItemData>{};
+            return PageRows(*type, [](const CanyeItem& page) { return IsZonggang(page.canyeType); });
+        },
+        [](const std::any& obj) {
+            const auto* type = std::any_cast<WuxueType>(&obj);
+            return type ? WuxueTypeName(*type) + "总纲" : std::string();
+        });
+    ListWindow::SetListBuilder(
+        ListType::武学精要,
+        [](const std::any& obj) {
+            const CanyeItem* outline = OutlineOf(obj);
+            if (!outline) return std::vector<ListItemData>{};
+            const CanyeType wanted = JingyaoFor(outline->canyeType);
+            return PageRows(outline->WuxueType, [wanted](const CanyeItem& page) { return page.canyeType == wanted; });
+        },
+        [](const std::any& obj) {
+            const CanyeItem* outline = OutlineOf(obj);
+            return outline ? WuxueTypeName(outline->WuxueType) + "精要" : std::string();
+        });
     ListWindow::SetListBuilder(ListType::传授武学, [](const std::any& obj) { return TeachRows(obj, false); });
     ListWindow::SetListBuilder(ListType::传授心法, [](const std::any& obj) { return TeachRows(obj, true); });
     ListWindow::SetListBuilder(ListType::所学心法, XinfaRows);

@@ -1,5 +1,6 @@
 #include "screens/roles/RoleScreens.h"
 
+#include "screens/roles/CreateCustomWuxueWindow.h"
 #include "screens/roles/CreatePlayerWindow.h"
 #include "screens/roles/CreateWuxueMainWindow.h"
 #include "screens/roles/DiziWindow.h"
@@ -20,6 +21,7 @@ void RegisterRoleScreens(engine::ComponentRegistry& registry) {
     InstallRoleListBuilders();
     registry.Register<AboutWindow>("AboutWindow");
     registry.Register<AddPointWindow>("AddPointWindow");
+    registry.Register<CreateCustomWuxueWindow>("CreateCustomWuxueWindow");
     registry.Register<CreatePlayerWindow>("CreatePlayerWindow");
     registry.Register<CreateWuxueItem>("CreateWuxueItem");
     registry.Register<CreateWuxueMainWindow>("CreateWuxueMainWindow");

@@ -1,5 +1,6 @@
 # Role, lineup and new-character screens.
 list(APPEND JH_SCREENS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CreateCustomWuxueWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CreatePlayerWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CreateWuxueMainWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiziWindow.cpp

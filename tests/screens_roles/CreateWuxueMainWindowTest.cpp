@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/EventText.h"
+#include "core/ListWindow.h"
+#include "core/Param.h"
 #include "model/ItemData.h"
+#include "model/ItemManager.h"
+#include "model/SaveManager.h"
 #include "model/WuxueManager.h"
+#include "screens/roles/CreateCustomWuxueWindow.h"
 #include "screens/roles/CreateWuxueMainWindow.h"
 #include "RoleScreenFixture.h"
 
@@ -115,6 +120,143 @@ TEST_F(SectArts, RowOpensTheHerosDetailWithoutALevelUpButtonAndMovesOpenTheKindC
     ASSERT_TRUE(driver->IsActive(std::string(kMain) + "/CreateWuxueWindow"));
     driver->Tap(std::string(kMain) + "/CreateWuxueWindow/Content/BtnBox/Dushu");
     EXPECT_THAT(kinds, ElementsAre(WuxueType::毒术));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kEdit = "Canvas/Main/WindowLayer/Jianghu/CreateWuxueMainWindow/CreateCustomWuxueWindow";
+
+// The invention and level-up window inside the sect's lists.
+class SectInvention : public SectArts {
+protected:
+    static std::shared_ptr<CanyeItem> Page(WuxueType type, CanyeType kind, int value1 = 3) {
+        auto page = std::make_shared<CanyeItem>();
+        page->itemId = 30001;
+        page->itemCount = 1;
+        page->itemLevel = Level::Level2;
+        page->WuxueType = type;
+        page->canyeType = kind;
+        page->value1 = value1;
+        page->value2 = 80;
+        page->value3 = 30;
+        page->value4 = 5;
+        S().items.push_back(page);
+        return page;
+    }
+    CreateCustomWuxueWindow* Edit() const {
+        return window->gameObject()->Find("CreateCustomWuxueWindow")->GetComponent<CreateCustomWuxueWindow>();
+    }
+    engine::InputField* Name() const {
+        return Edit()->gameObject()->Find("Content/WuxueName/InputField")->GetComponent<engine::InputField>();
+    }
+    // Opens a page chooser and picks its first row through the item dialog's select button.
+    void Pick(const std::string& button) {
+        driver->Tap(std::string(kEdit) + button);
+        driver->Tap("Canvas/PromptLayer/Window/ListWindow/Content/ZhenfaList/Content/ListItem0");
+        driver->Tap("Canvas/PromptLayer/Window/ItemDialog/SelectBtn");
+    }
+    std::vector<std::shared_ptr<Item>> ChooserValues() const {
+        std::vector<std::shared_ptr<Item>> values;
+        for (ListItem* row : WindowManager::Instance().Window<ListWindow>("ListWindow")->gameObject()->GetComponentsInChildren<ListItem>())
+            if (row->HasValue()) values.push_back(std::any_cast<std::shared_ptr<Item>>(row->value()));
+        return values;
+    }
+};
+
+TEST_F(SectInvention, ChoosersOfferOnlyFittingPagesAndInventingSpendsBoth) {
+    auto sword = Page(WuxueType::剑术, CanyeType::剑术总纲, static_cast<int>(RangeType::十字));
+    Page(WuxueType::刀法, CanyeType::刀法总纲);
+    auto essence = Page(WuxueType::剑术, CanyeType::武学精要);
+    Page(WuxueType::剑术, CanyeType::治疗精要);
+    window->Show(CustomWuxueType::招式);
+    driver->Frames(1);
+    driver->Tap(std::string(kMain) + "/Content/CreateWuxue");
+    driver->Tap(std::string(kMain) + "/CreateWuxueWindow/Content/BtnBox/Jian");
+    ASSERT_TRUE(driver->IsActive(kEdit));
+    EXPECT_EQ(driver->TextOf(std::string(kEdit) + "/Content/Title"), "自创剑术武学");
+    EXPECT_EQ(driver->TextOf(std::string(kEdit) + "/Content/Info"), "武学5级时可再次使用精要");
+    driver->Tap(std::string(kEdit) + "/Content/Jingyao/Btn");
+    EXPECT_THAT(Shown(Kind::Error), ElementsAre("请先选择武学总纲！"));
+
+    driver->Tap(std::string(kEdit) + "/Content/ZongGang/Btn");
+    EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Window/ListWindow/Content/Title"), "剑术总纲");
+    EXPECT_THAT(ChooserValues(), ElementsAre(std::shared_ptr<Item>(sword)));
+    driver->Tap("Canvas/PromptLayer/Window/ListWindow/Content/CloseBtn");
+    auto* edit = Edit();
+    edit->Show(WuxueType::剑术);  // the item dialog's select button would hand the page back; pick directly
+    WindowManager::Instance().ShowList(ListType::武学精要, nullptr, std::any(std::shared_ptr<Item>(sword)), true);
+    EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Window/ListWindow/Content/Title"), "剑术精要");
+    EXPECT_THAT(ChooserValues(), ElementsAre(std::shared_ptr<Item>(essence)));
+    driver->Tap("Canvas/PromptLayer/Window/ListWindow/Content/CloseBtn");
+
+    Name()->SetText("   ");
+    driver->Tap(std::string(kEdit) + "/Content/SubmitBtn");
+    EXPECT_THAT(Shown(Kind::Error), ElementsAre("请输入武学名称！"));
+    Name()->SetText(" 青锋剑 ");
+    driver->Tap(std::string(kEdit) + "/Content/SubmitBtn");
+    EXPECT_THAT(Shown(Kind::Error), ElementsAre("请选择武学总纲！"));
+    EXPECT_EQ(S().items.size(), 4u);
+}
+
+TEST_F(SectInvention, InventedArtIsLearnedListedAndLevelledWithEssencesAtFiveAndNine) {
+    auto sword = Page(WuxueType::剑术, CanyeType::剑术总纲, static_cast<int>(RangeType::十字));
+    auto essence = Page(WuxueType::剑术, CanyeType::武学精要);
+    window->Show(CustomWuxueType::招式);
+    driver->Frames(1);
+    driver->Tap(std::string(kMain) + "/Content/CreateWuxue");
+    driver->Tap(std::string(kMain) + "/CreateWuxueWindow/Content/BtnBox/Jian");
+    Pick("/Content/ZongGang/Btn");
+    EXPECT_EQ(driver->TextOf(std::string(kEdit) + "/Content/ZongGang/Text"), ItemManager::Instance().ItemNameWithColor(sword.get()));
+    EXPECT_TRUE(driver->IsActive(std::string(kEdit) + "/Content/Range"));
+    Pick("/Content/Jingyao/Btn");
+    Name()->SetText("青锋剑");
+    driver->Tap(std::string(kEdit) + "/Content/SubmitBtn");
+    ASSERT_EQ(S().customReleaseDatas.size(), 1u);
+    const int id = S().customReleaseDatas.begin()->first;
+    EXPECT_THAT(Shown(Kind::Prompt), ElementsAre("成功领悟武学：" + WuxueManager::Instance().WuxueNameWithColor(id) + "！"));
+    EXPECT_TRUE(S().items.empty());  // both pages are spent
+    auto art = GameManager::Instance().GetWuxue(Hero(), id);
+    ASSERT_TRUE(art);
+    EXPECT_EQ(art->level, 1);
+    EXPECT_FALSE(driver->IsActive(kEdit));
+    EXPECT_FALSE(driver->IsActive(std::string(kMain) + "/CreateWuxueWindow"));
+    EXPECT_THAT(RowIds(), ElementsAre(id));
+    EXPECT_TRUE(SaveManager::Instance().HasSave());
+
+    const std::string row = std::string(kMain) + "/Content/ScrollView/Viewport/Content/CreateWuxueItem0";
+    // one step: a new outline, and an essence on the steps from 5 and from 9
+    const auto step = [&](bool withEssence) {
+        if (driver->IsActive(kEdit)) driver->Tap(std::string(kEdit) + "/Content/CloseBtn");
+        driver->Tap(row + "/LevelUp");
+        EXPECT_EQ(driver->IsActive(std::string(kEdit) + "/Content/Jingyao"), art->level == 5 || art->level == 9);
+        Page(WuxueType::剑术, CanyeType::剑术总纲);
+        Pick("/Content/ZongGang/Btn");
+        if (withEssence) {
+            Page(WuxueType::剑术, CanyeType::武学精要);
+            Pick("/Content/Jingyao/Btn");
+        }
+        driver->Tap(std::string(kEdit) + "/Content/SubmitBtn");
+    };
+    step(false);
+    EXPECT_EQ(art->level, 2);
+    EXPECT_THAT(Shown(Kind::Prompt), ElementsAre(WuxueManager::Instance().WuxueNameWithColor(id) + "升级成功\nLv1 => Lv2"));
+    while (art->level < 5) step(false);
+    driver->Tap(row + "/LevelUp");
+    EXPECT_EQ(driver->TextOf(std::string(kEdit) + "/Content/Info"), "武学9级时可再次使用精要");
+    Page(WuxueType::剑术, CanyeType::剑术总纲);
+    Pick("/Content/ZongGang/Btn");
+    driver->Tap(std::string(kEdit) + "/Content/SubmitBtn");  // from 5 an essence is needed
+    EXPECT_THAT(Shown(Kind::Error), ElementsAre("请选择武学精要！"));
+    EXPECT_EQ(art->level, 5);
+    S().items.clear();
+    while (art->level < Param::wuxueLevelMax) step(art->level == 5 || art->level == 9);
+    Shown(Kind::Prompt);
+    step(false);  // the top stays the top and the page stays in the bag
+    EXPECT_THAT(Shown(Kind::Error), ElementsAre("当前武学已达到最高等级"));
+    EXPECT_EQ(art->level, Param::wuxueLevelMax);
+    EXPECT_EQ(S().items.size(), 1u);
 }
 
 }  // namespace
