@@ -6,6 +6,7 @@
 #include "screens/world/HeaderNav.h"
 #include "screens/world/ItemDialog.h"
 #include "screens/world/JianghuWindow.h"
+#include "screens/world/PaimingWindow.h"
 #include "screens/world/RewardWindows.h"
 #include "screens/world/ShopWindow.h"
 
@@ -26,6 +27,9 @@ void RegisterWorldScreens(engine::ComponentRegistry& registry) {
     registry.Register<ItemDialog>("ItemDialog");
     registry.Register<JianghuItem>("JianghuItem");
     registry.Register<JianghuWindow>("JianghuWindow");
+    registry.Register<PaimingItem>("PaimingItem");
+    registry.Register<PaimingListWindow>("PaimingListWindow");
+    registry.Register<PaimingWindow>("PaimingWindow");
     registry.Register<ShopItem>("ShopItem");
     registry.Register<QiandaoWindow>("QiandaoWindow");
     registry.Register<SellAllWindow>("SellAllWindow");
