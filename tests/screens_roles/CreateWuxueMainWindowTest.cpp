@@ -260,3 +260,31 @@ TEST_F(SectInvention, InventedArtIsLearnedListedAndLevelledWithEssencesAtFiveAnd
 }
 
 }  // namespace
+
+namespace {
+
+// The sect hub opens the two lists from its own buttons.
+class SectHub : public RoleScreenTest {
+protected:
+    void SetUp() override {
+        RoleScreenTest::SetUp();
+        LoadGame();
+        LoadCanvas();
+    }
+};
+
+TEST_F(SectHub, HubButtonsOpenTheMoveAndInnerArtLists) {
+    const std::string hub = "Canvas/Main/WindowLayer/Jianghu/MenpaiWindow";
+    S().hasMenpai = true;
+    S().menpaiName = "逍遥派";
+    engine::Object::FindRoot("Canvas")->Find("Main/WindowLayer/Jianghu/MenpaiWindow")->GetComponent<UIWindow>()->Show();
+    driver->Frames(1);
+    driver->Tap(hub + "/Content/BoxContent/Wuxue");
+    ASSERT_TRUE(driver->IsActive(hub + "/CreateWuxueMainWindow"));
+    EXPECT_EQ(driver->TextOf(hub + "/CreateWuxueMainWindow/Content/Title"), "门派招式");
+    driver->Tap(hub + "/CreateWuxueMainWindow/Content/CloseBtn");
+    driver->Tap(hub + "/Content/BoxContent/Xinfa");
+    EXPECT_EQ(driver->TextOf(hub + "/CreateWuxueMainWindow/Content/Title"), "门派心法");
+}
+
+}  // namespace

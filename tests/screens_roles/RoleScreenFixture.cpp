@@ -8,6 +8,7 @@
 #include "core/SpriteResourceManager.h"
 #include "platform/DataFolder.h"
 #include "screens/world/WorldScreens.h"
+#include "screens/world/smithy/SmithyScreens.h"
 
 #include "model/DetectionManager.h"
 #include "model/DuanzaoManager.h"
@@ -79,6 +80,7 @@ void RoleScreenTest::LoadGame() {
 
 void RoleScreenTest::LoadCanvas() {
     RegisterWorldScreens(engine::ComponentRegistry::Instance());
+    RegisterSmithyScreens(engine::ComponentRegistry::Instance());
     RegisterStandInsFor(engine::Resources::LoadPrefab("Prefabs/Canvas")->root());
     engine::Instantiate("Prefabs/Canvas");
     WindowManager::Instance().Init();

@@ -17,6 +17,7 @@
 #include "model/PassiveManager.h"
 #include "model/SaveManager.h"
 #include "model/TalentManager.h"
+#include "screens/roles/CreateWuxueMainWindow.h"
 
 namespace {
 
@@ -400,8 +401,12 @@ void MenpaiWindow::Show() {
 }
 
 // The sect-made arts lists open with their own window once it is placed under the hub.
-void MenpaiWindow::WuxueShow() {}
-void MenpaiWindow::XinfaShow() {}
+void MenpaiWindow::WuxueShow() {
+    if (auto* lists = dynamic_cast<CreateWuxueMainWindow*>(_wuxueWindow)) lists->Show(CustomWuxueType::招式);
+}
+void MenpaiWindow::XinfaShow() {
+    if (auto* lists = dynamic_cast<CreateWuxueMainWindow*>(_wuxueWindow)) lists->Show(CustomWuxueType::心法);
+}
 
 void MenpaiWindow::Juexing() { _juexingWindow->Show(); }
 
