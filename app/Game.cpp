@@ -8,8 +8,10 @@
 #include "core/Param.h"
 #include "core/startup/Boot.h"
 #include "core/startup/StartupComponents.h"
+#include "screens/roles/JueseWindow.h"
 #include "screens/world/RewardWindows.h"
 #include "engine/Component.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -94,6 +96,11 @@ void RegisterGame(GameSetup& setup) {
     setup.firstScene = kBootScene;
     setup.demoScene = "Scenes/Demo";
     setup.configure = ConfigureGame;
+    setup.useBrowser = [](std::function<bool(const std::string&)> open) {
+        JueseWindow::SetUrlOpener([open](const std::string& url) {
+            if (!open(url)) engine::Debug::Log("cannot open the link in a browser: " + url);
+        });
+    };
     // The battle engine leaves the event bus when it goes; at exit that must happen while the bus's
     // own statics still exist, so it goes first.
     std::atexit([] { BattleManager::ResetInstance(); });

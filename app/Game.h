@@ -15,6 +15,8 @@ struct GameSetup {
     // Runs once the settings file is read, before the first scene loads: installs the settings and
     // the platform services of the run.
     std::function<void(const platform::Settings&)> configure;
+    // Runs in windowed runs only, with the desktop's way of opening a link in the browser.
+    std::function<void(std::function<bool(const std::string&)>)> useBrowser;
 };
 
 // Registers the game's component classes and scenes and names the first scene. The layers of the

@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
             options.fontPath = settings.Font();
         auto renderer = std::make_unique<engine::SdlRenderer>(options);
         engine::SdlRenderer* sdl = renderer.get();
+        if (!args.headless && setup.useBrowser) setup.useBrowser(&engine::SdlRenderer::OpenUrl);
         engine::App app(std::move(renderer));
         engine::SceneManager::Instance().LoadSceneNow(setup.firstScene);
 

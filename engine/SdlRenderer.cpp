@@ -375,6 +375,8 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     return ok;
 }
 
+bool SdlRenderer::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
 bool SdlRenderer::PumpEvents() {
     Impl& m = *impl_;
     if (m.surface) return true;

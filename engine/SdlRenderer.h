@@ -34,6 +34,8 @@ public:
 
     // Translates pending SDL events into engine input; false when the window was closed.
     bool PumpEvents();
+    // Opens a link in the desktop's browser; false when the desktop cannot.
+    static bool OpenUrl(const std::string& url);
     bool offscreen() const;
     // Rendered runs in the cache and how many were rendered since the start.
     int cachedTexts() const;
