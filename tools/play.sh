@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+cmake --build --preset release -j "$(nproc)" --target jianghu jh_server
 
 PORT="${JH_PORT:-18790}"
 DATA="${XDG_DATA_HOME:-$HOME/.local/share}/jianghu"
