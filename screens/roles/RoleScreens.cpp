@@ -10,6 +10,7 @@
 #include "screens/roles/RoleLists.h"
 #include "screens/roles/RoleSwitchWindow.h"
 #include "screens/roles/StatusWindow.h"
+#include "screens/roles/UnopenedWindows.h"
 #include "screens/roles/WuxueLevelUpWindow.h"
 #include "screens/roles/WuxueWindow.h"
 #include "screens/roles/XinfaWindow.h"
@@ -32,10 +33,15 @@ void RegisterRoleScreens(engine::ComponentRegistry& registry) {
     registry.Register<DiziStatusWindow>("DiziStatusWindow");
     registry.Register<DiziWindow>("DiziWindow");
     registry.Register<DiziWuxingWindow>("DiziWuxingWindow");
+    registry.Register<DiziConsumeItem>("DiziConsumeItem");
     registry.Register<DiziWuxueWindow>("DiziWuxueWindow");
+    registry.Register<DiziXiaohaoWindow>("DiziXiaohaoWindow");
     registry.Register<DiziXinfaItem>("DiziXinfaItem");
     registry.Register<JueseWindow>("JueseWindow");
     registry.Register<LevelUpWindow>("LevelUpWindow");
+    registry.Register<LevelUpWuxueWindow>("LevelUpWuxueWindow");
+    registry.Register<QianghuaWuxueItem>("QianghuaWuxueItem");
+    registry.Register<QianghuaWuxueWindow>("QianghuaWuxueWindow");
     registry.Register<RecoverZhaoshiItem>("RecoverZhaoshiItem");
     registry.Register<RoleSwitchWindow>("RoleSwitchWindow");
     registry.Register<StatusWindow>("StatusWindow");
@@ -50,6 +56,7 @@ void RegisterRoleScreens(engine::ComponentRegistry& registry) {
     registry.Register<WuxueLevelUpWindow>("WuxueLevelUpWindow");
     registry.Register<WuxueRange>("WuxueRange");
     registry.Register<WuxueWindow>("WuxueWindow");
+    registry.Register<XinfaLevelUpWindow>("XinfaLevelUpWindow");
     registry.Register<XinfaWindow>("XinfaWindow");
     registry.Register<XiuweiWindow>("XiuweiWindow");
     registry.Register<ZhaoshiItem>("ZhaoshiItem");

@@ -13,6 +13,7 @@ list(APPEND JH_SCREENS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RoleSwitchWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoleText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatusWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnopenedWindows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WuxueLevelUpWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WuxueWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/XinfaWindow.cpp
