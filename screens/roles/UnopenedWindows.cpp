@@ -106,7 +106,8 @@ void DiziXiaohaoWindow::Tisheng() {
         windows.Error("选中弟子悟性不足");
         return;
     }
-    GameManager::Instance().RemoveDizi(_chooseDizi);
+    // A bag that cannot take the chosen disciple's equipment keeps the disciple, so nothing is rolled.
+    if (!GameManager::Instance().RemoveDizi(_chooseDizi)) return;
     if (HoloUtils::IsInRate(RoleManager::Instance().WuxingLevelUpRate(_dizi->wuxing))) {
         const int old = _dizi->wuxing;
         ++_dizi->wuxing;

@@ -44,7 +44,7 @@ public:
     void NextPage();
     // The payload as a disciple (null for anything else) becomes the choice; refreshes.
     void DiziXiaohaoChoose(const std::string& eventname, const std::any& udata);
-    // Consumes the chosen disciple and rolls the insight raise.
+    // Consumes the chosen disciple and rolls the insight raise; no roll when the bag refuses its equipment.
     void Tisheng();
     const std::shared_ptr<Dizi>& chooseDizi() const { return _chooseDizi; }
     int currentPage() const { return _currentPage; }

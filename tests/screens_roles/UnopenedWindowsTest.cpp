@@ -171,6 +171,33 @@ TEST_F(UnopenedWindows, RaiseRefusesAChoiceWithoutHigherInsightAndWaitsWithoutAC
     EXPECT_EQ(window->chooseDizi(), nullptr);
 }
 
+TEST_F(UnopenedWindows, RaiseWithAFullBagKeepsTheChosenDiscipleAndRollsNothing) {
+    auto* window = Place<DiziXiaohaoWindow>("DiziXiaohaoWindow");
+    auto raised = AddDizi("阿青", 1);
+    auto eaten = AddDizi("阿紫", 4);
+    std::shared_ptr<EquipItem> piece;
+    for (const auto& [id, data] : ItemManager::Instance().ItemDatas())
+        if (!piece && ItemManager::Instance().IsEquip(id)) piece = ItemManager::Instance().CreateShopEquip(id);
+    eaten->Wuqi = piece;
+    while (S().items.size() < 200) {
+        auto pill = std::make_shared<PillItem>();
+        pill->itemId = 900000;
+        pill->itemCount = 1;
+        S().items.push_back(pill);
+    }
+    window->Show(raised);
+    driver->Tap(ConsumeRow(0));
+    auto script = std::make_shared<ScriptedRandomSource>();
+    HoloUtils::SetRandomSource(script);
+    Messages();
+    driver->Tap(std::string(kConsume) + "/Content/DiziList/Tisheng");
+    EXPECT_EQ(S().dizis.size(), 2u);
+    EXPECT_EQ(eaten->Wuqi, piece);
+    EXPECT_EQ(raised->wuxing, 1);
+    EXPECT_EQ(script->Draws(), 0);
+    EXPECT_THAT(Shown(Kind::Prompt), IsEmpty());
+}
+
 constexpr const char* kPages = "Canvas/QianghuaWuxueWindow";
 
 TEST_F(UnopenedWindows, PagePickerTitlesTheArtAsksForAChoiceAndMarksTheChosenRows) {
