@@ -37,6 +37,7 @@
 #include "model/RoleManager.h"
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
+#include "tests/support/CanvasStandIns.h"
 
 namespace battle_screen_test {
 
@@ -96,25 +97,6 @@ inline std::shared_ptr<BattleRole> MakeRole(const std::string& name, Camp camp, 
     return role;
 }
 
-// Layouts of the other tabs may name behaviours of libraries these tests do not link: each such
-// name is stood in by the plain window base, so the canvas builds and binds as in the game.
-inline void StandInForUnknownComponents(const nlohmann::json& node) {
-    if (node.is_object()) {
-        if (node.contains("prefab") && node["prefab"].is_string())
-            if (auto prefab = engine::Resources::LoadPrefab(node["prefab"].get<std::string>()))
-                StandInForUnknownComponents(prefab->root());
-        if (node.contains("type") && node["type"].is_string()) {
-            const std::string type = node["type"];
-            if (!engine::ComponentRegistry::Instance().Has(type))
-                engine::ComponentRegistry::Instance().Register<UIWindow>(type);
-        }
-        for (const auto& [key, value] : node.items())
-            if (key != "prefab") StandInForUnknownComponents(value);
-    } else if (node.is_array()) {
-        for (const auto& value : node) StandInForUnknownComponents(value);
-    }
-}
-
 // The game's canvas with the battle screen bound to the battle engine, driven frame by frame
 // with a fixed step and seeded rolls; every save the battle asks for is counted.
 class BattleScreen : public ::testing::Test {
@@ -128,7 +110,7 @@ protected:
         LoadFixtureTables();
         SpriteResourceManager::Instance().Init();
         GameManager::Instance().save = MakeSave();
-        StandInForUnknownComponents(engine::Resources::LoadPrefab("Prefabs/Canvas")->root());
+        RegisterCanvasStandIns();
         canvas = engine::Instantiate("Prefabs/Canvas");
         WindowManager::Instance().Init();
         WindowManager::Instance().ShowMain();

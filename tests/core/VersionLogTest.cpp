@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/core/CanvasStandIns.h"
+#include "tests/support/CanvasStandIns.h"
 
 #include <fstream>
 #include <memory>

@@ -41,22 +41,6 @@ void RoleScreenTest::ResetManagers() {
     EventManager::ResetInstance();
 }
 
-void RegisterStandInsFor(const nlohmann::json& node) {
-    auto& registry = engine::ComponentRegistry::Instance();
-    if (node.contains("prefab")) {
-        if (auto prefab = engine::Resources::LoadPrefab(node["prefab"].get<std::string>()))
-            RegisterStandInsFor(prefab->root());
-        return;
-    }
-    if (node.contains("components"))
-        for (const auto& component : node["components"]) {
-            const std::string type = component.value("type", "");
-            if (!type.empty() && !registry.Has(type)) registry.Register<UIWindow>(type);
-        }
-    if (node.contains("children"))
-        for (const auto& child : node["children"]) RegisterStandInsFor(child);
-}
-
 void RoleScreenTest::LoadGame() {
     SpriteResourceManager::Instance().Init();
     TalentManager::Instance().Init();
@@ -81,7 +65,7 @@ void RoleScreenTest::LoadGame() {
 void RoleScreenTest::LoadCanvas() {
     RegisterWorldScreens(engine::ComponentRegistry::Instance());
     RegisterSmithyScreens(engine::ComponentRegistry::Instance());
-    RegisterStandInsFor(engine::Resources::LoadPrefab("Prefabs/Canvas")->root());
+    RegisterCanvasStandIns();
     engine::Instantiate("Prefabs/Canvas");
     WindowManager::Instance().Init();
     WindowManager::Instance().ShowMain();

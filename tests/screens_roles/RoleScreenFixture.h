@@ -26,10 +26,8 @@
 #include "model/GameManager.h"
 #include "model/Records.h"
 #include "screens/roles/RoleScreens.h"
+#include "tests/support/CanvasStandIns.h"
 
-// Windows of layers this test does not exercise stand in as plain windows when the canvas names
-// a component that nobody registered.
-void RegisterStandInsFor(const nlohmann::json& node);
 
 // A phone-sized screen with the engine, core and role-screen components registered, the game's
 // tables (or a fixture table of this folder in place of one) and a driver that taps like a player.

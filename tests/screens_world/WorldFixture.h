@@ -40,23 +40,7 @@
 #include "model/WuxueManager.h"
 #include "platform/DataFolder.h"
 #include "screens/world/WorldScreens.h"
-
-// Windows of other screen folders that this test does not link stand in as plain windows, so
-// the canvas loads whatever the other folders have placed in it.
-inline void RegisterStandInsFor(const nlohmann::json& node) {
-    auto& registry = engine::ComponentRegistry::Instance();
-    if (node.contains("prefab")) {
-        if (auto prefab = engine::Resources::LoadPrefab(node["prefab"].get<std::string>())) RegisterStandInsFor(prefab->root());
-        return;
-    }
-    if (node.contains("components"))
-        for (const auto& component : node["components"]) {
-            const std::string type = component.value("type", "");
-            if (!type.empty() && !registry.Has(type)) registry.Register<UIWindow>(type);
-        }
-    if (node.contains("children"))
-        for (const auto& child : node["children"]) RegisterStandInsFor(child);
-}
+#include "tests/support/CanvasStandIns.h"
 
 // The game's canvas bound by the window registry on the game's own tables, a fresh level-1 hero
 // in lineup cell 4, a headless battle screen and a scratch save folder; driven like a player.
@@ -109,7 +93,7 @@ protected:
         BattleManager::Instance().BindView(view);
         app = std::make_unique<engine::App>();
         driver = std::make_unique<engine::TestDriver>(*app, 0.125f);
-        RegisterStandInsFor(engine::Resources::LoadPrefab("Prefabs/Canvas")->root());
+        RegisterCanvasStandIns();
         CodeWindow::SetCodes({"Qp7rTm", "Wk3sGv", "Hb8xLc", "Zf2nPq", "Mt6yRd", "Gs9kVa", "Xe5wBh", "Ud4jCn"});
         engine::Instantiate("Prefabs/Canvas");
         WindowManager::Instance().Init();
