@@ -15,6 +15,7 @@
 #include "core/Param.h"
 #include "core/WindowManager.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
 #include "model/JianghuManager.h"
@@ -97,6 +98,7 @@ void BattleManager::BattleBegin(int areaId) {
     LoadEnemies();
     LoadBattleUI(true);
     ShowEnemiesName();
+    engine::Screen::SetKeepAwake(true);
 }
 
 void BattleManager::BeginCustomBattle(BattleGrid actors, BattleGrid enemies) {
@@ -117,6 +119,7 @@ void BattleManager::BeginCustomBattle(BattleGrid actors, BattleGrid enemies) {
     _battleWindow->LoadEnemies(_enemies);
     _round = 0;
     _nextStep = BattleStep::回合开始;
+    engine::Screen::SetKeepAwake(true);
 }
 
 void BattleManager::CreateActors() {
@@ -344,6 +347,7 @@ void BattleManager::ExitBattle() {
     _step = 1;
     _bossStep = 0;
     _battleWindow->Exit();
+    engine::Screen::SetKeepAwake(false);
 }
 
 bool BattleManager::AbleLixian() const {

@@ -213,6 +213,8 @@ SdlRenderer::SdlRenderer(const Options& options) : impl_(std::make_unique<Impl>(
         // The display libraries keep a few allocations for the life of the process.
         __lsan::ScopedDisabler systemAllocations;
 #endif
+        // SDL keeps the display awake by default; outside battles the system's own setting holds.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_Init(subsystems) != 0) throw EngineError(SdlError("SDL_Init"));
     }
     if (TTF_Init() != 0) throw EngineError(SdlError("TTF_Init"));

@@ -5,6 +5,7 @@
 #include "BattleTestSupport.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"
+#include "engine/Screen.h"
 
 namespace {
 using namespace battle_test;
@@ -166,10 +167,12 @@ TEST_F(FlowTest, AFallenMemberStaysFallenInTheNextStep) {
 TEST_F(FlowTest, LeavingThroughTheEventEndsAndSaves) {
     Battle().Init();
     Battle().BattleBegin(201);
+    EXPECT_TRUE(engine::Screen::keepAwake());  // the display stays lit while the battle plays
     Battle().NextStep();
     EventManager::Instance().Emit(EventText::BattleExit);
     EXPECT_EQ(Battle().NextStepKind(), BattleStep::无);
     EXPECT_TRUE(view->IsExited());
+    EXPECT_FALSE(engine::Screen::keepAwake());
     EXPECT_EQ(saves.size(), 1u);
 }
 
