@@ -632,6 +632,11 @@ void Dropdown::SaveProperties(nlohmann::json& p) const {
 
 // ---------------------------------------------------------------- ScrollRect
 
+namespace {
+// Below this speed (content units per second) a glide ends.
+constexpr float kStopSpeed = 1.0f;
+}  // namespace
+
 Object* ScrollRect::content() const { return gameObject()->Find(contentPath_); }
 
 Object* ScrollRect::viewport() const {
@@ -691,13 +696,27 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     MoveContentTo(c->rectTransform().anchoredPosition().y + (target - now) / scale);
 }
 
-void ScrollRect::StopMovement() { dragging_ = false; }
+void ScrollRect::StopMovement() {
+    dragging_ = false;
+    velocityY_ = 0;
+    releasedThisFrame_ = false;
+}
+
+void ScrollRect::SetInertia(bool on) {
+    inertia_ = on;
+    if (!on) velocityY_ = 0;
+}
+
+void ScrollRect::SetDecelerationRate(float rate) { decelerationRate_ = std::clamp(rate, 0.0f, 1.0f); }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     Object* c = content();
     if (!c || !vertical_) return;
     dragging_ = true;
     dragStartContentY_ = c->rectTransform().anchoredPosition().y;
+    lastContentY_ = dragStartContentY_;
+    velocityY_ = 0;
+    releasedThisFrame_ = false;
     // From where the press began, so the movement before the drag threshold is not lost.
     dragStartPointerY_ = Screen::ScreenToCanvas(e.pressPosition).y;
 }
@@ -714,7 +733,12 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     MoveContentTo(y);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    if (!dragging_) return;
+    dragging_ = false;
+    if (!inertia_) velocityY_ = 0;
+    releasedThisFrame_ = velocityY_ != 0;
+}
 
 void ScrollRect::OnScroll(PointerEventData& e) {
     Object* c = content();
@@ -726,15 +750,34 @@ void ScrollRect::OnScroll(PointerEventData& e) {
 
 void ScrollRect::Update(float dt) {
     Object* c = content();
-    if (!c || dragging_ || !vertical_) return;
+    if (!c || !vertical_) return;
     float y = c->rectTransform().anchoredPosition().y;
+    if (dragging_) {
+        // The finger's speed, smoothed over the last frames so one uneven frame does not decide the flick.
+        if (inertia_ && dt > 0) {
+            const float now = (y - lastContentY_) / dt;
+            velocityY_ += (now - velocityY_) * std::min(1.0f, dt * 10.0f);
+        }
+        lastContentY_ = y;
+        return;
+    }
+    // Share of an overshoot (and of the glide speed out there) the spring takes away this frame.
+    const float spring = 1.0f - std::exp(-dt / std::max(0.01f, elasticity_) * 2.0f);
+    if (releasedThisFrame_) {
+        releasedThisFrame_ = false;
+    } else if (velocityY_ != 0.0f && dt > 0) {
+        const bool outside = movementType_ == MovementType::Elastic && Overshoot(y) != 0.0f;
+        velocityY_ *= outside ? 1.0f - spring : std::pow(decelerationRate_, dt);
+        if (std::fabs(velocityY_) < kStopSpeed) velocityY_ = 0;
+        y += velocityY_ * dt;
+    }
     const float o = Overshoot(y);
     if (o != 0.0f) {
         if (movementType_ == MovementType::Clamped) {
             y -= o;
+            velocityY_ = 0;
         } else if (movementType_ == MovementType::Elastic) {
-            const float k = 1.0f - std::exp(-dt / std::max(0.01f, elasticity_) * 2.0f);
-            y -= std::fabs(o) < 0.5f ? o : o * k;
+            y -= std::fabs(o) < 0.5f ? o : o * spring;
         }
     }
     MoveContentTo(y);
@@ -748,6 +791,12 @@ void ScrollRect::LoadProperties(const nlohmann::json& p) {
     props::ReadEnum(p, "movementType", movementType_, 2);
     props::Read(p, "elasticity", elasticity_);
     props::Read(p, "scrollSensitivity", scrollSensitivity_);
+    bool inertia = inertia_;
+    props::Read(p, "inertia", inertia);
+    SetInertia(inertia);
+    float rate = decelerationRate_;
+    props::Read(p, "decelerationRate", rate);
+    SetDecelerationRate(rate);
 }
 
 void ScrollRect::SaveProperties(nlohmann::json& p) const {
@@ -758,6 +807,8 @@ void ScrollRect::SaveProperties(nlohmann::json& p) const {
     p["movementType"] = static_cast<int>(movementType_);
     p["elasticity"] = elasticity_;
     p["scrollSensitivity"] = scrollSensitivity_;
+    p["inertia"] = inertia_;
+    p["decelerationRate"] = decelerationRate_;
 }
 
 // ---------------------------------------------------------------- layout components (properties)

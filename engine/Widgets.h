@@ -257,7 +257,7 @@ private:
 
 // A scroll view: content (default "Viewport/Content") moves inside viewport ("Viewport") by
 // drag and mouse wheel. Clamped keeps the content inside, elastic lets it overshoot and springs
-// back, unrestricted does neither.
+// back, unrestricted does neither. With inertia a released drag keeps gliding and slows down.
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
                    public IScrollHandler {
 public:
@@ -277,11 +277,19 @@ public:
     void SetMovementType(MovementType t) { movementType_ = t; }
     float scrollSensitivity() const { return scrollSensitivity_; }
     void SetScrollSensitivity(float s) { scrollSensitivity_ = s; }
+    // Whether a released drag keeps gliding; turning it off also stops a glide.
+    bool inertia() const { return inertia_; }
+    void SetInertia(bool on);
+    // The share of the glide speed left after one second (clamped to 0 … 1).
+    float decelerationRate() const { return decelerationRate_; }
+    void SetDecelerationRate(float rate);
+    // Content units per second, positive upwards: tracked while dragging, the glide afterwards.
+    Vector2 velocity() const { return {0, velocityY_}; }
     // 1 at the top, 0 at the bottom. Reading or setting it lays the content out first, so a text
     // changed in the same frame is measured.
     float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
-    // Ends a drag in progress (the content stays where it is).
+    // Ends a drag or glide in progress (the content stays where it is).
     void StopMovement();
 
     void OnBeginDrag(PointerEventData& e) override;
@@ -304,9 +312,14 @@ private:
     MovementType movementType_ = MovementType::Elastic;
     float elasticity_ = 0.1f;
     float scrollSensitivity_ = 40.0f;
+    bool inertia_ = true;
+    float decelerationRate_ = 0.135f;
     bool dragging_ = false;
     float dragStartContentY_ = 0.0f;
     float dragStartPointerY_ = 0.0f;
+    float velocityY_ = 0.0f;
+    float lastContentY_ = 0.0f;    // where the content was at the previous frame of a drag
+    bool releasedThisFrame_ = false;  // the release frame shows the content where the finger left it
 };
 
 // Ignored by layout groups, or with preferred sizes of its own (negative: not set).

@@ -260,3 +260,140 @@ TEST_F(EngineTest, ElasticScrollOvershootsWhileDraggedAndSpringsBack) {
     EXPECT_NEAR(content->rectTransform().anchoredPosition().y, 0.0f, 0.5f) << "springs back to the top";
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
 }
+
+namespace {
+
+// A 600×400 list view ("Canvas/List", its own viewport) over content of the given height, at the top.
+ScrollRect* MakeList(Object* canvas, float contentHeight, ScrollRect::MovementType type) {
+    Object* view = Object::Create("List", canvas);
+    view->rectTransform().SetSizeDelta({600, 400});
+    view->AddComponent<Image>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->SetContentPath("Content");
+    scroll->SetViewportPath("");
+    scroll->SetMovementType(type);
+    Object* content = Object::Create("Content", view);
+    content->rectTransform().SetAnchors({0, 1}, {1, 1});
+    content->rectTransform().SetPivot({0.5f, 1});
+    content->rectTransform().SetSizeDelta({0, contentHeight});
+    return scroll;
+}
+
+float ContentY(ScrollRect* scroll) { return scroll->content()->rectTransform().anchoredPosition().y; }
+
+}  // namespace
+
+TEST_F(EngineTest, FlickGlidesAfterReleaseSlowsDownAndComesToRest) {
+    ScrollRect* scroll = MakeList(MakeCanvas(), 3000, ScrollRect::MovementType::Elastic);
+    ASSERT_TRUE(scroll->inertia());
+    ASSERT_FLOAT_EQ(scroll->decelerationRate(), 0.135f);
+    app->Step(driver->dt());
+    int changes = 0;
+    scroll->onValueChanged.AddListener([&](Vector2) { ++changes; });
+
+    // 300 pixels in five frames: the finger is still moving fast when it lifts.
+    driver->Drag("Canvas/List", {0, 300}, 5);
+    EXPECT_FLOAT_EQ(ContentY(scroll), 300.0f) << "the release frame shows the content where the finger left it";
+    const float v0 = scroll->velocity().y;
+    EXPECT_GT(v0, 1000.0f);
+    EXPECT_LT(v0, 300.0f / (5 * driver->dt()) + 1.0f) << "never faster than the finger";
+
+    changes = 0;
+    driver->Frames(60);
+    EXPECT_NEAR(scroll->velocity().y, v0 * 0.135f, v0 * 0.135f * 0.01f) << "0.135 of the speed left after a second";
+    EXPECT_EQ(changes, 60) << "the list reports every frame of the glide";
+    driver->Frames(300);
+    EXPECT_EQ(scroll->velocity().y, 0.0f);
+    const float rest = ContentY(scroll);
+    EXPECT_NEAR(rest - 300.0f, v0 / std::log(1.0f / 0.135f), v0 * 0.02f);
+    driver->Frames(5);
+    EXPECT_EQ(ContentY(scroll), rest) << "at rest";
+}
+
+TEST_F(EngineTest, FlickPastTheEndStopsOrSpringsBackByMovementType) {
+    using MT = ScrollRect::MovementType;
+    struct Case {
+        const char* name;
+        MT type;
+        bool inertia;
+        float minPeak, maxPeak, minRest, maxRest;  // content offsets; the end of the list is at 600
+    };
+    const Case cases[] = {
+        {"clamped stops at the end", MT::Clamped, true, 599.99f, 600.01f, 599.99f, 600.01f},
+        {"elastic overshoots and returns", MT::Elastic, true, 610, 800, 599.5f, 600.5f},
+        {"unrestricted glides on", MT::Unrestricted, true, 900, 1e9f, 900, 1e9f},
+        {"without inertia the list stops dead", MT::Elastic, false, 300, 300, 300, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object* canvas = MakeCanvas();
+        ScrollRect* scroll = MakeList(canvas, 1000, c.type);
+        scroll->SetInertia(c.inertia);
+        app->Step(driver->dt());
+        driver->Drag("Canvas/List", {0, 300}, 5);
+        EXPECT_FLOAT_EQ(ContentY(scroll), 300.0f);
+        float peak = ContentY(scroll);
+        for (int i = 0; i < 300; ++i) {
+            driver->Frames(1);
+            peak = std::max(peak, ContentY(scroll));
+        }
+        EXPECT_GE(peak, c.minPeak);
+        EXPECT_LE(peak, c.maxPeak);
+        EXPECT_GE(ContentY(scroll), c.minRest);
+        EXPECT_LE(ContentY(scroll), c.maxRest);
+        if (c.type != MT::Unrestricted) {
+            EXPECT_EQ(scroll->velocity().y, 0.0f);
+        }
+        Object::Destroy(canvas);
+        app->Step(driver->dt());
+    }
+}
+
+TEST_F(EngineTest, TapsNewDragsAndStopMovementEndAGlide) {
+    ScrollRect* scroll = MakeList(MakeCanvas(), 3000, ScrollRect::MovementType::Elastic);
+    app->Step(driver->dt());
+    PointerEventData tap;
+    tap.position = tap.pressPosition = Screen::CanvasToScreen(scroll->gameObject()->rectTransform().WorldRect().center());
+    int changes = 0;
+    scroll->onValueChanged.AddListener([&](Vector2) { ++changes; });
+    scroll->OnBeginDrag(tap);
+    driver->Frames(1);
+    scroll->OnEndDrag(tap);
+    driver->Frames(10);
+    EXPECT_EQ(ContentY(scroll), 0.0f) << "a drag without motion does not move the list";
+    EXPECT_EQ(changes, 0);
+
+    // A new drag catches the gliding list: held and released without motion, it stays put.
+    driver->Drag("Canvas/List", {0, 300}, 5);
+    driver->Frames(3);
+    ASSERT_GT(scroll->velocity().y, 0.0f);
+    float at = ContentY(scroll);
+    scroll->OnBeginDrag(tap);
+    EXPECT_EQ(scroll->velocity().y, 0.0f);
+    driver->Frames(1);
+    scroll->OnEndDrag(tap);
+    driver->Frames(10);
+    EXPECT_EQ(ContentY(scroll), at);
+
+    driver->Drag("Canvas/List", {0, 300}, 5);
+    driver->Frames(3);
+    scroll->StopMovement();
+    EXPECT_EQ(scroll->velocity().y, 0.0f);
+    at = ContentY(scroll);
+    driver->Frames(10);
+    EXPECT_EQ(ContentY(scroll), at);
+}
+
+TEST_F(EngineTest, ScrollInertiaSettingsLoadAndSave) {
+    auto* scroll = MakeCanvas()->AddComponent<ScrollRect>();
+    nlohmann::json saved;
+    scroll->SaveProperties(saved);
+    EXPECT_EQ(saved["inertia"], true);
+    EXPECT_FLOAT_EQ(saved["decelerationRate"].get<float>(), 0.135f);
+    scroll->LoadProperties({{"inertia", false}, {"decelerationRate", 0.5}});
+    EXPECT_FALSE(scroll->inertia());
+    EXPECT_FLOAT_EQ(scroll->decelerationRate(), 0.5f);
+    scroll->LoadProperties({{"decelerationRate", 3}});
+    EXPECT_FLOAT_EQ(scroll->decelerationRate(), 1.0f) << "a glide never speeds up";
+    EXPECT_FALSE(scroll->inertia()) << "keys left out keep their value";
+}
