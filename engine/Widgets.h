@@ -297,6 +297,8 @@ public:
     void OnEndDrag(PointerEventData& e) override;
     void OnScroll(PointerEventData& e) override;
     void Update(float dt) override;
+    // A hidden list does not resume an old glide when shown again.
+    void OnDisable() override { StopMovement(); }
     void LoadProperties(const nlohmann::json& p) override;
     void SaveProperties(nlohmann::json& p) const override;
 

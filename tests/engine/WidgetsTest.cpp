@@ -382,6 +382,14 @@ TEST_F(EngineTest, TapsNewDragsAndStopMovementEndAGlide) {
     at = ContentY(scroll);
     driver->Frames(10);
     EXPECT_EQ(ContentY(scroll), at);
+
+    // Hidden mid-glide and shown again, the list stays where it was.
+    driver->Drag("Canvas/List", {0, 300}, 5);
+    scroll->gameObject()->SetActive(false);
+    scroll->gameObject()->SetActive(true);
+    at = ContentY(scroll);
+    driver->Frames(10);
+    EXPECT_EQ(ContentY(scroll), at);
 }
 
 TEST_F(EngineTest, ScrollInertiaSettingsLoadAndSave) {
