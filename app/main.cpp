@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/SdlRenderer.h"
 #include "engine/TestDriver.h"
+#include "platform/Memory.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -71,6 +72,7 @@ bool Parse(int argc, char** argv, Args& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::KeepFreedMemory();
     Args args;
     if (!Parse(argc, argv, args)) {
         Usage();

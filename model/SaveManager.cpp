@@ -172,19 +172,16 @@ platform::DataFolder& SaveManager::Folder() {
 fs::path SaveManager::SaveFilePath() { return Folder().PathOf(FileName()); }
 
 std::string SaveManager::SerializeSave(const ::Save& save) {
-    nrbf::Binder& b = SaveRecordBinder();
-    nrbf::ToGraphContext ctx{b, {}};
     // The root is written as a shared object so that it gets the root id.
     std::shared_ptr<const ::Save> root(&save, [](const ::Save*) {});
-    const nrbf::ObjectPtr graph = b.ToGraph(std::const_pointer_cast<::Save>(root));
-    return nrbf::Write(b.GetSchema(), graph);
+    return SaveRecordBinder().Encode(root);
 }
 
 std::shared_ptr<::Save> SaveManager::DeserializeSave(std::string_view bytes) {
     nrbf::Binder& b = SaveRecordBinder();
     std::shared_ptr<::Save> save;
     try {
-        save = b.FromGraph<::Save>(nrbf::Read(b.GetSchema(), bytes, "Save"));
+        save = b.Decode<::Save>(bytes, "Save");
     } catch (const nrbf::NrbfError& e) {
         throw GameError(e.what());
     }

@@ -9,8 +9,12 @@
 #include "model/Records.h"
 #include "model/SaveManager.h"
 #include "platform/DataFolder.h"
+#include "platform/Memory.h"
 
 namespace {
+
+// The benchmarks run with the allocator set as the game sets it at start-up.
+const bool kGameMemory = (platform::KeepFreedMemory(), true);
 
 std::shared_ptr<EquipItem> BigEquip(int n) {
     auto e = std::make_shared<EquipItem>();

@@ -11,18 +11,28 @@
 // std::optional<std::vector<T>> a List`1 that may be null, std::array<T, N> a single-dimension
 // array, std::unordered_map<int, std::shared_ptr<T>> a Dictionary`2. Inherited fields are recorded
 // after the class's own as "Base+field".
+//
+// Two ways lead between records and bytes. The object graph (ToGraph/FromGraph with Write/Read) is
+// the generic form the cloud JSON and the tools use. Encode and Decode go straight between records
+// and the stream and are what the save file uses; they write the same bytes and accept exactly the
+// same streams, with the same checks.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/nrbf/Document.h"
+#include "platform/nrbf/Emitter.h"
 #include "platform/nrbf/Graph.h"
 #include "platform/nrbf/Schema.h"
 
@@ -63,6 +73,61 @@ struct FromGraphContext {
     int depth = 0;
 };
 
+// A memo of the binder's lookups for one conversion, one entry per tag type K.
+class LookupCache {
+public:
+    // The value of `make()` (a pointer, possibly null) for K, computed once per cache.
+    template <typename K, typename Make>
+    auto Get(Make make) -> decltype(make()) {
+        const std::size_t i = SlotOf<K>();
+        if (i >= entries_.size()) entries_.resize(i + 1);
+        Entry& e = entries_[i];
+        if (!e.set) {
+            e.value = make();
+            e.set = true;
+        }
+        return static_cast<decltype(make())>(e.value);
+    }
+
+private:
+    struct Entry {
+        bool set = false;
+        const void* value = nullptr;
+    };
+    static std::size_t NextSlot() {
+        static std::atomic<std::size_t> next{0};
+        return next++;
+    }
+    template <typename K>
+    static std::size_t SlotOf() {
+        static const std::size_t slot = NextSlot();
+        return slot;
+    }
+    std::vector<Entry> entries_;
+};
+
+class ClassBindingBase;
+
+// State of one encoding from records straight to a stream: each shared record is written once.
+struct EncodeContext {
+    EncodeContext(Binder& b, const Schema& schema) : binder(b), out(schema) { shared.reserve(1 << 10); }
+    Binder& binder;
+    Emitter out;
+    std::unordered_map<const void*, std::int32_t> shared;
+    LookupCache cache;
+    std::vector<std::pair<const std::type_info*, const ClassBindingBase*>> byDynamicType;
+};
+
+// State of one decoding from a parsed stream straight to records: each node becomes one record.
+struct DecodeContext {
+    DecodeContext(Binder& b, const Document& d) : binder(b), doc(d), done(d.nodes.size()) {}
+    Binder& binder;
+    const Document& doc;
+    std::vector<std::shared_ptr<void>> done;  // by node
+    int depth = 0;
+    LookupCache cache;
+};
+
 // The type-independent part of one class description.
 class ClassBindingBase {
 public:
@@ -76,6 +141,10 @@ public:
     virtual void Fill(Object& o, const void* record, ToGraphContext& ctx) const = 0;
     // Fills the record at `record` (of this class) from `o`.
     virtual void Load(void* record, const Object& o, FromGraphContext& ctx) const = 0;
+    // Writes the member values of the record at `record` (of this class).
+    virtual void EmitMembers(const void* record, EncodeContext& ctx) const = 0;
+    // Fills the record at `record` (of this class) from the node `o`.
+    virtual void LoadMembers(void* record, const Node& o, DecodeContext& ctx) const = 0;
 };
 
 // The description of record class T.
@@ -85,6 +154,8 @@ public:
     struct Field {
         std::function<Value(const T&, ToGraphContext&)> get;
         std::function<void(T&, const Value&, FromGraphContext&)> set;
+        std::function<void(const T&, EncodeContext&)> emit;
+        std::function<void(T&, const Slot&, DecodeContext&)> load;
     };
     std::vector<Field> fields;  // in the order of desc->members
 
@@ -95,6 +166,15 @@ public:
     void Load(void* record, const Object& o, FromGraphContext& ctx) const override {
         T& r = *static_cast<T*>(record);
         for (std::size_t i = 0; i < fields.size(); ++i) fields[i].set(r, o.values[i], ctx);
+    }
+    void EmitMembers(const void* record, EncodeContext& ctx) const override {
+        const T& r = *static_cast<const T*>(record);
+        for (const Field& f : fields) f.emit(r, ctx);
+    }
+    void LoadMembers(void* record, const Node& o, DecodeContext& ctx) const override {
+        T& r = *static_cast<T*>(record);
+        const Slot* values = ctx.doc.Values(o);
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i].load(r, values[i], ctx);
     }
 };
 
@@ -195,6 +275,16 @@ public:
         return out;
     }
 
+    // The stream of `root` written straight from the records: the same bytes as
+    // Write(GetSchema(), ToGraph(root)). Throws NrbfError when root is null.
+    template <typename T>
+    std::string Encode(const std::shared_ptr<T>& root);
+
+    // The records of the stream `bytes`, whose root must be of class `rootClass`, read straight
+    // into records: the same checks and result as FromGraph<T>(Read(GetSchema(), bytes, rootClass)).
+    template <typename T>
+    std::shared_ptr<T> Decode(std::string_view bytes, std::string_view rootClass, const ReadLimits& limits = {});
+
     // A class looked up once per binder under the tag type K (collection classes, element classes).
     template <typename K, typename Make>
     const ClassDesc* CachedClass(Make make) {
@@ -229,6 +319,10 @@ public:
         binding_.fields.push_back({[member](const T& r, ToGraphContext& ctx) { return Codec<M>::To(r.*member, ctx); },
                                    [member](T& r, const Value& v, FromGraphContext& ctx) {
                                        Codec<M>::From(r.*member, v, ctx);
+                                   },
+                                   [member](const T& r, EncodeContext& ctx) { Codec<M>::Emit(r.*member, ctx); },
+                                   [member](T& r, const Slot& v, DecodeContext& ctx) {
+                                       Codec<M>::Load(r.*member, v, ctx);
                                    }});
         return *this;
     }
@@ -250,6 +344,10 @@ public:
                 binding_.fields.push_back({[g = f.get](const T& r, ToGraphContext& ctx) { return g(static_cast<const Direct&>(r), ctx); },
                                            [s = f.set](T& r, const Value& v, FromGraphContext& ctx) {
                                                s(static_cast<Direct&>(r), v, ctx);
+                                           },
+                                           [e = f.emit](const T& r, EncodeContext& ctx) { e(static_cast<const Direct&>(r), ctx); },
+                                           [l = f.load](T& r, const Slot& v, DecodeContext& ctx) {
+                                               l(static_cast<Direct&>(r), v, ctx);
                                            }});
             }
             d.declarationOrder.clear();
@@ -292,6 +390,8 @@ Binder::Builder<T, Bases...> Binder::Class(const std::string& name) {
 }
 
 // ---- codecs --------------------------------------------------------------------------------
+// Each codec gives the member type of M (Type), its graph value (To, From) and its direct stream
+// form (Emit, Load, and IsNull for elements of class arrays).
 
 template <typename V>
 const V& Expect(const Value& v, const char* what) {
@@ -299,11 +399,91 @@ const V& Expect(const Value& v, const char* what) {
     return std::get<V>(v);
 }
 
+template <typename X>
+struct BindingTag {};
+template <typename X>
+struct EnumTag {};
+template <typename X>
+struct ElementTag {};
+template <typename X>
+struct ListTag {};
+template <typename X>
+struct DictionaryTag {};
+
+// The description of R, looked up once per conversion.
+template <typename R, typename Ctx>
+const ClassBinding<R>& CachedBinding(Ctx& ctx) {
+    return *ctx.cache.template Get<BindingTag<R>>(
+        [&ctx]() -> const ClassBinding<R>* { return &ctx.binder.template BindingOf<R>(); });
+}
+
+// The enum class of E, looked up once per conversion.
+template <typename E, typename Ctx>
+const ClassDesc& CachedEnum(Ctx& ctx) {
+    return *ctx.cache.template Get<EnumTag<E>>([&ctx] { return &ctx.binder.template EnumDesc<E>(); });
+}
+
+// The class of a described record of dynamic type `type`, found once per conversion.
+inline const ClassBindingBase& DynamicBinding(EncodeContext& ctx, const std::type_info& type) {
+    for (const auto& [t, b] : ctx.byDynamicType) {
+        if (t == &type || *t == type) return *b;
+    }
+    const ClassBindingBase& b = ctx.binder.BindingByType(std::type_index(type));
+    ctx.byDynamicType.emplace_back(&type, &b);
+    return b;
+}
+
+// Writes a queued described record: its class record, then its members.
+inline void EmitRecordBody(void* context, const void* record, const void* binding, std::int32_t id) {
+    auto& ctx = *static_cast<EncodeContext*>(context);
+    const auto& b = *static_cast<const ClassBindingBase*>(binding);
+    ctx.out.BeginInstance(*b.desc, id);
+    b.EmitMembers(record, ctx);
+}
+
+// Writes a queued class record without members.
+inline void EmitEmptyInstance(void* context, const void* desc, const void*, std::int32_t id) {
+    static_cast<EncodeContext*>(context)->out.BeginInstance(*static_cast<const ClassDesc*>(desc), id);
+}
+
+// Checks that `v` refers to an instance of a class that may stand for `declared`.
+inline const Node& ExpectInstanceNode(const Slot& v, const ClassDesc& declared, const DecodeContext& ctx) {
+    if (v.tag != Slot::Tag::Object) BindFail("expected an object");
+    const Node& n = ctx.doc.nodes[v.index];
+    if (n.kind != Object::Kind::Instance || (n.cls != &declared && !ctx.binder.GetSchema().IsAssignable(*n.cls, declared))) {
+        BindFail("expected an object of class " + declared.name);
+    }
+    return n;
+}
+
 template <typename P, PrimitiveType Code, const char* Name>
 struct PrimitiveCodec {
     static TypeRef Type(Binder&) { return TypeRef::Prim(Code); }
     static Value To(const P& v, ToGraphContext&) { return v; }
     static void From(P& out, const Value& v, FromGraphContext&) { out = Expect<P>(v, Name); }
+    static bool IsNull(const P&) { return false; }
+    static void Emit(const P& v, EncodeContext& ctx) {
+        if constexpr (std::is_same_v<P, bool>) {
+            ctx.out.Byte(v ? 1 : 0);
+        } else {
+            ctx.out.Raw(v);
+        }
+    }
+    static void Load(P& out, const Slot& v, DecodeContext&) {
+        if constexpr (std::is_same_v<P, bool>) {
+            if (v.tag == Slot::Tag::Bool) return void(out = v.b);
+        } else if constexpr (std::is_same_v<P, std::int32_t>) {
+            if (v.tag == Slot::Tag::Int32) return void(out = v.i32);
+        } else if constexpr (std::is_same_v<P, std::int64_t>) {
+            if (v.tag == Slot::Tag::Int64) return void(out = v.i64);
+        } else if constexpr (std::is_same_v<P, float>) {
+            if (v.tag == Slot::Tag::Single) return void(out = v.f32);
+        } else {
+            static_assert(std::is_same_v<P, double>);
+            if (v.tag == Slot::Tag::Double) return void(out = v.f64);
+        }
+        BindFail(std::string("expected ") + Name);
+    }
 };
 
 inline constexpr char kBoolName[] = "a boolean";
@@ -334,6 +514,16 @@ struct Codec<std::string> {
         }
         out = Expect<std::string>(v, "a string");
     }
+    static bool IsNull(const std::string&) { return false; }
+    static void Emit(const std::string& v, EncodeContext& ctx) { ctx.out.StringValue(v); }
+    static void Load(std::string& out, const Slot& v, DecodeContext& ctx) {
+        if (v.tag == Slot::Tag::Null) {
+            out.clear();
+            return;
+        }
+        if (v.tag != Slot::Tag::String) BindFail("expected a string");
+        out.assign(ctx.doc.strings[v.index]);
+    }
 };
 
 // Checks that `o` is an instance of a class that may stand for `declared`.
@@ -358,19 +548,40 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
         const ClassDesc& d = ctx.binder.EnumDesc<E>();
         if (std::holds_alternative<std::monostate>(v)) BindFail("null value for enum " + d.name);
         const Object& o = ExpectInstance(v, d, ctx.binder.GetSchema());
-        const std::int32_t n = Expect<std::int32_t>(o.values[0], "an enum value");
+        Check(out, d, Expect<std::int32_t>(o.values[0], "an enum value"));
+    }
+    static bool IsNull(const E&) { return false; }
+    // An enum is a value type: written inline where it is used.
+    static void Emit(const E& v, EncodeContext& ctx) {
+        ctx.out.BeginInstance(CachedEnum<E>(ctx), ctx.out.NewId());
+        ctx.out.Int32(static_cast<std::int32_t>(v));
+    }
+    static void Load(E& out, const Slot& v, DecodeContext& ctx) {
+        const ClassDesc& d = CachedEnum<E>(ctx);
+        if (v.tag == Slot::Tag::Null) BindFail("null value for enum " + d.name);
+        const Node& o = ExpectInstanceNode(v, d, ctx);
+        const Slot& n = ctx.doc.Values(o)[0];
+        if (n.tag != Slot::Tag::Int32) BindFail("expected an enum value");
+        Check(out, d, n.i32);
+    }
+
+private:
+    static void Check(E& out, const ClassDesc& d, std::int32_t n) {
         if (d.enumValid != nullptr && !d.enumValid(n)) BindFail("value " + std::to_string(n) + " out of range for " + d.name);
         out = static_cast<E>(n);
     }
 };
 
-// Guards the nesting of records while a graph is turned into records.
+// Guards the nesting of records while records are made from a graph or a stream.
+template <typename Ctx>
 struct DepthGuard {
-    explicit DepthGuard(FromGraphContext& c) : ctx(c) {
+    explicit DepthGuard(Ctx& c) : ctx(c) {
         if (++ctx.depth > 64) BindFail("records nested too deeply");
     }
     ~DepthGuard() { --ctx.depth; }
-    FromGraphContext& ctx;
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+    Ctx& ctx;
 };
 
 // A described struct held by value: a class record of its own (null reads as a default record).
@@ -391,6 +602,25 @@ struct Codec<R, std::enable_if_t<std::is_class_v<R> && !HasOwnCodec<R>::value>> 
         if (o.cls != b.desc) BindFail("expected exactly class " + b.desc->name);
         DepthGuard guard(ctx);
         b.Load(&out, o, ctx);
+    }
+    static bool IsNull(const R&) { return false; }
+    static void Emit(const R& v, EncodeContext& ctx) {
+        const ClassBinding<R>& b = CachedBinding<R>(ctx);
+        if (b.desc->valueType) {
+            ctx.out.BeginInstance(*b.desc, ctx.out.NewId());
+            b.EmitMembers(&v, ctx);
+            return;
+        }
+        ctx.out.Reference(ctx.out.Defer(&EmitRecordBody, &ctx, &v, &b));
+    }
+    static void Load(R& out, const Slot& v, DecodeContext& ctx) {
+        out = R{};
+        if (v.tag == Slot::Tag::Null) return;
+        const ClassBinding<R>& b = CachedBinding<R>(ctx);
+        const Node& o = ExpectInstanceNode(v, *b.desc, ctx);
+        if (o.cls != b.desc) BindFail("expected exactly class " + b.desc->name);
+        DepthGuard guard(ctx);
+        b.LoadMembers(&out, o, ctx);
     }
 };
 
@@ -420,27 +650,70 @@ struct Codec<std::shared_ptr<R>> {
         if (std::holds_alternative<std::monostate>(v)) return;
         const ClassBinding<R>& declared = ctx.binder.BindingOf<R>();
         const Object& o = ExpectInstance(v, *declared.desc, ctx.binder.GetSchema());
-        ClassBindingBase* actual = ctx.binder.BindingByDesc(o.cls);
-        if (actual == nullptr || !actual->make) BindFail("class " + o.cls->name + " cannot be made");
-        auto up = FindType(actual->upcasts, std::type_index(typeid(R)));
-        if (up == actual->upcasts.end()) BindFail("class " + o.cls->name + " is no " + declared.desc->name);
+        auto up = Upcast(ctx.binder.BindingByDesc(o.cls), o.cls, declared);
         auto it = ctx.done.find(&o);
         if (it != ctx.done.end()) {
-            up->second(it->second, &out);
+            up.second(it->second, &out);
             return;
         }
-        std::shared_ptr<void> made = actual->make();
+        std::shared_ptr<void> made = up.first->make();
         ctx.done.emplace(&o, made);
         DepthGuard guard(ctx);
-        actual->Load(made.get(), o, ctx);
-        up->second(made, &out);
+        up.first->Load(made.get(), o, ctx);
+        up.second(made, &out);
+    }
+    static bool IsNull(const std::shared_ptr<R>& p) { return !p; }
+    static void Emit(const std::shared_ptr<R>& p, EncodeContext& ctx) {
+        if (!p) {
+            ctx.out.Null();
+            return;
+        }
+        const void* key;
+        const ClassBindingBase* b;
+        if constexpr (std::is_polymorphic_v<R>) {
+            key = dynamic_cast<const void*>(p.get());
+            b = &DynamicBinding(ctx, typeid(*p));
+        } else {
+            key = p.get();
+            b = &CachedBinding<R>(ctx);
+        }
+        ctx.out.Reference(SharedId(key, *b, ctx));
+    }
+    // The number of the shared record at `key`, queueing it on first sight.
+    static std::int32_t SharedId(const void* key, const ClassBindingBase& b, EncodeContext& ctx) {
+        auto [it, fresh] = ctx.shared.try_emplace(key, 0);
+        if (fresh) it->second = ctx.out.Defer(&EmitRecordBody, &ctx, key, &b);
+        return it->second;
+    }
+    static void Load(std::shared_ptr<R>& out, const Slot& v, DecodeContext& ctx) {
+        out.reset();
+        if (v.tag == Slot::Tag::Null) return;
+        const ClassBinding<R>& declared = CachedBinding<R>(ctx);
+        const Node& o = ExpectInstanceNode(v, *declared.desc, ctx);
+        auto up = Upcast(ctx.binder.BindingByDesc(o.cls), o.cls, declared);
+        std::shared_ptr<void>& done = ctx.done[v.index];
+        if (done) {
+            up.second(done, &out);
+            return;
+        }
+        done = up.first->make();
+        std::shared_ptr<void> made = done;
+        DepthGuard guard(ctx);
+        up.first->LoadMembers(made.get(), o, ctx);
+        up.second(made, &out);
+    }
+
+private:
+    using UpcastFn = std::function<void(const std::shared_ptr<void>&, void*)>;
+    // The binding of the recorded class `cls` and its conversion to std::shared_ptr<R>.
+    static std::pair<const ClassBindingBase*, const UpcastFn&> Upcast(const ClassBindingBase* actual, const ClassDesc* cls,
+                                                                      const ClassBinding<R>& declared) {
+        if (actual == nullptr || !actual->make) BindFail("class " + cls->name + " cannot be made");
+        auto up = FindType(actual->upcasts, std::type_index(typeid(R)));
+        if (up == actual->upcasts.end()) BindFail("class " + cls->name + " is no " + declared.desc->name);
+        return {actual, up->second};
     }
 };
-
-template <typename X>
-struct ElementTag {};
-template <typename X>
-struct ListTag {};
 
 // The element class of arrays of X (nullptr when X is a primitive).
 template <typename X>
@@ -457,6 +730,16 @@ const ClassDesc* ElementClass(Binder& b) {
 template <typename X>
 const ClassDesc& ListClass(Binder& b) {
     return *b.CachedClass<ListTag<X>>([&b] { return &b.GetSchema().ListOf(Codec<X>::Type(b)); });
+}
+
+// The same two, looked up once per conversion.
+template <typename X, typename Ctx>
+const ClassDesc* CachedElement(Ctx& ctx) {
+    return ctx.cache.template Get<ElementTag<X>>([&ctx] { return ElementClass<X>(ctx.binder); });
+}
+template <typename X, typename Ctx>
+const ClassDesc& CachedList(Ctx& ctx) {
+    return *ctx.cache.template Get<ListTag<X>>([&ctx] { return &ListClass<X>(ctx.binder); });
 }
 
 // The array object type for elements of type X.
@@ -489,6 +772,49 @@ const Object& ExpectArray(const Value& v, Binder& b) {
     return *p;
 }
 
+// The same check on a node of a parsed stream.
+template <typename X>
+const Node& ExpectArrayNode(const Slot& v, DecodeContext& ctx) {
+    const ClassDesc* element = CachedElement<X>(ctx);
+    if (v.tag != Slot::Tag::Object) BindFail("expected an array");
+    const Node& p = ctx.doc.nodes[v.index];
+    bool ok;
+    if (element == nullptr) {
+        ok = p.kind == Object::Kind::PrimitiveArray && p.elementType == Codec<X>::Type(ctx.binder).primitive;
+    } else {
+        ok = p.kind == Object::Kind::ClassArray && (p.cls == element || ctx.binder.GetSchema().IsAssignable(*p.cls, *element));
+    }
+    if (!ok) BindFail("expected an array of " + (element ? element->name : std::string("primitives")));
+    return p;
+}
+
+// Writes a queued array of the elements of the container C (of X): nulls of a class array as runs.
+template <typename C, typename X>
+void EmitElements(void* context, const void* container, const void*, std::int32_t id) {
+    auto& ctx = *static_cast<EncodeContext*>(context);
+    const C& items = *static_cast<const C*>(container);
+    const std::size_t n = items.size();
+    const ClassDesc* element = CachedElement<X>(ctx);
+    if (element == nullptr) {
+        ctx.out.BeginPrimitiveArray(id, Codec<X>::Type(ctx.binder).primitive, n);
+        for (const auto& x : items) Codec<X>::Emit(x, ctx);
+        return;
+    }
+    ctx.out.BeginClassArray(id, *element, n);
+    std::size_t i = 0;
+    while (i < n) {
+        if (Codec<X>::IsNull(items[i])) {
+            std::size_t run = 1;
+            while (i + run < n && Codec<X>::IsNull(items[i + run])) ++run;
+            ctx.out.NullRun(run);
+            i += run;
+            continue;
+        }
+        Codec<X>::Emit(items[i], ctx);
+        ++i;
+    }
+}
+
 template <typename X, std::size_t N>
 struct Codec<std::array<X, N>> {
     static TypeRef Type(Binder& b) { return ArrayType<X>(b); }
@@ -501,10 +827,38 @@ struct Codec<std::array<X, N>> {
         out = std::array<X, N>{};
         if (std::holds_alternative<std::monostate>(v)) return;
         const Object& o = ExpectArray<X>(v, ctx.binder);
-        if (o.values.size() != N) BindFail("array of length " + std::to_string(o.values.size()) + " where " + std::to_string(N) + " is expected");
+        if (o.values.size() != N) BindFail(LengthError(o.values.size()));
         for (std::size_t i = 0; i < N; ++i) Codec<X>::From(out[i], o.values[i], ctx);
     }
+    static bool IsNull(const std::array<X, N>&) { return false; }
+    static void Emit(const std::array<X, N>& a, EncodeContext& ctx) {
+        ctx.out.Reference(ctx.out.Defer(&EmitElements<std::array<X, N>, X>, &ctx, &a, nullptr));
+    }
+    static void Load(std::array<X, N>& out, const Slot& v, DecodeContext& ctx) {
+        out = std::array<X, N>{};
+        if (v.tag == Slot::Tag::Null) return;
+        const Node& o = ExpectArrayNode<X>(v, ctx);
+        if (o.count != N) BindFail(LengthError(o.count));
+        const Slot* values = ctx.doc.Values(o);
+        for (std::size_t i = 0; i < N; ++i) Codec<X>::Load(out[i], values[i], ctx);
+    }
+
+private:
+    static std::string LengthError(std::size_t n) {
+        return "array of length " + std::to_string(n) + " where " + std::to_string(N) + " is expected";
+    }
 };
+
+// Writes a queued List`1 of the vector of X: its items array follows in the queue.
+template <typename X>
+void EmitList(void* context, const void* list, const void*, std::int32_t id) {
+    auto& ctx = *static_cast<EncodeContext*>(context);
+    const auto& items = *static_cast<const std::vector<X>*>(list);
+    ctx.out.BeginInstance(CachedList<X>(ctx), id);
+    ctx.out.Reference(ctx.out.Defer(&EmitElements<std::vector<X>, X>, &ctx, list, nullptr));
+    ctx.out.Int32(static_cast<std::int32_t>(items.size()));
+    ctx.out.Int32(0);
+}
 
 template <typename X>
 struct Codec<std::vector<X>> {
@@ -532,6 +886,27 @@ struct Codec<std::vector<X>> {
         out.resize(static_cast<std::size_t>(size));
         for (std::size_t i = 0; i < out.size(); ++i) Codec<X>::From(out[i], items.values[i], ctx);
     }
+    static bool IsNull(const std::vector<X>&) { return false; }
+    static void Emit(const std::vector<X>& list, EncodeContext& ctx) {
+        ctx.out.Reference(ctx.out.Defer(&EmitList<X>, &ctx, &list, nullptr));
+    }
+    static void Load(std::vector<X>& out, const Slot& v, DecodeContext& ctx) {
+        out.clear();
+        if (v.tag == Slot::Tag::Null) return;
+        const Node& o = ExpectInstanceNode(v, CachedList<X>(ctx), ctx);
+        const Slot* members = ctx.doc.Values(o);
+        if (members[1].tag != Slot::Tag::Int32) BindFail("expected a list size");
+        const std::int32_t size = members[1].i32;
+        if (members[0].tag == Slot::Tag::Null) {
+            if (size != 0) BindFail("list without items");
+            return;
+        }
+        const Node& items = ExpectArrayNode<X>(members[0], ctx);
+        if (size < 0 || static_cast<std::size_t>(size) > items.count) BindFail("list size outside its items");
+        out.resize(static_cast<std::size_t>(size));
+        const Slot* values = ctx.doc.Values(items);
+        for (std::size_t i = 0; i < out.size(); ++i) Codec<X>::Load(out[i], values[i], ctx);
+    }
 };
 
 template <typename X>
@@ -546,6 +921,20 @@ struct Codec<std::optional<std::vector<X>>> {
         if (std::holds_alternative<std::monostate>(v)) return;
         out.emplace();
         Codec<std::vector<X>>::From(*out, v, ctx);
+    }
+    static bool IsNull(const std::optional<std::vector<X>>& list) { return !list; }
+    static void Emit(const std::optional<std::vector<X>>& list, EncodeContext& ctx) {
+        if (!list) {
+            ctx.out.Null();
+            return;
+        }
+        Codec<std::vector<X>>::Emit(*list, ctx);
+    }
+    static void Load(std::optional<std::vector<X>>& out, const Slot& v, DecodeContext& ctx) {
+        out.reset();
+        if (v.tag == Slot::Tag::Null) return;
+        out.emplace();
+        Codec<std::vector<X>>::Load(*out, v, ctx);
     }
 };
 
@@ -562,9 +951,7 @@ struct Codec<std::unordered_map<std::int32_t, std::shared_ptr<R>>> {
         o->values[1] = Object::Instance(s.Get(d.members[1].type.className));
         o->values[2] = static_cast<std::int32_t>(map.size());
         if (!map.empty()) {
-            std::vector<std::int32_t> keys;
-            for (const auto& [k, _] : map) keys.push_back(k);
-            std::sort(keys.begin(), keys.end());
+            const std::vector<std::int32_t> keys = SortedKeys(map);
             const ClassDesc& pair = s.Get(d.members[3].type.className);
             ObjectPtr pairs = Object::ClassArray(pair, keys.size());
             for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -595,6 +982,111 @@ struct Codec<std::unordered_map<std::int32_t, std::shared_ptr<R>>> {
             if (!out.emplace(key, std::move(value)).second) BindFail("dictionary key " + std::to_string(key) + " twice");
         }
     }
+    static bool IsNull(const Map&) { return false; }
+    static void Emit(const Map& map, EncodeContext& ctx) {
+        ctx.out.Reference(ctx.out.Defer(&EmitDictionary, &ctx, &map, nullptr));
+    }
+    static void Load(Map& out, const Slot& v, DecodeContext& ctx) {
+        out.clear();
+        if (v.tag == Slot::Tag::Null) return;
+        const Schema& s = ctx.binder.GetSchema();
+        const ClassDesc& d = CachedDesc(ctx);
+        const Node& o = ExpectInstanceNode(v, d, ctx);
+        const Slot& pairsSlot = ctx.doc.Values(o)[3];
+        if (pairsSlot.tag == Slot::Tag::Null) return;
+        if (pairsSlot.tag != Slot::Tag::Object) BindFail("expected key-value pairs");
+        const Node& pairs = ctx.doc.nodes[pairsSlot.index];
+        const std::string& pairName = d.members[3].type.className;
+        if (pairs.kind != Object::Kind::ClassArray || pairs.cls->name != pairName) BindFail("bad key-value pairs");
+        const ClassDesc& pairDesc = s.Get(pairName);
+        const Slot* elements = ctx.doc.Values(pairs);
+        for (std::uint32_t i = 0; i < pairs.count; ++i) {
+            const Node& p = ExpectInstanceNode(elements[i], pairDesc, ctx);
+            const Slot* kv = ctx.doc.Values(p);
+            if (kv[0].tag != Slot::Tag::Int32) BindFail("expected a dictionary key");
+            const std::int32_t key = kv[0].i32;
+            std::shared_ptr<R> value;
+            Codec<std::shared_ptr<R>>::Load(value, kv[1], ctx);
+            if (!out.emplace(key, std::move(value)).second) BindFail("dictionary key " + std::to_string(key) + " twice");
+        }
+    }
+
+private:
+    template <typename Ctx>
+    static const ClassDesc& CachedDesc(Ctx& ctx) {
+        return *ctx.cache.template Get<DictionaryTag<R>>([&ctx] { return &Desc(ctx.binder); });
+    }
+    static std::vector<std::int32_t> SortedKeys(const Map& map) {
+        std::vector<std::int32_t> keys;
+        keys.reserve(map.size());
+        for (const auto& [k, _] : map) keys.push_back(k);
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+    // The dictionary record: version, a comparer, the count, then the pairs (null when empty).
+    static void EmitDictionary(void* context, const void* what, const void*, std::int32_t id) {
+        auto& ctx = *static_cast<EncodeContext*>(context);
+        const Map& map = *static_cast<const Map*>(what);
+        const ClassDesc& d = CachedDesc(ctx);
+        ctx.out.BeginInstance(d, id);
+        ctx.out.Int32(0);
+        const ClassDesc& comparer = ctx.binder.GetSchema().Get(d.members[1].type.className);
+        ctx.out.Reference(ctx.out.Defer(&EmitEmptyInstance, &ctx, &comparer, nullptr));
+        ctx.out.Int32(static_cast<std::int32_t>(map.size()));
+        if (map.empty()) {
+            ctx.out.Null();
+        } else {
+            ctx.out.Reference(ctx.out.Defer(&EmitPairs, &ctx, &map, nullptr));
+        }
+    }
+    // The key-value pairs in key order, each pair inline.
+    static void EmitPairs(void* context, const void* what, const void*, std::int32_t id) {
+        auto& ctx = *static_cast<EncodeContext*>(context);
+        const Map& map = *static_cast<const Map*>(what);
+        const ClassDesc& d = CachedDesc(ctx);
+        const ClassDesc& pair = ctx.binder.GetSchema().Get(d.members[3].type.className);
+        const std::vector<std::int32_t> keys = SortedKeys(map);
+        ctx.out.BeginClassArray(id, pair, keys.size());
+        for (std::int32_t k : keys) {
+            ctx.out.BeginInstance(pair, ctx.out.NewId());
+            ctx.out.Int32(k);
+            Codec<std::shared_ptr<R>>::Emit(map.at(k), ctx);
+        }
+    }
 };
+
+// ---- direct conversions --------------------------------------------------------------------
+
+template <typename T>
+std::string Binder::Encode(const std::shared_ptr<T>& root) {
+    using U = std::remove_const_t<T>;
+    if (!root) throw NrbfError("the root must be a class instance");
+    EncodeContext ctx(*this, schema_);
+    const void* key;
+    const ClassBindingBase* b;
+    if constexpr (std::is_polymorphic_v<U>) {
+        key = dynamic_cast<const void*>(root.get());
+        b = &DynamicBinding(ctx, typeid(*root));
+    } else {
+        key = root.get();
+        b = &CachedBinding<U>(ctx);
+    }
+    ctx.out.Header(Codec<std::shared_ptr<U>>::SharedId(key, *b, ctx));
+    while (ctx.out.Next()) {
+    }
+    return ctx.out.Finish();
+}
+
+template <typename T>
+std::shared_ptr<T> Binder::Decode(std::string_view bytes, std::string_view rootClass, const ReadLimits& limits) {
+    const Document doc = Parse(schema_, bytes, rootClass, limits);
+    DecodeContext ctx(*this, doc);
+    Slot root;
+    root.tag = Slot::Tag::Object;
+    root.index = doc.root;
+    std::shared_ptr<T> out;
+    Codec<std::shared_ptr<T>>::Load(out, root, ctx);
+    return out;
+}
 
 }  // namespace platform::nrbf

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "platform/nrbf/Document.h"
 #include "platform/nrbf/Records.h"
 
 namespace platform::nrbf {
@@ -64,9 +66,12 @@ public:
         elementBudget_ = bytes.size() * limits.maxElementsPerByte + limits.extraElements;
         denseLimit_ = bytes.size() / 4 + 16;
         dense_.reserve(std::min<std::size_t>(bytes.size() / 16 + 16, 1 << 16));
+        doc_.nodes.reserve(bytes.size() / 24 + 16);
+        doc_.slots.reserve(bytes.size() / 4 + 16);
+        doc_.strings.reserve(bytes.size() / 64 + 16);
     }
 
-    ObjectPtr Run(std::string_view rootClass) {
+    Document Run(std::string_view rootClass) {
         if (U8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) Fail("not a serialized stream");
         const std::int32_t rootId = I32();
         I32();  // header id
@@ -78,8 +83,8 @@ public:
             if (rt == static_cast<std::uint8_t>(RecordType::MessageEnd)) break;
             if (rt == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) {
                 const std::int32_t id = I32();
-                std::string name = LengthPrefixed();
-                if (!libraries_.emplace(id, std::move(name)).second) Fail("library id used twice");
+                LengthPrefixed();
+                if (!libraries_.emplace(id).second) Fail("library id used twice");
                 continue;
             }
             ReadTopLevel(rt);
@@ -88,31 +93,38 @@ public:
         for (const Fixup& f : fixups_) {
             const Entry* e = FindEntry(f.id);
             if (e == nullptr) Fail("reference to a missing object " + std::to_string(f.id));
-            Assign(*f.slot, *e, f.expected);
+            doc_.slots[f.slot] = Assign(*e, f.expected);
         }
         const Entry* root = FindEntry(rootId);
-        if (root == nullptr || root->isString || root->obj->kind != Object::Kind::Instance ||
-            !schema_.IsAssignable(*root->obj->cls, rootClass)) {
+        if (root == nullptr || root->isString || doc_.nodes[root->index].kind != Object::Kind::Instance ||
+            !schema_.IsAssignable(*doc_.nodes[root->index].cls, rootClass)) {
             Fail("the root object is not a " + std::string(rootClass));
         }
-        return root->obj;
+        doc_.root = root->index;
+        return std::move(doc_);
     }
 
 private:
     struct Entry {
-        ObjectPtr obj;
-        std::string str;
+        std::uint32_t index = 0;  // into the document's strings or nodes
         bool isString = false;
         bool used = false;
     };
+    // A declared member or element type with its class resolved.
+    struct Expect {
+        TypeRef::Kind kind = TypeRef::Kind::Primitive;
+        PrimitiveType primitive = PrimitiveType::Int32;
+        const ClassDesc* cls = nullptr;
+    };
     struct Meta {
         const ClassDesc* cls = nullptr;
-        std::vector<int> order;  // stream member position -> class member index
+        std::vector<int> order;        // stream member position -> class member index
+        std::vector<Expect> expects;   // by class member index
     };
     struct Fixup {
-        Value* slot;
+        std::uint32_t slot;
         std::int32_t id;
-        TypeRef expected;
+        Expect expected;
     };
 
     [[noreturn]] void Fail(const std::string& what) const {
@@ -139,7 +151,7 @@ private:
         if (n < 0) Fail("negative count");
         return n;
     }
-    std::string LengthPrefixed() {
+    std::string_view LengthPrefixed() {
         std::uint32_t n = 0;
         int shift = 0;
         for (int k = 0;; ++k) {
@@ -150,10 +162,18 @@ private:
             shift += 7;
         }
         if (n > Left()) Fail("string longer than the stream");
-        std::string s(in_.substr(pos_, n));
+        const std::string_view s = in_.substr(pos_, n);
         pos_ += n;
         if (!ValidUtf8(s)) Fail("string is not UTF-8");
         return s;
+    }
+
+    Expect Resolve(const TypeRef& t) const {
+        Expect e;
+        e.kind = t.kind;
+        e.primitive = t.primitive;
+        if (t.kind == TypeRef::Kind::Class || t.kind == TypeRef::Kind::ClassArray) e.cls = &schema_.Get(t.className);
+        return e;
     }
 
     // Ids are kept in a table while they are small (as a writer numbers them), else in a map.
@@ -172,75 +192,104 @@ private:
             const auto at = static_cast<std::size_t>(id);
             if (at >= dense_.size()) dense_.resize(std::min(std::max(at + 1, dense_.size() * 2), denseLimit_ + 1));
             if (dense_[at].used) Fail("object id used twice: " + std::to_string(id));
-            dense_[at] = std::move(e);
+            dense_[at] = e;
             return;
         }
-        if (!sparse_.emplace(id, std::move(e)).second) Fail("object id used twice: " + std::to_string(id));
+        if (!sparse_.emplace(id, e).second) Fail("object id used twice: " + std::to_string(id));
     }
 
-    void Assign(Value& slot, const Entry& e, const TypeRef& expected) {
+    std::uint32_t NewString(std::string_view s) {
+        doc_.strings.push_back(s);
+        return static_cast<std::uint32_t>(doc_.strings.size() - 1);
+    }
+
+    // A new node whose `count` values follow in the slot table.
+    std::uint32_t NewNode(Object::Kind kind, const ClassDesc* cls, PrimitiveType elementType, std::size_t count) {
+        Node n;
+        n.kind = kind;
+        n.cls = cls;
+        n.elementType = elementType;
+        n.first = static_cast<std::uint32_t>(doc_.slots.size());
+        n.count = static_cast<std::uint32_t>(count);
+        doc_.slots.resize(doc_.slots.size() + count);
+        doc_.nodes.push_back(n);
+        return static_cast<std::uint32_t>(doc_.nodes.size() - 1);
+    }
+
+    static Slot ObjectSlot(std::uint32_t node) {
+        Slot s;
+        s.tag = Slot::Tag::Object;
+        s.index = node;
+        return s;
+    }
+
+    // The value of a reference to `e` where `expected` is declared.
+    Slot Assign(const Entry& e, const Expect& expected) const {
         bool ok = false;
+        const Node* n = e.isString ? nullptr : &doc_.nodes[e.index];
         switch (expected.kind) {
         case TypeRef::Kind::String: ok = e.isString; break;
         case TypeRef::Kind::Class:
-            ok = !e.isString && e.obj->kind == Object::Kind::Instance && schema_.IsAssignable(*e.obj->cls, expected.className);
+            ok = n != nullptr && n->kind == Object::Kind::Instance && schema_.IsAssignable(*n->cls, *expected.cls);
             break;
         case TypeRef::Kind::ClassArray:
-            ok = !e.isString && e.obj->kind == Object::Kind::ClassArray && schema_.IsAssignable(*e.obj->cls, expected.className);
+            ok = n != nullptr && n->kind == Object::Kind::ClassArray && schema_.IsAssignable(*n->cls, *expected.cls);
             break;
         case TypeRef::Kind::PrimitiveArray:
-            ok = !e.isString && e.obj->kind == Object::Kind::PrimitiveArray && e.obj->elementType == expected.primitive;
+            ok = n != nullptr && n->kind == Object::Kind::PrimitiveArray && n->elementType == expected.primitive;
             break;
         case TypeRef::Kind::Primitive: ok = false; break;
         }
         if (!ok) Fail("object of the wrong type where " + Describe(expected) + " is expected");
-        if (e.isString) {
-            slot = e.str;
-        } else {
-            slot = e.obj;
-        }
+        Slot s;
+        s.tag = e.isString ? Slot::Tag::String : Slot::Tag::Object;
+        s.index = e.index;
+        return s;
     }
 
-    static std::string Describe(const TypeRef& t) {
+    static std::string Describe(const Expect& t) {
         switch (t.kind) {
         case TypeRef::Kind::String: return "a string";
-        case TypeRef::Kind::Class: return "a " + t.className;
-        case TypeRef::Kind::ClassArray: return "an array of " + t.className;
+        case TypeRef::Kind::Class: return "a " + t.cls->name;
+        case TypeRef::Kind::ClassArray: return "an array of " + t.cls->name;
         case TypeRef::Kind::PrimitiveArray: return "a primitive array";
         case TypeRef::Kind::Primitive: return "a primitive";
         }
         return "?";
     }
 
-    Value ReadPrimitive(PrimitiveType p) {
+    Slot ReadPrimitive(PrimitiveType p) {
+        Slot s;
         switch (p) {
         case PrimitiveType::Boolean: {
             const std::uint8_t b = U8();
             if (b > 1) Fail("bad boolean");
-            return b == 1;
+            s.tag = Slot::Tag::Bool;
+            s.b = b == 1;
+            return s;
         }
-        case PrimitiveType::Int32: return I32();
-        case PrimitiveType::Int64: {
+        case PrimitiveType::Int32:
+            s.tag = Slot::Tag::Int32;
+            s.i32 = I32();
+            return s;
+        case PrimitiveType::Int64:
             Need(8);
-            std::int64_t v;
-            std::memcpy(&v, in_.data() + pos_, 8);
+            s.tag = Slot::Tag::Int64;
+            std::memcpy(&s.i64, in_.data() + pos_, 8);
             pos_ += 8;
-            return v;
-        }
-        case PrimitiveType::Single: {
+            return s;
+        case PrimitiveType::Single:
             Need(4);
-            float v;
-            std::memcpy(&v, in_.data() + pos_, 4);
+            s.tag = Slot::Tag::Single;
+            std::memcpy(&s.f32, in_.data() + pos_, 4);
             pos_ += 4;
-            return v;
-        }
-        case PrimitiveType::Double: {
+            return s;
+        case PrimitiveType::Double:
             Need(8);
-            double v;
-            std::memcpy(&v, in_.data() + pos_, 8);
+            s.tag = Slot::Tag::Double;
+            std::memcpy(&s.f64, in_.data() + pos_, 8);
             pos_ += 8;
-            return v;
-        }
+            return s;
         default: Fail("primitive type not supported");
         }
     }
@@ -249,10 +298,7 @@ private:
         switch (static_cast<RecordType>(rt)) {
         case RecordType::BinaryObjectString: {
             const std::int32_t id = I32();
-            Entry e;
-            e.isString = true;
-            e.str = LengthPrefixed();
-            Register(id, std::move(e));
+            Register(id, Entry{NewString(LengthPrefixed()), true});
             return;
         }
         case RecordType::ClassWithId:
@@ -266,28 +312,27 @@ private:
         }
     }
 
-    // Reads the value record `rt` of a member or element declared as `expected` into `slot`.
-    void ReadInto(std::uint8_t rt, Value& slot, const TypeRef& expected, int depth) {
+    // Reads the value record `rt` of a member or element declared as `expected` into slot `slot`.
+    // The slot is written by index: nested records grow the slot table.
+    void ReadInto(std::uint8_t rt, std::uint32_t slot, const Expect& expected, int depth) {
         if (depth > limits_.maxDepth) Fail("nested too deeply");
         switch (static_cast<RecordType>(rt)) {
-        case RecordType::ObjectNull: slot = std::monostate{}; return;
+        case RecordType::ObjectNull: doc_.slots[slot] = Slot{}; return;
         case RecordType::MemberReference: {
             const std::int32_t id = I32();
             if (const Entry* known = FindEntry(id)) {
-                Assign(slot, *known, expected);
+                doc_.slots[slot] = Assign(*known, expected);
             } else {
-                fixups_.push_back({&slot, id, expected});
+                fixups_.push_back({slot, id, expected});
             }
             return;
         }
         case RecordType::BinaryObjectString: {
             if (expected.kind != TypeRef::Kind::String) Fail("a string where " + Describe(expected) + " is expected");
             const std::int32_t id = I32();
-            Entry e;
-            e.isString = true;
-            e.str = LengthPrefixed();
-            slot = e.str;
-            Register(id, std::move(e));
+            const Entry e{NewString(LengthPrefixed()), true};
+            Register(id, e);
+            doc_.slots[slot] = Assign(e, expected);
             return;
         }
         case RecordType::ClassWithId:
@@ -296,9 +341,8 @@ private:
         case RecordType::SystemClassWithMembersAndTypes:
         case RecordType::ClassWithMembersAndTypes: {
             if (expected.kind != TypeRef::Kind::Class) Fail("a class record where " + Describe(expected) + " is expected");
-            Entry e;
-            e.obj = ReadInstance(rt, depth);
-            Assign(slot, e, expected);
+            const std::uint32_t node = ReadInstance(rt, depth);
+            doc_.slots[slot] = Assign(Entry{node, false}, expected);
             return;
         }
         case RecordType::BinaryArray:
@@ -306,9 +350,8 @@ private:
             if (expected.kind != TypeRef::Kind::ClassArray && expected.kind != TypeRef::Kind::PrimitiveArray) {
                 Fail("an array where " + Describe(expected) + " is expected");
             }
-            Entry e;
-            e.obj = ReadArray(rt, depth);
-            Assign(slot, e, expected);
+            const std::uint32_t node = ReadArray(rt, depth);
+            doc_.slots[slot] = Assign(Entry{node, false}, expected);
             return;
         }
         default: Fail("unexpected record type " + std::to_string(rt));
@@ -344,7 +387,7 @@ private:
         if (!ok) Fail("member " + member + " has the wrong type");
     }
 
-    ObjectPtr ReadInstance(std::uint8_t rt, int depth) {
+    std::uint32_t ReadInstance(std::uint8_t rt, int depth) {
         if (depth > limits_.maxDepth) Fail("nested too deeply");
         const auto type = static_cast<RecordType>(rt);
         const std::int32_t id = I32();
@@ -357,25 +400,25 @@ private:
         } else {
             const bool system = type == RecordType::SystemClassWithMembers || type == RecordType::SystemClassWithMembersAndTypes;
             const bool typed = type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
-            const std::string name = LengthPrefixed();
+            const std::string_view name = LengthPrefixed();
             const ClassDesc* cls = schema_.Find(name);
-            if (cls == nullptr) Fail("unknown class " + name);
-            if (cls->system != system) Fail("class " + name + " recorded under the wrong library");
+            if (cls == nullptr) Fail("unknown class " + std::string(name));
+            if (cls->system != system) Fail("class " + std::string(name) + " recorded under the wrong library");
             const std::int32_t count = Count();
-            if (static_cast<std::size_t>(count) > cls->members.size()) Fail("too many members in " + name);
+            if (static_cast<std::size_t>(count) > cls->members.size()) Fail("too many members in " + std::string(name));
             Meta m;
             m.cls = cls;
             std::vector<bool> seen(cls->members.size(), false);
             for (std::int32_t i = 0; i < count; ++i) {
-                const std::string member = LengthPrefixed();
+                const std::string_view member = LengthPrefixed();
                 const int k = cls->MemberIndex(member);
-                if (k < 0) Fail("unknown member " + member + " in " + name);
-                if (seen[static_cast<std::size_t>(k)]) Fail("member " + member + " twice in " + name);
+                if (k < 0) Fail("unknown member " + std::string(member) + " in " + std::string(name));
+                if (seen[static_cast<std::size_t>(k)]) Fail("member " + std::string(member) + " twice in " + std::string(name));
                 seen[static_cast<std::size_t>(k)] = true;
                 m.order.push_back(k);
             }
             for (std::size_t k = 0; k < seen.size(); ++k) {
-                if (!seen[k] && !cls->members[k].optional) Fail("member " + cls->members[k].name + " missing in " + name);
+                if (!seen[k] && !cls->members[k].optional) Fail("member " + cls->members[k].name + " missing in " + std::string(name));
             }
             if (typed) {
                 std::vector<std::uint8_t> kinds;
@@ -389,31 +432,33 @@ private:
                 const std::int32_t lib = I32();
                 if (libraries_.count(lib) == 0) Fail("unknown library id");
             }
+            for (const MemberDesc& md : cls->members) m.expects.push_back(Resolve(md.type));
             auto [it, fresh] = metas_.emplace(id, std::move(m));
             if (!fresh) Fail("object id used twice: " + std::to_string(id));
             meta = &it->second;
         }
         const ClassDesc& cls = *meta->cls;
-        ObjectPtr obj = Object::Instance(cls);
-        Register(id, Entry{obj, {}, false});
+        const std::uint32_t node = NewNode(Object::Kind::Instance, &cls, PrimitiveType::Int32, cls.members.size());
+        const std::uint32_t first = doc_.nodes[node].first;
+        Register(id, Entry{node, false});
         for (int k : meta->order) {
             const MemberDesc& md = cls.members[static_cast<std::size_t>(k)];
-            Value& slot = obj->values[static_cast<std::size_t>(k)];
+            const std::uint32_t slot = first + static_cast<std::uint32_t>(k);
             if (md.type.kind == TypeRef::Kind::Primitive) {
-                slot = ReadPrimitive(md.type.primitive);
+                doc_.slots[slot] = ReadPrimitive(md.type.primitive);
             } else {
-                ReadInto(U8(), slot, md.type, depth + 1);
+                ReadInto(U8(), slot, meta->expects[static_cast<std::size_t>(k)], depth + 1);
             }
         }
         for (std::size_t k = 0; k < cls.members.size(); ++k) {
-            if (cls.members[k].type.kind == TypeRef::Kind::Primitive && std::holds_alternative<std::monostate>(obj->values[k])) {
+            if (cls.members[k].type.kind == TypeRef::Kind::Primitive && doc_.slots[first + k].tag == Slot::Tag::Null) {
                 Fail("primitive member " + cls.members[k].name + " missing in " + cls.name);
             }
         }
-        if (cls.role == ClassRole::Enum && cls.enumValid != nullptr && !cls.enumValid(std::get<std::int32_t>(obj->values[0]))) {
-            Fail("value " + std::to_string(std::get<std::int32_t>(obj->values[0])) + " out of range for " + cls.name);
+        if (cls.role == ClassRole::Enum && cls.enumValid != nullptr && !cls.enumValid(doc_.slots[first].i32)) {
+            Fail("value " + std::to_string(doc_.slots[first].i32) + " out of range for " + cls.name);
         }
-        return obj;
+        return node;
     }
 
     void TakeElements(std::size_t n) {
@@ -421,18 +466,19 @@ private:
         elementBudget_ -= n;
     }
 
-    ObjectPtr ReadPrimitiveElements(std::int32_t id, PrimitiveType p, std::size_t length) {
+    std::uint32_t ReadPrimitiveElements(std::int32_t id, PrimitiveType p, std::size_t length) {
         const std::size_t size = PrimitiveSize(p);
         if (size == 0) Fail("primitive array type not supported");
         if (length > Left() / size) Fail("array longer than the stream");
         TakeElements(length);
-        ObjectPtr obj = Object::PrimitiveArray(p, length);
-        Register(id, Entry{obj, {}, false});
-        for (std::size_t i = 0; i < length; ++i) obj->values[i] = ReadPrimitive(p);
-        return obj;
+        const std::uint32_t node = NewNode(Object::Kind::PrimitiveArray, nullptr, p, length);
+        Register(id, Entry{node, false});
+        const std::uint32_t first = doc_.nodes[node].first;
+        for (std::size_t i = 0; i < length; ++i) doc_.slots[first + i] = ReadPrimitive(p);
+        return node;
     }
 
-    ObjectPtr ReadArray(std::uint8_t rt, int depth) {
+    std::uint32_t ReadArray(std::uint8_t rt, int depth) {
         if (depth > limits_.maxDepth) Fail("nested too deeply");
         const std::int32_t id = I32();
         if (static_cast<RecordType>(rt) == RecordType::ArraySinglePrimitive) {
@@ -451,17 +497,20 @@ private:
         if (bt != static_cast<std::uint8_t>(BinaryType::Class) && bt != static_cast<std::uint8_t>(BinaryType::SystemClass)) {
             Fail("array element type not supported");
         }
-        const std::string elementName = LengthPrefixed();
+        const std::string_view elementName = LengthPrefixed();
         if (bt == static_cast<std::uint8_t>(BinaryType::Class)) {
             const std::int32_t lib = I32();
             if (libraries_.count(lib) == 0) Fail("unknown library id");
         }
         const ClassDesc* element = schema_.Find(elementName);
-        if (element == nullptr) Fail("unknown class " + elementName);
+        if (element == nullptr) Fail("unknown class " + std::string(elementName));
         TakeElements(length);
-        ObjectPtr obj = Object::ClassArray(*element, length);
-        Register(id, Entry{obj, {}, false});
-        const TypeRef elementType = TypeRef::Class(element->name);
+        const std::uint32_t node = NewNode(Object::Kind::ClassArray, element, PrimitiveType::Int32, length);
+        Register(id, Entry{node, false});
+        const std::uint32_t first = doc_.nodes[node].first;
+        Expect elementType;
+        elementType.kind = TypeRef::Kind::Class;
+        elementType.cls = element;
         std::size_t i = 0;
         while (i < length) {
             const std::uint8_t r = U8();
@@ -477,10 +526,10 @@ private:
                 i += nulls;
                 continue;
             }
-            ReadInto(r, obj->values[i], elementType, depth + 1);
+            ReadInto(r, first + static_cast<std::uint32_t>(i), elementType, depth + 1);
             ++i;
         }
-        return obj;
+        return node;
     }
 
     const Schema& schema_;
@@ -488,18 +537,57 @@ private:
     ReadLimits limits_;
     std::size_t pos_ = 0;
     std::size_t elementBudget_ = 0;
+    Document doc_;
     std::vector<Entry> dense_;
     std::size_t denseLimit_ = 0;
     std::unordered_map<std::int32_t, Entry> sparse_;
     std::unordered_map<std::int32_t, Meta> metas_;
-    std::unordered_map<std::int32_t, std::string> libraries_;
+    std::unordered_set<std::int32_t> libraries_;
     std::vector<Fixup> fixups_;
 };
 
+// The object graph of a parsed stream.
+ObjectPtr ToObjects(const Document& doc) {
+    std::vector<ObjectPtr> objects;
+    objects.reserve(doc.nodes.size());
+    for (const Node& n : doc.nodes) {
+        auto o = std::make_shared<Object>();
+        o->kind = n.kind;
+        o->cls = n.cls;
+        o->elementType = n.elementType;
+        o->values.resize(n.count);
+        objects.push_back(std::move(o));
+    }
+    for (std::size_t k = 0; k < doc.nodes.size(); ++k) {
+        const Node& n = doc.nodes[k];
+        const Slot* values = doc.Values(n);
+        Object& o = *objects[k];
+        for (std::uint32_t i = 0; i < n.count; ++i) {
+            const Slot& s = values[i];
+            Value& v = o.values[i];
+            switch (s.tag) {
+            case Slot::Tag::Null: break;
+            case Slot::Tag::Bool: v = s.b; break;
+            case Slot::Tag::Int32: v = s.i32; break;
+            case Slot::Tag::Int64: v = s.i64; break;
+            case Slot::Tag::Single: v = s.f32; break;
+            case Slot::Tag::Double: v = s.f64; break;
+            case Slot::Tag::String: v = std::string(doc.strings[s.index]); break;
+            case Slot::Tag::Object: v = objects[s.index]; break;
+            }
+        }
+    }
+    return objects[doc.root];
+}
+
 }  // namespace
 
-ObjectPtr Read(const Schema& schema, std::string_view bytes, std::string_view rootClass, const ReadLimits& limits) {
+Document Parse(const Schema& schema, std::string_view bytes, std::string_view rootClass, const ReadLimits& limits) {
     return StreamReader(schema, bytes, limits).Run(rootClass);
+}
+
+ObjectPtr Read(const Schema& schema, std::string_view bytes, std::string_view rootClass, const ReadLimits& limits) {
+    return ToObjects(Parse(schema, bytes, rootClass, limits));
 }
 
 }  // namespace platform::nrbf

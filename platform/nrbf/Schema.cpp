@@ -85,6 +85,16 @@ bool Schema::IsAssignable(const ClassDesc& actual, std::string_view declared) co
     return false;
 }
 
+bool Schema::IsAssignable(const ClassDesc& actual, const ClassDesc& declared) const {
+    const ClassDesc* c = &actual;
+    for (int depth = 0; c != nullptr && depth < 32; ++depth) {
+        if (c == &declared) return true;
+        if (c->base.empty()) return false;
+        c = Find(c->base);
+    }
+    return false;
+}
+
 std::string Schema::QualifiedArgument(const TypeRef& type) const {
     switch (type.kind) {
     case TypeRef::Kind::Primitive: return std::string("[") + PrimitiveSystemName(type.primitive) + ", " + kSystemLibrary + "]";

@@ -102,6 +102,8 @@ public:
     const ClassDesc& Get(std::string_view name) const;
     // Whether an object of class `actual` may stand where `declared` is expected.
     bool IsAssignable(const ClassDesc& actual, std::string_view declared) const;
+    // The same for a declared class of this schema, without comparing names.
+    bool IsAssignable(const ClassDesc& actual, const ClassDesc& declared) const;
 
     // The generic argument form of a type: "[Name, Library]" or "[System.Int32, mscorlib]".
     std::string QualifiedArgument(const TypeRef& type) const;

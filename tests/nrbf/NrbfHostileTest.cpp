@@ -33,15 +33,21 @@ struct Bytes {
     }
 };
 
-// Reads `bytes` as a Zoo and converts it; the error text, "" when it was accepted.
+// Reads `bytes` as a Zoo and converts it; the error text, "" when it was accepted. Reading
+// through the object graph and straight into records must agree.
 std::string ReadZoo(const std::string& bytes) {
     static ZooSchema s;
-    try {
-        auto zoo = s.binder.FromGraph<Zoo>(nrbf::Read(s.schema, bytes, "Zoo"));
-        return zoo ? "" : "null";
-    } catch (const nrbf::NrbfError& e) {
-        return e.what();
-    }
+    auto attempt = [&](auto read) -> std::string {
+        try {
+            return read() ? "" : "null";
+        } catch (const nrbf::NrbfError& e) {
+            return e.what();
+        }
+    };
+    const std::string graph = attempt([&] { return s.binder.FromGraph<Zoo>(nrbf::Read(s.schema, bytes, "Zoo")); });
+    const std::string direct = attempt([&] { return s.binder.Decode<Zoo>(bytes, "Zoo"); });
+    EXPECT_EQ(direct, graph);
+    return direct;
 }
 
 std::string ReadTag(const std::string& bytes) {
@@ -185,6 +191,7 @@ TEST(NrbfHostile, DeepNestingIsLimited) {
     for (int i = 0; i < 200; ++i) tail = tail->next = std::make_shared<Node>();
     auto graph = nrbf::Read(schema, nrbf::Write(schema, binder.ToGraph(head)), "Node");
     EXPECT_THROW(binder.FromGraph<Node>(graph), nrbf::NrbfError);
+    EXPECT_THROW(binder.Decode<Node>(nrbf::Write(schema, binder.ToGraph(head)), "Node"), nrbf::NrbfError);
     tail.reset();
     while (head) head = std::move(head->next);  // no recursive destruction of a long chain
 }

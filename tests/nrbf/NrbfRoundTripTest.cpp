@@ -9,9 +9,14 @@ namespace nrbf = platform::nrbf;
 
 namespace {
 
-std::shared_ptr<Zoo> RoundTrip(ZooSchema& s, const std::shared_ptr<Zoo>& zoo, std::string* bytesOut = nullptr) {
+// Writes `zoo` both ways (they must give the same bytes) and reads it back through the object
+// graph, or straight into records when `direct`.
+std::shared_ptr<Zoo> RoundTrip(ZooSchema& s, const std::shared_ptr<Zoo>& zoo, std::string* bytesOut = nullptr,
+                               bool direct = true) {
     const std::string bytes = nrbf::Write(s.schema, s.binder.ToGraph(zoo));
+    EXPECT_EQ(s.binder.Encode(zoo), bytes);
     if (bytesOut != nullptr) *bytesOut = bytes;
+    if (direct) return s.binder.Decode<Zoo>(bytes, "Zoo");
     return s.binder.FromGraph<Zoo>(nrbf::Read(s.schema, bytes, "Zoo"));
 }
 
@@ -24,8 +29,10 @@ std::size_t Occurrences(const std::string& hay, const std::string& needle) {
 }  // namespace
 
 TEST(NrbfRoundTrip, KeepsValuesClassesIdentityAndNulls) {
+  for (bool direct : {true, false}) {
+    SCOPED_TRACE(direct ? "straight into records" : "through the object graph");
     ZooSchema s;
-    auto back = RoundTrip(s, MakeZoo());
+    auto back = RoundTrip(s, MakeZoo(), nullptr, direct);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->motto, "江湖");
     EXPECT_EQ(back->weight, 1.5f);
@@ -59,6 +66,7 @@ TEST(NrbfRoundTrip, KeepsValuesClassesIdentityAndNulls) {
     EXPECT_EQ(back->colorList, (std::vector<Color>{Color::Blue, Color::Red}));
     EXPECT_FALSE(back->maybeTags.has_value());
     EXPECT_EQ(back->main.name, "main");
+  }
 }
 
 TEST(NrbfRoundTrip, EmptyCollectionsAndPresentOptionalList) {
@@ -119,6 +127,10 @@ TEST(NrbfFormat, ReadsWhatAnotherWriterMayEmit) {
     nrbf::Codec<Tag>::From(t, root, ctx);
     EXPECT_EQ(t.id, 42);
     EXPECT_EQ(t.name, "later");
+    auto direct = s.binder.Decode<Tag>(b, "Tag");
+    ASSERT_TRUE(direct);
+    EXPECT_EQ(direct->id, 42);
+    EXPECT_EQ(direct->name, "later");
 
     // A list with spare capacity: one element, then a run of nulls.
     auto zoo = std::make_shared<Zoo>();
@@ -127,7 +139,9 @@ TEST(NrbfFormat, ReadsWhatAnotherWriterMayEmit) {
     auto& list = std::get<nrbf::ObjectPtr>(graph->values[static_cast<std::size_t>(graph->cls->MemberIndex("animals"))]);
     auto& items = std::get<nrbf::ObjectPtr>(list->values[0]);
     items->values.resize(4);
-    auto back = s.binder.FromGraph<Zoo>(nrbf::Read(s.schema, nrbf::Write(s.schema, graph), "Zoo"));
-    ASSERT_EQ(back->animals.size(), 1u);
-    EXPECT_TRUE(std::dynamic_pointer_cast<Cat>(back->animals[0]));
+    const std::string spare = nrbf::Write(s.schema, graph);
+    for (auto back : {s.binder.FromGraph<Zoo>(nrbf::Read(s.schema, spare, "Zoo")), s.binder.Decode<Zoo>(spare, "Zoo")}) {
+        ASSERT_EQ(back->animals.size(), 1u);
+        EXPECT_TRUE(std::dynamic_pointer_cast<Cat>(back->animals[0]));
+    }
 }

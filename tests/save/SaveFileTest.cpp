@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/nrbf/Binding.h"
+#include "platform/nrbf/Reader.h"
+#include "platform/nrbf/Writer.h"
 #include "tests/save/SaveFixture.h"
 
 namespace {
@@ -81,6 +84,14 @@ TEST_F(SaveTest, FileHoldsTheStandardStream) {
         EXPECT_NE(bytes.find(text), std::string::npos) << text;
     }
     EXPECT_EQ(bytes.find("System.Version"), std::string::npos);
+
+    // The file is written and read straight from the records; the generic object graph gives the
+    // same bytes and the same state.
+    auto& binder = SaveRecordBinder();
+    EXPECT_EQ(platform::nrbf::Write(binder.GetSchema(), binder.ToGraph(GameManager::Instance().save)), bytes);
+    auto viaGraph = binder.FromGraph<Save>(platform::nrbf::Read(binder.GetSchema(), bytes, "Save"));
+    ASSERT_TRUE(viaGraph);
+    EXPECT_EQ(Canon(*viaGraph), Canon(*SaveManager::DeserializeSave(bytes)));
 }
 
 TEST_F(SaveTest, EveryCutOfTheFileIsRejectedCleanly) {

@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/nrbf/Records.h"
+#include "platform/nrbf/Schema.h"
+
+namespace platform::nrbf {
+
+// The record-level writer of one stream. Objects are numbered in the order they are first met;
+// an object met as a reference is queued and written after the one that refers to it, so a
+// writer walks the graph breadth first: Header, then Next() until it answers false, then Finish.
+class Emitter {
+public:
+    // Writes one queued object: `what` and `aux` as given to Defer, `id` the object's number.
+    using WriteFn = void (*)(void* context, const void* what, const void* aux, std::int32_t id);
+
+    explicit Emitter(const Schema& schema);
+
+    const Schema& GetSchema() const { return schema_; }
+
+    // The next object number.
+    std::int32_t NewId() { return nextId_++; }
+    // Numbers an object and queues `write` for it; answers its number.
+    std::int32_t Defer(WriteFn write, void* context, const void* what, const void* aux);
+    // Writes the next queued object; false when none is left.
+    bool Next();
+
+    // The stream header naming the root object.
+    void Header(std::int32_t rootId);
+    // The end record; answers the stream.
+    std::string Finish();
+
+    // Opens the class record of object `id` of class `c`: its metadata the first time the class is
+    // met (after the library record when it needs one), a reference to that metadata afterwards.
+    // The member values follow.
+    void BeginInstance(const ClassDesc& c, std::int32_t id);
+    // Opens a single-dimension primitive array of `length` elements; the values follow.
+    void BeginPrimitiveArray(std::int32_t id, PrimitiveType type, std::size_t length);
+    // Opens a single-dimension array of `length` references to class `element`; the elements follow.
+    void BeginClassArray(std::int32_t id, const ClassDesc& element, std::size_t length);
+
+    // A string value: a string record the first time, a reference to it for an equal one later.
+    // The characters must stay alive until Finish.
+    void StringValue(std::string_view s);
+    void Null() { Byte(static_cast<std::uint8_t>(RecordType::ObjectNull)); }
+    void Reference(std::int32_t id) {
+        Byte(static_cast<std::uint8_t>(RecordType::MemberReference));
+        Int32(id);
+    }
+    // `count` null elements of a class array, as one record where the format allows.
+    void NullRun(std::size_t count);
+
+    void Byte(std::uint8_t b) { out_.push_back(static_cast<char>(b)); }
+    void Int32(std::int32_t v) { Raw(v); }
+    template <typename T>
+    void Raw(T v) {
+        char b[sizeof(T)];
+        std::memcpy(b, &v, sizeof(T));
+        out_.append(b, sizeof(T));
+    }
+    // A length-prefixed string.
+    void LengthPrefixed(std::string_view s);
+
+private:
+    struct Pending {
+        WriteFn write;
+        void* context;
+        const void* what;
+        const void* aux;
+        std::int32_t id;
+    };
+    void EnsureLibrary();
+    bool UsesLibrary(const TypeRef& t) const;
+    void TypeInfoKind(const TypeRef& t);
+    void TypeInfoExtra(const TypeRef& t);
+
+    const Schema& schema_;
+    std::string out_;
+    std::int32_t nextId_ = 1;
+    std::int32_t libraryId_ = 0;
+    std::unordered_map<const ClassDesc*, std::int32_t> metadata_;
+    std::unordered_map<std::string_view, std::int32_t> strings_;
+    std::deque<Pending> queue_;
+};
+
+}  // namespace platform::nrbf
