@@ -668,21 +668,21 @@ struct Codec<std::shared_ptr<R>> {
             ctx.out.Null();
             return;
         }
+        ctx.out.Reference(SharedId(*p, ctx));
+    }
+    // The number of the shared record `r` (by its most derived object), queueing it on first sight.
+    static std::int32_t SharedId(const R& r, EncodeContext& ctx) {
         const void* key;
         const ClassBindingBase* b;
         if constexpr (std::is_polymorphic_v<R>) {
-            key = dynamic_cast<const void*>(p.get());
-            b = &DynamicBinding(ctx, typeid(*p));
+            key = dynamic_cast<const void*>(&r);
+            b = &DynamicBinding(ctx, typeid(r));
         } else {
-            key = p.get();
+            key = &r;
             b = &CachedBinding<R>(ctx);
         }
-        ctx.out.Reference(SharedId(key, *b, ctx));
-    }
-    // The number of the shared record at `key`, queueing it on first sight.
-    static std::int32_t SharedId(const void* key, const ClassBindingBase& b, EncodeContext& ctx) {
         auto [it, fresh] = ctx.shared.try_emplace(key, 0);
-        if (fresh) it->second = ctx.out.Defer(&EmitRecordBody, &ctx, key, &b);
+        if (fresh) it->second = ctx.out.Defer(&EmitRecordBody, &ctx, key, b);
         return it->second;
     }
     static void Load(std::shared_ptr<R>& out, const Slot& v, DecodeContext& ctx) {
@@ -1062,16 +1062,7 @@ std::string Binder::Encode(const std::shared_ptr<T>& root) {
     using U = std::remove_const_t<T>;
     if (!root) throw NrbfError("the root must be a class instance");
     EncodeContext ctx(*this, schema_);
-    const void* key;
-    const ClassBindingBase* b;
-    if constexpr (std::is_polymorphic_v<U>) {
-        key = dynamic_cast<const void*>(root.get());
-        b = &DynamicBinding(ctx, typeid(*root));
-    } else {
-        key = root.get();
-        b = &CachedBinding<U>(ctx);
-    }
-    ctx.out.Header(Codec<std::shared_ptr<U>>::SharedId(key, *b, ctx));
+    ctx.out.Header(Codec<std::shared_ptr<U>>::SharedId(*root, ctx));
     while (ctx.out.Next()) {
     }
     return ctx.out.Finish();
