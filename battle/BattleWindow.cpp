@@ -375,6 +375,9 @@ void BattleWindow::RoleAction(const std::vector<ActionCommand>& commands) {
 
 void BattleWindow::UsePill(const ActionCommand& command) {
     _battleCommands.push_back(ActionCommandToBattleCommand(command));
+    // Given while nothing plays (between a won step and the next round), the pill's command is
+    // started here: the frame loop only carries on a playing command or asks for the next step.
+    if (!_currentCommand) CommandExecute(Scaled(Param::DamageAnimation));
     _pillToRoleWindow->Hide();
     GameContinue();
 }

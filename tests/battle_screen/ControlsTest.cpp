@@ -251,6 +251,25 @@ TEST_F(Pills, WithNoPossibleTargetTheListOpensAgainWithANotice) {
     EXPECT_EQ(messages.front().text, "没有符合条件的角色");
 }
 
+TEST_F(Pills, APillGivenWhileTheNextStepIsDuePlaysAndTheBattleGoesOn) {
+    Battle().BattleBegin(201);
+    const int wins = Battle().WinCount();
+    ASSERT_TRUE(FramesUntil([&] { return Battle().WinCount() > wins; }));
+    // The frame of the win ends with the next enemies loaded and nothing queued or playing.
+    ASSERT_FALSE(window->CurrentCommand().has_value());
+    ASSERT_EQ(window->QueuedCommands(), 0u);
+    ASSERT_TRUE(Battle().AbleUsePill());
+    const int round = Battle().Round();
+    // A press released on the next frame: its click is handled before that frame's update.
+    window->PillBtn();
+    driver->Tap(ListRow(0));
+    driver->Tap(Picker("Content/UseBtn"));
+    EXPECT_FALSE(window->IsPause());
+    ASSERT_TRUE(FramesUntil([&] { return window->CurrentCommand() &&
+                                         window->CurrentCommand()->Log.find("金创药") != std::string::npos; }, 10));
+    EXPECT_TRUE(FramesUntil([&] { return Battle().Round() > round; }, 200));
+}
+
 // ---- Loot
 
 class Loot : public BattleScreen {
