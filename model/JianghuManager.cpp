@@ -362,7 +362,7 @@ std::vector<RewardPool> JianghuManager::LoadRewardPoolDatas(const std::string& c
 }
 
 std::shared_ptr<BossData> JianghuManager::LoadBossData(const std::string& content) {
-    auto parts = SplitAtLeast(content, "^", 3, "a boss cell");
+    auto parts = SplitExactly(content, "^", 3, "a boss cell");
     auto boss = std::make_shared<BossData>();
     boss->EnemyDatas = LoadEnemyDatas(parts[0]);
     if (boss->EnemyDatas.size() > 9)

@@ -111,7 +111,6 @@ private:
     void LoadArea(TableReader& reader);
     void LoadMenpai(TableReader& reader);
     void LoadChuanwen(TableReader& reader);
-    std::vector<EnemyDataPtr> ParseEnemyList(const std::string& content, bool feedRoster);
     void Refer(const std::string& catalogue, int id, const std::string& what);
 
     // Where the cell being read lies, for references and sect checks.
