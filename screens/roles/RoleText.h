@@ -5,7 +5,7 @@
 #include "core/LayoutBind.h"
 #include "engine/Widgets.h"
 
-// The text without white space at either end (ASCII white space, the no-break and the ideographic space).
+// The text without white space at either end (every Unicode white-space character).
 std::string TrimWhiteSpace(const std::string& text);
 
 // Makes a click on the button at path below root run the action; a missing button is a layout error.

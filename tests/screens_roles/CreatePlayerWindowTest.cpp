@@ -70,7 +70,12 @@ TEST_F(CreatePlayer, NameIsTrimmedAndABlankOneRefused) {
         const char* typed;
         const char* sent;  // nullptr: refused
     };
-    const Case cases[] = {{"   ", nullptr}, {"\xE3\x80\x80 ", nullptr}, {"  令狐冲 ", "令狐冲"}, {"任 我行", "任 我行"}};
+    const Case cases[] = {{"   ", nullptr},
+                          {"\xE3\x80\x80 ", nullptr},
+                          {"\xE2\x80\x83\xE2\x80\xA8\xC2\x85", nullptr},  // em space, line separator, next line
+                          {"  令狐冲 ", "令狐冲"},
+                          {"\xE2\x80\xAF令狐冲\xE2\x81\x9F\xE1\x9A\x80", "令狐冲"},
+                          {"任 我行", "任 我行"}};
     for (const Case& c : cases) {
         window->Show();
         started.clear();
