@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <set>
 #include <system_error>
 
@@ -394,6 +395,12 @@ std::string SaveManager::ValidateJsonSave(const JsonSave& json) {
     };
     if (auto err = checkArts(json.customReleaseDatas, false); !err.empty()) return err;
     if (auto err = checkArts(json.customXinfaDatas, true); !err.empty()) return err;
+    // The next invented art takes number kCustomStart + the counter (raised past the highest art on
+    // loading), which must fit an int.
+    long long next = json.customWuxueId;
+    if (!customIds.empty()) next = std::max(next, static_cast<long long>(*customIds.rbegin()) - kCustomStart + 1);
+    if (json.customWuxueId < 0 || next > std::numeric_limits<int>::max() - kCustomStart)
+        return "player-made art counter " + std::to_string(json.customWuxueId) + " out of range";
 
     const auto& itemDatas = ItemManager::Instance().ItemDatas();
     const auto& wuxueDatas = WuxueManager::Instance().WuxueDatas();
@@ -449,6 +456,8 @@ std::string SaveManager::ValidateJsonSave(const JsonSave& json) {
     if (auto err = checkRole(json.player.get()); !err.empty()) return err;
     for (const auto& d : json.dizis) {
         if (auto err = checkRole(d.get()); !err.empty()) return err;
+        // A disciple's template gives the talents its wuxing may awaken.
+        if (RoleManager::Instance().RoleDatas().count(d->roleId) == 0) return "unknown role template " + std::to_string(d->roleId);
     }
 
     std::set<int> cells;
@@ -533,7 +542,12 @@ bool SaveManager::JsonSaveToSave(const JsonSave& json) {
     save->sellCailiao = json.sellCailiao;
     save->sellCanye = json.sellCanye;
     save->sellPeifang = json.sellPeifang;
+    // A counter behind its arts (a form without the key) moves past the highest number, so the next
+    // invented art gets a free one.
     save->customWuxueId = json.customWuxueId;
+    for (const auto* arts : {&json.customReleaseDatas, &json.customXinfaDatas}) {
+        for (const auto& e : *arts) save->customWuxueId = std::max(save->customWuxueId, e.key - kCustomStart + 1);
+    }
     for (const auto& e : json.customReleaseDatas) {
         NormaliseCustomArt(e.wuxueData);
         save->customReleaseDatas.emplace(e.key, e.wuxueData);

@@ -119,6 +119,8 @@ TEST_F(CloudTest, ArtsWithOnlyTheBaseFieldsAndMissingKeysStillLoad) {
     ASSERT_TRUE(xinfa);
     EXPECT_EQ(xinfa->wuxueName, "旧心法");
     EXPECT_TRUE(xinfa->xinfaWuxueEffects.empty());
+    // The form has no counter: the next invented art must not take the loaded art's number.
+    EXPECT_EQ(s.customWuxueId, 1);
 }
 
 TEST_F(CloudTest, CurrentInnerArtIsTheLearnedEntryWithItsId) {
@@ -143,6 +145,14 @@ TEST_F(CloudTest, InvalidFormsChangeNothing) {
         {"lineup cell twice", [](Json& j) { j["zhenfaRoles"][1]["index"] = 0; }},
         {"art key below the player-made range", [](Json& j) { j["customReleaseDatas"][0]["key"] = 5001; }},
         {"art key twice", [](Json& j) { j["customXinfaDatas"][0]["key"] = 100000; }},
+        {"negative invention counter", [](Json& j) { j["customWuxueId"] = -1; }},
+        {"invention counter past the last number", [](Json& j) { j["customWuxueId"] = 2147483647; }},
+        {"art number leaving no next number", [](Json& j) {
+             Json art = j["customXinfaDatas"][0];
+             art["key"] = art["wuxueData"]["wuxueId"] = 2147483647;
+             j["customXinfaDatas"].push_back(art);
+         }},
+        {"unknown disciple template", [](Json& j) { j["dizis"][0]["roleId"] = 9999; }},
         {"unknown item", [](Json& j) { j["pillItems"][0]["item"]["itemId"] = 55555; }},
         {"item in the wrong list", [](Json& j) { j["pillItems"][0]["item"]["itemId"] = 20024; }},
         {"unknown talent", [](Json& j) { j["player"]["TalentId2"] = 77; }},
