@@ -47,12 +47,27 @@ bool ManagerClaim(int n) {
     }
 }
 
-// Leading and trailing white space removed.
+// Leading and trailing white space removed, the full-width space of Chinese input included.
 std::string Trim(const std::string& s) {
+    static const std::string kIdeographicSpace = "\xE3\x80\x80";
     const auto space = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
     std::size_t b = 0, e = s.size();
-    while (b < e && space(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && space(static_cast<unsigned char>(s[e - 1]))) --e;
+    for (;;) {
+        if (b < e && space(static_cast<unsigned char>(s[b])))
+            ++b;
+        else if (e - b >= 3 && s.compare(b, 3, kIdeographicSpace) == 0)
+            b += 3;
+        else
+            break;
+    }
+    for (;;) {
+        if (e > b && space(static_cast<unsigned char>(s[e - 1])))
+            --e;
+        else if (e - b >= 3 && s.compare(e - 3, 3, kIdeographicSpace) == 0)
+            e -= 3;
+        else
+            break;
+    }
     return s.substr(b, e - b);
 }
 

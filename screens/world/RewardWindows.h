@@ -89,8 +89,8 @@ public:
     void Show() override;
     // Redeems the trimmed code: a built-in pack, else a request to the server.
     void Submit();
-    // Parses a server reply (status "#" content) and grants what it lists; false and a toast for
-    // a reply outside the grammar, which grants nothing.
+    // Parses a server reply (status "#" content) and grants what it lists; a reply outside the
+    // grammar grants nothing and shows a toast.
     void GiftCallBack(const std::string& err, const std::string& body);
 
     GiftWindow* giftWindow() const { return _giftWindow; }

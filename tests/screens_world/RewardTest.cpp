@@ -94,6 +94,9 @@ TEST_F(Rewards, BuiltInCodesRedeemOncePerSave) {
     Redeem("Qp7rTm");
     EXPECT_EQ(Errors(), std::vector<std::string>{"兑换码已使用"});
     EXPECT_EQ(S().shengwang, 500);
+    Redeem("\u3000Wk3sGv\u3000");  // full-width spaces of a Chinese keyboard are blanks too
+    EXPECT_EQ(S().jinqian, 1000);
+    EXPECT_TRUE(S().lb2);
     Redeem("Ud4jCn");
     EXPECT_EQ(Game().GetItemCount(20006), 10);
     EXPECT_EQ(driver->TextOf(kCode + "/GiftWindow/Content/Desc"), ItemManager::Instance().ItemNameWithColor(20006) + " x 10");
