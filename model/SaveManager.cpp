@@ -586,8 +586,13 @@ bool SaveManager::JsonSaveToSave(const JsonSave& json) {
     save->lb7 = json.lb7;
     save->lb8 = json.lb8;
 
+    const std::shared_ptr<::Save> previous = GameManager::Instance().save;
     GameManager::Instance().save = save;
-    Save();
+    if (!Save()) {
+        // The file still holds the previous state (the toast has told the player): so does the game.
+        GameManager::Instance().save = previous;
+        return false;
+    }
     return true;
 }
 

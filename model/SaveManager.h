@@ -37,7 +37,8 @@ public:
     // Uploads the current state to the server's cloud slot (dialog and nothing sent without an open ID).
     void CloudSave();
     // Replaces the current state with `json` and writes the file. The form is checked first: an
-    // invalid one changes nothing, keeps the file, shows an error toast and answers false.
+    // invalid one changes nothing, keeps the file, shows an error toast and answers false. A failed
+    // write (toast "存档失败") also answers false and keeps the previous state.
     bool JsonSaveToSave(const JsonSave& json);
     // Parses the reply text of a cloud load and hands it to JsonSaveToSave; false (error toast,
     // nothing changed) when the text is not a valid cloud form.

@@ -189,6 +189,22 @@ TEST_F(CloudTest, InvalidFormsChangeNothing) {
     }
 }
 
+TEST_F(CloudTest, CloudLoadThatCannotBeWrittenKeepsTheState) {
+    const auto before = RichSave();
+    GameManager::Instance().save = before;
+    const std::string text = SaveManager::SaveToJsonSave(*RichSave()).ToText();
+    // A data folder whose directory vanished cannot take the file.
+    auto gone = std::make_shared<platform::DataFolder>(tmp.Path() / "gone");
+    std::filesystem::remove_all(tmp.Path() / "gone");
+    Saves().SetDataFolder(gone);
+    EXPECT_FALSE(LoadCloud(text));
+    EXPECT_EQ(GameManager::Instance().save.get(), before.get());
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, WindowManager::MessageKind::Error);
+    EXPECT_EQ(messages[0].text, "存档失败");
+}
+
 TEST_F(CloudTest, UploadSendsTheSignedForm) {
     GameManager& gm = GameManager::Instance();
     gm.save = RichSave();
