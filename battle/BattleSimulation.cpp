@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "battle/BuffManager.h"
+#include "core/GameError.h"
 #include "core/HoloUtils.h"
+#include "model/ItemData.h"
 #include "model/ExperienceManager.h"
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
@@ -23,6 +25,24 @@ std::map<int, int> BagCounts() {
     for (const auto& item : GameManager::Instance().save->items)
         if (item) counts[item->itemId] += item->itemCount;
     return counts;
+}
+
+// The equipment kind each slot of Role::EquipSlots holds.
+constexpr EquipType kSlotTypes[] = {EquipType::武器, EquipType::护肩, EquipType::防具, EquipType::腰带,
+                                    EquipType::鞋子, EquipType::戒子, EquipType::玉佩, EquipType::项链};
+
+std::shared_ptr<EquipItem> OrdinaryPiece(EquipType type, WuxueType artKind, Level grade) {
+    const ItemManager& items = ItemManager::Instance();
+    for (const auto& [id, data] : items.ItemDatas()) {
+        const auto* equip = dynamic_cast<const EquipItemData*>(data.get());
+        if (!equip || equip->equipType != type || equip->ItemLevel != grade || equip->WuxueId != 0) continue;
+        if (type == EquipType::武器 && items.GetWuxueType(id) != artKind) continue;
+        auto piece = items.CreateShopEquip(id);
+        piece->itemLevel = grade;
+        return piece;
+    }
+    throw GameError("no ordinary equipment of kind " + std::to_string(static_cast<int>(type)) + " at grade " +
+                    std::to_string(static_cast<int>(grade) + 1) + " in the item table");
 }
 
 int PartyExperience() {
@@ -55,7 +75,41 @@ void LoadTables() {
     BuffManager::Instance().Init();
 }
 
-std::shared_ptr<Save> GenerateParty(int count, int level) {
+const JianghuData& RegionAtLevel(int level) {
+    const JianghuManager& world = JianghuManager::Instance();
+    const JianghuData* reached = nullptr;
+    for (int id : world.JianghuList()) {
+        const JianghuData& region = *world.JianghuDatas().at(id);
+        if (!reached || region.enterLevel <= level) reached = &region;
+        if (region.enterLevel > level) break;
+    }
+    if (!reached) throw GameError("the world table lists no region");
+    return *reached;
+}
+
+Level GearGradeAtLevel(int level) {
+    const JianghuManager& world = JianghuManager::Instance();
+    const JianghuData& reached = RegionAtLevel(level);
+    const JianghuData* before = nullptr;
+    for (int id : world.JianghuList()) {
+        if (id == reached.jianghuId) break;
+        before = world.JianghuDatas().at(id).get();
+    }
+    return before ? before->level : reached.level;
+}
+
+int PartySizeAtLevel(int level) {
+    const JianghuManager& world = JianghuManager::Instance();
+    const int reached = RegionAtLevel(level).jianghuId;
+    int index = 0;
+    for (int id : world.JianghuList()) {
+        if (id == reached) break;
+        ++index;
+    }
+    return std::min(9, 3 + index);
+}
+
+std::shared_ptr<Save> GenerateParty(int count, int level, bool gear) {
     static const int cells[] = {4, 1, 7, 3, 5, 0, 2, 6, 8};
     const WuxueManager& wuxues = WuxueManager::Instance();
     std::vector<int> attacks;
@@ -67,6 +121,8 @@ std::shared_ptr<Save> GenerateParty(int count, int level) {
             heal = id;
     }
     const int artLevel = std::min(10, 1 + level / 12);
+    const Level grade = gear ? GearGradeAtLevel(level) : Level::Level1;
+    const WuxueType artKind = attacks.empty() ? WuxueType::拳掌 : wuxues.GetWuxueType(attacks[0]);
     auto save = std::make_shared<Save>();
     count = std::clamp(count, 1, 9);
     for (int i = 0; i < count; ++i) {
@@ -99,6 +155,10 @@ std::shared_ptr<Save> GenerateParty(int count, int level) {
             art->level = artLevel;
             role->Wuxues.push_back(art);
             role->RecoverRelease[0] = heal;
+        }
+        if (gear) {
+            auto slots = role->EquipSlots();
+            for (std::size_t k = 0; k < slots.size(); ++k) *slots[k] = OrdinaryPiece(kSlotTypes[k], artKind, grade);
         }
         save->zhenfaRoles[static_cast<std::size_t>(cells[i])] = role;
     }

@@ -1,6 +1,6 @@
 // battle_sim: fights an area of the game's data headless and prints the log and a summary.
 //   battle_sim --area ID --seed N [--steps K] [--dump] [--data DIR] [--save FILE]
-//              [--party N] [--level L] [--round-cap R]
+//              [--party N|auto] [--level L] [--gear] [--round-cap R] [--seeds K]
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,16 +18,22 @@
 #include "core/RandomSource.h"
 #include "engine/Log.h"
 #include "model/GameManager.h"
+#include "model/JianghuManager.h"
 #include "model/SaveManager.h"
 
 namespace {
 void Usage() {
     std::cerr << "usage: battle_sim --area ID --seed N [--steps K] [--dump] [--data DIR] [--save FILE]\n"
-                 "                  [--party N] [--level L] [--round-cap R]\n"
+                 "                  [--party N|auto] [--level L] [--gear] [--round-cap R] [--seeds K]\n"
                  "  --data DIR     the tables folder (default: the game's Resources/Datas/Csv)\n"
                  "  --save FILE    take the lineup from this save file instead of a generated party\n"
-                 "  --party N      generated party size, 1-9 (default 3)\n"
+                 "  --party N      generated party size, 1-9 (default 3); auto: the size a player has\n"
+                 "                 recruited by the region of the level (3 in the first, 9 at most)\n"
                  "  --level L      generated party level (default 10)\n"
+                 "  --gear         the generated party wears one piece per slot of the grade the\n"
+                 "                 previous region's shops and loot give\n"
+                 "  --seeds K      fight K times, seeds N to N+K-1, and print one line per seed and\n"
+                 "                 the tally instead of the log\n"
                  "  --steps K      stop after K won steps or waves (default: through the boss or last wave)\n"
                  "  --round-cap R  give up on a step after R rounds (default 200)\n"
                  "  --dump         print every call the battle screen receives, commands spelled out,\n"
@@ -47,7 +53,10 @@ int main(int argc, char** argv) {
     battle_sim::Options options;
     int seed = -1;
     int party = 3;
+    bool autoParty = false;
     int level = 10;
+    int seeds = 0;
+    bool gear = false;
     bool dump = false;
     std::string data = std::string(JH_RESOURCES_DIR) + "/Datas/Csv";
     std::string saveFile;
@@ -63,7 +72,12 @@ int main(int argc, char** argv) {
         else if (arg == "--seed") intArg(seed);
         else if (arg == "--steps") intArg(options.steps);
         else if (arg == "--round-cap") intArg(options.roundCap);
-        else if (arg == "--party") intArg(party);
+        else if (arg == "--party" && i + 1 < argc && std::string(argv[i + 1]) == "auto") {
+            autoParty = true;
+            ++i;
+        } else if (arg == "--party") intArg(party);
+        else if (arg == "--seeds") intArg(seeds);
+        else if (arg == "--gear") gear = true;
         else if (arg == "--level") intArg(level);
         else if (arg == "--dump") dump = true;
         else if (arg == "--data" && i + 1 < argc) data = argv[++i];
@@ -80,6 +94,7 @@ int main(int argc, char** argv) {
     try {
         battle_sim::UseTableFolder(data);
         battle_sim::LoadTables();
+        std::string saveBytes;
         if (!saveFile.empty()) {
             std::ifstream in(saveFile, std::ios::binary);
             if (!in) {
@@ -88,16 +103,35 @@ int main(int argc, char** argv) {
             }
             std::ostringstream bytes;
             bytes << in.rdbuf();
-            GameManager::Instance().save = SaveManager::DeserializeSave(bytes.str());
-        } else {
-            GameManager::Instance().save = battle_sim::GenerateParty(party, level);
+            saveBytes = bytes.str();
         }
+        if (autoParty) party = battle_sim::PartySizeAtLevel(level);
         battle_save::SetSaveHook([] {});  // a simulation never writes the player's file
         if (!dump) engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
-        HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(static_cast<std::uint64_t>(seed)));
-        auto view = std::make_shared<HeadlessBattleView>();
-        BattleManager::Instance().BindView(view);
-        battle_sim::Result result = battle_sim::Run(options, *view);
+        auto fight = [&](int runSeed, std::shared_ptr<HeadlessBattleView>& view) {
+            if (!saveFile.empty()) GameManager::Instance().save = SaveManager::DeserializeSave(saveBytes);
+            else GameManager::Instance().save = battle_sim::GenerateParty(party, level, gear);
+            HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(static_cast<std::uint64_t>(runSeed)));
+            view = std::make_shared<HeadlessBattleView>();
+            BattleManager::Instance().BindView(view);
+            return battle_sim::Run(options, *view);
+        };
+        std::shared_ptr<HeadlessBattleView> view;
+        if (seeds > 0) {
+            const int bossStep = JianghuManager::Instance().GetBossStep(options.areaId);
+            int through = 0;
+            for (int k = 0; k < seeds; ++k) {
+                battle_sim::Result result = fight(seed + k, view);
+                const bool won = !result.lost && !result.roundCapHit;
+                through += won ? 1 : 0;
+                std::cout << "seed " << seed + k << ": steps won " << result.stepsWon << ", rounds " << result.rounds
+                          << ", " << (result.roundCapHit ? "round cap" : won ? "won" : "lost") << "\n";
+            }
+            std::cout << "area " << options.areaId << ", boss step " << bossStep << ", party " << party << ", level "
+                      << level << (gear ? ", geared" : "") << ": won " << through << " of " << seeds << "\n";
+            return 0;
+        }
+        battle_sim::Result result = fight(seed, view);
         if (dump) std::cout << battle_sim::TraceText(*view);
         else std::cout << view->Log();
         std::cout << "\n" << battle_sim::Summary(options, result);

@@ -531,7 +531,8 @@ for m, _ in MENPAI:
         gender = SECT_GENDER[m] if rank != 2 else 1 - SECT_GENDER[m]
         n_arts = 2 + rank
         arts_ = [(a, art_level(tier)) for a in fav[:n_arts]]
-        tal = [[], [12], [12, 21], [12, 22, 24], [40, 33, 34]][rank]
+        # sect heads come in numbers in the last regions: they take the bell armour, not the second life
+        tal = [[], [12], [12, 21], [12, 22, 24], [40, 33, 23]][rank]
         slots = ["Fangju", "Xiezi", "Yaodai", "Hujian", "Jiezi", "Yupei", "Xianglian"][:2 * rank]
         eq = gear(grade, SECT_WEAPON[m], slots, qh=rank * 2, gems=[gem_ids[(4, min(2, rank // 2))]] if rank >= 2 else [])
         role(rid, name, gender, 800 + rank * 60, 1000 + rank * 60, tal, eq, (xinfa, art_level(tier)), arts_)
@@ -561,8 +562,16 @@ ROLE_MENPAI.update(MASTER_MENPAI)
 WILD_MENPAI = {103: 4, 106: 8, 109: 5, 110: 6, 111: 8, 112: 8, 113: 6, 115: 6, 116: 1}
 
 
+# Attribute points per level past the first two regions' levels: further on the templates' gear and
+# arts carry the weight, and the points grow more slowly.
+TUNE_FROM = 20
+TUNE_SLOPE = 1.5
+
+
 def enemy(rid, level, boss=False, menpai=None):
     total = 6 + int(3.6 * (level - 1))
+    if level > TUNE_FROM:
+        total = 6 + int(3.6 * (TUNE_FROM - 1) + TUNE_SLOPE * (level - TUNE_FROM))
     if boss:
         total = int(total * 1.25)
     # split the points by the template's leaning
@@ -633,7 +642,7 @@ DUNGEON_PLAN = {
         ("峨眉金顶", 5, (3, 4), 500, 0, [233, 232])],
     4: [("大漠驿站", 4, (3, 4), 0, 0, [109, 109]), ("明教分坛", 5, (3, 5), 600, 0, [283, 282]),
         ("月牙泉", 4, (3, 5), 0, 0, [110, 105])],
-    5: [("毒龙潭", 5, (3, 5), 0, 0, [114, 263]), ("五毒秘窟", 5, (3, 5), 800, 0, [264, 263]),
+    5: [("毒龙潭", 5, (3, 5), 0, 0, [114, 263]), ("五毒秘窟", 5, (3, 5), 800, 0, [263, 262]),
         ("唐家堡", 5, (3, 5), 0, 0, [254, 253])],
     6: [("寒潭水府", 5, (3, 6), 1000, 20031, [302, 273]), ("天山雪岭", 5, (4, 6), 0, 0, [274, 273]),
         ("冰封古墓", 6, (4, 6), 0, 0, [116, 116])],
@@ -656,7 +665,22 @@ REGION_ENEMIES = {
     8: [233, 234, 243, 244, 283, 115],
     9: [213, 223, 254, 264, 274, 284, 113],
 }
-REGION_LEVEL = {1: 1, 2: 10, 3: 20, 4: 30, 5: 45, 6: 60, 7: 75, 8: 90, 9: 105}
+REGION_LEVEL = {r: enter for r, _, _, enter in REGIONS}  # a region's dungeons start at its entry level
+TUNED_REGION = 3  # from this region on the formulas below follow the party a player has by then
+
+
+def party_size(r):
+    """The lineup a player has recruited by region r: three at the start, one more per region, nine at most."""
+    return min(9, 2 + r)
+
+
+def foes_per_step(r, k, plan):
+    """Foes per ordinary step of dungeon k of region r: up to half the party, at least two; the
+    first two regions keep their planned counts."""
+    if r < TUNED_REGION:
+        return plan
+    top = party_size(r) // 2
+    return (max(2, top - 2), top)
 
 dungeon_ids = []
 for r, name, grade, enter in REGIONS:
@@ -665,7 +689,8 @@ for r, name, grade, enter in REGIONS:
     plan = DUNGEON_PLAN[r]
     for k, (dname, steps, (cmin, cmax), zhaomu, key, bosses) in enumerate(plan):
         aid = base + 10 + k
-        lv = lv0 + k * 3
+        lv = lv0 + k * (3 if r < TUNED_REGION else 2)  # each dungeon of a region a little harder
+        cmin, cmax = foes_per_step(r, k, (cmin, cmax))
         foes = REGION_ENEMIES[r][:3 + 2 * k]  # later dungeons of a region field more kinds of foe
         ordinary = "*".join(enemy(rid, lv + d) for rid in foes for d in (0, 2))
         dl = lv + 3
@@ -673,11 +698,13 @@ for r, name, grade, enter in REGIONS:
             dl = 0
             steps = 1
             ordinary = enemy(115, 95)
-        boss_lv = lv + 2 + k if r == 1 else lv + 4  # the first region's bosses stay within reach
+        # the first region's bosses stay within reach
+        boss_lv = lv + 2 + k if r == 1 else lv + (4 if r < TUNED_REGION else 2)
+        escort_lv = lv + 2 if r < TUNED_REGION else boss_lv - 2
         boss_cells = {4: enemy(bosses[0], boss_lv, boss=True)}
         if len(bosses) > 1:
-            boss_cells[1] = enemy(bosses[1], lv + 2)
-            boss_cells[7] = enemy(bosses[1], lv + 2)
+            boss_cells[1] = enemy(bosses[1], escort_lv)
+            boss_cells[7] = enemy(bosses[1], escort_lv)
         boss_pools = pools((manuals_for(grade), 60), ([(equip_ids[(EQ_WUQI, 1 + (r + k) % 6, grade)], 1, 1),
                                                         (equip_ids[(1 + (r * 3 + k) % 7, 0, grade)], 1, 1)], 50),
                            ([(60001 + (r * 3 + k) % 20, 1, 1)], 25), ([(20040 + min(3, grade // 2), 1, 1)], 10),
