@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <any>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/ListWindow.h"
+#include "core/Param.h"
 #include "model/GameManager.h"
 #include "model/ItemData.h"
 #include "model/ItemManager.h"
@@ -93,14 +95,47 @@ std::vector<ListItemData> TeachRows(const std::any& obj, bool xinfa) {
 
 bool IsZonggang(CanyeType type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) <= 9; }
 
-// The essence kind that fits an outline kind.
-CanyeType JingyaoFor(CanyeType zonggang) {
-    switch (zonggang) {
-        case CanyeType::治疗总纲: return CanyeType::治疗精要;
-        case CanyeType::净化总纲: return CanyeType::净化精要;
-        case CanyeType::心法总纲: return CanyeType::心法精要;
-        default: return CanyeType::武学精要;
+// Whether an essence page of kind `page` fits the chosen page of kind `outline`: each outline takes
+// its own essence, and an essence page chosen in its place takes any essence.
+bool FitsOutline(CanyeType outline, CanyeType page) {
+    if (IsZonggang(page)) return false;
+    switch (outline) {
+        case CanyeType::治疗总纲: return page == CanyeType::治疗精要;
+        case CanyeType::净化总纲: return page == CanyeType::净化精要;
+        case CanyeType::心法总纲: return page == CanyeType::心法精要;
+        default: return IsZonggang(outline) ? page == CanyeType::武学精要 : true;
     }
+}
+
+// The player's own table arts at their highest level, inner arts aside, as "【kind】name".
+std::vector<ListItemData> MaxReleaseRows(const std::any&) {
+    std::vector<ListItemData> rows;
+    const auto& save = GameManager::Instance().save;
+    if (!save || !save->player) return rows;
+    const WuxueManager& wuxues = WuxueManager::Instance();
+    for (const std::shared_ptr<Wuxue>& art : save->player->Wuxues) {
+        if (!art || art->WuxueType == WuxueType::心法 || !WuxueManager::IsMaxLevel(art.get()) ||
+            art->wuxueId >= Param::CustomStartNumber)
+            continue;
+        rows.push_back({std::any(art->wuxueId),
+                        "【" + WuxueManager::WuxueTypeShortName(art->WuxueType) + "】" + wuxues.WuxueName(art->wuxueId),
+                        wuxues.WuxueLevel(art->wuxueId)});
+    }
+    return rows;
+}
+
+// Every pill of the bag with its count (the battle's pill button).
+std::vector<ListItemData> PillRows(const std::any&) {
+    std::vector<ListItemData> rows;
+    const auto& save = GameManager::Instance().save;
+    if (!save) return rows;
+    for (const std::shared_ptr<Item>& item : save->items) {
+        if (!dynamic_cast<const PillItem*>(item.get())) continue;
+        rows.push_back({std::any(item),
+                        ItemManager::Instance().ItemNameWithColor(item->itemId) + " x " + std::to_string(item->itemCount),
+                        item->itemLevel});
+    }
+    return rows;
 }
 
 // The bag's remnant pages of one art kind that pass the test, by their coloured names.
@@ -142,8 +177,8 @@ void InstallRoleListBuilders() {
         [](const std::any& obj) {
             const CanyeItem* outline = OutlineOf(obj);
             if (!outline) return std::vector<ListItemData>{};
-            const CanyeType wanted = JingyaoFor(outline->canyeType);
-            return PageRows(outline->WuxueType, [wanted](const CanyeItem& page) { return page.canyeType == wanted; });
+            const CanyeType kind = outline->canyeType;
+            return PageRows(outline->WuxueType, [kind](const CanyeItem& page) { return FitsOutline(kind, page.canyeType); });
         },
         [](const std::any& obj) {
             const CanyeItem* outline = OutlineOf(obj);
@@ -151,6 +186,8 @@ void InstallRoleListBuilders() {
         });
     ListWindow::SetListBuilder(ListType::传授武学, [](const std::any& obj) { return TeachRows(obj, false); });
     ListWindow::SetListBuilder(ListType::传授心法, [](const std::any& obj) { return TeachRows(obj, true); });
+    ListWindow::SetListBuilder(ListType::满级基础招式, MaxReleaseRows);
+    ListWindow::SetListBuilder(ListType::丹药, PillRows);
     ListWindow::SetListBuilder(ListType::所学心法, XinfaRows);
     ListWindow::SetListBuilder(ListType::释放招式, AttackRows);
     ListWindow::SetListBuilder(ListType::治疗招式, HealRows);

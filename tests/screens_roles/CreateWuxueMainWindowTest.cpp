@@ -190,6 +190,11 @@ TEST_F(SectInvention, ChoosersOfferOnlyFittingPagesAndInventingSpendsBoth) {
     EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Window/ListWindow/Content/Title"), "剑术精要");
     EXPECT_THAT(ChooserValues(), ElementsAre(std::shared_ptr<Item>(essence)));
     driver->Tap("Canvas/PromptLayer/Window/ListWindow/Content/CloseBtn");
+    // Opened for an essence page itself, the chooser offers every essence of that art kind.
+    WindowManager::Instance().ShowList(ListType::武学精要, nullptr, std::any(std::shared_ptr<Item>(essence)), true);
+    ASSERT_EQ(ChooserValues().size(), 2u);
+    EXPECT_EQ(ChooserValues()[0], std::shared_ptr<Item>(essence));
+    driver->Tap("Canvas/PromptLayer/Window/ListWindow/Content/CloseBtn");
 
     Name()->SetText("   ");
     driver->Tap(std::string(kEdit) + "/Content/SubmitBtn");

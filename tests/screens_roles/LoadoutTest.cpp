@@ -242,3 +242,26 @@ TEST_F(Loadout, ThresholdStaysWithinTenToNinetyAndPrioritiesStayAPermutation) {
 }
 
 }  // namespace
+
+TEST_F(Loadout, ChoosersWithoutAScreenOfTheirOwnListMaxedTableArtsAndBagPills) {
+    const auto attacks = Arts(WuxueType::剑术, 2);
+    const auto inner = Arts(WuxueType::心法, 1);
+    ASSERT_EQ(attacks.size() + inner.size(), 3u);
+    Learn(Hero(), attacks[0])->level = Param::wuxueLevelMax;
+    Learn(Hero(), attacks[1])->level = Param::wuxueLevelMax - 1;
+    Learn(Hero(), inner[0])->level = Param::wuxueLevelMax;  // inner arts are never listed
+    WindowManager::Instance().ShowList(ListType::满级基础招式, nullptr, {}, false);
+    EXPECT_EQ(driver->TextOf(std::string(kList) + "/Content/Title"), "基础招式");
+    EXPECT_THAT(Rows(), ElementsAre("【" + WuxueManager::WuxueTypeShortName(WuxueType::剑术) + "】" +
+                                    WuxueManager::Instance().WuxueName(attacks[0])));
+
+    int pill = 0;
+    for (const auto& [id, data] : ItemManager::Instance().ItemDatas())
+        if (data->ItemType == ItemType::丹药 && pill == 0) pill = id;
+    ASSERT_NE(pill, 0);
+    GameManager::Instance().AddItem(pill, 3);
+    S().items.push_back(Piece(EquipType::武器));
+    WindowManager::Instance().ShowList(ListType::丹药, nullptr, {}, true);
+    EXPECT_EQ(driver->TextOf(std::string(kList) + "/Content/Title"), "选中丹药");
+    EXPECT_THAT(Rows(), ElementsAre(ItemManager::Instance().ItemNameWithColor(pill) + " x 3"));
+}
