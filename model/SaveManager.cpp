@@ -213,14 +213,24 @@ std::shared_ptr<::Save> SaveManager::Load() {
 
     const std::string backup = name + kBackupSuffix;
     if (folder.Exists(backup)) {
+        std::shared_ptr<::Save> save;
+        std::string bytes;
         try {
-            const std::string bytes = folder.Read(backup).value_or("");
-            auto save = DeserializeSave(bytes);
-            folder.WriteAtomic(name, bytes);
-            Log("restored " + name + " from " + backup);
-            return save;
+            bytes = folder.Read(backup).value_or("");
+            save = DeserializeSave(bytes);
         } catch (const std::exception& e) {
             Log("cannot restore from " + backup + ": " + e.what());
+        }
+        if (save) {
+            // The backup's state is the game even when it cannot be put back in place now: the
+            // backup stays, and the next save writes the file again.
+            try {
+                folder.WriteAtomic(name, bytes);
+                Log("restored " + name + " from " + backup);
+            } catch (const std::exception& e) {
+                Log("read " + backup + " but cannot put it back as " + name + ": " + e.what());
+            }
+            return save;
         }
     }
     WindowManager::Instance().Dialog("存档文件已损坏，无法读取，已另存为 " + damaged + "。将开始新的游戏。");

@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace {
 
 // Set in a child process to die at the moment a finished temporary file is renamed into place.
 std::atomic<bool> g_killAtRename{false};
+// Set to make the renaming of a finished temporary file into place fail.
+std::atomic<bool> g_failRename{false};
 
 }  // namespace
 
@@ -21,6 +24,10 @@ std::atomic<bool> g_killAtRename{false};
 // process between writing the temporary file and replacing the save file.
 extern "C" int rename(const char* from, const char* to) {
     if (g_killAtRename.load() && std::string_view(to).ends_with("/System.data")) std::raise(SIGKILL);
+    if (g_failRename.load() && std::string_view(to).ends_with("/System.data")) {
+        errno = EIO;
+        return -1;
+    }
     using RenameFn = int (*)(const char*, const char*);
     static const auto real = reinterpret_cast<RenameFn>(dlsym(RTLD_NEXT, "rename"));
     return real(from, to);
@@ -136,6 +143,29 @@ TEST_F(SaveTest, DamagedFileFallsBackToTheBackup) {
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(folder->Read("System.data.damaged").value(), "garbage");
     // The restored file is the save file again.
+    ASSERT_TRUE(Saves().Load());
+}
+
+TEST_F(SaveTest, ABackupThatCannotBePutBackIsStillTheGameAndStaysTheBackup) {
+    auto rich = RichSave();
+    GameManager::Instance().save = rich;
+    ASSERT_TRUE(Saves().Save());
+    const std::string first = Canon(*rich);
+    const std::string backupBytes = folder->Read("System.data").value();
+    rich->jinqian = 999;
+    ASSERT_TRUE(Saves().Save());
+    folder->WriteAtomic("System.data", "garbage");
+    g_failRename = true;
+    auto loaded = Saves().Load();
+    g_failRename = false;
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Canon(*loaded), first);
+    EXPECT_TRUE(Messages().empty());  // no new-game dialog
+    EXPECT_EQ(folder->Read("System.data.bak").value(), backupBytes);
+    // The next save puts the file back and keeps the good backup.
+    GameManager::Instance().save = loaded;
+    ASSERT_TRUE(Saves().Save());
+    EXPECT_EQ(folder->Read("System.data.bak").value(), backupBytes);
     ASSERT_TRUE(Saves().Load());
 }
 
