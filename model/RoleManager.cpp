@@ -175,6 +175,15 @@ void RoleManager::CheckTemplates(LoadErrors& errors) const {
                 errors.push_back({"Role", line, 17, "template inner art " + std::to_string(t->CurrentXinfa->wuxueId) +
                                                         " is not an inner art"});
         }
+        // A copy rolls its art levels up to the template's, and an art has no stage past the highest.
+        auto checkLevel = [&](const EnemyWuxueData* art, int column) {
+            if (art && art->level > Param::wuxueLevelMax)
+                errors.push_back({"Role", line, column, "template art " + std::to_string(art->wuxueId) + " at level " +
+                                                            std::to_string(art->level) + " is past the highest level " +
+                                                            std::to_string(Param::wuxueLevelMax)});
+        };
+        checkLevel(t->CurrentXinfa.get(), 17);
+        for (const auto& art : t->Wuxues) checkLevel(art.get(), 18);
     }
 }
 

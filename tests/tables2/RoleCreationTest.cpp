@@ -75,14 +75,15 @@ TEST_F(RoleCreation, TemplateCheckNamesUnfitItemsAndArts) {
     LoadErrors none;
     rm().CheckTemplates(none);
     EXPECT_TRUE(none.empty());
-    Table("Role", kRoleHeader + "1,甲,0,1000,1000,0,0,0,0,20024]0]10002]0]0]0]0,,,,,,,,5001]1,\n");
+    Table("Role", kRoleHeader + "1,甲,0,1000,1000,0,0,0,0,20024]0]10002]0]0]0]0,,,,,,,,5001]1,5001]10!5001]11\n");
     rm().Init();
     LoadErrors errors;
     rm().CheckTemplates(errors);
-    ASSERT_EQ(errors.size(), 3u);
+    ASSERT_EQ(errors.size(), 4u);
     EXPECT_EQ(errors[0].ToString(), "Role line 2, column 9: template equipment 20024 is not an equipment row of the item table");
     EXPECT_EQ(errors[1].ToString(), "Role line 2, column 9: template gem 10002 is not a gem row of the item table");
     EXPECT_EQ(errors[2].ToString(), "Role line 2, column 17: template inner art 5001 is not an inner art");
+    EXPECT_EQ(errors[3].ToString(), "Role line 2, column 18: template art 5001 at level 11 is past the highest level 10");
 }
 
 TEST_F(RoleCreation, RegistryReportsIdsMissingFromOtherTables) {
