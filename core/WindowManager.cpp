@@ -4,6 +4,7 @@
 
 #include "core/ConfirmWindow.h"
 #include "core/DialogWindow.h"
+#include "core/ItemShowWindow.h"
 #include "core/LayoutBind.h"
 #include "core/NavBtn.h"
 #include "core/PromptWindow.h"
@@ -159,6 +160,23 @@ void WindowManager::ShowList(ListType listType, ListWindow::ListAction action, s
                              CancelAction cancelAction) {
     if (ListWindow* w = Window<ListWindow>("ListWindow"))
         w->Show(listType, std::move(action), std::move(obj), isItem, std::move(cancelAction));
+}
+
+namespace {
+WindowManager::EquipDescriber& Describer() {
+    static WindowManager::EquipDescriber describer;
+    return describer;
+}
+}  // namespace
+
+void WindowManager::SetEquipDescriber(EquipDescriber describer) { Describer() = std::move(describer); }
+
+void WindowManager::EquipShow(const EquipItem& equipItem) {
+    if (!Describer()) return;
+    if (ItemShowWindow* w = Window<ItemShowWindow>("ItemShowWindow")) {
+        auto [title, text] = Describer()(equipItem);
+        w->ShowItem(title, text);
+    }
 }
 
 void WindowManager::PlayerNameInput() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/HoloSingleton.h"
@@ -14,6 +15,7 @@
 
 class ConfirmWindow;
 class DialogWindow;
+class EquipItem;
 class NavBtn;
 class PromptWindow;
 class TextWindow;
@@ -82,6 +84,12 @@ public:
     // Opens the chooser in a mode with obj as the mode's argument; action gets the chosen value.
     void ShowList(ListType listType, ListWindow::ListAction action, std::any obj = {}, bool isItem = false,
                   CancelAction cancelAction = nullptr);
+    // The title and text of a piece of equipment's detail pop-up.
+    using EquipDescriber = std::function<std::pair<std::string, std::string>(const EquipItem&)>;
+    // Installs how a piece is described (the item screens know the item tables); null forgets it.
+    static void SetEquipDescriber(EquipDescriber describer);
+    // Opens the equipment detail pop-up "ItemShowWindow" on a piece; nothing without a describer.
+    void EquipShow(const EquipItem& equipItem);
     // The new-character window's Show.
     void PlayerNameInput();
     // The sect-name window's Show.

@@ -10,6 +10,10 @@
 #include "screens/world/RewardWindows.h"
 #include "screens/world/ShopWindow.h"
 
+#include "core/WindowManager.h"
+#include "model/ItemManager.h"
+#include "model/Records.h"
+
 void RegisterWorldScreens(engine::ComponentRegistry& registry) {
     registry.Register<AreaItem>("AreaItem");
     registry.Register<AreaWindow>("AreaWindow");
@@ -36,4 +40,8 @@ void RegisterWorldScreens(engine::ComponentRegistry& registry) {
     registry.Register<ShopWindow>("ShopWindow");
     registry.Register<ZhaomuItem>("ZhaomuItem");
     registry.Register<ZhaomuWindow>("ZhaomuWindow");
+    WindowManager::SetEquipDescriber([](const EquipItem& piece) {
+        const ItemManager& items = ItemManager::Instance();
+        return std::pair<std::string, std::string>(items.ItemNameWithColor(&piece), items.EquipDesc(piece));
+    });
 }

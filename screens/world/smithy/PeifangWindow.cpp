@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "core/HoloUtils.h"
-#include "core/ItemShowWindow.h"
 #include "core/LayoutBind.h"
 #include "core/ListWindow.h"
 #include "core/WindowManager.h"
@@ -152,8 +151,7 @@ void PeifangWindow::Craft() {
     if (makesEquip) {
         std::shared_ptr<EquipItem> equipment = items.CreateNewEquip(recipe->makeItemId);
         game.AddEquipItem(equipment);
-        if (auto* window = windows.Window<ItemShowWindow>("ItemShowWindow"))
-            window->ShowItem(items.ItemNameWithColor(equipment.get()), items.EquipDesc(*equipment));
+        windows.EquipShow(*equipment);
         windows.Prompt(items.ItemNameWithColor(equipment.get()) + texts.success);
     } else {
         game.AddItem(recipe->makeItemId, 1);

@@ -7,7 +7,6 @@
 #include "core/EventManager.h"
 #include "core/EventText.h"
 #include "core/HoloUtils.h"
-#include "core/ItemShowWindow.h"
 #include "core/LayoutBind.h"
 #include "core/ListWindow.h"
 #include "core/Param.h"
@@ -48,13 +47,6 @@ std::string NextText(int current, int max) {
 std::string StoneLine(int stone) {
     return ItemManager::Instance().ItemName(stone) + "：" +
            HoloUtils::CountShow(GameManager::Instance().GetItemCount(stone), 1);
-}
-
-// The equipment detail pop-up on a piece.
-void EquipShow(const EquipItem& equipItem) {
-    const ItemManager& items = ItemManager::Instance();
-    if (auto* window = WindowManager::Instance().Window<ItemShowWindow>("ItemShowWindow"))
-        window->ShowItem(items.ItemNameWithColor(&equipItem), items.EquipDesc(equipItem));
 }
 
 }  // namespace
@@ -487,7 +479,7 @@ void JiandingWindow::JiandingClick() {
     GameManager& game = GameManager::Instance();
     game.AddItem(DuanzaoManager::Instance().JiandingQuan(*_equipItem), -1);
     game.JiandingEquip(*_equipItem);
-    EquipShow(*_equipItem);
+    WindowManager::Instance().EquipShow(*_equipItem);
     _equipItem.reset();
     SaveManager::Instance().Save();
     Refresh();
