@@ -1,3 +1,4 @@
+#include "core/ColorManager.h"
 #include "screens/world/smithy/MenpaiWindow.h"
 #include "tests/screens_smithy/SmithyFixture.h"
 
@@ -227,6 +228,10 @@ TEST_F(Sect, SlotsOpenAtTheirLevelsAndAPickMovesTheTalent) {
     EXPECT_EQ(driver->TextOf(kList + "/Content/Title"), "选择天赋");
     EXPECT_EQ(driver->TextOf(kList + "/Content/ZhenfaList/Content/ListItem1/Text"),
               TalentManager::Instance().TalentNameWithColor(other));
+    // The name carries the talent's own colour; the row keeps the first grade's.
+    ASSERT_NE(TalentManager::Instance().TalentDatas().Find(other)->talentLevel, Level::Level1);
+    EXPECT_EQ(ImageColor(kList + "/Content/ZhenfaList/Content/ListItem1/Text"),
+              ColorManager::Instance().LevelColor(Level::Level1));
     driver->Tap(kList + "/Content/ZhenfaList/Content/ListItem0");
     EXPECT_FALSE(driver->IsActive(kList));
     // Talent 1 moved from slot 1 to slot 2.

@@ -59,10 +59,8 @@ void InstallSmithyListBuilders() {
         const auto& save = GameManager::Instance().save;
         if (!save) return rows;
         const TalentManager& talents = TalentManager::Instance();
-        for (int id : save->juexingTalentIds) {
-            std::shared_ptr<const TalentData> data = talents.TalentDatas().Find(id);
-            rows.push_back({std::any(id), talents.TalentNameWithColor(id), data ? data->talentLevel : Level::Level1});
-        }
+        // The name carries the talent's own colour; the row itself keeps the first grade's.
+        for (int id : save->juexingTalentIds) rows.push_back({std::any(id), talents.TalentNameWithColor(id), Level::Level1});
         return rows;
     });
     ListWindow::SetListBuilder(ListType::宝石, [](const std::any&) {
