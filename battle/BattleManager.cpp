@@ -763,7 +763,7 @@ int BattleManager::DamageValue(const BattleRole& role, const BattleRole& target,
 int BattleManager::BaseDamageValue(int wgAtk, int ngAtk, int wgDef, int ngDef, const Wuxue* wuxue, bool wuqiIsConform,
                                    int addition) {
     (void)addition;  // every caller passes 0: the art's values stand as they are
-    WuxueDamage damage = wuxue ? Wuxues().GetWuxueDamage(wuxue) : WuxueDamage{};
+    WuxueDamage damage = wuxue ? Wuxues().WuxueDamage(wuxue) : WuxueDamage{};
     return BaseDamageValue(wgAtk, ngAtk, wgDef, ngDef, damage, wuqiIsConform);
 }
 

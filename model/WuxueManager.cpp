@@ -326,8 +326,8 @@ int WuxueManager::DuDamage(int wuxueId, int level) const {
     return 0;
 }
 
-WuxueDamage WuxueManager::GetWuxueDamage(const Wuxue* wuxue) const {
-    WuxueDamage damage;
+::WuxueDamage WuxueManager::WuxueDamage(const Wuxue* wuxue) const {
+    ::WuxueDamage damage;
     if (!wuxue) return damage;
     if (auto* release = dynamic_cast<const ReleaseWuxueData*>(&GetWuxueData(wuxue->wuxueId))) {
         const auto& stage = StageAt(release->ReleaseWuxueStages, wuxue->level, wuxue->wuxueId);

@@ -59,7 +59,7 @@ public:
     // Poison damage of an attack art's stage; 0 otherwise.
     int DuDamage(int wuxueId, int level) const;
     // Outer and inner damage of an attack art's stage; zeros for none or another kind.
-    WuxueDamage GetWuxueDamage(const Wuxue* wuxue) const;
+    ::WuxueDamage WuxueDamage(const Wuxue* wuxue) const;
     // 复活 for a reviving heal art, 解除异常 for a purify art, else 治疗.
     RecoverPriorityType GetRecoverPriorityType(int wuxueId) const;
     // True for a heal art that revives.

@@ -62,10 +62,10 @@ TEST_F(WuxueTable, PerLevelLookupsByKind) {
     EXPECT_EQ(wm().RecoverValue(5001, 1), 0);
     EXPECT_EQ(wm().DuDamage(5002, 1), 40);
     const Wuxue songfeng = Art(5001, 2);
-    const WuxueDamage damage = wm().GetWuxueDamage(&songfeng);
+    const WuxueDamage damage = wm().WuxueDamage(&songfeng);
     EXPECT_EQ(damage.WgAtk, 20);
     EXPECT_EQ(damage.NgAtk, 10);
-    EXPECT_EQ(wm().GetWuxueDamage(nullptr).WgAtk, 0);
+    EXPECT_EQ(wm().WuxueDamage(nullptr).WgAtk, 0);
     EXPECT_EQ(wm().GetRecoverPriorityType(5004), RecoverPriorityType::治疗);
     EXPECT_EQ(wm().GetRecoverPriorityType(5005), RecoverPriorityType::复活);
     EXPECT_EQ(wm().GetRecoverPriorityType(5006), RecoverPriorityType::解除异常);
