@@ -159,6 +159,11 @@ void EveryDayWindow::AdClick(int n) {
         EventManager::Instance().Emit(EventText::RefreshShoAdIcon);
         return;
     }
+    // A bag that cannot take the reward is told before the video plays, not after.
+    if (!GameManager::Instance().AbleAddItem(GameManager::AdItemId(n), GameManager::Instance().AdItemCount(n))) {
+        ManagerClaim(n);  // refuses with the bag-full toast and uses up nothing
+        return;
+    }
     // The claim may arrive after the window has gone; it is granted and saved all the same.
     AdvoManager::Instance().ShowRewardAD([self = engine::Ref<EveryDayWindow>(this), n] {
         if (self) {

@@ -81,6 +81,23 @@ TEST_F(Rewards, AFreeClaimThenFiveVideoClaimsThenNothing) {
     EXPECT_TRUE(SaveManager::Instance().HasSave());
 }
 
+TEST_F(Rewards, AFullBagRefusesAVideoClaimBeforeTheVideoPlays) {
+    int videos = 0;
+    AdvoManager::Instance().SetAdFreeCheck([&videos] {
+        ++videos;
+        return true;
+    });
+    S().adSaveData.Ad2 = false;
+    S().adSaveData.AdTime2 = 5;
+    FillBag();
+    Daily().Show(kDay);
+    driver->Tap(Slot(2) + "/ChooseBtn");
+    EXPECT_EQ(videos, 0);
+    EXPECT_EQ(Errors(), std::vector<std::string>{"背包已满，无法获得物品"});
+    EXPECT_EQ(S().adSaveData.AdTime2, 5);
+    AdvoManager::Instance().SetAdFreeCheck(nullptr);  // the counter goes with this test
+}
+
 TEST_F(Rewards, BuiltInCodesRedeemOncePerSave) {
     Redeem("  Qp7rTm ");
     EXPECT_EQ(S().shengwang, 500);
