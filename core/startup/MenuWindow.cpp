@@ -177,9 +177,10 @@ void MoreWindow::CloudLoadCallBack(const std::string& err, const std::string& bo
         WindowManager::Instance().Error("今日已加载过一次云存档，无法再次加载。");
         return;
     }
-    // An invalid or inconsistent form changes nothing; the save manager says so in a toast.
+    // An invalid form, or a state that cannot be written, changes nothing; the save manager says
+    // which in a toast and its log.
     if (!SaveManager::Instance().JsonSaveToSave(std::string_view(body))) {
-        engine::Debug::LogError("cloud load: the reply is not a valid save");
+        engine::Debug::LogError("cloud load: the reply was not taken");
         return;
     }
     if (MenuWindow* menu = _menuWindow.get()) menu->EnterGame();
