@@ -121,9 +121,10 @@ void Emitter::BeginClassArray(std::int32_t id, const ClassDesc& element, std::si
     Byte(0);  // single-dimension
     Int32(1);
     Int32(static_cast<std::int32_t>(length));
-    const TypeRef t = TypeRef::Class(element.name);
-    TypeInfoKind(t);
-    TypeInfoExtra(t);
+    // The element type: a class of the library or of the runtime.
+    Byte(static_cast<std::uint8_t>(element.system ? BinaryType::SystemClass : BinaryType::Class));
+    LengthPrefixed(element.name);
+    if (!element.system) Int32(libraryId_);
 }
 
 void Emitter::StringValue(std::string_view s) {

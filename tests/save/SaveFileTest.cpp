@@ -101,6 +101,15 @@ TEST_F(SaveTest, FileHoldsTheStandardStream) {
     EXPECT_EQ(Canon(*viaGraph), Canon(*SaveManager::DeserializeSave(bytes)));
 }
 
+TEST_F(SaveTest, StoredFilesWriteBackByteForByte) {
+    // Files written by earlier builds of the game: reading and writing them again must give the very
+    // same bytes, so a change to the writer cannot slip past as a new format.
+    for (const char* name : {"rich.bin", "new.bin"}) {
+        const std::string bytes = ReadFile(std::string(JH_SOURCE_DIR) + "/fuzz/corpus/save/" + name).value();
+        EXPECT_EQ(SaveManager::SerializeSave(*SaveManager::DeserializeSave(bytes)), bytes) << name;
+    }
+}
+
 TEST_F(SaveTest, EveryCutOfTheFileIsRejectedCleanly) {
     GameManager::Instance().save = RichSave();
     const std::string bytes = SaveManager::SerializeSave(*GameManager::Instance().save);
