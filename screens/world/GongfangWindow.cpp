@@ -1,7 +1,5 @@
 #include "screens/world/GongfangWindow.h"
 
-#include <algorithm>
-
 #include "core/ColorManager.h"
 #include "core/HoloUtils.h"
 #include "core/LayoutBind.h"
@@ -11,7 +9,6 @@
 #include "model/ItemManager.h"
 #include "model/SaveManager.h"
 #include "screens/world/BagRoom.h"
-#include "screens/world/ShopWindow.h"
 #include "screens/world/WorldOpeners.h"
 
 namespace {
@@ -45,51 +42,8 @@ void GongfangItem::ShopItemClick() {
     if (_makeItemData) GongfangShow(*_makeItemData);
 }
 
-void GongfangListWindow::Init() {
-    _makeItemDatas = nullptr;
-    for (std::size_t i = 0; i < _gongfangItems.size(); ++i) {
-        _gongfangItems[i] = RequireComponent<GongfangItem>(gameObject(), PagedSlotPaths()[i]);
-        _gongfangItems[i]->Init();
-    }
-    _limit = static_cast<int>(_gongfangItems.size());
-    _title = RequireComponent<engine::Text>(gameObject(), "Content/Title");
-    _pageText = RequireComponent<engine::Text>(gameObject(), "Content/Page/PageCount");
-    RequireComponent<engine::Button>(gameObject(), "Content/Page/PrePage")->onClick.AddListener([this] { PrePage(); });
-    RequireComponent<engine::Button>(gameObject(), "Content/Page/NextPage")->onClick.AddListener([this] { NextPage(); });
-    RequireComponent<engine::Button>(gameObject(), "Image")->onClick.AddListener([this] { Hide(); });
-    RequireComponent<engine::Button>(gameObject(), "Content/CloseBtn")->onClick.AddListener([this] { Hide(); });
-    Hide();
-}
-
 void GongfangListWindow::Show(const std::string& shopName, const std::vector<MakeItemData>& makeItemDatas) {
-    _title->SetText(shopName);
-    _currentPage = 1;
-    _makeItemDatas = &makeItemDatas;
-    Refresh();
-    gameObject()->SetActive(true);
-}
-
-void GongfangListWindow::Hide() { gameObject()->SetActive(false); }
-
-void GongfangListWindow::PrePage() {
-    --_currentPage;
-    Refresh();
-}
-
-void GongfangListWindow::NextPage() {
-    ++_currentPage;
-    Refresh();
-}
-
-void GongfangListWindow::Refresh() {
-    const std::size_t count = _makeItemDatas ? _makeItemDatas->size() : 0;
-    _totalPage = PageCount(count, _limit);
-    _currentPage = std::clamp(_currentPage, 1, _totalPage);
-    _pageText->SetText(std::to_string(_currentPage) + " / " + std::to_string(_totalPage));
-    for (int i = 0; i < _limit; ++i) {
-        const std::size_t index = static_cast<std::size_t>((_currentPage - 1) * _limit + i);
-        _gongfangItems[static_cast<std::size_t>(i)]->Show(index < count ? &(*_makeItemDatas)[index] : nullptr);
-    }
+    ShowEntries(shopName, makeItemDatas);
 }
 
 void GongfangWindow::Init() {

@@ -1,11 +1,11 @@
 #pragma once
-#include <array>
 #include <string>
 #include <vector>
 
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 #include "model/JianghuData.h"
+#include "screens/world/PagedSlotWindow.h"
 
 // One recipe slot of the workshop list: the product's coloured name, or the empty form.
 class GongfangItem : public engine::Component {
@@ -26,31 +26,10 @@ private:
 };
 
 // A workshop's recipes, ten to a page. The list shown is the workshop area's own.
-class GongfangListWindow : public UIWindow {
+class GongfangListWindow : public PagedSlotWindow<MakeItemData, GongfangItem> {
 public:
-    static constexpr int kSlotCount = 10;
-
-    // Binds the ten slots, the title, the pager and the close buttons; hides.
-    void Init() override;
     // Titles the list, keeps the recipes, goes to page 1, refreshes and activates.
     void Show(const std::string& shopName, const std::vector<MakeItemData>& makeItemDatas);
-    void Hide() override;
-    void PrePage();
-    void NextPage();
-
-    int currentPage() const { return _currentPage; }
-    int totalPage() const { return _totalPage; }
-
-private:
-    void Refresh();
-
-    engine::Text* _title = nullptr;
-    engine::Text* _pageText = nullptr;
-    std::array<GongfangItem*, kSlotCount> _gongfangItems{};
-    const std::vector<MakeItemData>* _makeItemDatas = nullptr;
-    int _limit = kSlotCount;
-    int _currentPage = 1;
-    int _totalPage = 1;
 };
 
 // The recipe detail: product, description, requirements held against needed, and the craft.
