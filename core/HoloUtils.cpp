@@ -1,6 +1,7 @@
 #include "core/HoloUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -298,6 +299,35 @@ int HoloUtils::StringLength(const std::string& str) {
         width += (cp >= 0x4E00 && cp <= 0x9FBB) ? 2 : 1;
     }
     return width;
+}
+
+namespace {
+
+// Every Unicode white-space character in UTF-8: the ASCII controls and space, next line, no-break
+// space, ogham space, the en quad to hair space, line and paragraph separators, narrow no-break,
+// medium mathematical and ideographic space.
+constexpr std::array<std::string_view, 25> kWhiteSpaces = {
+    " ",            "\t",           "\n",           "\r",           "\v",           "\f",           "\xC2\x85",
+    "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84",
+    "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8",
+    "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
+
+}  // namespace
+
+std::string HoloUtils::TrimWhiteSpace(std::string_view text) {
+    auto leading = [&text] {
+        for (std::string_view space : kWhiteSpaces)
+            if (text.starts_with(space)) return space.size();
+        return std::size_t{0};
+    };
+    auto trailing = [&text] {
+        for (std::string_view space : kWhiteSpaces)
+            if (text.ends_with(space)) return space.size();
+        return std::size_t{0};
+    };
+    while (std::size_t n = leading()) text.remove_prefix(n);
+    while (std::size_t n = trailing()) text.remove_suffix(n);
+    return std::string(text);
 }
 
 std::string HoloUtils::Truncation(const std::string& str, int len) {

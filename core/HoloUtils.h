@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,9 @@ public:
     static int StringLength(const std::string& str);
     // The shortest prefix whose width reaches len (characters above code 128 count 2), or the whole string.
     static std::string Truncation(const std::string& str, int len);
+    // The text without the Unicode white space at either end (the ideographic space a Chinese input
+    // method types included); what players type into names and codes goes through this.
+    static std::string TrimWhiteSpace(std::string_view text);
 
     // Manuscript range, heal and cost values (min, max) of a Level; (0, 0) outside Level1..Level9.
     static std::pair<int, int> GetRange(Level level);

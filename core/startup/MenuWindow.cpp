@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/ButtonPress.h"
+#include "core/HoloUtils.h"
 #include "core/HttpUtils.h"
 #include "core/LayoutBind.h"
 #include "core/LogWindow.h"
@@ -27,33 +28,7 @@ void ErrorDialog(const std::string& text) {
     WindowManager::Instance().Dialog(text, DialogType::Normal, TextAnchor::MiddleCenter);
 }
 
-// Every Unicode white-space character in UTF-8 (a Chinese input method types the ideographic space):
-// the ASCII controls and space, next line, no-break space, ogham space, the en quad to hair space,
-// line and paragraph separators, narrow no-break, medium mathematical and ideographic space.
-constexpr std::array<std::string_view, 25> kSpaces = {
-    " ",            "\t",           "\n",           "\r",           "\v",           "\f",           "\xC2\x85",
-    "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84",
-    "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8",
-    "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
-
 }  // namespace
-
-std::string TrimText(const std::string& text) {
-    std::string_view view(text);
-    auto leading = [&view] {
-        for (std::string_view space : kSpaces)
-            if (view.starts_with(space)) return space.size();
-        return std::size_t{0};
-    };
-    auto trailing = [&view] {
-        for (std::string_view space : kSpaces)
-            if (view.ends_with(space)) return space.size();
-        return std::size_t{0};
-    };
-    while (std::size_t n = leading()) view.remove_prefix(n);
-    while (std::size_t n = trailing()) view.remove_suffix(n);
-    return std::string(view);
-}
 
 void AttachMenuScreen(engine::Object* canvas) {
     engine::Object* menu = RequireObject(canvas, "Menu");
@@ -240,7 +215,7 @@ void TiaoshiWindow::Hide() {
     gameObject()->SetActive(false);
 }
 
-std::string TiaoshiWindow::Code() const { return _inputField ? TrimText(_inputField->text()) : std::string(); }
+std::string TiaoshiWindow::Code() const { return _inputField ? HoloUtils::TrimWhiteSpace(_inputField->text()) : std::string(); }
 
 void TiaoshiWindow::Submit() {
     if (!SaveManager::Instance().HasSave()) {

@@ -99,6 +99,3 @@ private:
 
 // Adds MoreWindow, TiaoshiWindow and then MenuWindow to the menu part of a freshly made canvas.
 void AttachMenuScreen(engine::Object* canvas);
-
-// The text without white space at either end (every Unicode white-space character).
-std::string TrimText(const std::string& text);

@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "core/HoloUtils.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"
 #include "core/ListWindow.h"
@@ -125,7 +126,7 @@ void CreateCustomWuxueWindow::Submit() {
 
 void CreateCustomWuxueWindow::CreateCustomWuxue() {
     WindowManager& windows = WindowManager::Instance();
-    const std::string name = TrimWhiteSpace(_inputField->text());
+    const std::string name = HoloUtils::TrimWhiteSpace(_inputField->text());
     if (name.empty()) {
         windows.Error("请输入武学名称！");
         return;

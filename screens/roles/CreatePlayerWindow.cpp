@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "core/HoloUtils.h"
 #include "core/AdvoManager.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"
@@ -130,7 +131,7 @@ void CreatePlayerWindow::SwitchTalent() {
 }
 
 void CreatePlayerWindow::Submit() {
-    const std::string name = TrimWhiteSpace(_inputField->text());
+    const std::string name = HoloUtils::TrimWhiteSpace(_inputField->text());
     if (name.empty()) {
         WindowManager::Instance().Dialog("请输入名字", DialogType::Normal, TextAnchor::MiddleCenter);
         return;

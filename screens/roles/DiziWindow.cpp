@@ -133,7 +133,7 @@ void DiziRenameWindow::Show(std::shared_ptr<Dizi> dizi) {
 
 void DiziRenameWindow::Submit() {
     if (!_dizi) return;
-    const std::string name = TrimWhiteSpace(_inputField->text());
+    const std::string name = HoloUtils::TrimWhiteSpace(_inputField->text());
     if (name.empty()) {
         WindowManager::Instance().Error("请输入弟子名字");
         return;

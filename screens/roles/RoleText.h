@@ -5,9 +5,6 @@
 #include "core/LayoutBind.h"
 #include "engine/Widgets.h"
 
-// The text without white space at either end (every Unicode white-space character).
-std::string TrimWhiteSpace(const std::string& text);
-
 // Makes a click on the button at path below root run the action; a missing button is a layout error.
 inline void BindButton(engine::Object* root, const std::string& path, std::function<void()> action) {
     RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));

@@ -47,30 +47,6 @@ bool ManagerClaim(int n) {
     }
 }
 
-// Leading and trailing white space removed, the full-width space of Chinese input included.
-std::string Trim(const std::string& s) {
-    static const std::string kIdeographicSpace = "\xE3\x80\x80";
-    const auto space = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    std::size_t b = 0, e = s.size();
-    for (;;) {
-        if (b < e && space(static_cast<unsigned char>(s[b])))
-            ++b;
-        else if (e - b >= 3 && s.compare(b, 3, kIdeographicSpace) == 0)
-            b += 3;
-        else
-            break;
-    }
-    for (;;) {
-        if (e > b && space(static_cast<unsigned char>(s[e - 1])))
-            --e;
-        else if (e - b >= 3 && s.compare(e - 3, 3, kIdeographicSpace) == 0)
-            e -= 3;
-        else
-            break;
-    }
-    return s.substr(b, e - b);
-}
-
 std::vector<std::string> Split(const std::string& s, char sep) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -259,7 +235,7 @@ void CodeWindow::Show() {
 
 void CodeWindow::Submit() {
     WindowManager& windows = WindowManager::Instance();
-    const std::string code = Trim(_inputField->text());
+    const std::string code = HoloUtils::TrimWhiteSpace(_inputField->text());
     if (code.empty()) {
         windows.Error("请输入兑换码");
         return;

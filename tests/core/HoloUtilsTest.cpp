@@ -185,3 +185,18 @@ TEST(TableLoader, ReadsThroughTheLoaderAndReportsAMissingTable) {
 }
 
 }  // namespace
+
+TEST(StringHelpers, TrimWhiteSpaceTakesEveryUnicodeBlankAtBothEndsOnly) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"  ab12  ", "ab12"},
+        {"\xE3\x80\x80" "ab12" "\xE3\x80\x80", "ab12"},  // ideographic spaces of a Chinese input method
+        {"\xC2\xA0\t" "ab 12\r\n", "ab 12"},
+        {" \xE3\x80\x80 \xE2\x80\x83", ""},
+        {"  青云 门\t", "青云 门"},  // inner blanks stay
+        {"\xE3\x80\x80青云\xE3\x80\x80", "青云"},
+        {"\xE2\x80\xA8江湖\xC2\x85", "江湖"},
+        {"调试码", "调试码"},
+        {"", ""},
+    };
+    for (const auto& [typed, trimmed] : cases) EXPECT_EQ(HoloUtils::TrimWhiteSpace(typed), trimmed) << typed;
+}

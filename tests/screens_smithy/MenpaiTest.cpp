@@ -240,10 +240,4 @@ TEST_F(Sect, SlotsOpenAtTheirLevelsAndAPickMovesTheTalent) {
     EXPECT_EQ(driver->TextOf(slot + "1/Text"), "<未设置>");
 }
 
-TEST(MenpaiName, BlanksAreTrimmedAtBothEnds) {
-    EXPECT_EQ(TrimMenpaiName("  青云 门\t"), "青云 门");
-    EXPECT_EQ(TrimMenpaiName("　青云　"), "青云");
-    EXPECT_EQ(TrimMenpaiName(" 　 "), "");
-}
-
 }  // namespace

@@ -307,17 +307,6 @@ TEST_F(StartupFake, TheSupportCodeIsSentTrimmedAndARefusalShowsTheServersMessage
     EXPECT_TRUE(SentTo("/Morvane/ErrorSaveUpload").empty());
 }
 
-TEST(SupportCode, TrimmedOfEveryWhiteSpaceAtBothEnds) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"  ab12  ", "ab12"},
-        {"\xE3\x80\x80" "ab12" "\xE3\x80\x80", "ab12"},  // ideographic spaces of a Chinese input method
-        {"\xC2\xA0\t" "ab 12\r\n", "ab 12"},
-        {" \xE3\x80\x80 \xE2\x80\x83", ""},
-        {"调试码", "调试码"},
-    };
-    for (const auto& [typed, sent] : cases) EXPECT_EQ(TrimText(typed), sent) << typed;
-}
-
 TEST_F(StartupFake, AuthorisationStoresTheNewIdentityOrShowsTheError) {
     AnswerVersion("1");
     BootToMenu();

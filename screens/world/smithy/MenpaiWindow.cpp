@@ -88,31 +88,6 @@ void CreateMenpaiConsumeWindow::CreateMenpaiClick() {
     windows.MenpaiNameInput();
 }
 
-std::string TrimMenpaiName(const std::string& name) {
-    static const std::string kIdeographicSpace = "\xE3\x80\x80";
-    std::size_t begin = 0;
-    std::size_t end = name.size();
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    for (;;) {
-        if (begin < end && blank(name[begin])) {
-            ++begin;
-        } else if (end - begin >= 3 && name.compare(begin, 3, kIdeographicSpace) == 0) {
-            begin += 3;
-        } else {
-            break;
-        }
-    }
-    for (;;) {
-        if (end > begin && blank(name[end - 1])) {
-            --end;
-        } else if (end - begin >= 3 && name.compare(end - 3, 3, kIdeographicSpace) == 0) {
-            end -= 3;
-        } else {
-            break;
-        }
-    }
-    return name.substr(begin, end - begin);
-}
 
 void CreateMenpaiWindow::Init() {
     engine::Object* root = gameObject();
@@ -128,7 +103,7 @@ void CreateMenpaiWindow::Show() {
 }
 
 void CreateMenpaiWindow::Submit() {
-    const std::string name = TrimMenpaiName(_inputField->text());
+    const std::string name = HoloUtils::TrimWhiteSpace(_inputField->text());
     if (name.empty()) {
         CentredDialog("请输入门派名称");
         return;

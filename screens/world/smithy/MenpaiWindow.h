@@ -34,8 +34,6 @@ private:
     engine::InputField* _inputField = nullptr;
 };
 
-// The name with leading and trailing blanks (ASCII white space and the ideographic space) removed.
-std::string TrimMenpaiName(const std::string& name);
 
 // One row of the awakening list: a talent's name and whether the player has awakened it.
 class TalentJuexingItem : public engine::Component {
