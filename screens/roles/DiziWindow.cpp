@@ -20,33 +20,6 @@
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
 
-namespace {
-
-template <typename T>
-T* OptionalChild(engine::Object* root, const std::string& path) {
-    engine::Object* object = root ? root->Find(path) : nullptr;
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-struct AttrLine {
-    const char* path;
-    const char* label;
-    int RoleAttr::*field;
-};
-
-const AttrLine kAttrLines[16] = {
-    {"Shuxing/Hp", "生命：", &RoleAttr::hp},           {"Shuxing/Mp", "内力：", &RoleAttr::mp},
-    {"Shuxing/Atk", "外攻：", &RoleAttr::wgAtk},       {"Shuxing/Def", "外防：", &RoleAttr::wgDef},
-    {"Shuxing/PAtk", "内攻：", &RoleAttr::ngAtk},      {"Shuxing/PDef", "内防：", &RoleAttr::ngDef},
-    {"Shuxing/Hit", "命中：", &RoleAttr::hit},         {"Shuxing/Dodge", "闪避：", &RoleAttr::dodge},
-    {"Shuxing/Critical", "暴击：", &RoleAttr::critical}, {"Shuxing/Action", "行动：", &RoleAttr::action},
-    {"Point/Liliang", "力量：", &RoleAttr::liliang},   {"Point/Tipo", "体魄：", &RoleAttr::tipo},
-    {"Point/Neigong", "内功：", &RoleAttr::neigong},   {"Point/Zhenqi", "真气：", &RoleAttr::zhenqi},
-    {"Point/Shenfa", "身法：", &RoleAttr::shenfa},     {"Point/Qinggong", "轻功：", &RoleAttr::qinggong},
-};
-
-}  // namespace
-
 void DiziItem::Init() {
     engine::Object* root = gameObject();
     _info = RequireObject(root, "Info");
@@ -161,7 +134,7 @@ void DiziStatusWindow::Init() {
         });
     }
     engine::Object* content = RequireObject(root, "Content/Content");
-    for (int i = 0; i < 16; ++i) _attrs[i] = RequireComponent<engine::Text>(content, kAttrLines[i].path);
+    BindRoleAttrTexts(content, _attrs);
     _qianneng = RequireComponent<engine::Text>(content, "Point/Qianneng");
     _xinFa = RequireComponent<engine::Text>(content, "Point/Xinfa");
     _wuXue = RequireComponent<engine::Text>(content, "Point/Wuxue");
@@ -183,8 +156,8 @@ void DiziStatusWindow::Init() {
         if (_diziWuxingWindow) _diziWuxingWindow->Show(_dizi);
     });
     BindButton(root, "Content/BoxContent/逐出师门", [this] { ZhuchuBtnClick(); });
-    _diziWuxueWindow = OptionalChild<DiziChildWindow>(root, "Windows/DiziWuxueWindow");
-    _diziWuxingWindow = OptionalChild<DiziChildWindow>(root, "Windows/DiziWuxingWindow");
+    _diziWuxueWindow = OptionalComponent<DiziChildWindow>(root, "Windows/DiziWuxueWindow");
+    _diziWuxingWindow = OptionalComponent<DiziChildWindow>(root, "Windows/DiziWuxingWindow");
     _diziRenameWindow = RequireComponent<DiziRenameWindow>(root, "Windows/DiziRenameWindow");
     if (_diziWuxueWindow) _diziWuxueWindow->Init();
     if (_diziWuxingWindow) _diziWuxingWindow->Init();
@@ -218,9 +191,7 @@ void DiziStatusWindow::Refresh() {
         _talents[i]->SetText("天赋" + std::to_string(i + 1) + "：" + TalentManager::Instance().TalentName(talentIds[i]));
     const RoleAttr base = roles.RoleToBaseRoleAttr(dizi);
     const RoleAttr all = roles.RoleToAllRoleAttr(dizi);
-    for (int i = 0; i < 16; ++i)
-        _attrs[i]->SetText(kAttrLines[i].label +
-                           HoloUtils::AttrValueText(all.*kAttrLines[i].field, base.*kAttrLines[i].field));
+    ShowRoleAttrTexts(_attrs, all, base);
     _qianneng->SetText("潜能：<color=#F39D34>" + std::to_string(dizi.qianneng) + "</color>");
     _xinFa->SetText("心法：" +
                     (dizi.CurrentXinfa ? WuxueManager::Instance().WuxueName(dizi.CurrentXinfa->wuxueId) : "无"));

@@ -29,39 +29,6 @@ JueseWindow::UrlOpener& UrlOpenerSlot() {
     return opener;
 }
 
-// The component of the sub-window of that name under the container, or null when the layout lacks it.
-template <typename T>
-T* SubWindow(engine::Object* container, const std::string& name) {
-    engine::Object* object = container ? container->Find(name) : nullptr;
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-struct AttrLine {
-    const char* path;
-    const char* label;
-    int RoleAttr::*field;
-};
-
-// The ten derived lines, then the six primary ones.
-const AttrLine kAttrLines[16] = {
-    {"Content/Shuxing/Hp", "生命：", &RoleAttr::hp},
-    {"Content/Shuxing/Mp", "内力：", &RoleAttr::mp},
-    {"Content/Shuxing/Atk", "外攻：", &RoleAttr::wgAtk},
-    {"Content/Shuxing/Def", "外防：", &RoleAttr::wgDef},
-    {"Content/Shuxing/PAtk", "内攻：", &RoleAttr::ngAtk},
-    {"Content/Shuxing/PDef", "内防：", &RoleAttr::ngDef},
-    {"Content/Shuxing/Hit", "命中：", &RoleAttr::hit},
-    {"Content/Shuxing/Dodge", "闪避：", &RoleAttr::dodge},
-    {"Content/Shuxing/Critical", "暴击：", &RoleAttr::critical},
-    {"Content/Shuxing/Action", "行动：", &RoleAttr::action},
-    {"Content/Point/Liliang", "力量：", &RoleAttr::liliang},
-    {"Content/Point/Tipo", "体魄：", &RoleAttr::tipo},
-    {"Content/Point/Neigong", "内功：", &RoleAttr::neigong},
-    {"Content/Point/Zhenqi", "真气：", &RoleAttr::zhenqi},
-    {"Content/Point/Shenfa", "身法：", &RoleAttr::shenfa},
-    {"Content/Point/Qinggong", "轻功：", &RoleAttr::qinggong},
-};
-
 void ShowIfPresent(UIWindow* window) {
     if (window) window->Show();
 }
@@ -127,7 +94,7 @@ void JueseWindow::Init() {
     _playerTianfu = RequireComponent<engine::Text>(root, "Base/Content/Tianfu");
     _icon = RequireObject(root, "Content/Point/QiannengBtn/Btn/PointIcon");
     _adIcon = RequireObject(root, "BoxContent/每日/PointIcon");
-    for (int i = 0; i < 16; ++i) _attrTexts[i] = RequireComponent<engine::Text>(root, kAttrLines[i].path);
+    BindRoleAttrTexts(RequireObject(root, "Content"), _attrTexts);
     _qianneng = RequireComponent<engine::Text>(root, "Content/Point/Qianneng");
     _progress = RequireComponent<engine::Image>(root, "BoxContent/保存/Progress");
     LoadWindows();
@@ -162,12 +129,12 @@ void JueseWindow::Init() {
 
 void JueseWindow::LoadWindows() {
     engine::Object* container = WindowManager::Instance().juese();
-    _levelUpWindow = SubWindow<LevelUpWindow>(container, "LevelUpWindow");
-    _xiuweiWindow = SubWindow<XiuweiWindow>(container, "XiuweiWindow");
-    _qiandaoWindow = SubWindow<UIWindow>(container, "QiandaoWindow");
-    _everyDayWindow = SubWindow<ServerTimeWindow>(container, "EveryDayWindow");
-    _codeWindow = SubWindow<UIWindow>(container, "CodeWindow");
-    _aboutWindow = SubWindow<AboutWindow>(container, "AboutWindow");
+    _levelUpWindow = OptionalComponent<LevelUpWindow>(container, "LevelUpWindow");
+    _xiuweiWindow = OptionalComponent<XiuweiWindow>(container, "XiuweiWindow");
+    _qiandaoWindow = OptionalComponent<UIWindow>(container, "QiandaoWindow");
+    _everyDayWindow = OptionalComponent<ServerTimeWindow>(container, "EveryDayWindow");
+    _codeWindow = OptionalComponent<UIWindow>(container, "CodeWindow");
+    _aboutWindow = OptionalComponent<AboutWindow>(container, "AboutWindow");
     UIWindow* windows[6] = {_levelUpWindow, _xiuweiWindow, _qiandaoWindow, _everyDayWindow, _codeWindow, _aboutWindow};
     for (UIWindow* window : windows)
         if (window) window->Init();
@@ -194,9 +161,7 @@ void JueseWindow::Refresh() {
     _playerTianfu->SetText("天赋：" + TalentManager::Instance().TalentName(p.TalentId));
     const RoleAttr all = roles.RoleToAllRoleAttr(p);
     const RoleAttr base = roles.RoleToBaseRoleAttr(p);
-    for (int i = 0; i < 16; ++i)
-        _attrTexts[i]->SetText(kAttrLines[i].label +
-                               HoloUtils::AttrValueText(all.*kAttrLines[i].field, base.*kAttrLines[i].field));
+    ShowRoleAttrTexts(_attrTexts, all, base);
     _qianneng->SetText("潜能：<color=#F39D34>" + std::to_string(p.qianneng) + "</color>");
     _icon->SetActive(p.qianneng > 0);
     RefreshAdIcon();

@@ -21,13 +21,6 @@ namespace {
 constexpr const char* kNavPaths[10] = {"Nav/Quanbu", "Nav/Quan",  "Nav/Jianshu", "Nav/Daofa", "Nav/Gunfa",
                                        "Nav/Qimen",  "Nav/Anqi",  "Nav/Yishu",   "Nav/Dushu", "Nav/Xinfa"};
 
-// The component of the child at path, or null when the layout lacks it.
-template <typename T>
-T* OptionalChild(engine::Object* root, const std::string& path) {
-    engine::Object* object = root ? root->Find(path) : nullptr;
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void WuxueItem::Init() {
@@ -149,9 +142,9 @@ void WuxueInfoWindow::Init() {
     _levelBtnText = RequireComponent<engine::Text>(root, "Content/LevelBtn/Text");
     _levelBtnObj = RequireObject(root, "Content/LevelBtn");
     _levelDescObj = RequireObject(root, "Content/LevelDesc");
-    _wuxueLevelUpWindow = OptionalChild<WuxueActionWindow>(root, "Windows/WuxueLevelUpWindow");
+    _wuxueLevelUpWindow = OptionalComponent<WuxueActionWindow>(root, "Windows/WuxueLevelUpWindow");
     if (_wuxueLevelUpWindow) _wuxueLevelUpWindow->Init();
-    _wuxueChuanshouWindow = OptionalChild<WuxueActionWindow>(root, "Windows/WuxueChuanshouWindow");
+    _wuxueChuanshouWindow = OptionalComponent<WuxueActionWindow>(root, "Windows/WuxueChuanshouWindow");
     if (_wuxueChuanshouWindow) _wuxueChuanshouWindow->Init();
     BindButton(root, "Image", [this] { Hide(); });
     BindButton(root, "Content/CloseBtn", [this] { Hide(); });
