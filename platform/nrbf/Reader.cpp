@@ -216,13 +216,6 @@ private:
         return static_cast<std::uint32_t>(doc_.nodes.size() - 1);
     }
 
-    static Slot ObjectSlot(std::uint32_t node) {
-        Slot s;
-        s.tag = Slot::Tag::Object;
-        s.index = node;
-        return s;
-    }
-
     // The value of a reference to `e` where `expected` is declared.
     Slot Assign(const Entry& e, const Expect& expected) const {
         bool ok = false;
