@@ -24,28 +24,13 @@
 #include "model/RoleManager.h"
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
+#include "tests/support/PlainBattleRole.h"
 
 namespace battle_test {
 
 // A fighter with plain numbers, no passives, no arts; full HP and MP.
 inline std::shared_ptr<BattleRole> MakeRole(const std::string& name, Camp camp, int hp = 100, int mp = 50) {
-    auto role = std::make_shared<BattleRole>();
-    role->RoleName = name;
-    role->Camp = camp;
-    role->Level = 10;
-    role->Hp = role->MaxHp = hp;
-    role->Mp = role->MaxMp = mp;
-    role->WgAtk = 40;
-    role->NgAtk = 20;
-    role->WgDef = 10;
-    role->NgDef = 10;
-    role->Hit = 20;
-    role->Dodge = 0;
-    role->Action = 10;
-    role->Wuxues = std::make_shared<BattleRole::WuxueList>();
-    role->Release = std::make_shared<BattleRole::ReleaseSlots>();
-    role->RecoverStrategy = std::make_shared<RecoverStrategy>(RecoverStrategy::CreateDefault());
-    return role;
+    return PlainBattleRole(name, camp, hp, mp);
 }
 
 inline void SetPassive(BattleRole& role, int type, int value) { role.Passives.Merge(static_cast<PassiveType>(type), value); }

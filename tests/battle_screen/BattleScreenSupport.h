@@ -37,6 +37,7 @@
 #include "model/RoleManager.h"
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
+#include "tests/support/PlainBattleRole.h"
 #include "tests/support/CanvasStandIns.h"
 
 namespace battle_screen_test {
@@ -79,22 +80,7 @@ inline std::shared_ptr<Save> MakeSave() {
 
 // A fighter with plain numbers and no arts, at full HP and MP.
 inline std::shared_ptr<BattleRole> MakeRole(const std::string& name, Camp camp, int hp = 1000, int mp = 100) {
-    auto role = std::make_shared<BattleRole>();
-    role->RoleName = name;
-    role->Camp = camp;
-    role->Level = 10;
-    role->Hp = role->MaxHp = hp;
-    role->Mp = role->MaxMp = mp;
-    role->WgAtk = 40;
-    role->NgAtk = 20;
-    role->WgDef = 10;
-    role->NgDef = 10;
-    role->Hit = 20;
-    role->Action = 10;
-    role->Wuxues = std::make_shared<BattleRole::WuxueList>();
-    role->Release = std::make_shared<BattleRole::ReleaseSlots>();
-    role->RecoverStrategy = std::make_shared<RecoverStrategy>(RecoverStrategy::CreateDefault());
-    return role;
+    return PlainBattleRole(name, camp, hp, mp);
 }
 
 // The game's canvas with the battle screen bound to the battle engine, driven frame by frame
