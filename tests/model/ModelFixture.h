@@ -27,20 +27,13 @@
 #include "model/RoleManager.h"
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
+#include "tests/support/ReadFile.h"
 
 // Loads the small tables of tests/model/fixtures into every manager the game state uses and
 // gives each test a fresh game state with one player in the centre of the lineup.
 class ModelTest : public ::testing::Test {
 protected:
     static std::string FixtureDir() { return std::string(JH_SOURCE_DIR) + "/tests/model/fixtures/"; }
-
-    static std::optional<std::string> ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
 
     static void ResetManagers() {
         GameManager::ResetInstance();

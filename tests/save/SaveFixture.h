@@ -28,18 +28,11 @@
 #include "platform/DataFolder.h"
 #include "platform/Settings.h"
 #include "tests/platform/TempDir.h"
+#include "tests/support/ReadFile.h"
 
 // Small catalogues from tests/save/fixtures, a fresh data folder and a fresh SaveManager per test.
 class SaveTest : public ::testing::Test {
 protected:
-    static std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-
     static void ResetManagers() {
         SaveManager::ResetInstance();
         GameManager::ResetInstance();

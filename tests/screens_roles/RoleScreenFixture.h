@@ -27,6 +27,7 @@
 #include "model/Records.h"
 #include "screens/roles/RoleScreens.h"
 #include "tests/support/CanvasStandIns.h"
+#include "tests/support/ReadFile.h"
 
 
 // A phone-sized screen with the engine, core and role-screen components registered, the game's
@@ -98,14 +99,6 @@ protected:
 
     // The messages shown since the last call, and clears them.
     static std::vector<WindowManager::Message> Messages() { return WindowManager::Instance().TakeMessages(); }
-
-    static std::optional<std::string> ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
 
     std::unique_ptr<engine::App> app;
     std::unique_ptr<engine::TestDriver> driver;

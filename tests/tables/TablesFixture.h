@@ -14,20 +14,13 @@
 #include "model/ItemManager.h"
 #include "model/JianghuManager.h"
 #include "model/TableCheck.h"
+#include "tests/support/ReadFile.h"
 
 // Points the table loader at tests/tables/fixtures/world, with per-test replacements of whole
 // tables, and resets the managers and the random source around each test.
 class TablesTest : public ::testing::Test {
 protected:
     static std::string FixtureDir() { return std::string(JH_SOURCE_DIR) + "/tests/tables/fixtures/world/"; }
-
-    static std::optional<std::string> ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
 
     void SetUp() override {
         ColorManager::Instance().Init();

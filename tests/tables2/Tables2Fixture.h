@@ -17,20 +17,13 @@
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
 #include "model/ZhenfaManager.h"
+#include "tests/support/ReadFile.h"
 
 // Points the table loader at tests/tables2/fixtures, with per-test replacements of whole tables,
 // and resets the managers and the random source around each test.
 class Tables2Test : public ::testing::Test {
 protected:
     static std::string FixtureDir() { return std::string(JH_SOURCE_DIR) + "/tests/tables2/fixtures/"; }
-
-    static std::optional<std::string> ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
 
     static void ResetManagers() {
         ItemManager::ResetInstance();
