@@ -110,7 +110,8 @@ private:
         }
     }
 
-    static const ClassDesc& ArrayDesc(TypeRef element) {
+    // The stand-in class that names array elements in mismatch errors.
+    static const ClassDesc& ArrayDesc(bool primitiveElements) {
         static const ClassDesc primitives = [] {
             ClassDesc d;
             d.name = "array";
@@ -123,18 +124,18 @@ private:
             d.members.push_back({"element", TypeRef::Class("element"), false, "element"});
             return d;
         }();
-        return element.kind == TypeRef::Kind::Primitive ? primitives : references;
+        return primitiveElements ? primitives : references;
     }
 
     void WritePrimitiveArray(const Object& o, std::int32_t id) {
         out_.BeginPrimitiveArray(id, o.elementType, o.values.size());
-        const ClassDesc& desc = ArrayDesc(TypeRef::Prim(o.elementType));
+        const ClassDesc& desc = ArrayDesc(true);
         for (const Value& v : o.values) WritePrimitive(o.elementType, v, desc, 0);
     }
 
     void WriteClassArray(const Object& o, std::int32_t id) {
         out_.BeginClassArray(id, *o.cls, o.values.size());
-        const ClassDesc& desc = ArrayDesc(TypeRef::Class(o.cls->name));
+        const ClassDesc& desc = ArrayDesc(false);
         std::size_t i = 0;
         while (i < o.values.size()) {
             if (std::holds_alternative<std::monostate>(o.values[i])) {
