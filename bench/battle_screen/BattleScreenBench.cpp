@@ -6,10 +6,10 @@
 #include <string>
 
 #include "battle/BattleManager.h"
-#include "battle/BattlePools.h"
+#include "screens/battle/BattlePools.h"
 #include "battle/BattleSave.h"
 #include "battle/BattleSimulation.h"
-#include "battle/BattleWindow.h"
+#include "screens/battle/BattleWindow.h"
 #include "core/CoreComponents.h"
 #include "core/HoloUtils.h"
 #include "core/RandomSource.h"

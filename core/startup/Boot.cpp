@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/BattleManager.h"
-#include "battle/BattleWindow.h"
+#include "screens/battle/BattleWindow.h"
 #include "battle/BuffManager.h"
 #include "core/AdvoManager.h"
 #include "core/ColorManager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/JiaohuoWindow.h"
+#include "screens/battle/JiaohuoWindow.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"
 #include "core/HoloUtils.h"

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "battle/BattleManager.h"
-#include "battle/BattlePools.h"
+#include "screens/battle/BattlePools.h"
 #include "battle/BattleSave.h"
-#include "battle/BattleWindow.h"
+#include "screens/battle/BattleWindow.h"
 #include "battle/BuffManager.h"
 #include "battle/DecorationRandom.h"
 #include "battle/HeadlessBattleView.h"

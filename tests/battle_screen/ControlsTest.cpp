@@ -4,9 +4,9 @@
 #include <string>
 
 #include "BattleScreenSupport.h"
-#include "battle/JiaohuoWindow.h"
-#include "battle/PausingWindow.h"
-#include "battle/PillToRoleWindow.h"
+#include "screens/battle/JiaohuoWindow.h"
+#include "screens/battle/PausingWindow.h"
+#include "screens/battle/PillToRoleWindow.h"
 #include "core/AdvoManager.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"

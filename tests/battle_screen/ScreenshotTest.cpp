@@ -5,7 +5,7 @@
 #include <string>
 
 #include "BattleScreenSupport.h"
-#include "battle/PillToRoleWindow.h"
+#include "screens/battle/PillToRoleWindow.h"
 #include "engine/SdlRenderer.h"
 
 namespace {

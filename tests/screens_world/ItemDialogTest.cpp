@@ -1,4 +1,4 @@
-#include "battle/JiaohuoWindow.h"
+#include "screens/battle/JiaohuoWindow.h"
 #include "core/ListWindow.h"
 #include "screens/world/ItemDialog.h"
 #include "screens/world/WorldOpeners.h"

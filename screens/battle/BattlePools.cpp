@@ -1,8 +1,8 @@
-#include "battle/BattlePools.h"
+#include "screens/battle/BattlePools.h"
 
 #include <algorithm>
 
-#include "battle/BattleElement.h"
+#include "screens/battle/BattleElement.h"
 #include "core/GameError.h"
 #include "core/LayoutBind.h"
 

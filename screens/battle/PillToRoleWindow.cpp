@@ -1,4 +1,4 @@
-#include "battle/PillToRoleWindow.h"
+#include "screens/battle/PillToRoleWindow.h"
 
 #include <algorithm>
 #include <any>

@@ -1,4 +1,4 @@
-#include "battle/PausingWindow.h"
+#include "screens/battle/PausingWindow.h"
 
 #include "core/LayoutBind.h"
 

@@ -1,14 +1,14 @@
-#include "battle/BattleWindow.h"
+#include "screens/battle/BattleWindow.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "battle/BattleManager.h"
-#include "battle/BattlePools.h"
+#include "screens/battle/BattlePools.h"
 #include "battle/DecorationRandom.h"
-#include "battle/JiaohuoWindow.h"
-#include "battle/PausingWindow.h"
-#include "battle/PillToRoleWindow.h"
+#include "screens/battle/JiaohuoWindow.h"
+#include "screens/battle/PausingWindow.h"
+#include "screens/battle/PillToRoleWindow.h"
 #include "core/AdvoManager.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"

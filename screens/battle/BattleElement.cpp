@@ -1,9 +1,9 @@
-#include "battle/BattleElement.h"
+#include "screens/battle/BattleElement.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "battle/BattlePools.h"
+#include "screens/battle/BattlePools.h"
 #include "battle/BuffManager.h"
 #include "core/ColorManager.h"
 #include "core/LayoutBind.h"

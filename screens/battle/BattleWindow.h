@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/ActionCommand.h"
-#include "battle/BattleElement.h"
+#include "screens/battle/BattleElement.h"
 #include "battle/IBattleView.h"
 #include "engine/Component.h"
 #include "engine/Widgets.h"

@@ -1,4 +1,4 @@
-#include "battle/JiaohuoWindow.h"
+#include "screens/battle/JiaohuoWindow.h"
 
 #include <algorithm>
 #include <any>
