@@ -1,4 +1,4 @@
-#include "core/startup/Boot.h"
+#include "startup/Boot.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@
 #include "core/UIMgr.h"
 #include "core/VersionLogManager.h"
 #include "core/WindowManager.h"
-#include "core/startup/MenuWindow.h"
+#include "startup/MenuWindow.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

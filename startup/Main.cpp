@@ -1,4 +1,4 @@
-#include "core/startup/Main.h"
+#include "startup/Main.h"
 
 #include <limits>
 

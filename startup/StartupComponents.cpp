@@ -1,9 +1,9 @@
-#include "core/startup/StartupComponents.h"
+#include "startup/StartupComponents.h"
 
 #include "core/CoreComponents.h"
-#include "core/startup/Boot.h"
-#include "core/startup/Main.h"
-#include "core/startup/MenuWindow.h"
+#include "startup/Boot.h"
+#include "startup/Main.h"
+#include "startup/MenuWindow.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 

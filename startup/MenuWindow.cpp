@@ -1,4 +1,4 @@
-#include "core/startup/MenuWindow.h"
+#include "startup/MenuWindow.h"
 
 #include <array>
 #include <optional>
@@ -11,7 +11,7 @@
 #include "core/LogWindow.h"
 #include "core/Param.h"
 #include "core/WindowManager.h"
-#include "core/startup/Boot.h"
+#include "startup/Boot.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "model/GameManager.h"
