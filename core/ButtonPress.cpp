@@ -23,7 +23,9 @@ void ButtonPress::OnPointerClick(engine::PointerEventData&) {
 }
 
 void ButtonPress::Update(float dt) {
-    if (isDown && !(responseOnceByPress && isPress)) {
+    if (isDown) {
+        // A once-only long press still held: nothing at all happens until it is let go.
+        if (responseOnceByPress && isPress) return;
         downTime += dt;
         if (downTime > pressDurationTime) {
             isPress = true;

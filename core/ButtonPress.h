@@ -20,7 +20,8 @@ public:
     void OnPointerExit(engine::PointerEventData& e) override;
     // A click ending a long press is swallowed; others are counted for the next frame.
     void OnPointerClick(engine::PointerEventData& e) override;
-    // Advances the hold, fires onPress past the threshold, delivers one onClick for counted clicks.
+    // Advances the hold, fires onPress past the threshold, delivers one onClick for counted clicks;
+    // does nothing while a once-only long press is held.
     void Update(float dt) override;
     // Layout properties "pressDurationTime" and "responseOnceByPress".
     void LoadProperties(const nlohmann::json& properties) override;

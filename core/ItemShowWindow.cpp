@@ -23,3 +23,18 @@ void ItemShowWindow::ShowItem(const std::string& itemName, const std::string& it
     _contentRect->SetHeight(h + 400.0f);
     Show();
 }
+
+namespace {
+ItemShowWindow::ItemDescriber& Describer() {
+    static ItemShowWindow::ItemDescriber describer;
+    return describer;
+}
+}  // namespace
+
+void ItemShowWindow::SetItemDescriber(ItemDescriber describer) { Describer() = std::move(describer); }
+
+void ItemShowWindow::Show(int itemId) {
+    if (!Describer()) return;
+    auto [title, text] = Describer()(itemId);
+    ShowItem(title, text);
+}

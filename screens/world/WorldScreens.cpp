@@ -10,6 +10,7 @@
 #include "screens/world/RewardWindows.h"
 #include "screens/world/ShopWindow.h"
 
+#include "core/ItemShowWindow.h"
 #include "core/WindowManager.h"
 #include "model/ItemManager.h"
 #include "model/Records.h"
@@ -43,5 +44,9 @@ void RegisterWorldScreens(engine::ComponentRegistry& registry) {
     WindowManager::SetEquipDescriber([](const EquipItem& piece) {
         const ItemManager& items = ItemManager::Instance();
         return std::pair<std::string, std::string>(items.ItemNameWithColor(&piece), items.EquipDesc(piece));
+    });
+    ItemShowWindow::SetItemDescriber([](int itemId) {
+        const ItemManager& items = ItemManager::Instance();
+        return std::pair<std::string, std::string>(items.ItemNameWithColor(itemId), items.ItemDesc(itemId, "\n"));
     });
 }

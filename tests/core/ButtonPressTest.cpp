@@ -73,4 +73,25 @@ TEST_F(PressButton, SlidingOffClearsHoldAndLongPressMark) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A once-only press held long past the threshold fires once, delivers nothing while held or on
+// release, and leaves the control ready for a plain tap and a new long press.
+TEST_F(PressButton, OnceOnlyHoldFiresOnceAndClicksNothingWhileHeld) {
+    button->responseOnceByPress = true;
+    Down();
+    Frames(40);  // ten seconds
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(clicks, 0);
+    Release();
+    Frames(2);
+    EXPECT_EQ(clicks, 0);
+    Down();
+    Frames(1);
+    Release();
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    Down();
+    Frames(12);
+    EXPECT_EQ(presses, 2);
+}
+
 }  // namespace

@@ -237,4 +237,20 @@ TEST_F(WindowRegistry, EquipmentDetailGrowsWithItsDescription) {
     EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Window/ItemShowWindow"));
 }
 
+TEST_F(WindowRegistry, DetailByItemIdDescribesThroughWhatIsInstalled) {
+    auto* detail = wm().Window<ItemShowWindow>("ItemShowWindow");
+    ASSERT_NE(detail, nullptr);
+    wm().ShowMain();
+    ItemShowWindow::SetItemDescriber(nullptr);
+    detail->Show(10001);  // nothing installed: stays hidden
+    EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Window/ItemShowWindow"));
+    ItemShowWindow::SetItemDescriber(
+        [](int itemId) { return std::pair<std::string, std::string>("物品" + std::to_string(itemId), "第一行\n第二行"); });
+    detail->Show(10001);
+    EXPECT_TRUE(driver->IsActive("Canvas/PromptLayer/Window/ItemShowWindow"));
+    EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Window/ItemShowWindow/Content/Title"), "物品10001");
+    EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Window/ItemShowWindow/Content/Desc"), "第一行\n第二行");
+    ItemShowWindow::SetItemDescriber(nullptr);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "screens/battle/JiaohuoWindow.h"
+#include "core/ItemShowWindow.h"
 #include "core/ListWindow.h"
 #include "screens/world/ItemDialog.h"
 #include "screens/world/WorldOpeners.h"
@@ -120,6 +121,25 @@ TEST_F(ItemDialogModes, ATwoFingerTouchLeavesItOpen) {
     engine::Input::Push(Pointer(engine::InputEvent::Kind::PointerDown, 0, 50.0f));
     driver->Frames(1);
     EXPECT_FALSE(driver->IsActive(kDialog));
+}
+
+// The detail pop-up by item ID, as the item screens install it: a pill and a recipe (whose
+// description runs over several lines joined by line breaks).
+TEST_F(ItemDialogModes, DetailPopUpByIdShowsTheColouredNameAndTheLineBrokenDescription) {
+    const std::string show = "Canvas/PromptLayer/Window/ItemShowWindow";
+    auto* detail = Windows().Window<ItemShowWindow>("ItemShowWindow");
+    ASSERT_NE(detail, nullptr);
+    for (int itemId : {10001, 70001}) {
+        const ItemManager& items = ItemManager::Instance();
+        detail->Show(itemId);
+        EXPECT_TRUE(driver->IsActive(show)) << itemId;
+        EXPECT_EQ(driver->TextOf(show + "/Content/Title"), items.ItemNameWithColor(itemId));
+        EXPECT_EQ(driver->TextOf(show + "/Content/Desc"), items.ItemDesc(itemId, "\n"));
+        EXPECT_NE(items.ItemNameWithColor(itemId), "");
+        driver->Tap(show + "/Content/CloseBtn");
+        EXPECT_FALSE(driver->IsActive(show));
+    }
+    EXPECT_NE(ItemManager::Instance().ItemDesc(70001, "\n").find('\n'), std::string::npos);
 }
 
 }  // namespace
