@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace engine {
 
@@ -304,6 +305,78 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, float maxWidth, bool wra
     }
     if (runs.empty()) layout.lines.clear();
     return layout;
+}
+
+// ---------------------------------------------------------------- fitting
+
+namespace {
+
+bool Fits(const TextLayout& layout, float maxWidth, float maxHeight) {
+    constexpr float kSlack = 0.5f;
+    return layout.width <= maxWidth + kSlack && (maxHeight <= 0.0f || layout.height <= maxHeight + kSlack);
+}
+
+// The runs with their last n code points replaced by an ellipsis.
+std::vector<TextRun> CutEnd(std::vector<TextRun> runs, int n) {
+    while (n > 0 && !runs.empty()) {
+        std::vector<std::string> cps = SplitCodePoints(runs.back().text);
+        const int take = std::min<int>(n, static_cast<int>(cps.size()));
+        cps.resize(cps.size() - static_cast<std::size_t>(take));
+        n -= take;
+        if (cps.empty() && n > 0) {
+            runs.pop_back();
+            continue;
+        }
+        std::string kept;
+        for (const std::string& cp : cps) kept += cp;
+        // No space is left before the ellipsis.
+        while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+        runs.back().text = kept;
+    }
+    if (runs.empty()) return runs;
+    runs.back().text += "…";
+    return runs;
+}
+
+TextLayout Ellipsize(const std::vector<TextRun>& runs, float maxWidth, float maxHeight, bool wrap, float lineSpacing,
+                     FontMetrics& metrics) {
+    int total = 0;
+    for (const TextRun& r : runs) total += CodePointCount(r.text);
+    // The longest cut text that fits: fewer code points never make a text wider.
+    int lo = 1, hi = total;
+    TextLayout best = LayoutText(CutEnd(runs, total), maxWidth, wrap, lineSpacing, metrics);
+    while (lo <= hi) {
+        const int cut = (lo + hi) / 2;
+        TextLayout layout = LayoutText(CutEnd(runs, cut), maxWidth, wrap, lineSpacing, metrics);
+        if (Fits(layout, maxWidth, maxHeight)) {
+            best = std::move(layout);
+            hi = cut - 1;
+        } else {
+            lo = cut + 1;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+TextLayout FitText(const std::vector<TextRun>& runs, float maxWidth, float maxHeight, bool wrap, float lineSpacing,
+                   TextFit fit, FontMetrics& metrics) {
+    TextLayout layout = LayoutText(runs, maxWidth, wrap, lineSpacing, metrics);
+    if (fit == TextFit::Overflow || runs.empty() || maxWidth <= 0.0f || Fits(layout, maxWidth, maxHeight))
+        return layout;
+    std::vector<TextRun> scaled = runs;
+    if (fit == TextFit::Shrink) {
+        // Ten steps down to half size; the first that fits wins.
+        for (int step = 1; step <= 10; ++step) {
+            const float factor = 1.0f - 0.05f * static_cast<float>(step);
+            for (std::size_t i = 0; i < runs.size(); ++i)
+                scaled[i].size = std::max(1, static_cast<int>(std::floor(static_cast<float>(runs[i].size) * factor)));
+            layout = LayoutText(scaled, maxWidth, wrap, lineSpacing, metrics);
+            if (Fits(layout, maxWidth, maxHeight)) return layout;
+        }
+    }
+    return Ellipsize(scaled, maxWidth, maxHeight, wrap, lineSpacing, metrics);
 }
 
 }  // namespace engine

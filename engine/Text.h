@@ -75,6 +75,18 @@ struct TextLayout {
 TextLayout LayoutText(const std::vector<TextRun>& runs, float maxWidth, bool wrap, float lineSpacing,
                       FontMetrics& metrics);
 
+// What a text does when it is larger than its rectangle.
+enum class TextFit : int {
+    Overflow = 0,  // runs past the rectangle
+    Shrink = 1,    // smaller sizes down to half the given ones, then an ellipsis if still too large
+    Ellipsis = 2,  // cut at the end with "…"
+};
+
+// LayoutText, then fitted into maxWidth × maxHeight (a height of 0 or less is not checked) the
+// way fit says.
+TextLayout FitText(const std::vector<TextRun>& runs, float maxWidth, float maxHeight, bool wrap, float lineSpacing,
+                   TextFit fit, FontMetrics& metrics);
+
 // Code points of a UTF-8 string (malformed bytes count as one each).
 std::vector<std::string> SplitCodePoints(const std::string& utf8);
 // Number of code points.

@@ -142,16 +142,26 @@ void Text::SetLineSpacing(float s) {
     Dirty();
 }
 
+void Text::SetFit(TextFit fit) {
+    if (fit == fit_) return;
+    fit_ = fit;
+    layoutValid_ = false;
+    Dirty();
+}
+
 std::vector<TextRun> Text::Runs() const {
     if (!richText_) return text_.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{{text_, color(), fontSize_, bold_}};
     return ParseRichText(text_, color(), fontSize_, bold_);
 }
 
 const TextLayout& Text::Layout() const {
-    const float width = gameObject() ? rectTransform().size().x : 0.0f;
-    if (!layoutValid_ || width != layoutWidth_ || !(color() == layoutColor_)) {
-        layout_ = LayoutText(Runs(), width, wrap_, lineSpacing_, CurrentFontMetrics());
+    const Vector2 size = gameObject() ? rectTransform().size() : Vector2{};
+    const float width = size.x;
+    const float height = fit_ == TextFit::Overflow ? 0.0f : size.y;
+    if (!layoutValid_ || width != layoutWidth_ || height != layoutHeight_ || !(color() == layoutColor_)) {
+        layout_ = FitText(Runs(), width, height, wrap_, lineSpacing_, fit_, CurrentFontMetrics());
         layoutWidth_ = width;
+        layoutHeight_ = height;
         layoutColor_ = color();
         layoutValid_ = true;
     }
@@ -171,6 +181,16 @@ void Text::Draw(Painter& painter) {
     const float a = painter.alpha() * color().a;
     if (a <= 0.0f) return;
     const TextLayout& layout = Layout();
+    if (outline_.a > 0.0f) {
+        TextLayout ring = layout;
+        Color c = outline_;
+        c.a *= painter.alpha();
+        for (auto& line : ring.lines)
+            for (auto& run : line.runs) run.run.color = c;
+        constexpr float d = 3.0f;  // design units: about 1.5 pixels at 540 wide
+        constexpr float kOffsets[8][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
+        for (const auto& o : kOffsets) painter.DrawText(ring, {r.x + o[0], r.y + o[1], r.width, r.height}, alignment_);
+    }
     if (a >= 1.0f) {
         painter.DrawText(layout, r, alignment_);
         return;
@@ -190,6 +210,19 @@ void Text::LoadProperties(const nlohmann::json& p) {
     props::Read(p, "wrap", wrap_);
     props::Read(p, "bold", bold_);
     props::Read(p, "lineSpacing", lineSpacing_);
+    if (props::Has(p, "fit")) {
+        const auto& v = p["fit"];
+        static const std::pair<const char*, TextFit> kFits[] = {
+            {"Overflow", TextFit::Overflow}, {"Shrink", TextFit::Shrink}, {"Ellipsis", TextFit::Ellipsis}};
+        bool known = false;
+        for (const auto& [name, fit] : kFits)
+            if (v.is_string() && v.get<std::string>() == name) {
+                fit_ = fit;
+                known = true;
+            }
+        if (!known) throw LayoutError("\"fit\" must be \"Overflow\", \"Shrink\" or \"Ellipsis\"");
+    }
+    props::Read(p, "outline", outline_);
     layoutValid_ = false;
 }
 
@@ -202,6 +235,9 @@ void Text::SaveProperties(nlohmann::json& p) const {
     p["wrap"] = wrap_;
     p["bold"] = bold_;
     p["lineSpacing"] = lineSpacing_;
+    static const char* const kFitNames[] = {"Overflow", "Shrink", "Ellipsis"};
+    p["fit"] = kFitNames[static_cast<int>(fit_)];
+    if (outline_.a > 0.0f) p["outline"] = ColorToHex(outline_);
 }
 
 // ---------------------------------------------------------------- CanvasGroup, Selectable
@@ -471,6 +507,9 @@ void InputField::Refresh() {
     }
     if (Object* ph = gameObject()->Find(placeholderPath_); ph && !placeholderPath_.empty())
         ph->SetActive(text_.empty() && composition_.empty());
+    if (characterLimit_ > 0 && !counterPath_.empty())
+        if (Text* counter = TextAt(gameObject(), counterPath_))
+            counter->SetText(std::to_string(CodePointCount(text_)) + "/" + std::to_string(characterLimit_));
 }
 
 void InputField::Draw(Painter& painter) {
@@ -500,6 +539,7 @@ void InputField::LoadProperties(const nlohmann::json& p) {
     props::Read(p, "characterLimit", characterLimit_);
     props::Read(p, "textComponent", textPath_);
     props::Read(p, "placeholder", placeholderPath_);
+    props::Read(p, "counter", counterPath_);
     caret_ = CodePointCount(text_);
 }
 
@@ -509,6 +549,7 @@ void InputField::SaveProperties(nlohmann::json& p) const {
     p["characterLimit"] = characterLimit_;
     p["textComponent"] = textPath_;
     p["placeholder"] = placeholderPath_;
+    p["counter"] = counterPath_;
 }
 
 // ---------------------------------------------------------------- Dropdown

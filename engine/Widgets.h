@@ -65,6 +65,12 @@ public:
     void SetBold(bool on);
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float s);
+    // What a text larger than its rectangle does ("fit": "Overflow", "Shrink" or "Ellipsis").
+    TextFit fit() const { return fit_; }
+    void SetFit(TextFit fit);
+    // Colour of a one-unit outline drawn around every glyph ("outline"); alpha 0 draws none.
+    const Color& outline() const { return outline_; }
+    void SetOutline(const Color& c) { outline_ = c; }
 
     // The styled runs of the text (one plain run when rich text is off).
     std::vector<TextRun> Runs() const;
@@ -86,8 +92,11 @@ private:
     bool wrap_ = true;
     bool bold_ = false;
     float lineSpacing_ = 1.0f;
+    TextFit fit_ = TextFit::Overflow;
+    Color outline_{0.0f, 0.0f, 0.0f, 0.0f};
     mutable TextLayout layout_;
     mutable float layoutWidth_ = -1.0f;
+    mutable float layoutHeight_ = -1.0f;
     mutable Color layoutColor_;
     mutable bool layoutValid_ = false;
 };
@@ -224,6 +233,7 @@ private:
     int caret_ = 0;
     std::string textPath_ = "Text";
     std::string placeholderPath_ = "Placeholder";
+    std::string counterPath_ = "Counter";  // a Text that shows "used/limit" when there is a limit
 };
 
 // A choice among options. A click opens a list of the options under the canvas; picking one sets

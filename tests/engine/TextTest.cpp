@@ -107,3 +107,64 @@ TEST(EngineRichText, CodePointsOfMixedText) {
     EXPECT_EQ(CodePointCount("门派"), 2);
     EXPECT_EQ(CodePointCount("\xE6\xB1"), 2) << "a cut sequence counts byte by byte";
 }
+
+namespace {
+
+std::string Joined(const TextLayout& layout) {
+    std::string s;
+    for (const TextLine& line : layout.lines)
+        for (const PlacedRun& pr : line.runs) s += pr.run.text;
+    return s;
+}
+
+struct FitCase {
+    const char* name;
+    std::string text;
+    float width, height;
+    bool wrap;
+    TextFit fit;
+    std::string shown;
+    int size;  // of the first run
+};
+
+}  // namespace
+
+TEST(EngineTextFit, LongNamesShrinkOrEndInAnEllipsisInsideTheirBox) {
+    FallbackMetrics metrics;
+    const std::vector<FitCase> cases = {
+        {"short text is left alone", "柳无尘", 102, 54, false, TextFit::Shrink, "柳无尘", 24},
+        {"overflow keeps the text", "一二三四五六七八", 102, 54, false, TextFit::Overflow, "一二三四五六七八", 24},
+        {"spaced name shrinks", "柳无尘 大 侠", 102, 54, false, TextFit::Shrink, "柳无尘 大 侠", 16},
+        {"ellipsis keeps the size", "一二三四五六七八", 102, 54, false, TextFit::Ellipsis, "一二三…", 24},
+        {"too long even at half size", "一二三四五六七八九十一二", 102, 54, false, TextFit::Shrink, "一二三四五六七八…", 12},
+        {"no space before the ellipsis", "一二 三四五六", 90, 0, false, TextFit::Ellipsis, "一二…", 24},
+        {"wrapped text fits its height", "一二三四五六七八九十一二", 102, 60, true, TextFit::Ellipsis, "一二三四五六七…", 24},
+    };
+    for (const FitCase& c : cases) {
+        const TextLayout layout = FitText({{c.text, kWhite, 24, false}}, c.width, c.height, c.wrap, 1.0f, c.fit, metrics);
+        EXPECT_EQ(Joined(layout), c.shown) << c.name;
+        ASSERT_FALSE(layout.lines.empty()) << c.name;
+        EXPECT_EQ(layout.lines[0].runs[0].run.size, c.size) << c.name;
+        if (c.fit != TextFit::Overflow) {
+            EXPECT_LE(layout.width, c.width + 0.5f) << c.name;
+            if (c.height > 0) EXPECT_LE(layout.height, c.height + 0.5f) << c.name;
+        }
+    }
+}
+
+TEST_F(EngineTest, TextFitComesFromTheLayoutAndFollowsTheBox) {
+    Object* canvas = MakeCanvas();
+    Object* tag = MakeBox(canvas, "Tag", {0, 0}, {102, 54});
+    auto* text = tag->AddComponent<Text>();
+    text->LoadProperties({{"fontSize", 24}, {"wrap", false}, {"fit", "Ellipsis"}, {"outline", "#000000"}});
+    text->SetText("一二三四五六七八");
+    EXPECT_EQ(Joined(text->Layout()), "一二三…");
+    tag->rectTransform().SetSizeDelta({300, 54});
+    EXPECT_EQ(Joined(text->Layout()), "一二三四五六七八") << "a wider box shows the whole text again";
+    EXPECT_EQ(text->text(), "一二三四五六七八") << "the text itself is never cut";
+    nlohmann::json saved;
+    text->SaveProperties(saved);
+    EXPECT_EQ(saved["fit"], "Ellipsis");
+    EXPECT_EQ(saved["outline"], "#000000FF");
+    EXPECT_THROW(text->LoadProperties({{"fit", "Squeeze"}}), LayoutError);
+}
