@@ -98,6 +98,23 @@ void TestDriver::Type(const std::string& path, const std::string& text) {
     Frames(1);
 }
 
+void TestDriver::PressKey(const std::string& name) {
+    static const std::pair<const char*, Key> kKeys[] = {
+        {"Return", Key::Enter}, {"Escape", Key::Escape}, {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
+        {"Left", Key::Left},    {"Right", Key::Right},   {"Home", Key::Home},           {"End", Key::End},
+    };
+    for (const auto& [keyName, key] : kKeys) {
+        if (name != keyName) continue;
+        InputEvent e;
+        e.kind = InputEvent::Kind::KeyDown;
+        e.key = key;
+        Input::Push(e);
+        Frames(1);
+        return;
+    }
+    throw DriverError("unknown key \"" + name + "\"");
+}
+
 void TestDriver::Drag(const std::string& path, Vector2 delta, int frames) {
     const Vector2 at = CenterOf(Resolve(path), path);
     Push(InputEvent::Kind::PointerDown, at);
@@ -176,6 +193,9 @@ void TestDriver::RunLine(const std::string& raw) {
     } else if (cmd == "type") {
         need(arg1, "a path and a text");
         Type(arg1, arg2);
+    } else if (cmd == "key") {
+        need(arg1, "a key name");
+        PressKey(arg1);
     } else if (cmd == "wait") {
         need(arg1, "seconds");
         Wait(number(arg1));

@@ -30,6 +30,9 @@ public:
     void Hold(const std::string& path, float seconds);
     // Taps an input field and types the UTF-8 text into it.
     void Type(const std::string& path, const std::string& text);
+    // Sends an editing key to the focused widget: "Return", "Escape" or "Backspace" (also Delete,
+    // Left, Right, Home, End); throws for another name.
+    void PressKey(const std::string& name);
     // Drags from the object's centre by (dx, dy) screen pixels over frames.
     void Drag(const std::string& path, Vector2 delta, int frames = 10);
     // Runs n frames of the fixed dt; throws when the game raised an error during one of them.
@@ -42,7 +45,8 @@ public:
     // Draws the current frame and saves it as PNG; throws when the renderer cannot.
     void Screenshot(const std::string& file);
     // One script line: tap PATH | hold PATH SECONDS | type PATH TEXT | wait SECONDS |
-    // frames N | expect-text PATH TEXT | expect-active PATH | expect-inactive PATH | shot FILE.png.
+    // key NAME | frames N | expect-text PATH TEXT | expect-active PATH | expect-inactive PATH |
+    // shot FILE.png.
     // Blank lines and lines starting with # do nothing.
     void RunLine(const std::string& line);
     // Runs a script; returns 0, or the number of the first failing line with error set.

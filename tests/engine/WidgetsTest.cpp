@@ -220,6 +220,32 @@ TEST_F(EngineTest, ScriptRunsStepsAndStopsAtTheFirstFailedExpectation) {
     EXPECT_NE(error.find("unknown step"), std::string::npos) << error;
 }
 
+TEST_F(EngineTest, ScriptKeyStepEditsAndEndsTheFocusedFieldAndTheCounterShowsTheLimit) {
+    Object* canvas = MakeCanvas();
+    Object* field = MakeInput(canvas, 8);
+    auto* counter = Object::Create("Counter", field)->AddComponent<Text>();
+    auto* input = field->GetComponent<InputField>();
+    std::string ended;
+    input->onEndEdit.AddListener([&](const std::string& s) { ended = s; });
+    std::istringstream script(
+        "type Canvas/Name 柳无尘\n"
+        "key Backspace\n"
+        "key Return\n");
+    std::string error;
+    ASSERT_EQ(driver->RunScript(script, error), 0) << error;
+    EXPECT_EQ(input->text(), "柳无");
+    EXPECT_EQ(counter->text(), "2/8");
+    EXPECT_FALSE(input->isFocused());
+    EXPECT_EQ(ended, "柳无");
+
+    std::istringstream escape("type Canvas/Name 大侠\nkey Escape\n");
+    ASSERT_EQ(driver->RunScript(escape, error), 0) << error;
+    EXPECT_FALSE(input->isFocused());
+    std::istringstream unknown("key Space\n");
+    EXPECT_EQ(driver->RunScript(unknown, error), 1);
+    EXPECT_NE(error.find("unknown key"), std::string::npos) << error;
+}
+
 TEST_F(EngineTest, HoldKeepsThePointerDownForTheGivenTime) {
     Object* canvas = MakeCanvas();
     Object* pad = MakeBox(canvas, "More", {0, 0}, {200, 200});

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Runs the game headless on a driver script in a fresh data folder, against a local server on a
 # free loopback port (or, with --offline, against a closed one). Pictures land in OUT_DIR.
-# usage: run-script.sh JIANGHU JH_SERVER SCRIPT OUT_DIR [--offline]
+# usage: run-script.sh JIANGHU JH_SERVER SCRIPT OUT_DIR [--offline] [--size WxH]
 set -euo pipefail
-GAME="$(realpath "$1")"; SERVER="$(realpath "$2")"; SCRIPT="$(realpath "$3")"; OUT="$4"; MODE="${5:-}"
+GAME="$(realpath "$1")"; SERVER="$(realpath "$2")"; SCRIPT="$(realpath "$3")"; OUT="$4"; shift 4
+MODE=""; GAME_ARGS=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --offline) MODE="--offline" ;;
+    --size) [ $# -ge 2 ] || { echo "--size needs WxH"; exit 2; }; GAME_ARGS+=(--size "$2"); shift ;;
+    *) echo "unknown option $1"; exit 2 ;;
+  esac
+  shift
+done
 SRC="$(cd "$(dirname "$0")/../.." && pwd)"
 WORK="$(mktemp -d)"
 SERVER_PID=""
@@ -29,4 +38,4 @@ sed -e "s#\"domain\": *\"[^\"]*\"#\"domain\": \"http://127.0.0.1:$PORT\"#" \
     -e "s#\"data_folder\": *\"[^\"]*\"#\"data_folder\": \"$WORK/data\"#" \
     "$SRC/config/settings.example.json" > "$WORK/settings.json"
 cd "$OUT"
-JH_RESOURCES="${JH_RESOURCES:-$SRC/Resources}" "$GAME" --headless --settings "$WORK/settings.json" --script "$SCRIPT"
+JH_RESOURCES="${JH_RESOURCES:-$SRC/Resources}" "$GAME" --headless --settings "$WORK/settings.json" --script "$SCRIPT" "${GAME_ARGS[@]}"
