@@ -119,11 +119,10 @@ void PromptWindow::Init() {
     _promptItemPool.clear();
     _promptItemPrefab = engine::Resources::LoadPrefab("Prefabs/Dialog/PromptItem");
     if (!_promptItemPrefab) throw GameError("PromptWindow: missing template \"Prefabs/Dialog/PromptItem\"");
-    EventManager::Instance().AddListener(
+    _subscriptions.Add(
         EventText::PromptHide, EventManager::Action(this, "PromptHide", [this](const std::string&, const std::any& u) {
             if (auto* const* item = std::any_cast<PromptItem*>(&u)) PromptHide(*item);
         }));
-    _listening = true;
     gameObject()->SetActive(true);
 }
 
@@ -145,11 +144,6 @@ void PromptWindow::ShowPromptItem(PromptType promptType, const std::string& cont
 }
 
 void PromptWindow::PromptHide(PromptItem* item) { _promptItemPool.emplace_back(item); }
-
-void PromptWindow::OnDestroy() {
-    if (_listening && EventManager::HasInstance())
-        EventManager::Instance().RemoveListener(EventText::PromptHide, EventManager::Action(this, "PromptHide", nullptr));
-}
 
 // ---- TextItem and TextWindow
 
@@ -187,11 +181,10 @@ void TextWindow::Init() {
     _textItemPool.clear();
     _textItemPrefab = engine::Resources::LoadPrefab("Prefabs/Dialog/TextItem");
     if (!_textItemPrefab) throw GameError("TextWindow: missing template \"Prefabs/Dialog/TextItem\"");
-    EventManager::Instance().AddListener(
+    _subscriptions.Add(
         EventText::TextHide, EventManager::Action(this, "TextHide", [this](const std::string&, const std::any& u) {
             if (auto* const* item = std::any_cast<TextItem*>(&u)) TextHide(*item);
         }));
-    _listening = true;
     gameObject()->SetActive(true);
 }
 
@@ -214,7 +207,3 @@ void TextWindow::Show(const std::string& content) {
 
 void TextWindow::TextHide(TextItem* item) { _textItemPool.emplace_back(item); }
 
-void TextWindow::OnDestroy() {
-    if (_listening && EventManager::HasInstance())
-        EventManager::Instance().RemoveListener(EventText::TextHide, EventManager::Action(this, "TextHide", nullptr));
-}

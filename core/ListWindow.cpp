@@ -112,12 +112,11 @@ void ListWindow::Init() {
         _listItems[static_cast<std::size_t>(i)] = found[static_cast<std::size_t>(i)];
         found[static_cast<std::size_t>(i)]->Init();
     }
-    EventManager::Instance().AddListener(
+    _subscriptions.Add(
         EventText::ListItemClick,
         EventManager::Action(this, "ListItemClick", [this](const std::string&, const std::any& udata) {
             if (const auto* p = std::any_cast<ListItemParam>(&udata)) ListItemClick(*p);
         }));
-    _listening = true;
     Hide();
 }
 
@@ -189,8 +188,3 @@ void ListWindow::ListItemClick(const ListItemParam& param) {
     });
 }
 
-void ListWindow::OnDestroy() {
-    if (_listening && EventManager::HasInstance())
-        EventManager::Instance().RemoveListener(EventText::ListItemClick,
-                                                EventManager::Action(this, "ListItemClick", nullptr));
-}

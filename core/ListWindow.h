@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "core/Level.h"
 #include "core/UIWindow.h"
 #include "engine/Types.h"
@@ -100,8 +101,6 @@ public:
     void NextPageClick();
     // Runs the cancel callback when present, then hides.
     void Cancel();
-    // Removes the "ListItemClick" listener.
-    void OnDestroy() override;
 
     int currentPage() const { return _currentPage; }
     int totalPage() const { return _totalPage; }
@@ -121,5 +120,5 @@ private:
     engine::Text* _pageText = nullptr;
     std::any _obj;
     bool _isItem = false;
-    bool _listening = false;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/EventManager.h"
 #include "core/WindowTypes.h"
 #include "engine/Component.h"
 #include "engine/Resources.h"
@@ -38,8 +39,6 @@ public:
     void ShowPromptItem(PromptType promptType, const std::string& content);
     // Puts a finished toast at the tail of the pool.
     void PromptHide(PromptItem* item);
-    // Removes the "PromptHide" listener.
-    void OnDestroy() override;
 
     std::size_t PoolSize() const { return _promptItemPool.size(); }
 
@@ -48,5 +47,5 @@ private:
 
     std::deque<engine::Ref<PromptItem>> _promptItemPool;
     std::shared_ptr<const engine::Prefab> _promptItemPrefab;
-    bool _listening = false;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

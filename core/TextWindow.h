@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/EventManager.h"
 #include "engine/Component.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
@@ -37,8 +38,6 @@ public:
     void Show(const std::string& content);
     // Puts a finished text at the tail of the pool.
     void TextHide(TextItem* item);
-    // Removes the "TextHide" listener.
-    void OnDestroy() override;
 
     std::size_t PoolSize() const { return _textItemPool.size(); }
 
@@ -47,5 +46,5 @@ private:
 
     std::deque<engine::Ref<TextItem>> _textItemPool;
     std::shared_ptr<const engine::Prefab> _textItemPrefab;
-    bool _listening = false;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

@@ -36,8 +36,9 @@ void Main::Start() {
                                          [](const std::string& eventname, const std::any& udata) {
                                              GameStart(eventname, udata);
                                          });
-    EventManager::Instance().RemoveListener(EventText::GameStart, listener);
-    EventManager::Instance().AddListener(EventText::GameStart, listener);
+    // One handle for the whole run: a second start replaces the listener instead of adding one.
+    static EventManager::Subscription gameStart;
+    gameStart = EventManager::Instance().Subscribe(EventText::GameStart, listener);
 }
 
 void Main::LoadSaveData(std::shared_ptr<Save> save) {

@@ -170,29 +170,16 @@ void BattleWindow::Init() {
     pauseBtn->onClick.AddListener([this] { PauseBtn(); });
     pillBtn->onClick.AddListener([this] { PillBtn(); });
     guajiBtn->onClick.AddListener([this] { GuajiBtn(); });
-    EventManager& events = EventManager::Instance();
-    StopListening();  // a second set-up must not listen twice
-    events.AddListener(EventText::BattleUsePillClick,
+    _subscriptions.Clear();  // a second set-up must not listen twice
+    _subscriptions.Add(EventText::BattleUsePillClick,
                        EventManager::Action(this, "BattleUsePillClick",
                                             [this](const std::string&, const std::any&) { PillBtn(); }));
-    events.AddListener(EventText::JiaohuoWindowClose,
+    _subscriptions.Add(EventText::JiaohuoWindowClose,
                        EventManager::Action(this, "JiaohuoWindowClose", [this](const std::string&, const std::any&) {
                            GameContinue();
                            BattleManager::Instance().ChallengeOver();
                        }));
-    _listening = true;
     gameObject()->SetActive(false);
-}
-
-void BattleWindow::OnDestroy() { StopListening(); }
-
-void BattleWindow::StopListening() {
-    if (!_listening || !EventManager::HasInstance()) return;
-    _listening = false;
-    EventManager::Instance().RemoveListener(EventText::BattleUsePillClick,
-                                            EventManager::Action(this, "BattleUsePillClick", nullptr));
-    EventManager::Instance().RemoveListener(EventText::JiaohuoWindowClose,
-                                            EventManager::Action(this, "JiaohuoWindowClose", nullptr));
 }
 
 // ---- What the engine shows

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "battle/ActionCommand.h"
 #include "screens/battle/BattleElement.h"
 #include "battle/IBattleView.h"
@@ -48,7 +49,6 @@ public:
 
     // Plays the current command and, when nothing is left, asks the engine for the next step.
     void Update(float dt) override;
-    void OnDestroy() override;
 
     // Resumes playback and hides the pause overlay.
     void GameContinue();
@@ -88,8 +88,6 @@ public:
 
 private:
     void CommandRun(float dt);
-    // Leaves the two events this screen listens to.
-    void StopListening();
     // The point of the canvas (relative to its centre) where an object's pivot lies.
     engine::Vector2 CanvasLocalPoint(const engine::Object& object) const;
     static void InitElements(engine::Object* container, std::vector<BattleItem*>& items,
@@ -123,5 +121,5 @@ private:
     PausingWindow* _pausingWindow = nullptr;
     PillToRoleWindow* _pillToRoleWindow = nullptr;
     JiaohuoWindow* _jiaohuoWindow = nullptr;
-    bool _listening = false;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

@@ -76,21 +76,13 @@ void JiaohuoWindow::Init() {
     _null = RequireObject(self, "Content/Null");
     RequireComponent<engine::Button>(self, "Image")->onClick.AddListener([this] { Hide(); });
     RequireComponent<engine::Button>(self, "Content/CloseBtn")->onClick.AddListener([this] { Hide(); });
-    OnDestroy();  // a second set-up must not listen twice
-    EventManager::Instance().AddListener(
+    _subscriptions.Clear();  // a second set-up must not listen twice
+    _subscriptions.Add(
         EventText::RemoveJiaohuo,
         EventManager::Action(this, "RemoveJiaohuo", [this](const std::string&, const std::any& payload) {
             if (const auto* item = std::any_cast<std::shared_ptr<::Item>>(&payload)) RemoveJiaohuo(*item);
         }));
-    _listening = true;
     gameObject()->SetActive(false);
-}
-
-void JiaohuoWindow::OnDestroy() {
-    if (_listening && EventManager::HasInstance())
-        EventManager::Instance().RemoveListener(EventText::RemoveJiaohuo,
-                                                EventManager::Action(this, "RemoveJiaohuo", nullptr));
-    _listening = false;
 }
 
 void JiaohuoWindow::ShowJiesuan() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "engine/Component.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
@@ -49,8 +50,6 @@ public:
     void Hide();
     // One row per reward item, rows made on demand; the empty note when there is none.
     void Refresh();
-    // Leaves the event it listens to (also run before a second set-up).
-    void OnDestroy() override;
 
     const std::vector<JiaohuoItem*>& Items() const { return _jiaohuoItems; }
 
@@ -62,5 +61,5 @@ private:
     engine::Object* _content = nullptr;
     std::shared_ptr<const engine::Prefab> _jiaohuoItemTemplate;
     std::vector<JiaohuoItem*> _jiaohuoItems;
-    bool _listening = false;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

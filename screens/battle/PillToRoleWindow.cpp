@@ -89,21 +89,13 @@ void PillToRoleWindow::Init() {
     RequireComponent<engine::Button>(self, "Image")->onClick.AddListener([this] { Cancel(); });
     RequireComponent<engine::Button>(self, "Content/CloseBtn")->onClick.AddListener([this] { Cancel(); });
     RequireComponent<engine::Button>(self, "Content/UseBtn")->onClick.AddListener([this] { UseBtn(); });
-    OnDestroy();  // a second set-up must not listen twice
-    EventManager::Instance().AddListener(
+    _subscriptions.Clear();  // a second set-up must not listen twice
+    _subscriptions.Add(
         EventText::PillToRoleItemClick,
         EventManager::Action(this, "PillToRoleItemClick", [this](const std::string&, const std::any& payload) {
             if (const auto* item = std::any_cast<PillToRoleItem*>(&payload)) ItemClick(*item);
         }));
-    _listening = true;
     Hide();
-}
-
-void PillToRoleWindow::OnDestroy() {
-    if (_listening && EventManager::HasInstance())
-        EventManager::Instance().RemoveListener(EventText::PillToRoleItemClick,
-                                                EventManager::Action(this, "PillToRoleItemClick", nullptr));
-    _listening = false;
 }
 
 void PillToRoleWindow::Show(int pillId) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "engine/Component.h"
 #include "engine/Widgets.h"
 
@@ -47,8 +48,6 @@ public:
     void Cancel();
     // Gives the pill to the selected roles, in selection order; with none, a prompt.
     void UseBtn();
-    // Leaves the event it listens to (also run before a second set-up).
-    void OnDestroy() override;
 
     int PillId() const { return _pillId; }
     const std::vector<PillToRoleItem*>& Items() const { return _pillToRoleItems; }
@@ -62,5 +61,5 @@ private:
     int _pillId = 0;
     std::vector<PillToRoleItem*> _pillToRoleItems;
     std::vector<PillToRoleItem*> _selectedPillToRoleItems;
-    bool _listening = false;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

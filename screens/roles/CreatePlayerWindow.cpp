@@ -45,7 +45,7 @@ void TalentWindow::Init(CreatePlayerWindow* createPlayerWindow) {
         _createPlayerWindow->SetTalentId(_currentTalentId);
         Hide();
     });
-    EventManager::Instance().AddListener(
+    _subscriptions.Add(
         EventText::SwitchTalent,
         EventManager::Action(this, "SwitchTalent", [this](const std::string&, const std::any& udata) {
             _currentTalentId = std::any_cast<int>(udata);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
@@ -50,6 +51,7 @@ private:
     std::vector<SwitchTalentItem*> _switchTalentItems;
     CreatePlayerWindow* _createPlayerWindow = nullptr;
     std::shared_ptr<const engine::Prefab> _itemTemplate;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };
 
 // The new-character form: name, gender and a starting talent, rolled one at a time for a video.

@@ -118,25 +118,24 @@ void CreateWuxueMainWindow::Init() {
     BindButton(root, "Image", [this] { Hide(); });
     BindButton(root, "Content/CloseBtn", [this] { Hide(); });
     BindButton(root, "Content/CreateWuxue", [this] { CreateWuxue(); });
-    EventManager& events = EventManager::Instance();
-    events.AddListener(EventText::CreateWuxueItemClick,
+    _subscriptions.Add(EventText::CreateWuxueItemClick,
                        EventManager::Action(this, "CreateWuxueItemClick", [](const std::string&, const std::any& d) {
                            const int* id = std::any_cast<int>(&d);
                            const auto& player = GameManager::Instance().Player();
                            if (id && player) WuxueInfoShow(player, GameManager::Instance().GetWuxue(*player, *id));
                        }));
-    events.AddListener(EventText::CreateCustomWuxue,
+    _subscriptions.Add(EventText::CreateCustomWuxue,
                        EventManager::Action(this, "CreateCustomWuxue", [this](const std::string&, const std::any& d) {
                            const auto* type = std::any_cast<WuxueType>(&d);
                            if (type && _createCustomWuxueWindow) _createCustomWuxueWindow->Show(*type);
                        }));
-    events.AddListener(EventText::LevelUpCustomWuxue,
+    _subscriptions.Add(EventText::LevelUpCustomWuxue,
                        EventManager::Action(this, "LevelUpCustomWuxue", [this](const std::string&, const std::any& d) {
                            const int* id = std::any_cast<int>(&d);
                            if (!id || !_createCustomWuxueWindow) return;
                            if (auto art = HeroCopy(*id)) _createCustomWuxueWindow->Show(art);
                        }));
-    events.AddListener(EventText::CreateWuxueSuccess,
+    _subscriptions.Add(EventText::CreateWuxueSuccess,
                        EventManager::Action(this, "CreateWuxueSuccess", [this](const std::string&, const std::any&) {
                            _createWuxueWindow->Hide();
                            if (_createCustomWuxueWindow) _createCustomWuxueWindow->Hide();

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
@@ -85,4 +86,5 @@ private:
     CreateWuxueWindow* _createWuxueWindow = nullptr;
     CustomWuxueEditWindow* _createCustomWuxueWindow = nullptr;
     CustomWuxueType _customWuxueType = CustomWuxueType::招式;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

@@ -56,7 +56,7 @@ void DiziWindow::Init() {
     _info = RequireComponent<engine::Text>(root, "Info");
     _limit = static_cast<int>(_diziItems.size());
     for (DiziItem* item : _diziItems) item->Init();
-    EventManager::Instance().AddListener(
+    _subscriptions.Add(
         EventText::DiziRefresh,
         EventManager::Action(this, "DiziRefresh", [this](const std::string&, const std::any&) { Refresh(); }));
     Hide();
@@ -162,7 +162,7 @@ void DiziStatusWindow::Init() {
     if (_diziWuxueWindow) _diziWuxueWindow->Init();
     if (_diziWuxingWindow) _diziWuxingWindow->Init();
     _diziRenameWindow->Init();
-    EventManager::Instance().AddListener(
+    _subscriptions.Add(
         EventText::DiziStatusRefresh,
         EventManager::Action(this, "DiziStatusRefresh", [this](const std::string&, const std::any&) { Refresh(); }));
     Hide();

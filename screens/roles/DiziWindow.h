@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 
@@ -47,6 +48,7 @@ private:
     int _currentPage = 0;
     int _totalPage = 0;
     engine::Text* _pageText = nullptr;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };
 
 // A child window of the disciple sheet that opens on the disciple (renaming, teaching, insight).
@@ -107,4 +109,5 @@ private:
     DiziChildWindow* _diziWuxueWindow = nullptr;
     DiziChildWindow* _diziWuxingWindow = nullptr;
     DiziRenameWindow* _diziRenameWindow = nullptr;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

@@ -48,13 +48,12 @@ void DiziWuxueWindow::Init() {
     for (DiziXinfaItem* item : _diziXinfaItems) item->Init();
     BindButton(root, "Image", [this] { Hide(); });
     BindButton(root, "Content/CloseBtn", [this] { Hide(); });
-    EventManager& events = EventManager::Instance();
-    events.AddListener(EventText::DiziWuxueItemClick,
+    _subscriptions.Add(EventText::DiziWuxueItemClick,
                        EventManager::Action(this, "DiziWuxueItemClick", [this](const std::string&, const std::any& d) {
                            const auto* wuxue = std::any_cast<std::shared_ptr<Wuxue>>(&d);
                            WuxueInfoShow(_dizi, wuxue ? *wuxue : nullptr);
                        }));
-    events.AddListener(EventText::DiziChuanshouWuxue,
+    _subscriptions.Add(EventText::DiziChuanshouWuxue,
                        EventManager::Action(this, "DiziChuanshouWuxue", [this](const std::string&, const std::any& d) {
                            const auto* type = std::any_cast<WuxueType>(&d);
                            const bool xinfa = type && *type == WuxueType::心法;

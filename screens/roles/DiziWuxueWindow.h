@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "engine/Widgets.h"
 #include "model/WuxueData.h"
 #include "screens/roles/DiziWindow.h"
@@ -61,6 +62,7 @@ private:
     engine::Text* _xinfaDesc = nullptr;
     std::vector<DiziReleaseItem*> _diziReleaseItems;
     std::vector<DiziXinfaItem*> _diziXinfaItems;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };
 
 // Raises a disciple's insight one step for an insight fruit and a chance roll.

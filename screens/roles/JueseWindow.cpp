@@ -117,11 +117,10 @@ void JueseWindow::Init() {
     BindButton(root, "BoxContent/保存", [this] { SaveClick(); });
     BindButton(root, "BoxContent/关于", [this] { ShowIfPresent(_aboutWindow); });
 
-    EventManager& events = EventManager::Instance();
-    events.AddListener(EventText::RefreshJueseWindow,
+    _subscriptions.Add(EventText::RefreshJueseWindow,
                        EventManager::Action(this, "RefreshJueseWindow",
                                             [this](const std::string&, const std::any&) { Refresh(); }));
-    events.AddListener(EventText::RefreshShoAdIcon,
+    _subscriptions.Add(EventText::RefreshShoAdIcon,
                        EventManager::Action(this, "RefreshShoAdIcon",
                                             [this](const std::string&, const std::any&) { RefreshAdIcon(); }));
     Hide();

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 
@@ -95,4 +96,5 @@ private:
     ServerTimeWindow* _everyDayWindow = nullptr;
     UIWindow* _codeWindow = nullptr;
     AboutWindow* _aboutWindow = nullptr;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

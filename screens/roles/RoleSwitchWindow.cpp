@@ -41,7 +41,7 @@ void RoleSwitchWindow::Init() {
     _count = RequireComponent<engine::Text>(root, "Content/Desc");
     BindButton(root, "Image", [this] { Hide(); });
     BindButton(root, "Content/CloseBtn", [this] { Hide(); });
-    EventManager::Instance().AddListener(
+    _subscriptions.Add(
         EventText::SwitchRoleItemClick,
         EventManager::Action(this, "SwitchRoleItemClick",
                              [this](const std::string&, const std::any& udata) { SwitchRoleItemClick(udata); }));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
@@ -54,4 +55,5 @@ private:
     RoleSwitchAction _action;
     engine::Object* _content = nullptr;
     std::shared_ptr<const engine::Prefab> _itemTemplate;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

@@ -45,7 +45,7 @@ void DiziXiaohaoWindow::Init() {
     BindButton(root, "Content/DiziList/Page/PrePage", [this] { PrePage(); });
     BindButton(root, "Content/DiziList/Page/NextPage", [this] { NextPage(); });
     BindButton(root, "Content/DiziList/Tisheng", [this] { Tisheng(); });
-    EventManager::Instance().AddListener(
+    _subscriptions.Add(
         EventText::DiziXiaohaoChoose,
         EventManager::Action(this, "DiziXiaohaoChoose",
                              [this](const std::string& name, const std::any& d) { DiziXiaohaoChoose(name, d); }));
@@ -156,7 +156,7 @@ void QianghuaWuxueWindow::Init() {
     BindButton(root, "Content/QianghuaList/Page/PrePage", [this] { PrePageClick(); });
     BindButton(root, "Content/QianghuaList/Page/NextPage", [this] { NextPageClick(); });
     BindButton(root, "Content/Btn", [this] { Submit(); });
-    EventManager::Instance().AddListener(
+    _subscriptions.Add(
         EventText::QianghuaWuxueItemClick,
         EventManager::Action(this, "QianghuaWuxueItemClick",
                              [this](const std::string& name, const std::any& d) { QianghuaWuxueItemClick(name, d); }));

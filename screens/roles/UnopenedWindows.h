@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 
@@ -65,6 +66,7 @@ private:
     int _totalPage = 1;
     const int _limit = 10;
     std::vector<DiziConsumeItem*> _diziConsumeItems;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };
 
 // One row of the page picker: a martial-art page item, or the empty look for 0.
@@ -122,6 +124,7 @@ private:
     int _currentPage = 1;
     int _totalPage = 1;
     engine::Text* _page = nullptr;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };
 
 // A level-up view of a martial art whose refresh and level-up button do nothing.

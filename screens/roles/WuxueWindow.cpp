@@ -60,13 +60,12 @@ void WuxueWindow::Init() {
     BindButton(root, "Page/NextPage", [this] { NextPageClick(); });
     for (int i = 0; i < 10; ++i)
         BindButton(root, kNavPaths[i], [this, i] { WuxueNavClick(static_cast<WuxueNavType>(i)); });
-    EventManager& events = EventManager::Instance();
-    events.AddListener(EventText::WuxueItemClick,
+    _subscriptions.Add(EventText::WuxueItemClick,
                        EventManager::Action(this, "WuxueItemClick", [](const std::string&, const std::any& udata) {
                            const auto* wuxue = std::any_cast<std::shared_ptr<Wuxue>>(&udata);
                            WuxueInfoShow(GameManager::Instance().Player(), wuxue ? *wuxue : nullptr);
                        }));
-    events.AddListener(EventText::WuxueInfoRefresh,
+    _subscriptions.Add(EventText::WuxueInfoRefresh,
                        EventManager::Action(this, "WuxueInfoRefresh",
                                             [this](const std::string&, const std::any&) { Refresh(); }));
     Hide();
@@ -149,7 +148,7 @@ void WuxueInfoWindow::Init() {
     BindButton(root, "Image", [this] { Hide(); });
     BindButton(root, "Content/CloseBtn", [this] { Hide(); });
     BindButton(root, "Content/LevelBtn", [this] { LevelUpClick(); });
-    EventManager::Instance().AddListener(
+    _subscriptions.Add(
         EventText::WuxueInfoRefresh,
         EventManager::Action(this, "WuxueInfoRefresh", [this](const std::string&, const std::any&) { Refresh(); }));
     Hide();

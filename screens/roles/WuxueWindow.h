@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 #include "model/GameManager.h"
@@ -58,6 +59,7 @@ private:
     int _totalPage = 1;
     HeaderNav* _navs[10] = {};
     WuxueNavType _wuxueType = WuxueNavType::全部;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };
 
 // The 3x3 preview of the cells an art reaches.
@@ -108,4 +110,5 @@ private:
     engine::Text* _levelBtnText = nullptr;
     WuxueActionWindow* _wuxueLevelUpWindow = nullptr;
     WuxueActionWindow* _wuxueChuanshouWindow = nullptr;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

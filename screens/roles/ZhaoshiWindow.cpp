@@ -57,9 +57,8 @@ void ZhaoshiWindow::Init() {
     BindButton(root, "Content/CloseBtn", [this] { Hide(); });
     BindButton(root, "Content/TitleBox/SwitchBtn", [this] { SwitchRoleClick(); });
 
-    EventManager& events = EventManager::Instance();
     const auto listen = [&](const char* event, void (ZhaoshiWindow::*handler)(int)) {
-        events.AddListener(event, EventManager::Action(this, event, [this, handler](const std::string&, const std::any& d) {
+        _subscriptions.Add(event, EventManager::Action(this, event, [this, handler](const std::string&, const std::any& d) {
                                if (const int* index = std::any_cast<int>(&d)) (this->*handler)(*index);
                            }));
     };

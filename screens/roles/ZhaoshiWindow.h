@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 
@@ -86,4 +87,5 @@ private:
     engine::Dropdown* _recoverPriority4 = nullptr;
     int _releaseIndex = 0;
     int _recoverReleaseIndex = 0;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

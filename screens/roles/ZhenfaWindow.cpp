@@ -72,7 +72,7 @@ void ZhenfaWindow::Init() {
                         std::to_string(_zhenfaItems.size()));
     BindButton(gameObject(), "Header/SwitchBtn", [this] { GongnengBtnClick(); });
     for (int i = 0; i < 9; ++i) _zhenfaItems[i]->Init(i);
-    EventManager::Instance().AddListener(
+    _subscriptions.Add(
         EventText::RefreshZhenfaWindow,
         EventManager::Action(this, "RefreshZhenfaWindow", [this](const std::string&, const std::any&) { Refresh(); }));
     Hide();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 
@@ -50,4 +51,5 @@ public:
 
 private:
     std::vector<ZhenfaItem*> _zhenfaItems;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

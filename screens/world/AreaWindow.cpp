@@ -73,7 +73,7 @@ void AreaWindow::Init() {
     _jianghuName = RequireComponent<engine::Text>(gameObject(), "Content/Title");
     RequireComponent<engine::Button>(gameObject(), "Image")->onClick.AddListener([this] { Hide(); });
     RequireComponent<engine::Button>(gameObject(), "Content/CloseBtn")->onClick.AddListener([this] { Return(); });
-    EventManager::Instance().AddListener(
+    _subscriptions.Add(
         EventText::AreaItemClick, EventManager::Action(this, "AreaItemClick", [this](const std::string&, const std::any& udata) {
             AreaItemClick(std::any_cast<int>(udata));
         }));
@@ -194,9 +194,4 @@ void AreaWindow::ChallengeBegin(const std::any& obj) {
         return;
     }
     BattleManager::Instance().BattleBegin(areaId);
-}
-
-void AreaWindow::OnDestroy() {
-    if (!EventManager::HasInstance()) return;
-    EventManager::Instance().RemoveListener(EventText::AreaItemClick, EventManager::Action(this, "AreaItemClick", nullptr));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
@@ -57,8 +58,6 @@ public:
     void Show(int id, AreaShowType areaShowType);
     // Deactivates (the back stack stays as it is).
     void Hide() override;
-    // Removes its listeners.
-    void OnDestroy() override;
     // Back: pops the list on screen; hides when nothing is left, else shows the parent list.
     void Return();
     // Handles a press on an area row by the area's kind.
@@ -82,4 +81,5 @@ private:
     std::stack<AreaStack> _areaStacks;
     int _id = 0;
     AreaShowType _areaShowType = AreaShowType::江湖;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

@@ -97,34 +97,24 @@ void BeibaoWindow::Init() {
         BindClick(gameObject(), kNavPaths[i], [this, type] { BeibaoNavClick(type); });
     }
     BindClick(gameObject(), "GongnengBtn", [this] { GongnengClick(); });
-    EventManager& events = EventManager::Instance();
-    events.AddListener(EventText::BeibaoItemClick,
+    _subscriptions.Add(EventText::BeibaoItemClick,
                        EventManager::Action(this, "BeibaoItemClick", [](const std::string&, const std::any& udata) {
                            const auto& data = std::any_cast<const BeibaoItemClickData&>(udata);
                            ItemDialogShow(data.rect, data.item, ItemDialogType::背包);
                        }));
-    events.AddListener(EventText::BeibaoZhengli, EventManager::Action(this, "BeibaoZhengliClick",
+    _subscriptions.Add(EventText::BeibaoZhengli, EventManager::Action(this, "BeibaoZhengliClick",
                                                                       [this](const std::string&, const std::any&) {
                                                                           BeibaoZhengli();
                                                                       }));
-    events.AddListener(EventText::BeibaoSellAll, EventManager::Action(this, "BeibaoSellAllClick",
+    _subscriptions.Add(EventText::BeibaoSellAll, EventManager::Action(this, "BeibaoSellAllClick",
                                                                       [this](const std::string&, const std::any&) {
                                                                           _sellAllWindow->Show();
                                                                       }));
-    events.AddListener(EventText::BeibaoRefresh, EventManager::Action(this, "BeibaoRefresh",
+    _subscriptions.Add(EventText::BeibaoRefresh, EventManager::Action(this, "BeibaoRefresh",
                                                                       [this](const std::string&, const std::any&) {
                                                                           Refresh();
                                                                       }));
     Hide();
-}
-
-void BeibaoWindow::OnDestroy() {
-    if (!EventManager::HasInstance()) return;
-    EventManager& events = EventManager::Instance();
-    events.RemoveListener(EventText::BeibaoItemClick, EventManager::Action(this, "BeibaoItemClick", nullptr));
-    events.RemoveListener(EventText::BeibaoZhengli, EventManager::Action(this, "BeibaoZhengliClick", nullptr));
-    events.RemoveListener(EventText::BeibaoSellAll, EventManager::Action(this, "BeibaoSellAllClick", nullptr));
-    events.RemoveListener(EventText::BeibaoRefresh, EventManager::Action(this, "BeibaoRefresh", nullptr));
 }
 
 void BeibaoWindow::LoadWindows() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Types.h"
 #include "engine/Widgets.h"
@@ -65,8 +66,6 @@ public:
     // Page 1, empty title, refresh, activate (the tab is kept).
     void Show() override;
     void Hide() override;
-    // Removes its listeners.
-    void OnDestroy() override;
 
     // Selects a filter tab: headers recoloured, page 1, refresh.
     void BeibaoNavClick(BeibaoType beibaoType);
@@ -94,6 +93,7 @@ private:
     std::array<HeaderNav*, kNavCount> _navs{};
     GongnengWindow* _gongnengWindow = nullptr;
     SellAllWindow* _sellAllWindow = nullptr;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };
 
 // The bulk sale: grade and kind ticks kept in the save, and one press sells every unlocked match.

@@ -72,12 +72,11 @@ void JianghuWindow::Init() {
     Bind(root, "BoxContent/Zhaomu", [this] { Zhaomu(); });
     Bind(root, "BoxContent/百晓生", [this] { PaimingClick(); });
     Bind(root, "BoxContent/铸剑山庄", [this] { ZhujianWindowShow(); });
-    EventManager& events = EventManager::Instance();
-    events.AddListener(EventText::JianghuItemClick,
+    _subscriptions.Add(EventText::JianghuItemClick,
                        EventManager::Action(this, "JianghuItemClick", [this](const std::string&, const std::any& udata) {
                            JianghuItemClickEvent(std::any_cast<int>(udata));
                        }));
-    events.AddListener(EventText::CreateMenpai,
+    _subscriptions.Add(EventText::CreateMenpai,
                        EventManager::Action(this, "CreateMenpai",
                                             [this](const std::string&, const std::any&) { CreateMenpaiEvent(); }));
     Hide();
@@ -132,11 +131,4 @@ void JianghuWindow::JianghuItemClickEvent(int jianghuId) { _areaWindow->Show(jia
 void JianghuWindow::CreateMenpaiEvent() {
     Refresh();
     if (_createMenpaiConsumeWindow) _createMenpaiConsumeWindow->Hide();
-}
-
-void JianghuWindow::OnDestroy() {
-    if (!EventManager::HasInstance()) return;
-    EventManager& events = EventManager::Instance();
-    events.RemoveListener(EventText::JianghuItemClick, EventManager::Action(this, "JianghuItemClick", nullptr));
-    events.RemoveListener(EventText::CreateMenpai, EventManager::Action(this, "CreateMenpai", nullptr));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
@@ -42,8 +43,6 @@ public:
     void Show() override;
     // Deactivates the tab.
     void Hide() override;
-    // Removes its listeners.
-    void OnDestroy() override;
 
     // Finds the sub-windows under the world-tab container and initialises each at once.
     void LoadWindows();
@@ -77,4 +76,5 @@ private:
     UIWindow* _paimingWindow = nullptr;
     engine::Object* _menpai = nullptr;
     engine::Object* _createMenpai = nullptr;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

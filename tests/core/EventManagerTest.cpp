@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -97,6 +98,47 @@ TEST_F(EventBus, ResubscribingKeepsOneSubscription) {
     }
     bus.Emit(EventText::GameStart);
     EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(EventBus, AHandleOwnsItsListenerUntilItGoes) {
+    int owner = 0;
+    {
+        EventManager::Subscriptions held;
+        held.Add("E", Recorder(&owner, "H"));
+        EventManager::Subscription moved = bus.Subscribe("E", Recorder(&owner, "M"));
+        EventManager::Subscription target = std::move(moved);  // the listener moves with the handle
+        EXPECT_FALSE(moved.active());
+        bus.Emit("E");
+        EXPECT_EQ(calls, (std::vector<std::string>{"H", "M"}));
+        target.Reset();
+        EXPECT_EQ(bus.ListenerCount("E"), 1u);
+        // A plain listener of the same identity is not the handle's and stays when the handle goes.
+        bus.AddListener("E", Recorder(&owner, "H"));
+    }
+    calls.clear();
+    bus.Emit("E");
+    EXPECT_EQ(calls, (std::vector<std::string>{"H"}));
+    EXPECT_EQ(bus.ListenerCount("E"), 1u);
+}
+
+TEST_F(EventBus, AListenerWhoseOwnerGoesDuringAnEmitIsNotCalled) {
+    int a = 0;
+    auto later = std::make_unique<EventManager::Subscriptions>();
+    bus.AddListener("E", EventManager::Action(&a, "closer", [&](const std::string&, const std::any&) {
+        calls.push_back("closer");
+        later.reset();  // the window holding the next listener is destroyed
+    }));
+    later->Add("E", Recorder(&a, "gone"));
+    bus.Emit("E");
+    EXPECT_EQ(calls, (std::vector<std::string>{"closer"}));
+    EXPECT_EQ(bus.ListenerCount("E"), 1u);
+}
+
+TEST_F(EventBus, AHandleThatOutlivesTheBusLetsGoQuietly) {
+    EventManager::Subscription handle = bus.Subscribe("E", Recorder(nullptr, "H"));
+    EventManager::ResetInstance();
+    handle.Reset();
+    EXPECT_FALSE(handle.active());
 }
 
 TEST(EventNames, EachValueEqualsItsName) {

@@ -88,7 +88,6 @@ void CreateMenpaiConsumeWindow::CreateMenpaiClick() {
     windows.MenpaiNameInput();
 }
 
-
 void CreateMenpaiWindow::Init() {
     engine::Object* root = gameObject();
     _inputField = RequireComponent<engine::InputField>(root, "Content/Input");
@@ -233,24 +232,14 @@ void JuexingWindow::Init() {
     Bind(root, "Content/Page/NextPage", [this] { NextPage(); });
     _talentDialogWindow = RequireComponent<TalentDialogWindow>(root, "TalentDialogWindow");
     _talentDialogWindow->Init();
-    EventManager& events = EventManager::Instance();
-    events.AddListener(EventText::TalentJuexingItemClick,
+    _subscriptions.Add(EventText::TalentJuexingItemClick,
                        EventManager::Action(this, "TalentJuexingItemClick", [this](const std::string&, const std::any& udata) {
                            if (const int* id = std::any_cast<int>(&udata); id && *id > 0) _talentDialogWindow->Show(*id);
                        }));
-    events.AddListener(EventText::JuexingRefresh,
+    _subscriptions.Add(EventText::JuexingRefresh,
                        EventManager::Action(this, "JuexingRefresh",
                                             [this](const std::string&, const std::any&) { Refresh(); }));
-    _listening = true;
     Hide();
-}
-
-void JuexingWindow::OnDestroy() {
-    if (!_listening || !EventManager::HasInstance()) return;
-    EventManager& events = EventManager::Instance();
-    events.RemoveListener(EventText::TalentJuexingItemClick, EventManager::Action(this, "TalentJuexingItemClick", nullptr));
-    events.RemoveListener(EventText::JuexingRefresh, EventManager::Action(this, "JuexingRefresh", nullptr));
-    _listening = false;
 }
 
 void JuexingWindow::Show() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 
@@ -88,8 +89,6 @@ public:
     void Init() override;
     // Page 1, refresh, activate.
     void Show() override;
-    // Removes its listeners.
-    void OnDestroy() override;
     void PrePage();
     void NextPage();
 
@@ -104,7 +103,7 @@ private:
     int _totalPage = 1;
     engine::Text* _pageText = nullptr;
     TalentDialogWindow* _talentDialogWindow = nullptr;
-    bool _listening = false;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };
 
 // The hero's four talent slots, each opened at a player level; an open slot takes an awakened talent.

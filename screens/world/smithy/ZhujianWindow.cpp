@@ -368,25 +368,15 @@ void DuanzaoWindow::Init() {
     _xilianWindow->Init();
     _xiangqianWindow = RequireComponent<XiangqianWindow>(root, "Windows/XiangqianWindow");
     _xiangqianWindow->Init();
-    EventManager& events = EventManager::Instance();
-    events.AddListener(EventText::DuanzaoItemClick,
+    _subscriptions.Add(EventText::DuanzaoItemClick,
                        EventManager::Action(this, "DuanzaoItemClick", [this](const std::string&, const std::any& udata) {
                            if (const int* index = std::any_cast<int>(&udata); index && _equipItem)
                                _xiangqianWindow->Show(_equipItem, *index);
                        }));
-    events.AddListener(EventText::RefreshDuanzaoList,
+    _subscriptions.Add(EventText::RefreshDuanzaoList,
                        EventManager::Action(this, "RefreshDuanzaoList",
                                             [this](const std::string&, const std::any&) { Refresh(); }));
-    _listening = true;
     Hide();
-}
-
-void DuanzaoWindow::OnDestroy() {
-    if (!_listening || !EventManager::HasInstance()) return;
-    EventManager& events = EventManager::Instance();
-    events.RemoveListener(EventText::DuanzaoItemClick, EventManager::Action(this, "DuanzaoItemClick", nullptr));
-    events.RemoveListener(EventText::RefreshDuanzaoList, EventManager::Action(this, "RefreshDuanzaoList", nullptr));
-    _listening = false;
 }
 
 void DuanzaoWindow::Show() {

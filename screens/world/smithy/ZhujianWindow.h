@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
@@ -144,8 +145,6 @@ public:
     void Init() override;
     // Forgets the choice, refreshes and activates.
     void Show() override;
-    // Removes its listeners.
-    void OnDestroy() override;
     // Opens the chooser of every bag equipment.
     void ChooseEquip();
     // Keeps a piece with sockets; refuses one without.
@@ -166,7 +165,7 @@ private:
     engine::Text* _desc = nullptr;
     XilianWindow* _xilianWindow = nullptr;
     XiangqianWindow* _xiangqianWindow = nullptr;
-    bool _listening = false;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };
 
 // Identifies one unidentified bag equipment for one stone by its grade.
