@@ -25,6 +25,7 @@ mkdir -p "$OUT" "$WORK/data"
 if [ "$MODE" = "--offline" ]; then
   PORT=9
 else
+  : > "$WORK/server.out"  # exists before the server's own redirect, which a busy machine may delay
   "$SERVER" --port 0 --db "$WORK/server.db" > "$WORK/server.out" 2>&1 &
   SERVER_PID=$!
   for _ in $(seq 1 100); do
