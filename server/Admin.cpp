@@ -59,7 +59,7 @@ int RunAdmin(const std::vector<std::string>& args, std::ostream& out, std::ostre
         const std::string name = cmd->name;
         if (name == "add-code") {
             if (operands[0].empty() || !IsValidRewardList(operands[1])) {
-                err << "rewards must be entries \"type&id&count\" of integers separated by \"$\"\n";
+                err << "rewards must be entries \"type&id&count\" of integers, each count at least 1, separated by \"$\"\n";
                 return 2;
             }
             store.AddGiftCode(operands[0], operands[1]);

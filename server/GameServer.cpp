@@ -118,8 +118,10 @@ bool IsValidRewardList(const std::string& rewards) {
         std::size_t a = entry.find('&');
         std::size_t b = a == std::string::npos ? a : entry.find('&', a + 1);
         if (b == std::string::npos || entry.find('&', b + 1) != std::string::npos) return false;
+        const std::string count = entry.substr(b + 1);
+        // The game refuses a count of 0 or less, so such a code could never be redeemed.
         if (!IsDecimalInt(entry.substr(0, a)) || !IsDecimalInt(entry.substr(a + 1, b - a - 1)) ||
-            !IsDecimalInt(entry.substr(b + 1)))
+            !IsDecimalInt(count) || count.front() == '-' || std::stoi(count) == 0)
             return false;
         if (end == std::string::npos) return true;
         start = end + 1;

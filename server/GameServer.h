@@ -89,7 +89,7 @@ private:
 };
 
 // Whether `rewards` follows the gift reply grammar: entries "type&id&count" of decimal integers,
-// separated by "$", with no "#".
+// each count at least 1, separated by "$", with no "#".
 bool IsValidRewardList(const std::string& rewards);
 
 // The UTC+8 calendar day number of a Unix time (days since 1970-01-01 in UTC+8).

@@ -14,6 +14,7 @@
 #include "core/Param.h"
 #include "core/WindowManager.h"
 #include "engine/Log.h"
+#include "model/DetectionManager.h"
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
 #include "model/JianghuManager.h"
@@ -301,7 +302,11 @@ void CodeWindow::GiftCallBack(const std::string& err, const std::string& body) {
             id = ParseInt(parts[1]);
             count = ParseInt(parts[2]);
         }
-        if (!type || !id || !count) {
+        // A count of 0 or less would take away, and no stack holds more than the cap: the server
+        // never means either, so the whole reply is refused.
+        const bool valid = type && id && count && *count > 0 &&
+                           (*type != static_cast<int>(GiftType::物品) || *count <= Param::ItemCountMax);
+        if (!valid) {
             engine::Debug::LogError("兑换码回复无法识别: " + body);
             WindowManager::Instance().Error("兑换失败，请稍后再试");
             return;
@@ -319,9 +324,17 @@ void CodeWindow::GiftCallBack(const std::string& err, const std::string& body) {
                 lines.push_back(GameManager::VipName(gift.GiftId) + " x 1");
                 break;
             case GiftType::物品:
-                // Equipment and pages cannot be added as a stack; such an entry grants nothing.
-                if (items.ItemDatas().count(gift.GiftId) && !items.IsEquip(gift.GiftId) && !items.IsCanye(gift.GiftId))
+                // Unknown items, equipment and pages cannot be added as a stack: left out, and logged.
+                if (!items.ItemDatas().count(gift.GiftId) || items.IsEquip(gift.GiftId) || items.IsCanye(gift.GiftId)) {
+                    engine::Debug::LogError("兑换码奖励不是可堆叠物品，已跳过: " + std::to_string(gift.GiftId));
+                    break;
+                }
+                // Checked like a daily reward: a stack that would pass the cap, or a full bag, takes nothing.
+                if (game.AbleAddItem(gift.GiftId, gift.GiftCount)) {
                     game.AddItem(gift.GiftId, gift.GiftCount);
+                } else {
+                    DetectionManager::Instance().AddItem(gift.GiftId, gift.GiftCount);
+                }
                 lines.push_back(items.ItemNameWithColor(gift.GiftId) + " x " + count);
                 break;
             case GiftType::金钱: game.AddJinqian(gift.GiftCount); lines.push_back("金钱 + " + count); break;

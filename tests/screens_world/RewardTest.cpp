@@ -150,6 +150,43 @@ TEST_F(Rewards, ServerRepliesGrantTheirEntriesInOrder) {
     EXPECT_EQ(juese, 2);
 }
 
+TEST_F(Rewards, ServerRepliesWithANonPositiveOrOverCapCountAreRefusedWhole) {
+    S().jinqian = 5000;
+    Game().AddItem(20013, 4);
+    const int experience = S().player->Experience;
+    for (const char* reply : {"200#2&0&-1000", "200#5&0&-1000", "200#1&20013&-3", "200#4&0&10$2&0&0",
+                              "200#0&1&0", "200#1&20013&10000", "200#4&0&10$1&20001&-2147483648"}) {
+        SCOPED_TRACE(reply);
+        Windows().TakeMessages();
+        Code().GiftCallBack("", reply);
+        EXPECT_EQ(Errors(), std::vector<std::string>{"兑换失败，请稍后再试"});
+    }
+    EXPECT_EQ(S().jinqian, 5000);
+    EXPECT_EQ(S().shengwang, 0);
+    EXPECT_EQ(S().player->Experience, experience);
+    EXPECT_EQ(Game().GetItemCount(20013), 4);
+    EXPECT_EQ(Game().Vip1(), 0);
+    EXPECT_EQ(juese, 0);
+}
+
+TEST_F(Rewards, ServerItemEntriesAreCheckedLikeDailyRewards) {
+    // Equipment, pages and unknown IDs are left out without a line; the other entries are granted.
+    Code().GiftCallBack("", "200#1&30001&2$1&60001&1$1&99999&3$2&0&50");
+    EXPECT_EQ(driver->TextOf(kCode + "/GiftWindow/Content/Desc"), "金钱 + 50");
+    EXPECT_EQ(S().jinqian, 50);
+    EXPECT_EQ(Game().GetItemCount(30001), 0);
+
+    // A stack that would pass the cap takes nothing and says so, as a daily claim does.
+    Game().AddItem(20013, Param::ItemCountMax - 5);
+    Windows().TakeMessages();
+    Code().GiftCallBack("", "200#1&20013&6$1&20001&3");
+    EXPECT_EQ(Game().GetItemCount(20013), Param::ItemCountMax - 5);
+    EXPECT_EQ(Game().GetItemCount(20001), 3);
+    EXPECT_EQ(Errors(), std::vector<std::string>{"物品数量已达上限"});
+    Code().GiftCallBack("", "200#1&20013&5");
+    EXPECT_EQ(Game().GetItemCount(20013), Param::ItemCountMax);
+}
+
 TEST_F(Rewards, RecruitingTestsTheCapThenTheReputationThenAsks) {
     Windows().GameLayerShow(GameLayerType::江湖);
     driver->Tap("Canvas/Main/GameLayer/JianghuWindow/BoxContent/Zhaomu");

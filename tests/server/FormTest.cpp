@@ -34,7 +34,8 @@ TEST(Form, DecimalIntegers) {
 
 TEST(RewardList, FollowsTheGiftReplyGrammar) {
     for (const char* good : {"4&0&200", "4&0&200$1&20013&3", "0&1&1"}) EXPECT_TRUE(server::IsValidRewardList(good));
-    for (const char* bad : {"", "4&0", "4&0&200&9", "4&0&x", "4&0&200$", "$4&0&200", "4&0&200#1"})
+    for (const char* bad : {"", "4&0", "4&0&200&9", "4&0&x", "4&0&200$", "$4&0&200", "4&0&200#1", "2&0&0",
+                            "2&0&-1000", "4&0&200$1&20013&-3", "5&0&-0"})
         EXPECT_FALSE(server::IsValidRewardList(bad)) << bad;
 }
 

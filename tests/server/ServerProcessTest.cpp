@@ -89,7 +89,8 @@ TEST(JhServerExecutable, AdminCommandsShapeWhatTheServerAnswers) {
     EXPECT_EQ(RunToEnd({"set-vip", "--db", db, "acc1", "1", "0", "1", "0", "1"}).first, 0);
     EXPECT_EQ(RunToEnd({"set-version", "--db", db, "3"}).first, 0);
     EXPECT_EQ(RunToEnd({"add-code", "--db", db, "HAO", "3&0&50"}).first, 0);
-    EXPECT_EQ(RunToEnd({"add-code", "--db", db, "BAD", "3&0"}).first, 2);
+    for (const char* bad : {"3&0", "2&0&-1000", "1&20013&0"})
+        EXPECT_EQ(RunToEnd({"add-code", "--db", db, "BAD", bad}).first, 2) << bad;
     EXPECT_EQ(RunToEnd({"add-support-code", "--db", db, "S1"}).first, 0);
 
     ServerProcess server({"--port", "0", "--db", db, "--fault", "/Common/Time=status:502"});
