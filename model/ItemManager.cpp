@@ -1,10 +1,12 @@
 #include "model/ItemManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ColorManager.h"
 #include "core/GameError.h"
 #include "core/HoloUtils.h"
+#include "core/Param.h"
 #include "engine/Log.h"
 #include "model/BuffType.h"
 #include "model/JianghuData.h"
@@ -709,8 +711,10 @@ int ItemManager::SellPrice(ItemType type) {
 
 int ItemManager::SellPrice(const Item& item) const {
     const ItemData& data = GetItemData(item.itemId);
-    const int base = data.SellPrice != 0 ? data.SellPrice : SellPrice(data.ItemType);
-    return base * item.itemCount * (LevelIndex(item.itemLevel) + 1);
+    const long long base = data.SellPrice != 0 ? data.SellPrice : SellPrice(data.ItemType);
+    // Worked out in 64 bits: a large stack must not wrap round to a negative price.
+    const long long price = base * item.itemCount * (LevelIndex(item.itemLevel) + 1);
+    return static_cast<int>(std::clamp<long long>(price, 0, Param::ResourceMax));
 }
 
 bool ItemManager::IsEquip(int itemId) const {

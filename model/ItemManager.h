@@ -75,7 +75,7 @@ public:
     std::string CanyeAttrText(int itemId) const;
 
     // --- prices ---
-    // Sale price: base (or kind default) × count × (grade index + 1).
+    // Sale price: base (or kind default) × count × (grade index + 1), held within 0 … Param::ResourceMax.
     int SellPrice(const Item& item) const;
     // Default sale price of an item kind.
     static int SellPrice(ItemType type);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ColorManager.h"
+#include "core/Param.h"
 #include "engine/Log.h"
 #include "model/PassiveManager.h"
 #include "model/RoleData.h"
@@ -314,6 +315,12 @@ TEST_F(ItemTable, SellPrices) {
     EXPECT_EQ(ItemManager::SellPrice(ItemType::装备), 20);
     EXPECT_EQ(ItemManager::SellPrice(ItemType::配方), 5);
     EXPECT_EQ(ItemManager::SellPrice(static_cast<ItemType>(9)), 5);
+    // Past 32 bits the price stays at the currency cap instead of wrapping; it never goes below 0.
+    for (const auto& [count, price] : std::vector<std::pair<int, int>>{
+             {300000000, Param::ResourceMax}, {2147483647, Param::ResourceMax}, {-5, 0}}) {
+        pills->itemCount = count;
+        EXPECT_EQ(items().SellPrice(*pills), price) << count;
+    }
 }
 
 TEST_F(ItemTable, NamesInTheirGradeColour) {
