@@ -5,6 +5,7 @@
 #include "core/GameError.h"
 #include "core/Param.h"
 #include "core/WindowManager.h"
+#include "engine/Log.h"
 #include "model/DuanzaoManager.h"
 #include "model/ExperienceManager.h"
 #include "model/GameManager.h"
@@ -110,6 +111,14 @@ bool DetectionManager::Dakong(const EquipItem& equipItem) const {
 }
 
 bool DetectionManager::Jianding(const EquipItem& equipItem) const {
+    // Tested before the stone: a piece with nothing to draw would take it and stay as it was.
+    const auto& datas = ItemManager::Instance().ItemDatas();
+    const auto found = datas.find(equipItem.itemId);
+    const auto* data = found == datas.end() ? nullptr : dynamic_cast<const EquipItemData*>(found->second.get());
+    if (!data || data->EquipRandomPassiveRanges.empty()) {
+        engine::Debug::LogError("identification: item " + std::to_string(equipItem.itemId) + " has no random passive list");
+        return Fail("该装备无法鉴定");
+    }
     const int stone = DuanzaoManager::Instance().JiandingQuan(equipItem);
     if (GameManager::Instance().GetItemCount(stone) <= 0)
         return Fail(ItemManager::Instance().ItemName(stone) + " 数量不足");

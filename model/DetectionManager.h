@@ -18,7 +18,7 @@ public:
     bool Qianghua(const EquipItem& equipItem) const;
     // Socket opening: stone, then silver.
     bool Dakong(const EquipItem& equipItem) const;
-    // Identification: stone.
+    // Identification: a piece whose catalogue row has bonuses to draw, then the stone.
     bool Jianding(const EquipItem& equipItem) const;
     // A table art's level-up stage `level` - 1: experience, then manual.
     bool LearnWuxue(int wuxueId, int level) const;

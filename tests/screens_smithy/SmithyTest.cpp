@@ -316,4 +316,19 @@ TEST_F(Smithy, IdentificationWithoutTheStoneOfTheBandIsRefused) {
     EXPECT_EQ(Game().GetItemCount(20014), 3);
 }
 
+TEST_F(Smithy, IdentificationWithNothingToDrawTakesNoStone) {
+    // A piece whose row names no equipment (a save from other tables): nothing to draw its bonuses from.
+    auto equip = AddEquip(Level::Level6, 0, 0, IdentifyType::未鉴定);
+    equip->itemId = 20001;
+    Game().AddItem(20014, 2);
+    OpenHub();
+    auto& window = *Hub().jiandingWindow();
+    window.Show();
+    window.ChooseEquipCallBack(std::any(std::shared_ptr<Item>(equip)));
+    driver->Tap(kJianding + "/Content/Btn");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"该装备无法鉴定"});
+    EXPECT_EQ(equip->identifyType, IdentifyType::未鉴定);
+    EXPECT_EQ(Game().GetItemCount(20014), 2);
+}
+
 }  // namespace

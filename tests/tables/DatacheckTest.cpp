@@ -98,6 +98,14 @@ TEST_F(Datacheck, AFailedTableLeavesOutTheTablesThatNeedIt) {
               "Jianghu: not loaded: it needs table Item, which did not load\n");
 }
 
+TEST_F(Datacheck, EquipmentThatCouldBeIdentifiedWithNothingToDrawIsRejected) {
+    // A random count of 0-0 still leaves a new piece identifiable, and identification draws one.
+    Break("Item", "1#0#8$3$5#8$1$2#0@0#0@0#0#0", "1#0#8$3$5##0@0#0@0#0#0");
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(out_.str(), "Item line 3, column 7: equipment 10002 has an empty random passive list, so an "
+                          "identifiable piece would have nothing to draw\n");
+}
+
 TEST_F(Datacheck, MissingTableIsReported) {
     fs::remove(folder_ / "Datas" / "Csv" / "Menpai.csv");
     EXPECT_EQ(Run(), 1);

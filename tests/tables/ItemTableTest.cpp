@@ -46,7 +46,8 @@ TEST_F(ItemTable, ReadsEveryKindOfRow) {
 
     const auto& armour = dynamic_cast<const EquipItemData&>(items().GetItemData(10002));
     EXPECT_EQ(armour.EquipFixPassiveRanges.size(), 1u);
-    EXPECT_TRUE(armour.EquipRandomPassiveRanges.empty());
+    EXPECT_EQ(armour.EquipRandomPassiveRanges.size(), 1u);
+    EXPECT_EQ(armour.RandomPassiveRange, std::make_pair(0, 0));
     const auto& shoulder = dynamic_cast<const EquipItemData&>(items().GetItemData(10003));
     EXPECT_TRUE(shoulder.EquipFixPassiveRanges.empty());
     EXPECT_EQ(shoulder.EquipRandomPassiveRanges.size(), 1u);

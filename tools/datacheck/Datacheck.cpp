@@ -1,5 +1,7 @@
 #include "tools/datacheck/Datacheck.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -7,7 +9,30 @@
 #include "battle/BuffManager.h"
 #include "core/ColorManager.h"
 #include "core/HoloUtils.h"
+#include "model/ItemData.h"
+#include "model/ItemManager.h"
 #include "model/TableCheck.h"
+
+namespace {
+
+// Equipment rows whose pieces may come out identifiable with no random bonus to draw: the game
+// refuses to identify such a piece, so the row is a fault of the table.
+void CheckIdentifiableEquipment(LoadErrors& errors) {
+    constexpr int kParamColumn = 7;
+    const auto& datas = ItemManager::Instance().ItemDatas();
+    for (const TableRow& row : ReadTable("Item")) {
+        if (row.cells.empty()) continue;
+        const int id = std::atoi(row.cells[0].c_str());
+        const auto it = datas.find(id);
+        const auto* equip = it == datas.end() ? nullptr : dynamic_cast<const EquipItemData*>(it->second.get());
+        if (equip && equip->EquipRandomPassiveRanges.empty())
+            errors.push_back({"Item", row.line, kParamColumn,
+                              "equipment " + std::to_string(id) +
+                                  " has an empty random passive list, so an identifiable piece would have nothing to draw"});
+    }
+}
+
+}  // namespace
 
 void RegisterGameTables(TableRegistry& registry) {
     RegisterModelTables(registry);
@@ -26,7 +51,10 @@ int RunDatacheck(const std::string& resourcesFolder, TableRegistry& registry, st
         return std::nullopt;
     });
     ColorManager::Instance().Init();
-    const TableReport report = registry.LoadAll();
+    TableReport report = registry.LoadAll();
+    const bool itemsLoaded = std::any_of(report.counts.begin(), report.counts.end(),
+                                         [](const TableReport::Count& c) { return c.table == "Item"; });
+    if (itemsLoaded) CheckIdentifiableEquipment(report.errors);
     out << report.ToString();
     return report.Ok() ? 0 : 1;
 }

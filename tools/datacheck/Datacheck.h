@@ -9,5 +9,6 @@ void RegisterGameTables(TableRegistry& registry);
 
 // Reads the tables from <resourcesFolder>/Datas/Csv/<name>.csv, loads every table registered in
 // `registry` in start-up order, checks the references between them and writes "OK" with the count
-// per table, or every fault with table, line and column. Returns 0 when sound, else 1.
+// per table, or every fault with table, line and column; equipment rows that could be identified
+// with nothing to draw are faults here too. Returns 0 when sound, else 1.
 int RunDatacheck(const std::string& resourcesFolder, TableRegistry& registry, std::ostream& out);
