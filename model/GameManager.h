@@ -183,9 +183,17 @@ public:
     void RefreshRecoverReleaseType(Role& role, int index, RecoverPriorityType value);
     void RefreshRecoverPre(Role& role, int recoverPre);
     void RefreshRecoverConsumeType(Role& role, RecoverConsumeType value);
-    // Invents an art from an outline and an essential page; returns its ID.
+    // Whether `canyej` is the essence page that the outline page `canyez` takes: the same art type,
+    // and 治疗精要, 净化精要 or 心法精要 for those outlines, 武学精要 for every other outline.
+    static bool JingyaoFitsZonggang(const CanyeItem& canyez, const CanyeItem& canyej);
+    // Whether `canyez` is an outline page that can raise the player-made art `wuxue`: of the art's type
+    // and of the kind the art was made from (a healing art takes 治疗总纲, a purifying one 净化总纲).
+    bool ZonggangFitsCustomWuxue(const CanyeItem& canyez, const Wuxue& wuxue) const;
+    // Invents an art from an outline and an essential page; returns its ID. Throws GameError, changing
+    // nothing, when the pages do not make a pair.
     int CreateCustomWuxue(const CanyeItem& canyez, const CanyeItem& canyej, const std::string& wuxueName);
-    // Raises a player-made art by one level; `canyej` may be null.
+    // Raises a player-made art by one level; `canyej` may be null. Throws GameError, changing nothing,
+    // when a page does not fit the art or the art has no stage for its level.
     void LevelUpCustomWuxue(const CanyeItem& canyez, const CanyeItem* canyej, Wuxue& wuxue);
     // Deletes a player-made art from the save, the catalogue and every role.
     void RemoveCustomWuxue(int wuxueId);

@@ -97,6 +97,27 @@ void ApplyEssential(RecoverReleaseWuxueData& data, const CanyeItem* canyej) {
         data.IsReborn = true;
 }
 
+// The essence kind an outline kind takes.
+CanyeType JingyaoKindOf(CanyeType zonggang) {
+    switch (zonggang) {
+        case CanyeType::治疗总纲: return CanyeType::治疗精要;
+        case CanyeType::净化总纲: return CanyeType::净化精要;
+        case CanyeType::心法总纲: return CanyeType::心法精要;
+        default: return CanyeType::武学精要;
+    }
+}
+
+bool IsZonggangKind(CanyeType type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) <= 9; }
+
+// The player-made definition of an art, or null.
+std::shared_ptr<WuxueData> CustomDataOf(const Save& s, int wuxueId) {
+    for (const auto* dictionary : {&s.customReleaseDatas, &s.customXinfaDatas}) {
+        auto found = dictionary->find(wuxueId);
+        if (found != dictionary->end()) return found->second;
+    }
+    return nullptr;
+}
+
 template <typename Stage>
 const Stage& PreviousStage(const std::vector<Stage>& stages, const Wuxue& wuxue) {
     if (wuxue.level < 1 || static_cast<std::size_t>(wuxue.level) > stages.size())
@@ -208,12 +229,31 @@ void GameManager::RefreshRecoverConsumeType(Role& role, RecoverConsumeType value
     role.RecoverStrategy.RecoverConsumeType = value;
 }
 
+bool GameManager::JingyaoFitsZonggang(const CanyeItem& canyez, const CanyeItem& canyej) {
+    return IsZonggangKind(canyez.canyeType) && canyej.WuxueType == canyez.WuxueType &&
+           canyej.canyeType == JingyaoKindOf(canyez.canyeType);
+}
+
+bool GameManager::ZonggangFitsCustomWuxue(const CanyeItem& canyez, const Wuxue& wuxue) const {
+    if (!IsZonggangKind(canyez.canyeType) || !save) return false;
+    const std::shared_ptr<WuxueData> data = CustomDataOf(*save, wuxue.wuxueId);
+    if (!data || canyez.WuxueType != data->WuxueType) return false;
+    try {
+        return KindOfOutline(canyez) == KindOfDefinition(*data);
+    } catch (const GameError&) {
+        return false;
+    }
+}
+
 int GameManager::CreateCustomWuxue(const CanyeItem& canyez, const CanyeItem& canyej, const std::string& wuxueName) {
     Save& s = CurrentSave();
     const auto& player = s.player;
     if (!player) throw GameError("GameManager: the save has no player");
     const int wuxueId = Param::CustomStartNumber + s.customWuxueId;
     const OutlineKind kind = KindOfOutline(canyez);
+    if (!JingyaoFitsZonggang(canyez, canyej))
+        throw GameError("GameManager.CreateCustomWuxue: page " + std::to_string(canyej.itemId) + " is not the essence of page " +
+                        std::to_string(canyez.itemId));
 
     std::shared_ptr<WuxueData> data;
     switch (kind) {
@@ -293,16 +333,15 @@ int GameManager::CreateCustomWuxue(const CanyeItem& canyez, const CanyeItem& can
 
 void GameManager::LevelUpCustomWuxue(const CanyeItem& canyez, const CanyeItem* canyej, Wuxue& wuxue) {
     Save& s = CurrentSave();
-    std::shared_ptr<WuxueData> data;
-    for (const auto* dictionary : {&s.customReleaseDatas, &s.customXinfaDatas}) {
-        auto found = dictionary->find(wuxue.wuxueId);
-        if (found != dictionary->end()) data = found->second;
-    }
+    const std::shared_ptr<WuxueData> data = CustomDataOf(s, wuxue.wuxueId);
     if (!data) throw GameError("GameManager.LevelUpCustomWuxue: art " + std::to_string(wuxue.wuxueId) + " is not player-made");
     const OutlineKind kind = KindOfOutline(canyez);
-    if (kind != KindOfDefinition(*data))
+    if (!ZonggangFitsCustomWuxue(canyez, wuxue))
         throw GameError("GameManager.LevelUpCustomWuxue: page " + std::to_string(canyez.itemId) +
                         " does not fit art " + std::to_string(wuxue.wuxueId));
+    if (canyej && !JingyaoFitsZonggang(canyez, *canyej))
+        throw GameError("GameManager.LevelUpCustomWuxue: page " + std::to_string(canyej->itemId) +
+                        " is not the essence of page " + std::to_string(canyez.itemId));
 
     // Each branch reads the stage it builds on first, so a missing stage changes nothing.
     switch (kind) {

@@ -1,5 +1,6 @@
 #include "screens/roles/CreateCustomWuxueWindow.h"
 
+#include <algorithm>
 #include <any>
 #include <string>
 
@@ -24,6 +25,13 @@ namespace {
 std::shared_ptr<CanyeItem> PageOf(const std::any& obj) {
     const auto* item = std::any_cast<std::shared_ptr<Item>>(&obj);
     return item ? std::dynamic_pointer_cast<CanyeItem>(*item) : nullptr;
+}
+
+// Whether the page is still an entry of the bag.
+bool InBag(const std::shared_ptr<CanyeItem>& page) {
+    const auto& save = GameManager::Instance().save;
+    if (!page || !save) return false;
+    return std::any_of(save->items.begin(), save->items.end(), [&](const std::shared_ptr<Item>& item) { return item == page; });
 }
 
 }  // namespace
@@ -98,9 +106,12 @@ void CreateCustomWuxueWindow::ZonggangBtn() {
         ListType::武学总纲,
         [this](const std::any& obj) {
             _zonggangCanye = PageOf(obj);
+            // an essence chosen for another outline kind would make a pair that does not fit
+            if (_jingyaoCanye && (!_zonggangCanye || !GameManager::JingyaoFitsZonggang(*_zonggangCanye, *_jingyaoCanye)))
+                _jingyaoCanye.reset();
             Refresh();
         },
-        std::any(_wuxueType), true, nullptr);
+        _wuxue ? std::any(_wuxue) : std::any(_wuxueType), true, nullptr);
 }
 
 void CreateCustomWuxueWindow::JingyaoBtn() {
@@ -131,24 +142,32 @@ void CreateCustomWuxueWindow::CreateCustomWuxue() {
         windows.Error("请输入武学名称！");
         return;
     }
+    GameManager& game = GameManager::Instance();
+    // a page that left the bag, or does not fit the kind, counts as none chosen
+    if (_zonggangCanye && (!InBag(_zonggangCanye) || _zonggangCanye->WuxueType != _wuxueType)) _zonggangCanye.reset();
+    if (_jingyaoCanye && (!InBag(_jingyaoCanye) || !_zonggangCanye ||
+                          !GameManager::JingyaoFitsZonggang(*_zonggangCanye, *_jingyaoCanye)))
+        _jingyaoCanye.reset();
     if (!_zonggangCanye) {
+        Refresh();
         windows.Error("请选择武学总纲！");
         return;
     }
     if (!_jingyaoCanye) {
+        Refresh();
         windows.Error("请选择武学精要！");
         return;
     }
-    GameManager& game = GameManager::Instance();
     if (game.Experience() < WuxueManager::GetCustomWuxueExperience(nullptr)) {
         windows.Error("经验不足！");
         return;
     }
     const std::shared_ptr<CanyeItem> zonggang = _zonggangCanye;
     const std::shared_ptr<CanyeItem> jingyao = _jingyaoCanye;
+    // the art is made first, so a page the rules refuse stays in the bag
+    const int id = game.CreateCustomWuxue(*zonggang, *jingyao, name);
     game.RemoveItem(zonggang);
     game.RemoveItem(jingyao);
-    const int id = game.CreateCustomWuxue(*zonggang, *jingyao, name);
     windows.Prompt("成功领悟武学：" + WuxueManager::Instance().WuxueNameWithColor(id) + "！");
     EventManager::Instance().Emit(EventText::CreateWuxueSuccess);
     SaveManager::Instance().Save();
@@ -161,25 +180,34 @@ void CreateCustomWuxueWindow::LevelUpCustomWuxue() {
         windows.Error("当前武学已达到最高等级");
         return;
     }
+    GameManager& game = GameManager::Instance();
+    // a page that left the bag, or does not fit the art, counts as none chosen
+    if (_zonggangCanye && (!InBag(_zonggangCanye) || !game.ZonggangFitsCustomWuxue(*_zonggangCanye, *_wuxue)))
+        _zonggangCanye.reset();
+    if (_jingyaoCanye && (!_needJingyao || !InBag(_jingyaoCanye) || !_zonggangCanye ||
+                          !GameManager::JingyaoFitsZonggang(*_zonggangCanye, *_jingyaoCanye)))
+        _jingyaoCanye.reset();
     if (!_zonggangCanye) {
+        Refresh();
         windows.Error("请选择武学总纲！");
         return;
     }
     if (_needJingyao && !_jingyaoCanye) {
+        Refresh();
         windows.Error("请选择武学精要！");
         return;
     }
-    GameManager& game = GameManager::Instance();
     if (game.Experience() < WuxueManager::GetCustomWuxueExperience(_wuxue.get())) {
         windows.Error("经验不足！");
         return;
     }
     const std::shared_ptr<CanyeItem> zonggang = _zonggangCanye;
     const std::shared_ptr<CanyeItem> jingyao = _jingyaoCanye;
+    const int oldLevel = _wuxue->level;
+    // the art is raised first, so a page the rules refuse stays in the bag
+    game.LevelUpCustomWuxue(*zonggang, jingyao.get(), *_wuxue);
     game.RemoveItem(zonggang);
     if (jingyao) game.RemoveItem(jingyao);
-    const int oldLevel = _wuxue->level;
-    game.LevelUpCustomWuxue(*zonggang, jingyao.get(), *_wuxue);
     windows.Prompt(WuxueManager::Instance().WuxueNameWithColor(_wuxue->wuxueId) + "升级成功\nLv" +
                    std::to_string(oldLevel) + " => Lv" + std::to_string(_wuxue->level));
     EventManager::Instance().Emit(EventText::CreateWuxueSuccess);

@@ -95,16 +95,11 @@ std::vector<ListItemData> TeachRows(const std::any& obj, bool xinfa) {
 
 bool IsZonggang(CanyeType type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) <= 9; }
 
-// Whether an essence page of kind `page` fits the chosen page of kind `outline`: each outline takes
-// its own essence, and an essence page chosen in its place takes any essence.
-bool FitsOutline(CanyeType outline, CanyeType page) {
-    if (IsZonggang(page)) return false;
-    switch (outline) {
-        case CanyeType::治疗总纲: return page == CanyeType::治疗精要;
-        case CanyeType::净化总纲: return page == CanyeType::净化精要;
-        case CanyeType::心法总纲: return page == CanyeType::心法精要;
-        default: return IsZonggang(outline) ? page == CanyeType::武学精要 : true;
-    }
+// Whether the essence page `page` fits the chosen page `outline`: each outline takes its own essence,
+// and an essence page chosen in its place takes any essence.
+bool FitsOutline(const CanyeItem& outline, const CanyeItem& page) {
+    if (IsZonggang(page.canyeType)) return false;
+    return IsZonggang(outline.canyeType) ? GameManager::JingyaoFitsZonggang(outline, page) : true;
 }
 
 // The player's own table arts at their highest level, inner arts aside, as "【kind】name".
@@ -164,11 +159,21 @@ void InstallRoleListBuilders() {
     ListWindow::SetListBuilder(
         ListType::武学总纲,
         [](const std::any& obj) {
+            // raising an invented art: only the outline kind the art was made from
+            if (const auto* art = std::any_cast<std::shared_ptr<Wuxue>>(&obj)) {
+                if (!*art) return std::vector<ListItemData>{};
+                const Wuxue& wuxue = **art;
+                return PageRows(wuxue.WuxueType, [&wuxue](const CanyeItem& page) {
+                    return GameManager::Instance().ZonggangFitsCustomWuxue(page, wuxue);
+                });
+            }
             const auto* type = std::any_cast<WuxueType>(&obj);
             if (!type) return std::vector<ListItemData>{};
             return PageRows(*type, [](const CanyeItem& page) { return IsZonggang(page.canyeType); });
         },
         [](const std::any& obj) {
+            if (const auto* art = std::any_cast<std::shared_ptr<Wuxue>>(&obj))
+                return *art ? WuxueTypeName((*art)->WuxueType) + "总纲" : std::string();
             const auto* type = std::any_cast<WuxueType>(&obj);
             return type ? WuxueTypeName(*type) + "总纲" : std::string();
         });
@@ -177,8 +182,7 @@ void InstallRoleListBuilders() {
         [](const std::any& obj) {
             const CanyeItem* outline = OutlineOf(obj);
             if (!outline) return std::vector<ListItemData>{};
-            const CanyeType kind = outline->canyeType;
-            return PageRows(outline->WuxueType, [kind](const CanyeItem& page) { return FitsOutline(kind, page.canyeType); });
+            return PageRows(outline->WuxueType, [outline](const CanyeItem& page) { return FitsOutline(*outline, page); });
         },
         [](const std::any& obj) {
             const CanyeItem* outline = OutlineOf(obj);

@@ -221,6 +221,15 @@ TEST_F(WuxueTest, InventedHealingPurifyingAndPoisonArts) {
     EXPECT_EQ(healData->Cd, 2);
     EXPECT_EQ(healData->RecoverReleaseWuxueStages.back().RecoverValue, 80);
     EXPECT_EQ(healData->RecoverReleaseWuxueStages.back().Conumse, 15);
+    // the other 医术 outline, or an essence of the other kind, does not raise it and changes nothing
+    auto& healArt = *Game().GetPlayerWuxue(healId);
+    const auto otherOutline = Page(CanyeType::净化总纲, Level::Level9, WuxueType::医术, 0, 1, 1, 1);
+    const auto otherEssence = Page(CanyeType::净化精要, Level::Level1, WuxueType::医术, 2, 107, 0, 0);
+    EXPECT_THROW(Game().LevelUpCustomWuxue(otherOutline, nullptr, healArt), GameError);
+    EXPECT_THROW(Game().LevelUpCustomWuxue(heal, &otherEssence, healArt), GameError);
+    EXPECT_EQ(healArt.level, 2);
+    EXPECT_EQ(healData->RecoverReleaseWuxueStages.size(), 2u);
+    EXPECT_EQ(healData->Cd, 2);
 
     const auto purify = Page(CanyeType::净化总纲, Level::Level1, WuxueType::医术, 4, 12, 3, 0);
     const auto removes = Page(CanyeType::净化精要, Level::Level1, WuxueType::医术, 2, 107, 0, 0);
@@ -237,7 +246,8 @@ TEST_F(WuxueTest, InventedHealingPurifyingAndPoisonArts) {
     EXPECT_EQ(purifyData->Cd, 4);
 
     const auto poison = Page(CanyeType::毒术总纲, Level::Level1, WuxueType::毒术, 0, 40, 6, 0);
-    const int poisonId = Game().CreateCustomWuxue(poison, removes, "五毒");
+    const auto poisonEssence = Page(CanyeType::武学精要, Level::Level1, WuxueType::毒术, 0, 0, 0, 0);
+    const int poisonId = Game().CreateCustomWuxue(poison, poisonEssence, "五毒");
     auto poisonData = std::dynamic_pointer_cast<ReleaseWuxueData>(S().customReleaseDatas.at(poisonId));
     ASSERT_TRUE(poisonData);
     EXPECT_EQ(poisonData->ReleaseWuxueStages[0].duDamage, 40);
@@ -245,6 +255,30 @@ TEST_F(WuxueTest, InventedHealingPurifyingAndPoisonArts) {
     EXPECT_EQ(poisonData->ReleaseWuxueStages[0].wgDamage, 0);
     EXPECT_THAT(Ids(Hero().Wuxues), ElementsAre(healId, purifyId, poisonId));
     EXPECT_EQ(poisonId, Param::CustomStartNumber + 2);
+}
+
+// Each outline takes only the essence of its own kind and art type; any other pair is refused
+// before an ID is used or anything is filed.
+TEST_F(WuxueTest, InventingRefusesAnEssenceThatDoesNotFitTheOutline) {
+    const auto heal = Page(CanyeType::治疗总纲, Level::Level1, WuxueType::医术, 0, 50, 10, 4);
+    const auto purify = Page(CanyeType::净化总纲, Level::Level1, WuxueType::医术, 0, 12, 3, 0);
+    const auto sword = Page(CanyeType::剑术总纲, Level::Level1, WuxueType::剑术, 0, 10, 0, 1);
+    const auto healEssence = Page(CanyeType::治疗精要, Level::Level1, WuxueType::医术, 5, 0, 0, 0);
+    const auto swordEssence = Page(CanyeType::武学精要, Level::Level1, WuxueType::剑术, 4, 1, 30, 0);
+    const auto fistEssence = Page(CanyeType::武学精要, Level::Level1, WuxueType::拳掌, 4, 1, 30, 0);
+    const struct {
+        const CanyeItem& outline;
+        const CanyeItem& essence;
+    } refused[] = {{purify, healEssence}, {heal, swordEssence}, {sword, fistEssence}, {sword, healEssence},
+                   {healEssence, healEssence}};
+    for (const auto& pair : refused) {
+        EXPECT_THROW(Game().CreateCustomWuxue(pair.outline, pair.essence, "错"), GameError);
+        EXPECT_EQ(S().customWuxueId, 0);
+        EXPECT_TRUE(S().customReleaseDatas.empty());
+        EXPECT_TRUE(Hero().Wuxues.empty());
+    }
+    EXPECT_EQ(Game().CreateCustomWuxue(heal, healEssence, "回天"), Param::CustomStartNumber);
+    EXPECT_EQ(Game().CreateCustomWuxue(sword, swordEssence, "青锋"), Param::CustomStartNumber + 1);
 }
 
 TEST_F(WuxueTest, InventedInnerArtIsAnInnerArtEverywhere) {

@@ -151,11 +151,14 @@ protected:
     engine::InputField* Name() const {
         return Edit()->gameObject()->Find("Content/WuxueName/InputField")->GetComponent<engine::InputField>();
     }
-    // Opens a page chooser and picks its first row through the item dialog's select button.
-    void Pick(const std::string& button) {
+    // Opens a page chooser and picks a row (the first by default) through the item dialog's select button.
+    void Pick(const std::string& button, int row = 0) {
         driver->Tap(std::string(kEdit) + button);
-        driver->Tap("Canvas/PromptLayer/Window/ListWindow/Content/ZhenfaList/Content/ListItem0");
+        driver->Tap("Canvas/PromptLayer/Window/ListWindow/Content/ZhenfaList/Content/ListItem" + std::to_string(row));
         driver->Tap("Canvas/PromptLayer/Window/ItemDialog/SelectBtn");
+    }
+    bool InBag(const std::shared_ptr<CanyeItem>& page) const {
+        return std::find(S().items.begin(), S().items.end(), std::shared_ptr<Item>(page)) != S().items.end();
     }
     std::vector<std::shared_ptr<Item>> ChooserValues() const {
         std::vector<std::shared_ptr<Item>> values;
@@ -262,6 +265,91 @@ TEST_F(SectInvention, InventedArtIsLearnedListedAndLevelledWithEssencesAtFiveAnd
     EXPECT_THAT(Shown(Kind::Error), ElementsAre("当前武学已达到最高等级"));
     EXPECT_EQ(art->level, Param::wuxueLevelMax);
     EXPECT_EQ(S().items.size(), 1u);
+}
+
+TEST_F(SectInvention, ChangingTheOutlineKindDropsTheEssenceAndSubmitChecksThePair) {
+    auto heal = Page(WuxueType::医术, CanyeType::治疗总纲);
+    auto purify = Page(WuxueType::医术, CanyeType::净化总纲);
+    auto essence = Page(WuxueType::医术, CanyeType::治疗精要);
+    window->Show(CustomWuxueType::招式);
+    driver->Frames(1);
+    driver->Tap(std::string(kMain) + "/Content/CreateWuxue");
+    driver->Tap(std::string(kMain) + "/CreateWuxueWindow/Content/BtnBox/Yishu");
+    Name()->SetText("回春诀");
+    Pick("/Content/ZongGang/Btn", 0);
+    Pick("/Content/Jingyao/Btn");
+    EXPECT_EQ(driver->TextOf(std::string(kEdit) + "/Content/Jingyao/Text"), ItemManager::Instance().ItemNameWithColor(essence.get()));
+    Pick("/Content/ZongGang/Btn", 1);  // the purifying outline takes no healing essence
+    EXPECT_EQ(driver->TextOf(std::string(kEdit) + "/Content/ZongGang/Text"), ItemManager::Instance().ItemNameWithColor(purify.get()));
+    EXPECT_EQ(driver->TextOf(std::string(kEdit) + "/Content/Jingyao/Text"), "空");
+    driver->Tap(std::string(kEdit) + "/Content/SubmitBtn");
+    EXPECT_THAT(Shown(Kind::Error), ElementsAre("请选择武学精要！"));
+
+    Pick("/Content/ZongGang/Btn", 0);
+    Pick("/Content/Jingyao/Btn");
+    essence->canyeType = CanyeType::净化精要;  // the pair no longer fits by the time it is submitted
+    driver->Tap(std::string(kEdit) + "/Content/SubmitBtn");
+    EXPECT_THAT(Shown(Kind::Error), ElementsAre("请选择武学精要！"));
+    EXPECT_EQ(driver->TextOf(std::string(kEdit) + "/Content/Jingyao/Text"), "空");
+    EXPECT_EQ(S().items.size(), 3u);
+    EXPECT_TRUE(S().customReleaseDatas.empty());
+
+    essence->canyeType = CanyeType::治疗精要;
+    Pick("/Content/Jingyao/Btn");
+    driver->Tap(std::string(kEdit) + "/Content/SubmitBtn");
+    ASSERT_EQ(S().customReleaseDatas.size(), 1u);
+    EXPECT_EQ(S().customReleaseDatas.begin()->second->WuxueCategory, WuxueCategory::治疗);
+    EXPECT_FALSE(InBag(heal));
+    EXPECT_FALSE(InBag(essence));
+    EXPECT_TRUE(InBag(purify));
+}
+
+TEST_F(SectInvention, LevellingAHealingArtOffersOnlyItsOutlineKindAndLosesNoPageAtAnyLevel) {
+    CanyeItem zong;
+    zong.WuxueType = WuxueType::医术;
+    zong.canyeType = CanyeType::治疗总纲;
+    zong.value2 = 100;
+    CanyeItem jing;
+    jing.WuxueType = WuxueType::医术;
+    jing.canyeType = CanyeType::治疗精要;
+    const int id = GameManager::Instance().CreateCustomWuxue(zong, jing, "回春诀");
+    auto art = GameManager::Instance().GetWuxue(Hero(), id);
+    ASSERT_TRUE(art);
+    window->Show(CustomWuxueType::招式);
+    driver->Frames(1);
+    const std::string row = std::string(kMain) + "/Content/ScrollView/Viewport/Content/CreateWuxueItem0";
+    while (art->level < Param::wuxueLevelMax) {
+        const int level = art->level;
+        const bool withEssence = level == 5 || level == 9;
+        S().items.clear();
+        auto purify = Page(WuxueType::医术, CanyeType::净化总纲);
+        auto heal = Page(WuxueType::医术, CanyeType::治疗总纲);
+        auto essence = Page(WuxueType::医术, CanyeType::治疗精要);
+        if (driver->IsActive(kEdit)) driver->Tap(std::string(kEdit) + "/Content/CloseBtn");
+        driver->Tap(row + "/LevelUp");
+        driver->Tap(std::string(kEdit) + "/Content/ZongGang/Btn");
+        EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Window/ListWindow/Content/Title"), "医术总纲");
+        EXPECT_THAT(ChooserValues(), ElementsAre(std::shared_ptr<Item>(heal))) << "level " << level;
+        driver->Tap("Canvas/PromptLayer/Window/ListWindow/Content/CloseBtn");
+
+        // a chosen page that stops fitting before the submit is refused before anything leaves the bag
+        Pick("/Content/ZongGang/Btn");
+        if (withEssence) Pick("/Content/Jingyao/Btn");
+        heal->canyeType = CanyeType::净化总纲;
+        driver->Tap(std::string(kEdit) + "/Content/SubmitBtn");
+        EXPECT_THAT(Shown(Kind::Error), ElementsAre("请选择武学总纲！"));
+        EXPECT_EQ(art->level, level);
+        EXPECT_TRUE(InBag(purify) && InBag(heal) && InBag(essence)) << "level " << level;
+
+        heal->canyeType = CanyeType::治疗总纲;
+        Pick("/Content/ZongGang/Btn");
+        if (withEssence) Pick("/Content/Jingyao/Btn");
+        driver->Tap(std::string(kEdit) + "/Content/SubmitBtn");
+        ASSERT_EQ(art->level, level + 1);
+        EXPECT_FALSE(InBag(heal));
+        EXPECT_EQ(InBag(essence), !withEssence) << "level " << level;
+        EXPECT_TRUE(InBag(purify));
+    }
 }
 
 }  // namespace
