@@ -85,7 +85,8 @@ std::vector<ListItemData> TeachRows(const std::any& obj, bool xinfa) {
     if (!dizi || !save || !save->player) return rows;
     const auto& known = xinfa ? dizi->Xinfas : dizi->Wuxues;
     for (const std::shared_ptr<Wuxue>& art : xinfa ? save->player->Xinfas : save->player->Wuxues) {
-        if (!art) continue;
+        // an invented art has no manual to teach it with
+        if (!art || WuxueManager::IsCustomWuxue(art->wuxueId)) continue;
         const bool has = std::any_of(known.begin(), known.end(),
                                      [&](const std::shared_ptr<Wuxue>& k) { return k && k->wuxueId == art->wuxueId; });
         if (!has) AddArtRow(rows, *art);

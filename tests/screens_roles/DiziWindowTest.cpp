@@ -6,6 +6,7 @@
 #include "core/ListWindow.h"
 #include "core/RandomSource.h"
 #include "core/Param.h"
+#include "model/ItemData.h"
 #include "model/ItemManager.h"
 #include "model/RoleManager.h"
 #include "model/SaveManager.h"
@@ -242,6 +243,43 @@ TEST_F(DiscipleGrowth, TeachingOffersOnlyUnknownArtsAndSpendsTheFirstManual) {
     driver->Tap(std::string(kTeachArts) + "/Content/WuxueList/Content/DiziReleaseItem0");
     EXPECT_TRUE(driver->IsActive("Canvas/PromptLayer/Window/WuxueInfoWindow"));
     EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Window/WuxueInfoWindow/Content/LevelBtn/Text"), "传授");
+}
+
+TEST_F(DiscipleGrowth, TeachingListsLeaveOutInventedArts) {
+    const int art = ArtWithFirstManual(false);
+    const int inner = ArtWithFirstManual(true);
+    ASSERT_GT(art, 0);
+    ASSERT_GT(inner, 0);
+    Hero().Wuxues.push_back(WuxueManager::Instance().CreateWuxue(art));
+    Hero().Xinfas.push_back(WuxueManager::Instance().CreateWuxue(inner));
+    // one invented move and one invented inner art, both learned by the hero (IDs from 100000)
+    for (bool xinfa : {false, true}) {
+        CanyeItem zong;
+        zong.WuxueType = xinfa ? WuxueType::心法 : WuxueType::剑术;
+        zong.canyeType = xinfa ? CanyeType::心法总纲 : CanyeType::剑术总纲;
+        CanyeItem jing;
+        jing.WuxueType = zong.WuxueType;
+        jing.canyeType = xinfa ? CanyeType::心法精要 : CanyeType::武学精要;
+        EXPECT_GE(GameManager::Instance().CreateCustomWuxue(zong, jing, xinfa ? "归元功" : "青锋剑"), Param::CustomStartNumber);
+    }
+    ASSERT_EQ(Hero().Wuxues.size(), 2u);
+    ASSERT_EQ(Hero().Xinfas.size(), 2u);
+    auto dizi = AddDizi("阿青");
+    DiziStatusWindowShow(dizi);
+    driver->Frames(1);
+    driver->Tap(Sheet("Content/BoxContent/武学"));
+    const struct {
+        const char* slot;
+        const char* title;
+        int offered;
+    } lists[] = {{"/Content/WuxueList/Content/DiziReleaseItem0", "传授武学", art},
+                 {"/Content/XinfaList/Content/DiziXinfaItem0", "传授心法", inner}};
+    for (const auto& list : lists) {
+        driver->Tap(std::string(kTeachArts) + list.slot);
+        EXPECT_EQ(driver->TextOf(std::string(kChooser) + "/Content/Title"), list.title);
+        EXPECT_THAT(ChooserRows(), ElementsAre(WuxueManager::Instance().GetWuxueData(list.offered).wuxueName));
+        driver->Tap(std::string(kChooser) + "/Content/CloseBtn");
+    }
 }
 
 TEST_F(DiscipleGrowth, InsightSpendsAFruitPerAttemptAndStopsAtTheTop) {
