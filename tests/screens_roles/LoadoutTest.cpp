@@ -218,6 +218,34 @@ TEST_F(Loadout, MoveSlotsTakeEachArtOnceAndHealChoicesStayApart) {
     EXPECT_FALSE(driver->IsActive(kList));
 }
 
+TEST_F(Loadout, HoldingAMoveSlotEmptiesItOnceForTheWholeHold) {
+    const auto attacks = Arts(WuxueType::剑术, 1);
+    const auto heals = Arts(WuxueType::医术, 1);
+    ASSERT_EQ(attacks.size() + heals.size(), 2u);
+    Learn(Hero(), attacks[0]);
+    Learn(Hero(), heals[0]);
+    driver->Tap(std::string(kTab) + "/BoxContent/招式");
+    int presses = 0;
+    for (const char* event : {EventText::ZhaoshiItemPress, EventText::RecoverZhaoshiItemPress})
+        EventManager::Instance().AddListener(event, EventManager::Action(this, event, [&](const std::string&, const std::any&) {
+                                                 ++presses;
+                                             }));
+    const struct {
+        std::string cell;
+        int* slot;
+        int art;
+    } cells[] = {{std::string(kMoves) + "/Content/ChuZhao/Content/ZhaoshiItem2", &Hero().Release[2], attacks[0]},
+                 {std::string(kMoves) + "/Content/Zhiliao/Content/RecoverZhaoshiItem1", &Hero().RecoverRelease[1], heals[0]}};
+    for (const auto& c : cells) {
+        *c.slot = c.art;
+        presses = 0;
+        driver->Hold(c.cell, 3.0f);  // each press empties the slot and writes the save file
+        EXPECT_EQ(presses, 1) << c.cell;
+        EXPECT_EQ(*c.slot, 0);
+        EXPECT_FALSE(driver->IsActive(kList));  // the release is not a click either
+    }
+}
+
 TEST_F(Loadout, ThresholdStaysWithinTenToNinetyAndPrioritiesStayAPermutation) {
     driver->Tap(std::string(kTab) + "/BoxContent/招式");
     const std::string condition = std::string(kMoves) + "/Content/ZhiliaoCondition/";
