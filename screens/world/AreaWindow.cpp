@@ -88,7 +88,11 @@ void AreaWindow::Show(int id, AreaShowType areaShowType) {
     gameObject()->SetActive(true);
 }
 
-void AreaWindow::Hide() { gameObject()->SetActive(false); }
+void AreaWindow::Hide() {
+    // every way of closing forgets the path, so the next region opens on a fresh stack
+    _areaStacks = {};
+    gameObject()->SetActive(false);
+}
 
 void AreaWindow::Return() {
     if (!_areaStacks.empty()) _areaStacks.pop();

@@ -56,7 +56,7 @@ public:
     void Init() override;
     // Puts the list on screen, pushes it on the back stack, refreshes and activates.
     void Show(int id, AreaShowType areaShowType);
-    // Deactivates (the back stack stays as it is).
+    // Empties the back stack and deactivates; the backdrop and the last Return both close this way.
     void Hide() override;
     // Back: pops the list on screen; hides when nothing is left, else shows the parent list.
     void Return();

@@ -99,6 +99,23 @@ TEST_F(WorldTab, BackStackWalksUpThroughSubAreasThenHides) {
     EXPECT_TRUE(StackOf().empty());
 }
 
+TEST_F(WorldTab, ClosingByTheBackdropForgetsThePathSoTheNextRegionOpensFresh) {
+    using Stk = std::vector<std::pair<int, AreaShowType>>;
+    OpenTab();
+    Row(1).JianghuItemClick();
+    Area().AreaItemClick(150);
+    Area().AreaItemClick(151);
+    // the backdrop shows only around the panel, so press it as the player's tap beside it would
+    driver->Resolve(kArea + "/Image")->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(driver->IsActive(kArea));
+    EXPECT_TRUE(StackOf().empty());
+
+    Row(1).JianghuItemClick();
+    EXPECT_EQ(StackOf(), (Stk{{1, AreaShowType::江湖}}));
+    driver->Tap(kArea + "/Content/CloseBtn");  // one step back closes: no stale sub-area in between
+    EXPECT_FALSE(driver->IsActive(kArea));
+}
+
 TEST_F(WorldTab, DungeonRowsNameTheirLevelAndFightsNeedALineup) {
     const DungeonData* free = FindArea<DungeonData>([](const DungeonData& d) { return d.ItemId <= 0; });
     ASSERT_NE(free, nullptr);
