@@ -120,4 +120,5 @@ void GongfangWindow::BtnClick() {
     }
     WindowManager::Instance().Prompt("获得 " + name + " x 1");
     SaveManager::Instance().Save();
+    Refresh();  // the counts held have changed
 }

@@ -40,7 +40,7 @@ public:
     // Keeps the recipe, refreshes and activates (the list stays open beneath).
     void Show(const MakeItemData& makeItemData);
     void Hide() override;
-    // Tests, pays the ingredients and the price, grants one product and saves.
+    // Tests, pays the ingredients and the price, grants one product, saves and shows the new counts.
     void BtnClick();
 
 private:

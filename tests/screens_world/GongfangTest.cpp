@@ -65,6 +65,8 @@ TEST_F(Workshop, CraftTestsPaysGrantsAndSaves) {
     EXPECT_EQ(S().jinqian, 0);
     EXPECT_TRUE(SaveManager::Instance().HasSave());
     EXPECT_TRUE(driver->IsActive(kDetail));
+    // the lines show what is held after the craft, without reopening
+    EXPECT_EQ(driver->TextOf(kDetail + "/Content/ItemText"), Name(20001) + "：" + Held(0, 3) + "\n银两：" + Held(0, 300));
 
     driver->Tap(kDetail + "/Content/Btn");
     EXPECT_EQ(Errors(), std::vector<std::string>{Name(20001) + "数量不足"});
