@@ -102,6 +102,9 @@ public:
 
     // The party members the pill may be given to: the living, or everyone for a reviving pill.
     BattleRoleList PillToBattleRoles(int pillId) const;
+    // What a percent pill gives from a maximum: ceil(max × percent / 100) in integers (0 for a
+    // maximum or percent of 0 or less). The preview and the use both take it, so they always agree.
+    static int PillPercentAmount(int max, int percent);
     // HP the pill's HP effects would give the role, before passives (the picker's preview).
     int RecoveryHp(int pillId, const BattleRole& role) const;
     // MP the pill's MP effects would give the role, before passives.

@@ -1,6 +1,7 @@
 // Victory rewards and experience, and pills in battle.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "battle/BattleManager.h"
 #include "battle/BattleRoleRules.h"
@@ -193,12 +194,18 @@ BattleRoleList BattleManager::PillToBattleRoles(int pillId) const {
     return roles;
 }
 
+int BattleManager::PillPercentAmount(int max, int percent) {
+    if (max <= 0 || percent <= 0) return 0;
+    const long long amount = (static_cast<long long>(max) * percent + 99) / 100;
+    return static_cast<int>(std::min<long long>(amount, std::numeric_limits<int>::max()));
+}
+
 int BattleManager::RecoveryHp(int pillId, const BattleRole& role) const {
     int sum = 0;
     for (const PillEffect& effect : ItemManager::Instance().PillEffects(pillId)) {
         if (effect.EffectType == PillEffectType::恢复生命值) sum += effect.Value;
         else if (effect.EffectType == PillEffectType::恢复生命值百分比)
-            sum += Ceil(static_cast<float>(static_cast<long long>(role.MaxHp) * effect.Value) / 100.0f);
+            sum += PillPercentAmount(role.MaxHp, effect.Value);
     }
     return sum;
 }
@@ -208,7 +215,7 @@ int BattleManager::RecoveryMp(int pillId, const BattleRole& role) const {
     for (const PillEffect& effect : ItemManager::Instance().PillEffects(pillId)) {
         if (effect.EffectType == PillEffectType::恢复内力值) sum += effect.Value;
         else if (effect.EffectType == PillEffectType::恢复内力值百分比)
-            sum += Ceil(static_cast<float>(static_cast<long long>(role.MaxMp) * effect.Value) / 100.0f);
+            sum += PillPercentAmount(role.MaxMp, effect.Value);
     }
     return sum;
 }
@@ -248,11 +255,11 @@ void BattleManager::UsePill(int pillId, const BattleRoleList& battleRoles) {
             switch (effect.EffectType) {
                 case PillEffectType::恢复生命值: heal(effect.Value); break;
                 case PillEffectType::恢复生命值百分比:
-                    heal(Ceil(static_cast<float>(effect.Value) / 100.0f * static_cast<float>(target.MaxHp)));
+                    heal(PillPercentAmount(target.MaxHp, effect.Value));
                     break;
                 case PillEffectType::恢复内力值: restore(effect.Value); break;
                 case PillEffectType::恢复内力值百分比:
-                    restore(Ceil(static_cast<float>(effect.Value) / 100.0f * static_cast<float>(target.MaxMp)));
+                    restore(PillPercentAmount(target.MaxMp, effect.Value));
                     break;
                 case PillEffectType::复活单位:
                     record.AddText(Colors().RebornText());

@@ -131,6 +131,22 @@ TEST_F(PillTest, PercentPillsAndTheirPreview) {
     EXPECT_EQ(members[1]->Mp, 40);
 }
 
+TEST_F(PillTest, APercentPillHealsWhatItsPreviewShows) {
+    // maxima where 30 % in single precision used to round one point past the exact value
+    const int maxima[3] = {50, 90, 170};
+    int previews[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        members[i]->MaxHp = maxima[i];
+        members[i]->Hp = 1;
+        previews[i] = Battle().RecoveryHp(30004, *members[i]);
+    }
+    EXPECT_EQ(previews[0], 15);
+    EXPECT_EQ(previews[1], 27);
+    EXPECT_EQ(previews[2], 51);
+    Battle().UsePill(30004, {members[0], members[1], members[2]});
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(members[i]->Hp, 1 + previews[i]) << "MaxHp " << maxima[i];
+}
+
 TEST_F(PillTest, ARevivalPillOffersTheFallenAndBringsThemBack) {
     br::AddHp(*members[2], -5000);
     EXPECT_EQ(Battle().PillToBattleRoles(30001), (BattleRoleList{members[0], members[1]}));
@@ -156,4 +172,42 @@ TEST_F(PillTest, CureAllRemovesDebuffsOnlyAndOneCommandServesAll) {
     EXPECT_EQ(view->Commands().back().ActionDatas.size(), 3u);
     EXPECT_EQ(GameManager::Instance().GetItemCount(30003), 4);
 }
+// The game's own percent pills: for every maximum up to 50000 the preview is the exact
+// ceil(max × percent / 100) (plus any fixed amount), the one value the use shares.
+TEST(ShippedPercentPills, GiveTheExactCeilingForEveryMaximum) {
+    LoadTables(std::string(JH_RESOURCES_DIR) + "/Datas/Csv");
+    std::vector<int> pills;
+    for (const auto& [id, data] : ItemManager::Instance().ItemDatas()) {
+        if (ItemManager::Instance().GetItemType(id) != ItemType::丹药) continue;
+        for (const PillEffect& effect : ItemManager::Instance().PillEffects(id))
+            if (effect.EffectType == PillEffectType::恢复生命值百分比 || effect.EffectType == PillEffectType::恢复内力值百分比) {
+                pills.push_back(id);
+                break;
+            }
+    }
+    ASSERT_NE(std::find(pills.begin(), pills.end(), 10004), pills.end());  // 回春丹, 30 %
+    ASSERT_NE(std::find(pills.begin(), pills.end(), 10005), pills.end());  // 大还丹, 60 %
+    const auto exact = [](int max, int percent) {
+        const long long product = static_cast<long long>(max) * percent;
+        return static_cast<int>(product / 100 + (product % 100 != 0 ? 1 : 0));
+    };
+    BattleRole role;
+    for (int max = 1; max <= 50000; ++max) {
+        role.MaxHp = role.MaxMp = max;
+        for (int pill : pills) {
+            int hp = 0;
+            int mp = 0;
+            for (const PillEffect& effect : ItemManager::Instance().PillEffects(pill)) {
+                if (effect.EffectType == PillEffectType::恢复生命值) hp += effect.Value;
+                if (effect.EffectType == PillEffectType::恢复生命值百分比) hp += exact(max, effect.Value);
+                if (effect.EffectType == PillEffectType::恢复内力值) mp += effect.Value;
+                if (effect.EffectType == PillEffectType::恢复内力值百分比) mp += exact(max, effect.Value);
+            }
+            ASSERT_EQ(BattleManager::Instance().RecoveryHp(pill, role), hp) << "pill " << pill << " max " << max;
+            ASSERT_EQ(BattleManager::Instance().RecoveryMp(pill, role), mp) << "pill " << pill << " max " << max;
+        }
+    }
+    ResetManagers();
+}
+
 }  // namespace
