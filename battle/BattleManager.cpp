@@ -264,10 +264,14 @@ void BattleManager::RoleAction() {
     _nextStep = BattleStep::战斗结束检测;
     _battleWindow->RefreshActionSequence(_actionRoles);
     if (Alive(_currentRole)) {
-        // Healer cooldowns run down by one at each turn of their owner.
-        for (auto& slot : _currentRole->RecoverRelease)
-            if (slot && slot->CurrentCd > 0) slot->CurrentCd -= 1;
+        // Healer cooldowns: using a slot sets its counter to the art's Cd. A turn of the owner that
+        // begins with the counter above 0 keeps the slot out of the choice and takes one off after
+        // it, so a Cd N slot sits out exactly the owner's next N turns (Cd 0: usable every turn).
+        std::vector<std::shared_ptr<BattleRecoverWuxue>> resting;
+        for (const auto& slot : _currentRole->RecoverRelease)
+            if (slot && slot->CurrentCd > 0) resting.push_back(slot);
         std::vector<ActionCommand> commands = GetActionLists();
+        for (const auto& slot : resting) slot->CurrentCd -= 1;
         if (auto countdown = BuffReduceRound()) commands.push_back(std::move(*countdown));
         _battleWindow->RoleAction(commands);
     }

@@ -28,7 +28,8 @@ struct Buff {
     int Round = 0;
 };
 
-// One healer slot of a fighter with its cooldown; usable while CurrentCd is 0 or less.
+// One healer slot of a fighter with its cooldown: CurrentCd counts the owner's turns the slot still
+// sits out; usable while it is 0 or less.
 struct BattleRecoverWuxue {
     int WuxueId = 0;
     int CurrentCd = 0;

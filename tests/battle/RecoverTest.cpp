@@ -3,6 +3,7 @@
 #include "BattleTestSupport.h"
 #include "battle/BattleText.h"
 #include "core/ColorManager.h"
+#include "core/Param.h"
 
 namespace {
 using namespace battle_test;
@@ -157,5 +158,46 @@ TEST_F(RecoverTest, ASealedHealerOnlyAttacks) {
     Battle().GetActionLists();
     EXPECT_EQ(a->Hp, 100);
     EXPECT_LT(foe->Hp, 1000);
+}
+
+// Whole rounds with a healer whose one slot is a revive of cooldown N and a member who is down again
+// before every turn: the revive is cast on the healer's first turn, then after sitting out N turns.
+using HealerCooldownTest = BattleWorld;
+
+TEST_F(HealerCooldownTest, ACdNSlotSitsOutItsOwnersNextNTurns) {
+    const auto& revive = dynamic_cast<const RecoverReleaseWuxueData&>(WuxueManager::Instance().GetWuxueData(5006));
+    const struct {
+        int cd;
+        std::vector<int> rounds;
+    } cases[] = {{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, {1, {1, 3, 5, 7, 9}}, {2, {1, 4, 7, 10}}, {3, {1, 5, 9}}};
+    for (const auto& c : cases) {
+        const int id = Param::CustomStartNumber + c.cd;
+        auto data = std::make_shared<RecoverReleaseWuxueData>(revive);
+        data->wuxueId = id;
+        data->Cd = c.cd;
+        WuxueManager::Instance().AddCustomWuxueData(CurrentSave(), id, data);
+        auto healer = MakeRole("医", Camp::我方, 100000, 100000);
+        auto fallen = MakeRole("甲", Camp::我方, 1000);
+        auto foe = MakeRole("敌", Camp::敌方, 100000);
+        healer->Wuxues->push_back(WuxueManager::Instance().CreateWuxue(id));
+        healer->RecoverRelease[0] = std::make_shared<BattleRecoverWuxue>(BattleRecoverWuxue{id, 0});
+        BattleGrid actors{};
+        BattleGrid enemies{};
+        actors[0] = healer;
+        actors[1] = fallen;
+        enemies[4] = foe;
+        Battle().BeginCustomBattle(actors, enemies);
+
+        std::vector<int> rounds;
+        std::size_t seen = view->Commands().size();
+        ASSERT_TRUE(RunUntil([&] {
+            for (; seen < view->Commands().size(); ++seen)
+                if (view->Commands()[seen].Log.find(BattleText::RebornText(*fallen)) != std::string::npos)
+                    rounds.push_back(Battle().Round());
+            if (!br::IsDie(*fallen)) br::AddHp(*fallen, -5000);
+            return Battle().Round() > 10;
+        }));
+        EXPECT_EQ(rounds, c.rounds) << "Cd " << c.cd;
+    }
 }
 }  // namespace
