@@ -17,6 +17,7 @@ constexpr std::size_t kMessageRecordMax = 1000;
 
 constexpr const char* kTabPaths[6] = {"GameLayer/JueseWindow",  "GameLayer/BeibaoWindow", "GameLayer/WuxueWindow",
                                       "GameLayer/ZhenfaWindow", "GameLayer/DiziWindow",   "GameLayer/JianghuWindow"};
+constexpr const char* kBattleScreenPath = "BattleLayer/BattleWindow";
 constexpr const char* kNavPaths[6] = {"NavLayer/Juese", "NavLayer/Beibao", "NavLayer/Wuxue",
                                       "NavLayer/Zhenfa", "NavLayer/Dizi",   "NavLayer/Jianghu"};
 
@@ -105,12 +106,23 @@ void WindowManager::LoadPromptLayer() {
 }
 
 void WindowManager::LoadNavLayer() {
+    _battleScreen = _mainCanvas->Find(kBattleScreenPath);  // a layout without a battle screen has none
     for (std::size_t i = 0; i < 6; ++i) {
         auto* nav = RequireComponent<NavBtn>(_mainCanvas.get(), kNavPaths[i]);
         _navs[i] = nav;
         const auto type = static_cast<GameLayerType>(i);
-        nav->Init([this, type] { GameLayerShow(type); });
+        nav->Init([this, type] {
+            // A battle covers the tabs and leads back to the one it was started from: the bar
+            // waits until the battle screen is left.
+            if (BattleScreenShown()) return;
+            GameLayerShow(type);
+        });
     }
+}
+
+bool WindowManager::BattleScreenShown() const {
+    const engine::Object* screen = _battleScreen.get();
+    return screen && screen->activeInHierarchy();
 }
 
 void WindowManager::EnterGame() { GameLayerShow(GameLayerType::角色); }

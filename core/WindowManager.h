@@ -74,6 +74,9 @@ public:
     UIWindow* TabWindow(GameLayerType type) const;
     // The navigation button of a tab, or null.
     NavBtn* TabButton(GameLayerType type) const;
+    // Whether the battle screen ("Main/BattleLayer/BattleWindow") is on screen; the navigation
+    // buttons do nothing while it is.
+    bool BattleScreenShown() const;
     // The bound window named as its class ("StatusWindow", "JueseWindow", ...), as T; null when absent.
     template <typename T>
     T* Window(const std::string& name) const {
@@ -143,6 +146,7 @@ private:
     engine::Ref<engine::Object> _juese, _beibao, _wuxue, _dizi, _jianghu;
     std::array<engine::Ref<UIWindow>, 6> _tabs;
     std::array<engine::Ref<NavBtn>, 6> _navs;
+    engine::Ref<engine::Object> _battleScreen;
     std::map<std::string, engine::Ref<UIWindow>> _windows;
     engine::Ref<DialogWindow> _dialogWindow;
     engine::Ref<ConfirmWindow> _confirmWindow;

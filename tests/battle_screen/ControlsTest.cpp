@@ -10,6 +10,7 @@
 #include "core/AdvoManager.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"
+#include "core/NavBtn.h"
 #include "model/Records.h"
 #include "platform/AdService.h"
 
@@ -62,6 +63,27 @@ TEST_F(Controls, LeavingAsksFirstAndEndsTheBattleOnlyWhenConfirmed) {
     driver->Tap("Canvas/PromptLayer/Dialog/ConfirmWindow/Content/YesBtn");
     EXPECT_FALSE(driver->IsActive(kWindow));
     EXPECT_EQ(saves, 1);
+}
+
+TEST_F(Controls, TheNavigationBarWaitsWhileTheBattleScreenIsShown) {
+    WindowManager& windows = WindowManager::Instance();
+    windows.GameLayerShow(GameLayerType::江湖);
+    Battle().BattleBegin(201);
+    driver->Frames(10);
+    driver->Tap("Canvas/Main/NavLayer/Zhenfa");  // the bar lies over the battle screen
+    EXPECT_TRUE(windows.TabButton(GameLayerType::江湖)->IsSelected());
+    EXPECT_FALSE(windows.TabButton(GameLayerType::阵法)->IsSelected());
+    EXPECT_TRUE(driver->IsActive("Canvas/Main/GameLayer/JianghuWindow"));
+    EXPECT_FALSE(driver->IsActive("Canvas/Main/GameLayer/ZhenfaWindow"));
+    EXPECT_TRUE(driver->IsActive(kWindow));
+
+    driver->Tap(Path("Message/LeaveBtn"));
+    driver->Tap("Canvas/PromptLayer/Dialog/ConfirmWindow/Content/YesBtn");
+    ASSERT_FALSE(driver->IsActive(kWindow));
+    EXPECT_TRUE(driver->IsActive("Canvas/Main/GameLayer/JianghuWindow"));  // back where the battle began
+    driver->Tap("Canvas/Main/NavLayer/Zhenfa");
+    EXPECT_TRUE(windows.TabButton(GameLayerType::阵法)->IsSelected());
+    EXPECT_TRUE(driver->IsActive("Canvas/Main/GameLayer/ZhenfaWindow"));
 }
 
 TEST_F(Controls, AutoBattleIsOfferedInDungeonsOnly) {
