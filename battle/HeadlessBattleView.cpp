@@ -115,15 +115,18 @@ void HeadlessBattleView::RefreshPillBtn(bool ableUsePill) {
 }
 
 void HeadlessBattleView::ReorderActionSequence(const BattleRoleList& actionRoles, int round) {
+    clock_.Queue(battle_pacing::ReorderSeconds(actionRoles.size()));
     if (recording_) Record("ReorderActionSequence round " + std::to_string(round) + ": " + DescribeList(actionRoles));
 }
 
 void HeadlessBattleView::RefreshActionSequence(const BattleRoleList& actionRoles) {
+    clock_.Queue(battle_pacing::RefreshSeconds(actionRoles.size()));
     if (recording_) Record("RefreshActionSequence " + DescribeList(actionRoles));
 }
 
 void HeadlessBattleView::RoleAction(const std::vector<ActionCommand>& commands) {
     ++actionCount_;
+    for (const ActionCommand& command : commands) clock_.Queue(battle_pacing::CommandSeconds(command));
     if (!recording_) return;
     std::string line = "RoleAction " + std::to_string(commands.size());
     for (const ActionCommand& command : commands) {
@@ -136,6 +139,7 @@ void HeadlessBattleView::RoleAction(const std::vector<ActionCommand>& commands) 
 }
 
 void HeadlessBattleView::CommandExecute(float interval) {
+    clock_.Execute(interval);
     if (recording_) Record("CommandExecute " + FormatFloat(interval));
 }
 
@@ -148,6 +152,9 @@ void HeadlessBattleView::Jiesuan() { Record("Jiesuan"); }
 
 void HeadlessBattleView::UsePill(const ActionCommand& command) {
     paused_ = false;
+    // The screen starts a pill's command at once: nothing else is playing when a pill is given.
+    clock_.Queue(battle_pacing::CommandSeconds(command));
+    clock_.Execute(battle_pacing::DamageTime());
     if (!recording_) return;
     log_ += command.Log;
     commands_.push_back(command);
@@ -164,4 +171,5 @@ void HeadlessBattleView::Clear() {
     commands_.clear();
     log_.clear();
     actionCount_ = 0;
+    clock_.Reset();
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattlePacing.h"
 #include "battle/IBattleView.h"
 
 // A battle screen without a screen: it records every call the engine makes, as one trace line
@@ -47,7 +48,9 @@ public:
     bool PillButtonOpen() const { return pillOpen_; }
     // Whether to keep command records (the benchmark turns this off to measure the engine alone).
     void SetRecording(bool on) { recording_ = on; }
-    // Drops everything recorded so far.
+    // Seconds the battle screen would have played so far (the screen's own pacing), recording or not.
+    double PlaybackSeconds() const { return clock_.Seconds(); }
+    // Drops everything recorded so far and sets the playing time back to zero.
     void Clear();
 
     // One command spelled out: each record as "<side><cell>:<name> hp a->b mp c->d [texts]", then the log.
@@ -59,6 +62,7 @@ private:
     void Record(std::string line);
     void AppendLog(const std::string& text, bool replace);
 
+    battle_pacing::PlaybackClock clock_;
     std::vector<std::string> trace_;
     std::vector<ActionCommand> commands_;
     std::string log_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/BattleManager.h"
+#include "battle/BattlePacing.h"
 #include "screens/battle/BattlePools.h"
 #include "battle/DecorationRandom.h"
 #include "screens/battle/JiaohuoWindow.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr const char* kWaveMark = "<size=32><color=red>!!!</color>出现敌人：";
 constexpr std::size_t kLogLimit = 4999;
 constexpr float kLogHeight = 580.0f;
-
-float Scaled(float time) { return GameManager::Instance().AnimationSpeedScale(time); }
 
 // Length in UTF-16 code units of a UTF-8 text (four-byte sequences count two).
 std::size_t Utf16Length(const std::string& text) {
@@ -255,7 +254,7 @@ void BattleWindow::ReorderActionSequence(const BattleRoleList& actionRoles, int 
         _showActionRoles.push_back(_actionRoles[i]);
     }
     BattleCommand command;
-    const float time = Scaled(Param::ActionRoleMoveAnimationTime);
+    const float time = battle_pacing::MoveTime();
     for (std::size_t i = 0; i < _showActionRoles.size(); ++i) {
         const engine::Vector3 place = _actionRolesDefaultPosition[i];
         auto param = std::make_shared<BattleElementParam>();
@@ -263,7 +262,7 @@ void BattleWindow::ReorderActionSequence(const BattleRoleList& actionRoles, int 
         param->From = engine::Vector3{place.x - 100.0f, place.y, place.z};
         param->To = place;
         param->AnimationTime = time;
-        param->DelayTime = static_cast<float>(i) * 0.02f;
+        param->DelayTime = static_cast<float>(i) * battle_pacing::kPortraitStagger;
         command.BattleElements.push_back(std::move(param));
     }
     _battleCommands.push_back(std::move(command));
@@ -271,7 +270,7 @@ void BattleWindow::ReorderActionSequence(const BattleRoleList& actionRoles, int 
 
 void BattleWindow::RefreshActionSequence(const BattleRoleList& actionRoles) {
     BattleCommand command;
-    const float time = Scaled(Param::ActionRoleMoveAnimationTime);
+    const float time = battle_pacing::MoveTime();
     for (auto i = static_cast<int>(_showActionRoles.size()) - 1; i >= 0; --i) {
         ActionRole* portrait = _showActionRoles[static_cast<std::size_t>(i)];
         auto it = std::find(actionRoles.begin(), actionRoles.end(), portrait->BattleRole());
@@ -287,7 +286,7 @@ void BattleWindow::RefreshActionSequence(const BattleRoleList& actionRoles) {
         param->From = portrait->RectTransform().localPosition();
         param->To = _actionRolesDefaultPosition[index];
         param->AnimationTime = time;
-        param->DelayTime = 0.1f;
+        param->DelayTime = battle_pacing::kPortraitSlideDelay;
         command.BattleElements.push_back(std::move(param));
     }
     _battleCommands.push_back(std::move(command));
@@ -311,8 +310,8 @@ engine::Vector3 BattleWindow::GetDamageToPosition(engine::Vector3 pos) {
 
 BattleCommand BattleWindow::ActionCommandToBattleCommand(const ActionCommand& actionCommand) {
     BattleCommand command;
-    const float damageTime = Scaled(Param::DamageAnimation);
-    const float bloodTime = Scaled(Param::BloodAnimation);
+    const float damageTime = battle_pacing::DamageTime();
+    const float bloodTime = battle_pacing::BloodTime();
     for (const ActionData& data : actionCommand.ActionDatas) {
         if (!data.BattleRole || !data.BattleRole->BattleItem) continue;
         BattleItem* panel = data.BattleRole->BattleItem;
@@ -364,7 +363,7 @@ void BattleWindow::UsePill(const ActionCommand& command) {
     _battleCommands.push_back(ActionCommandToBattleCommand(command));
     // Given while nothing plays (between a won step and the next round), the pill's command is
     // started here: the frame loop only carries on a playing command or asks for the next step.
-    if (!_currentCommand) CommandExecute(Scaled(Param::DamageAnimation));
+    if (!_currentCommand) CommandExecute(battle_pacing::DamageTime());
     _pillToRoleWindow->Hide();
     GameContinue();
 }
@@ -389,7 +388,7 @@ void BattleWindow::CommandRun(float dt) {
         return;
     }
     _currentCommand.reset();
-    if (!_battleCommands.empty()) CommandExecute(Scaled(Param::DamageAnimation));
+    if (!_battleCommands.empty()) CommandExecute(battle_pacing::DamageTime());
 }
 
 void BattleWindow::Update(float dt) {
