@@ -6,7 +6,7 @@ PKGS=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-wqy-microhei
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev python3
+  clang libclang-rt-14-dev python3 gnuplot-nox
 )
 missing=()
 for p in "${PKGS[@]}"; do

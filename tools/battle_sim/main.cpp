@@ -1,6 +1,6 @@
 // battle_sim: fights an area of the game's data headless and prints the log and a summary.
 //   battle_sim --area ID --seed N [--steps K] [--dump] [--data DIR] [--save FILE]
-//              [--party N|auto] [--level L] [--gear] [--round-cap R] [--seeds K]
+//              [--party N|auto|region] [--hero new] [--play-seed S] [--level L] [--gear] [--round-cap R] [--seeds K]
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,16 +20,22 @@
 #include "model/GameManager.h"
 #include "model/JianghuManager.h"
 #include "model/SaveManager.h"
+#include "tools/autoplay/AutoPlayer.h"
 
 namespace {
 void Usage() {
     std::cerr << "usage: battle_sim --area ID --seed N [--steps K] [--dump] [--data DIR] [--save FILE]\n"
-                 "                  [--party N|auto] [--level L] [--gear] [--round-cap R] [--seeds K]\n"
+                 "                  [--party N|auto|region] [--hero new] [--play-seed S] [--level L] [--gear]\n"
+                 "                  [--round-cap R] [--seeds K]\n"
                  "  --data DIR     the tables folder (default: the game's Resources/Datas/Csv)\n"
                  "  --save FILE    take the lineup from this save file instead of a generated party\n"
-                 "  --party N      generated party size, 1-9 (default 3); auto: the size a player has\n"
-                 "                 recruited by the region of the level (3 in the first, 9 at most)\n"
-                 "  --level L      generated party level (default 10)\n"
+                 "  --party N      generated party size, 1-9 (default 3); auto: the lineup, gear and arts\n"
+                 "                 the autoplayer has when its hero first reaches the level\n"
+                 "                 region: a generated party of the size a player has recruited by\n"
+                 "                 the region of the level (3 in the first, 9 at most)\n"
+                 "  --hero new     the same, from a new hero (level 1 unless --level says otherwise)\n"
+                 "  --play-seed S  the autoplayer's seed for --party auto and --hero new (default 1)\n"
+                 "  --level L      party level (default 10; 1 with --hero new)\n"
                  "  --gear         the generated party wears one piece per slot of the grade the\n"
                  "                 previous region's shops and loot give\n"
                  "  --seeds K      fight K times, seeds N to N+K-1, and print one line per seed and\n"
@@ -54,7 +60,10 @@ int main(int argc, char** argv) {
     int seed = -1;
     int party = 3;
     bool autoParty = false;
-    int level = 10;
+    bool regionParty = false;
+    int level = -1;
+    bool newHero = false;
+    int playSeed = 1;
     int seeds = 0;
     bool gear = false;
     bool dump = false;
@@ -75,7 +84,14 @@ int main(int argc, char** argv) {
         else if (arg == "--party" && i + 1 < argc && std::string(argv[i + 1]) == "auto") {
             autoParty = true;
             ++i;
+        } else if (arg == "--party" && i + 1 < argc && std::string(argv[i + 1]) == "region") {
+            regionParty = true;
+            ++i;
         } else if (arg == "--party") intArg(party);
+        else if (arg == "--hero" && i + 1 < argc && std::string(argv[i + 1]) == "new") {
+            newHero = true;
+            ++i;
+        } else if (arg == "--play-seed") intArg(playSeed);
         else if (arg == "--seeds") intArg(seeds);
         else if (arg == "--gear") gear = true;
         else if (arg == "--level") intArg(level);
@@ -87,13 +103,16 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (seed < 0 && newHero) seed = 1;
+    if (level < 0) level = newHero ? 1 : 10;
     if (options.areaId == 0 || seed < 0) {
         Usage();
         return 2;
     }
     try {
         battle_sim::UseTableFolder(data);
-        battle_sim::LoadTables();
+        if (autoParty || newHero) autoplay::LoadTables();
+        else battle_sim::LoadTables();
         std::string saveBytes;
         if (!saveFile.empty()) {
             std::ifstream in(saveFile, std::ios::binary);
@@ -105,11 +124,19 @@ int main(int argc, char** argv) {
             bytes << in.rdbuf();
             saveBytes = bytes.str();
         }
-        if (autoParty) party = battle_sim::PartySizeAtLevel(level);
+        if (regionParty) party = battle_sim::PartySizeAtLevel(level);
+        if (autoParty || newHero) {
+            // The autoplayer's own climb up to this level, so both tools measure the same party.
+            autoplay::TempFolder folder("battle-sim");
+            saveBytes = SaveManager::SerializeSave(
+                *autoplay::StateAtLevel(level, static_cast<std::uint64_t>(playSeed), folder.Path()));
+            party = 0;
+            for (const auto& role : SaveManager::DeserializeSave(saveBytes)->zhenfaRoles) party += role ? 1 : 0;
+        }
         battle_save::SetSaveHook([] {});  // a simulation never writes the player's file
         if (!dump) engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
         auto fight = [&](int runSeed, std::shared_ptr<HeadlessBattleView>& view) {
-            if (!saveFile.empty()) GameManager::Instance().save = SaveManager::DeserializeSave(saveBytes);
+            if (!saveBytes.empty()) GameManager::Instance().save = SaveManager::DeserializeSave(saveBytes);
             else GameManager::Instance().save = battle_sim::GenerateParty(party, level, gear);
             HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(static_cast<std::uint64_t>(runSeed)));
             view = std::make_shared<HeadlessBattleView>();

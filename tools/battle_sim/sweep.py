@@ -25,7 +25,7 @@ def read(folder, name):
 
 def fight(sim, data, area, level, seeds):
     out = subprocess.run([sim, "--area", str(area), "--seed", "1", "--seeds", str(seeds), "--level", str(level),
-                          "--party", "auto", "--gear", "--data", data], check=True, capture_output=True,
+                          "--party", "region", "--gear", "--data", data], check=True, capture_output=True,
                          text=True).stdout
     boss_step = int(re.search(r"boss step (\d+)", out).group(1))
     party = int(re.search(r"party (\d+)", out).group(1))

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "battle/BattleSimulation.h"
+#include "model/SaveManager.h"
+#include "tests/battle/BattleTestSupport.h"
+#include "tools/autoplay/AutoPlayer.h"
+
+// The autoplayer on the game's own tables: it plays through the real rules, saves what it plays,
+// and plays the same climb again from the same seed (battle_sim rebuilds its party that way).
+namespace {
+using namespace battle_test;
+
+class AutoplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        battle_sim::UseTableFolder(std::string(JH_RESOURCES_DIR) + "/Datas/Csv");
+        autoplay::LoadTables();
+    }
+    void TearDown() override { ResetManagers(); }
+
+    static std::vector<autoplay::Row> Play(std::uint64_t seed, double hours, const std::filesystem::path& folder) {
+        autoplay::AutoPlayer player({seed, folder});
+        while (player.Seconds() < hours * 3600.0) player.Turn();
+        return player.Rows();
+    }
+};
+
+TEST_F(AutoplayTest, HalfAnHourClimbsSavesAndRepeatsFromItsSeed) {
+    autoplay::TempFolder first("autoplay-test");
+    std::vector<autoplay::Row> rows;
+    {
+        autoplay::AutoPlayer player({1, first.Path()});
+        while (player.Seconds() < 1800.0) player.Turn();
+        EXPECT_GT(player.Level(), 1);
+        EXPECT_EQ(player.Region(), 1);
+        EXPECT_GE(player.FirstArtSeconds(), 0.0);
+        rows = player.Rows();
+        // What the player has is what its save file holds.
+        const std::filesystem::path file = SaveManager::Instance().SaveFilePath();
+        ASSERT_EQ(file.parent_path(), first.Path());
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        auto saved = SaveManager::DeserializeSave(bytes.str());
+        EXPECT_EQ(saved->player->Level, player.Level());
+        EXPECT_EQ(saved->player->Wuxues.size(), player.State().player->Wuxues.size());
+    }
+    ASSERT_FALSE(rows.empty());
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_GE(rows[i].hours, rows[i - 1].hours);
+        EXPECT_GE(rows[i].level, rows[i - 1].level);
+    }
+    autoplay::TempFolder second("autoplay-test");
+    const std::vector<autoplay::Row> again = Play(1, 0.5, second.Path());
+    ASSERT_EQ(again.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_DOUBLE_EQ(again[i].hours, rows[i].hours) << "row " << i;
+        EXPECT_EQ(again[i].silver, rows[i].silver) << "row " << i;
+    }
+}
+
+TEST_F(AutoplayTest, StateAtLevelIsTheClimbStoppedThere) {
+    autoplay::TempFolder folder("autoplay-test");
+    auto fresh = autoplay::StateAtLevel(1, 1, folder.Path());
+    EXPECT_EQ(fresh->player->Level, 1);
+    EXPECT_TRUE(fresh->player->Wuxues.empty());  // a new hero fights bare-handed
+    auto later = autoplay::StateAtLevel(4, 1, folder.Path());
+    EXPECT_EQ(later->player->Level, 4);
+    EXPECT_FALSE(later->player->Wuxues.empty());
+}
+}  // namespace

@@ -1,0 +1,650 @@
+#include "tools/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleSimulation.h"
+#include "core/HoloUtils.h"
+#include "core/Param.h"
+#include "core/RandomSource.h"
+#include "model/DetectionManager.h"
+#include "model/DuanzaoManager.h"
+#include "model/ExperienceManager.h"
+#include "model/GameManager.h"
+#include "model/ItemData.h"
+#include "model/ItemManager.h"
+#include "model/JianghuManager.h"
+#include "model/RoleManager.h"
+#include "model/SaveManager.h"
+#include "model/WuxueManager.h"
+#include "platform/DataFolder.h"
+
+namespace autoplay {
+namespace {
+
+// ---- The policy's numbers: everything the casual player decides by habit is here.
+// Seconds one menu action takes (a tap through a window and its confirmation).
+constexpr double kMenuActionSeconds = 4.0;
+// Runs lost in a row at a dungeon before the player steps back to the one before it; it tries
+// again after its next level-up.
+constexpr int kLossesBeforeStepBack = 2;
+// Rounds of one step after which the player leaves a battle that goes nowhere.
+constexpr int kRoundCap = 60;
+// A casual player's day: the daily rewards come back after this much play.
+constexpr double kDaySeconds = 3.0 * 3600.0;
+// Potential points go round this split: strength and constitution first, then the rest.
+constexpr std::array<PlayerAttrType, 8> kPointSplit = {
+    PlayerAttrType::力量, PlayerAttrType::体魄, PlayerAttrType::力量, PlayerAttrType::体魄,
+    PlayerAttrType::身法, PlayerAttrType::内功, PlayerAttrType::真气, PlayerAttrType::轻功};
+// An art is raised when its stage costs at most this share of the experience held after the
+// hero's own level-ups (the rest keeps going to levels).
+constexpr double kArtExperienceShare = 0.5;
+// Free bag places below which spare pieces, pills and pages are sold.
+constexpr int kBagReserve = 30;
+// Cells the lineup fills, front centre first.
+constexpr std::array<int, 9> kCells = {4, 1, 7, 3, 5, 0, 2, 6, 8};
+
+GameManager& Game() { return GameManager::Instance(); }
+
+bool Knows(const Role& role, int wuxueId) {
+    for (const auto& list : {&role.Wuxues, &role.Xinfas})
+        for (const auto& art : *list)
+            if (art && art->wuxueId == wuxueId) return true;
+    return false;
+}
+
+// Areas of the regions the hero's level opens, in world order, sub-areas inside their region.
+std::vector<int> OpenAreas(int level, AreaType type) {
+    const JianghuManager& world = JianghuManager::Instance();
+    std::vector<int> out;
+    std::vector<int> stack;
+    for (int regionId : world.JianghuList()) {
+        if (world.JianghuDatas().at(regionId)->enterLevel > level) break;
+        std::vector<int> todo = world.JianghuToAreaList(regionId);
+        for (std::size_t i = 0; i < todo.size(); ++i) {
+            const AreaData& area = world.GetAreaData(todo[i]);
+            if (area.areaType == AreaType::区域) {
+                for (int child : world.AreaToAreaList(todo[i])) todo.push_back(child);
+            } else if (area.areaType == type) {
+                out.push_back(todo[i]);
+            }
+        }
+    }
+    return out;
+}
+
+int RegionOf(int areaId) {
+    const JianghuManager& world = JianghuManager::Instance();
+    int index = 0;
+    for (int regionId : world.JianghuList()) {
+        ++index;
+        std::vector<int> todo = world.JianghuToAreaList(regionId);
+        for (std::size_t i = 0; i < todo.size(); ++i) {
+            if (todo[i] == areaId) return index;
+            if (world.GetAreaType(todo[i]) == AreaType::区域)
+                for (int child : world.AreaToAreaList(todo[i])) todo.push_back(child);
+        }
+    }
+    return 0;
+}
+
+bool CanPay(PriceType type, int price, int needItemId) {
+    switch (type) {
+        case PriceType::银两: return Game().Jinqian() >= price;
+        case PriceType::声望: return Game().Shengwang() >= price;
+        case PriceType::元宝: return Game().Yuanbao() >= price;
+        case PriceType::物品: return Game().GetItemCount(needItemId) >= price;
+    }
+    return false;
+}
+
+void Pay(PriceType type, int price, int needItemId) {
+    switch (type) {
+        case PriceType::银两: Game().AddJinqian(-price); break;
+        case PriceType::声望: Game().AddShengwang(-price); break;
+        case PriceType::元宝: Game().AddYuanbao(-price); break;
+        case PriceType::物品: Game().AddItem(needItemId, -price); break;
+    }
+}
+
+std::shared_ptr<EquipItem>& SlotFor(Role& role, EquipType type) {
+    static constexpr std::array<EquipType, 8> kSlotTypes = {EquipType::武器, EquipType::护肩, EquipType::防具,
+                                                            EquipType::腰带, EquipType::鞋子, EquipType::戒子,
+                                                            EquipType::玉佩, EquipType::项链};
+    auto slots = role.EquipSlots();
+    for (std::size_t i = 0; i < kSlotTypes.size(); ++i)
+        if (kSlotTypes[i] == type) return *slots[i];
+    return *slots[0];
+}
+
+// The battle value the role would have wearing `piece` in its slot.
+int ValueWith(Role& role, const std::shared_ptr<EquipItem>& piece) {
+    std::shared_ptr<EquipItem>& slot = SlotFor(role, piece->equipType);
+    std::shared_ptr<EquipItem> worn = slot;
+    slot = piece;
+    const int value = RoleManager::Instance().BattleValue(role);
+    slot = worn;
+    return value;
+}
+
+// Attack arts first by grade, then level; what an art can do grows with both.
+bool Stronger(const std::shared_ptr<Wuxue>& a, const std::shared_ptr<Wuxue>& b) {
+    const WuxueManager& wuxues = WuxueManager::Instance();
+    const int ga = static_cast<int>(wuxues.GetWuxueData(a->wuxueId).wuxueLevel);
+    const int gb = static_cast<int>(wuxues.GetWuxueData(b->wuxueId).wuxueLevel);
+    if (ga != gb) return ga > gb;
+    return a->level > b->level;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(const Config& config) {
+    HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(config.seed));
+    SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(config.dataFolder));
+    view_ = std::make_shared<HeadlessBattleView>();
+    view_->SetRecording(false);
+    BattleManager::Instance().BindView(view_);
+    CreatePlayerData form;
+    form.playerName = "少侠";
+    form.gender = Gender::男;
+    form.talentId = Param::DefaultTalentId;
+    Game().CreateNewSave(form);
+    lastLevel_ = Level();
+    NoteItems();
+    nextDay_ = kDaySeconds;
+}
+
+AutoPlayer::~AutoPlayer() { SaveManager::Instance().SetDataFolder(nullptr); }
+
+int AutoPlayer::Level() const { return Game().PlayerLevel(); }
+
+const Save& AutoPlayer::State() const { return *Game().save; }
+
+double AutoPlayer::LongestStallSeconds() const { return std::max(longestStall_, seconds_ - lastProgress_); }
+
+void AutoPlayer::Act(int count) {
+    seconds_ += kMenuActionSeconds * count;
+    actions_ += count;
+}
+
+void AutoPlayer::Progress() {
+    longestStall_ = std::max(longestStall_, seconds_ - lastProgress_);
+    lastProgress_ = seconds_;
+}
+
+void AutoPlayer::AddRow() {
+    Row row;
+    row.hours = seconds_ / 3600.0;
+    row.level = Level();
+    row.silver = Game().Jinqian();
+    row.battleValue = Game().GetMenpaiBattleValue();
+    row.partySize = static_cast<int>(Lineup().size());
+    row.won = wonSinceRow_;
+    row.lost = lostSinceRow_;
+    row.region = region_;
+    rows_.push_back(row);
+    wonSinceRow_ = lostSinceRow_ = 0;
+}
+
+void AutoPlayer::NoteItems() {
+    bool found = false;
+    for (const auto& item : Game().save->items)
+        if (item && seenItems_.insert(item->itemId).second) found = true;
+    if (found) Progress();
+}
+
+std::vector<std::shared_ptr<Role>> AutoPlayer::Lineup() const {
+    std::vector<std::shared_ptr<Role>> roles;
+    for (const auto& cell : Game().save->zhenfaRoles)
+        if (cell) roles.push_back(cell);
+    return roles;
+}
+
+void AutoPlayer::Turn() {
+    MenuPass();
+    FightOnce();
+}
+
+void AutoPlayer::MenuPass() {
+    const int actions = actions_;
+    Daily();
+    LevelUps();
+    LearnManuals();
+    Shop();
+    Workshops();
+    LearnManuals();
+    EquipAll();
+    SetMoves();
+    LevelArts();
+    Smithy();
+    Recruit();
+    FoundSect();
+    SellSpare();
+    // Each window saves after its action; one write stands for the pass.
+    if (actions_ != actions) SaveManager::Instance().Save();
+    if (firstArtSeconds_ < 0 && !Game().Player()->Wuxues.empty()) firstArtSeconds_ = seconds_;
+    NoteItems();
+}
+
+void AutoPlayer::Daily() {
+    if (seconds_ >= nextDay_) {
+        Game().RefreshAd();
+        nextDay_ += kDaySeconds;
+    }
+    // The free claim of each slot; the further claims want a video, which this player skips.
+    AdSaveData& ad = Game().save->adSaveData;
+    const std::array<bool*, 5> free = {&ad.Ad1, &ad.Ad2, &ad.Ad3, &ad.Ad4, &ad.Ad5};
+    for (int n = 1; n <= 5; ++n) {
+        if (!*free[static_cast<std::size_t>(n - 1)]) continue;
+        const int count = Game().AdItemCount(n);
+        bool claimed = false;
+        switch (n) {
+            case 1: claimed = Game().GetAd1(); break;
+            case 2: claimed = Game().GetAd2(); break;
+            case 3: claimed = Game().GetAd3(); break;
+            case 4: claimed = Game().GetAd4(); break;
+            default: claimed = Game().GetAd5(); break;
+        }
+        if (claimed) {
+            Game().AddItem(GameManager::AdItemId(n), count);
+            Act();
+        }
+    }
+}
+
+void AutoPlayer::LevelUps() {
+    bool rose = false;
+    while (DetectionManager::Instance().LevelUp()) {
+        Game().LevelUp();
+        Act();
+        rose = true;
+    }
+    SpendPoints();
+    if (rose || Level() != lastLevel_) {
+        lastLevel_ = Level();
+        Progress();
+        AddRow();
+    }
+}
+
+void AutoPlayer::SpendPoints() {
+    for (const auto& role : Lineup()) {
+        if (role->qianneng <= 0) continue;
+        while (role->qianneng > 0) {
+            Game().LevelUpAttr(*role, kPointSplit[static_cast<std::size_t>(pointTurn_ % kPointSplit.size())]);
+            ++pointTurn_;
+        }
+        Act();
+    }
+}
+
+void AutoPlayer::LearnManuals() {
+    const auto& player = Game().Player();
+    std::vector<std::shared_ptr<MijiItem>> manuals;
+    for (const auto& item : Game().save->items)
+        if (auto miji = std::dynamic_pointer_cast<MijiItem>(item)) manuals.push_back(miji);
+    for (const auto& miji : manuals) {
+        if (Knows(*player, miji->wuxueId)) continue;
+        if (!Game().LearnWuxue(miji->wuxueId)) continue;
+        Game().AddItem(miji->itemId, -1);
+        Act();
+    }
+    // Spare copies go to the disciples in the lineup that lack the art (teaching).
+    for (const auto& role : Lineup()) {
+        auto dizi = std::dynamic_pointer_cast<Dizi>(role);
+        if (!dizi) continue;
+        for (const auto& item : std::vector<std::shared_ptr<Item>>(Game().save->items)) {
+            auto miji = std::dynamic_pointer_cast<MijiItem>(item);
+            if (!miji || Game().GetItemCount(miji->itemId) <= 0 || Knows(*dizi, miji->wuxueId)) continue;
+            if (!Game().LearnWuxue(*dizi, miji->wuxueId)) continue;
+            Game().AddItem(miji->itemId, -1);
+            Act();
+        }
+    }
+}
+
+void AutoPlayer::Shop() {
+    const ItemManager& items = ItemManager::Instance();
+    const JianghuManager& world = JianghuManager::Instance();
+    const auto& player = Game().Player();
+    for (int pass = 0; pass < 2; ++pass) {  // arts first, then gear
+        for (int shopId : OpenAreas(Level(), AreaType::店铺)) {
+            for (const ShopItemData& offer : world.AreaAs<ShopData>(shopId).ShopItemDatas) {
+                const ItemData& data = items.GetItemData(offer.ItemId);
+                const auto* miji = dynamic_cast<const MijiItemData*>(&data);
+                bool wanted = false;
+                if (pass == 0 && miji) {
+                    wanted = !Knows(*player, miji->wuxueId) && Game().GetItemCount(offer.ItemId) == 0;
+                } else if (pass == 1 && items.IsEquip(offer.ItemId)) {
+                    auto piece = items.CreateShopEquip(offer.ItemId);
+                    for (const auto& role : Lineup()) {
+                        const std::shared_ptr<EquipItem>& worn = SlotFor(*role, piece->equipType);
+                        if (ValueWith(*role, piece) > RoleManager::Instance().BattleValue(*role) && (!worn || worn->itemLevel <= piece->itemLevel)) {
+                            wanted = true;
+                            break;
+                        }
+                    }
+                }
+                if (!wanted || !CanPay(offer.PriceType, offer.Price, offer.NeedItemId)) continue;
+                if (!Game().AbleAddItem(offer.ItemId, 1)) continue;
+                Pay(offer.PriceType, offer.Price, offer.NeedItemId);
+                if (items.IsEquip(offer.ItemId)) {
+                    Game().AddEquipItem(items.CreateShopEquip(offer.ItemId));
+                    EquipAll();
+                } else {
+                    Game().AddItem(offer.ItemId, 1);
+                }
+                Act();
+            }
+        }
+        if (pass == 0) LearnManuals();
+    }
+}
+
+void AutoPlayer::Workshops() {
+    const ItemManager& items = ItemManager::Instance();
+    const JianghuManager& world = JianghuManager::Instance();
+    for (int shopId : OpenAreas(Level(), AreaType::工坊)) {
+        for (const MakeItemData& recipe : world.AreaAs<MakeData>(shopId).MakeItemDatas) {
+            if (!items.IsEquip(recipe.MakeItemId)) continue;
+            auto sample = items.CreateShopEquip(recipe.MakeItemId);
+            bool wanted = false;
+            for (const auto& role : Lineup())
+                if (ValueWith(*role, sample) > RoleManager::Instance().BattleValue(*role)) wanted = true;
+            if (!wanted || !DetectionManager::Instance().Gongfang(recipe)) continue;
+            if (Game().FreeBeibaoCount() < 1) continue;
+            for (const MakeNeedItem& need : recipe.NeedItems) Game().AddItem(need.itemId, -need.itemCount);
+            Pay(recipe.PriceType, recipe.NeedJinqian, 0);
+            Game().AddEquipItem(items.CreateNewEquip(recipe.MakeItemId));
+            Act();
+            EquipAll();
+        }
+    }
+}
+
+void AutoPlayer::EquipAll() {
+    auto& bag = Game().save->items;
+    for (const auto& role : Lineup()) {
+        bool changed = false;
+        for (bool again = true; again;) {
+            again = false;
+            const int now = RoleManager::Instance().BattleValue(*role);
+            std::shared_ptr<EquipItem> best;
+            int bestValue = now;
+            for (const auto& item : bag) {
+                auto piece = std::dynamic_pointer_cast<EquipItem>(item);
+                if (!piece) continue;
+                const int value = ValueWith(*role, piece);
+                if (value > bestValue) {
+                    bestValue = value;
+                    best = piece;
+                }
+            }
+            if (!best) break;
+            std::shared_ptr<EquipItem>& slot = SlotFor(*role, best->equipType);
+            Game().RemoveItem(best);
+            if (slot && !Game().AddEquipItem(slot)) {
+                Game().AddEquipItem(best);
+                break;
+            }
+            slot = best;
+            changed = again = true;
+        }
+        if (changed) Act();
+    }
+}
+
+void AutoPlayer::SetMoves() {
+    const WuxueManager& wuxues = WuxueManager::Instance();
+    for (const auto& role : Lineup()) {
+        std::vector<std::shared_ptr<Wuxue>> attacks, heals;
+        for (const auto& art : role->Wuxues) {
+            if (!art) continue;
+            const WuxueCategory category = wuxues.GetWuxueData(art->wuxueId).WuxueCategory;
+            if (category == WuxueCategory::招式) attacks.push_back(art);
+            else heals.push_back(art);
+        }
+        std::stable_sort(attacks.begin(), attacks.end(), Stronger);
+        std::stable_sort(heals.begin(), heals.end(), Stronger);
+        bool changed = false;
+        for (std::size_t i = 0; i < role->Release.size(); ++i) {
+            const int want = i < attacks.size() ? attacks[i]->wuxueId : 0;
+            if (role->Release[i] != want) {
+                Game().SetZhaoshi(*role, static_cast<int>(i), want);
+                changed = true;
+            }
+        }
+        for (std::size_t i = 0; i < role->RecoverRelease.size(); ++i) {
+            const int want = i < heals.size() ? heals[i]->wuxueId : 0;
+            if (role->RecoverRelease[i] != want) {
+                Game().SetRecoverRelease(*role, static_cast<int>(i), want);
+                changed = true;
+            }
+        }
+        std::shared_ptr<Wuxue> inner;
+        for (const auto& art : role->Xinfas)
+            if (art && (!inner || Stronger(art, inner))) inner = art;
+        if (inner && role->CurrentXinfa != inner) {
+            role->CurrentXinfa = inner;
+            changed = true;
+        }
+        if (changed) Act();
+    }
+}
+
+void AutoPlayer::LevelArts() {
+    const WuxueManager& wuxues = WuxueManager::Instance();
+    const auto& player = Game().Player();
+    std::vector<std::shared_ptr<Wuxue>> arts = player->Wuxues;
+    arts.insert(arts.end(), player->Xinfas.begin(), player->Xinfas.end());
+    std::stable_sort(arts.begin(), arts.end(), Stronger);
+    for (const auto& art : arts) {
+        while (art && !WuxueManager::IsMaxLevel(art.get())) {
+            const auto& data = wuxues.GetWuxueData(art->wuxueId);
+            if (!data.wuxueLevelUpStages || data.wuxueLevelUpStages->empty()) break;
+            const WuxueLevelUpStage& stage = wuxues.GetWuxueLevelUpStage(art->wuxueId, art->level);
+            if (stage.experience > Game().Experience() * kArtExperienceShare) break;
+            if (stage.mijiId > 0 && Game().GetItemCount(stage.mijiId) <= 0) break;
+            if (!DetectionManager::Instance().LearnWuxue(art->wuxueId, art->level)) break;
+            if (!Game().WuxueLevel(*art)) break;
+            Act();
+        }
+    }
+}
+
+void AutoPlayer::Smithy() {
+    const DuanzaoManager& duanzao = DuanzaoManager::Instance();
+    std::vector<std::shared_ptr<EquipItem>> worn;
+    for (const auto& role : Lineup())
+        for (auto* slot : role->EquipSlots())
+            if (*slot) worn.push_back(*slot);
+    // The least strengthened piece first, so the stones spread over the whole set.
+    for (bool again = true; again;) {
+        again = false;
+        std::stable_sort(worn.begin(), worn.end(),
+                         [](const auto& a, const auto& b) { return a->qianghuaLevel < b->qianghuaLevel; });
+        for (const auto& piece : worn) {
+            if (piece->qianghuaLevel >= Param::QianghuaMax || !DetectionManager::Instance().Qianghua(*piece)) continue;
+            const int level = piece->qianghuaLevel;
+            Game().AddItem(duanzao.QianghuaQuan(level), -1);
+            Game().AddJinqian(-duanzao.QianghuaJinqian(piece->itemLevel, level));
+            Game().QianghuaEquip(*piece);
+            Act();
+            again = true;
+            break;
+        }
+    }
+    for (const auto& piece : worn) {
+        while (static_cast<int>(piece->slots.size()) < Param::SlotMax && DetectionManager::Instance().Dakong(*piece)) {
+            Game().AddItem(duanzao.DakongQuan(*piece), -1);
+            Game().AddJinqian(-duanzao.DakongJinqian(*piece));
+            Game().DakongEquip(*piece);
+            Act();
+        }
+        for (std::size_t i = 0; i < piece->slots.size(); ++i) {
+            if (piece->slots[i]) continue;
+            int gem = 0;
+            for (const auto& item : Game().save->items)
+                if (item && item->Kind() == ItemType::宝石 && (gem == 0 || item->itemLevel > ItemManager::Instance().GetItemData(gem).ItemLevel))
+                    gem = item->itemId;
+            if (gem == 0 || Game().Yuanbao() < duanzao.XiangqianYuanbao(gem)) break;
+            Game().AddItem(gem, -1);
+            Game().AddYuanbao(-duanzao.XiangqianYuanbao(gem));
+            Game().Xiangqian(*piece, static_cast<int>(i), gem);
+            Act();
+        }
+    }
+}
+
+void AutoPlayer::Recruit() {
+    const JianghuManager& world = JianghuManager::Instance();
+    while (Game().AbleZhaomu()) {
+        int best = 0;
+        for (int areaId : Game().ZhaomuAreaIds()) {
+            const auto& dungeon = world.AreaAs<DungeonData>(areaId);
+            if (Game().Shengwang() < dungeon.ZhaomuShengwang) continue;
+            if (best == 0 || dungeon.enterLevel > world.AreaAs<DungeonData>(best).enterLevel) best = areaId;
+        }
+        if (best == 0) break;
+        Game().AddShengwang(-world.AreaAs<DungeonData>(best).ZhaomuShengwang);
+        Game().Zhaomu(best);
+        Act();
+    }
+    auto& cells = Game().save->zhenfaRoles;
+    for (const auto& dizi : Game().save->dizis) {
+        if (std::find(cells.begin(), cells.end(), std::static_pointer_cast<Role>(dizi)) != cells.end()) continue;
+        for (int cell : kCells) {
+            if (cells[static_cast<std::size_t>(cell)]) continue;
+            cells[static_cast<std::size_t>(cell)] = dizi;
+            Act();
+            break;
+        }
+    }
+}
+
+void AutoPlayer::FoundSect() {
+    Save& save = *Game().save;
+    if (save.hasMenpai || Game().Shengwang() < Param::CreateMenpaiShengwang || Game().Jinqian() < Param::CreateMenpaiJinqian)
+        return;
+    Game().AddShengwang(-Param::CreateMenpaiShengwang);
+    Game().AddJinqian(-Param::CreateMenpaiJinqian);
+    save.hasMenpai = true;
+    save.menpaiName = "我的门派";
+    Act(2);
+}
+
+void AutoPlayer::SellSpare() {
+    if (Game().FreeBeibaoCount() >= kBagReserve) return;
+    const ItemManager& items = ItemManager::Instance();
+    std::vector<std::shared_ptr<Item>> sold;
+    for (const auto& item : Game().save->items) {
+        if (!item || item->isLocked) continue;
+        const ItemType kind = item->Kind();
+        if (kind == ItemType::装备 || kind == ItemType::丹药 || kind == ItemType::残页 || kind == ItemType::配方)
+            sold.push_back(item);
+    }
+    for (const auto& item : sold) {
+        Game().AddJinqian(items.SellPrice(*item));
+        Game().RemoveItem(item);
+    }
+    if (!sold.empty()) Act(2);
+}
+
+int AutoPlayer::PickDungeon() const {
+    const JianghuManager& world = JianghuManager::Instance();
+    std::vector<int> open;
+    for (int areaId : OpenAreas(Level(), AreaType::副本)) {
+        const auto& dungeon = world.AreaAs<DungeonData>(areaId);
+        if (dungeon.ItemId > 0 && Game().GetItemCount(dungeon.ItemId) <= 0) continue;
+        open.push_back(areaId);
+    }
+    // The hardest dungeon not given up at this level; dungeons are ordered by their level.
+    std::stable_sort(open.begin(), open.end(), [&](int a, int b) {
+        return world.AreaAs<DungeonData>(a).enterLevel < world.AreaAs<DungeonData>(b).enterLevel;
+    });
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        auto given = gaveUpAtLevel_.find(*it);
+        if (given == gaveUpAtLevel_.end() || given->second != Level()) return *it;
+    }
+    return open.empty() ? 0 : open.front();
+}
+
+void AutoPlayer::FightOnce() {
+    const int areaId = PickDungeon();
+    if (areaId == 0) {
+        Act();  // nothing to fight: the player looks round the world tab and play time still passes
+        return;
+    }
+    const auto& dungeon = JianghuManager::Instance().AreaAs<DungeonData>(areaId);
+    Act();  // the world tab, the region, the area
+    if (dungeon.ItemId > 0) Game().AddItem(dungeon.ItemId, -1);
+    const int region = RegionOf(areaId);
+    BattleManager& battle = BattleManager::Instance();
+    const double before = view_->PlaybackSeconds();
+    const int wins = battle.WinCount();
+    const int bossStep = JianghuManager::Instance().GetBossStep(areaId);
+    battle.BattleBegin(areaId);
+    bool won = false;
+    while (true) {
+        if (battle.NextStepKind() == BattleStep::无) break;
+        if (battle.WinCount() - wins >= bossStep) {
+            won = true;
+            battle.BattleExit();
+            break;
+        }
+        if (battle.Round() > kRoundCap) {
+            battle.BattleExit();
+            break;
+        }
+        battle.NextStep();
+    }
+    seconds_ += view_->PlaybackSeconds() - before;
+    if (won) {
+        ++wonSinceRow_;
+        losses_[areaId] = 0;
+    } else {
+        ++lostSinceRow_;
+        if (++losses_[areaId] >= kLossesBeforeStepBack) {
+            gaveUpAtLevel_[areaId] = Level();
+            losses_[areaId] = 0;
+        }
+        Act();  // the dialog after the party falls
+    }
+    if (region > region_) {
+        region_ = region;
+        AddRow();
+    }
+    NoteItems();
+}
+
+TempFolder::TempFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder for " + prefix);
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void LoadTables() {
+    battle_sim::LoadTables();
+    DuanzaoManager::Instance().Init();
+}
+
+std::shared_ptr<Save> StateAtLevel(int level, std::uint64_t seed, const std::filesystem::path& dataFolder,
+                                   double maxHours) {
+    AutoPlayer player({seed, dataFolder});
+    while (true) {
+        player.MenuPass();
+        if (player.Level() >= level || player.Seconds() > maxHours * 3600.0) break;
+        player.FightOnce();
+    }
+    return SaveManager::DeserializeSave(SaveManager::SerializeSave(player.State()));
+}
+
+}  // namespace autoplay

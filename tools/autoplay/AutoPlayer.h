@@ -1,0 +1,129 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/HeadlessBattleView.h"
+#include "model/Records.h"
+
+// A headless player of the real game: from a new hero it fights, shops, learns, forges and
+// recruits through the same calls the screens make, with one plain greedy policy, and counts
+// play time as the battle screen plays battles plus a few seconds per menu action.
+namespace autoplay {
+
+// One line of the climb: written at each level-up and at each region entered.
+struct Row {
+    double hours = 0.0;
+    int level = 0;
+    int silver = 0;
+    int battleValue = 0;
+    int partySize = 0;
+    // Dungeon runs won (boss beaten) and lost since the previous row.
+    int won = 0;
+    int lost = 0;
+    // Highest region fought in (1-based position in the world list).
+    int region = 0;
+};
+
+class AutoPlayer {
+public:
+    struct Config {
+        std::uint64_t seed = 1;
+        // Where the save file goes; created when missing.
+        std::filesystem::path dataFolder;
+    };
+
+    // Starts a new game (CreateNewSave with the new-hero form's defaults) in the data folder.
+    // The tables must be loaded (autoplay::LoadTables) and nothing else may run meanwhile.
+    explicit AutoPlayer(const Config& config);
+    ~AutoPlayer();
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    // The menu actions the policy wants now (rewards, levels, arts, shops, gear, smithy, recruits, sect).
+    void MenuPass();
+    // One dungeon run at the dungeon the policy picks: until the boss falls, the party falls or
+    // the run drags on past the round cap.
+    void FightOnce();
+    // MenuPass then FightOnce.
+    void Turn();
+
+    double Seconds() const { return seconds_; }
+    int Level() const;
+    // Highest region fought in, 1-based.
+    int Region() const { return region_; }
+    // Longest play time between two level-ups or first-found items, the running one included.
+    double LongestStallSeconds() const;
+    // Play time when the hero first knew a martial art; negative while it knows none.
+    double FirstArtSeconds() const { return firstArtSeconds_; }
+    const std::vector<Row>& Rows() const { return rows_; }
+    const Save& State() const;
+
+private:
+    void Act(int count = 1);
+    void Progress();
+    void AddRow();
+    void Daily();
+    void LevelUps();
+    void SpendPoints();
+    void LearnManuals();
+    void Shop();
+    void Workshops();
+    void EquipAll();
+    void SetMoves();
+    void LevelArts();
+    void Smithy();
+    void Recruit();
+    void FoundSect();
+    void SellSpare();
+    int PickDungeon() const;
+    std::vector<std::shared_ptr<Role>> Lineup() const;
+    void NoteItems();
+
+    std::shared_ptr<HeadlessBattleView> view_;
+    double seconds_ = 0.0;
+    double nextDay_ = 0.0;
+    double lastProgress_ = 0.0;
+    double longestStall_ = 0.0;
+    double firstArtSeconds_ = -1.0;
+    int region_ = 0;
+    int lastLevel_ = 0;
+    int wonSinceRow_ = 0;
+    int lostSinceRow_ = 0;
+    int pointTurn_ = 0;
+    int actions_ = 0;
+    std::set<int> seenItems_;
+    // Runs lost in a row at each dungeon, and the hero level at which it was given up.
+    std::map<int, int> losses_;
+    std::map<int, int> gaveUpAtLevel_;
+    std::vector<Row> rows_;
+};
+
+// A new private folder under the system's temporary folder (mkdtemp), removed with its contents
+// when this goes out of scope; throws std::runtime_error when it cannot be made.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& prefix);
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Loads every table the autoplayer reads (the battle's and the smithy's); throws TableLoadError.
+void LoadTables();
+
+// A copy of the state the autoplayer has once its hero first reaches `level` (after that turn's
+// menu actions), from the given seed; the save file goes to `dataFolder`. Gives up after
+// `maxHours` of play and answers the state reached by then.
+std::shared_ptr<Save> StateAtLevel(int level, std::uint64_t seed, const std::filesystem::path& dataFolder,
+                                   double maxHours = 100.0);
+
+}  // namespace autoplay
