@@ -94,6 +94,10 @@ public:
     static void StringArrayToList(const std::string& str, std::vector<int>& list);
     // Display width: 2 per character from U+4E00 to U+9FBB, 1 for any other.
     static int StringLength(const std::string& str);
+    // Whether text is well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
+    static bool IsUtf8(std::string_view text);
+    // The number of code points of well-formed UTF-8 text.
+    static std::size_t CodePointCount(std::string_view text);
     // The shortest prefix whose width reaches len (characters above code 128 count 2), or the whole string.
     static std::string Truncation(const std::string& str, int len);
     // The text without the Unicode white space at either end (the ideographic space a Chinese input

@@ -15,6 +15,7 @@
 #include "model/ItemData.h"
 #include "model/ItemManager.h"
 #include "model/RoleManager.h"
+#include "model/SaveCheck.h"
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
 #include "platform/DataFolder.h"
@@ -188,6 +189,7 @@ std::shared_ptr<::Save> SaveManager::DeserializeSave(std::string_view bytes) {
     }
     if (!save) throw GameError("save graph: no root");
     CheckLoadedSave(*save);
+    if (const std::string why = CheckSaveRules(*save); !why.empty()) throw GameError("save state: " + why);
     return save;
 }
 
@@ -196,19 +198,30 @@ std::shared_ptr<::Save> SaveManager::Load() {
     const std::string name = FileName();
     if (const int stale = folder.RemoveStaleTemporaries(name); stale > 0)
         Log("removed " + std::to_string(stale) + " temporary file(s) of an interrupted save");
-    if (!folder.Exists(name)) return nullptr;
     std::string failure;
-    try {
-        return DeserializeSave(folder.Read(name).value_or(""));
-    } catch (const std::exception& e) {
-        failure = e.what();
+    std::error_code ec;
+    if (!folder.Exists(name)) {
+        // Something other than a file under the name (a folder, say) is as unreadable as a damaged
+        // file, and would stop every save: it goes aside the same way.
+        if (!fs::exists(fs::symlink_status(folder.PathOf(name), ec))) return nullptr;
+        failure = "not a regular file";
+    } else {
+        try {
+            return DeserializeSave(folder.Read(name).value_or(""));
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
     }
     Log("cannot read " + name + ": " + failure);
 
-    // Keep the unreadable file where nothing overwrites it.
+    // Keep the unreadable file where nothing overwrites it (an older damaged one gives way).
     const std::string damaged = name + kDamagedSuffix;
-    std::error_code ec;
     fs::rename(folder.PathOf(name), folder.PathOf(damaged), ec);
+    if (ec) {
+        std::error_code removed;
+        fs::remove_all(folder.PathOf(damaged), removed);
+        fs::rename(folder.PathOf(name), folder.PathOf(damaged), ec);
+    }
     if (ec) Log("cannot move " + name + " aside: " + ec.message());
 
     const std::string backup = name + kBackupSuffix;
@@ -381,6 +394,9 @@ JsonSave SaveManager::SaveToJsonSave(const ::Save& save) {
 }
 
 std::string SaveManager::ValidateJsonSave(const JsonSave& json) {
+    // What the conversion itself relies on; the rules of the state are CheckSaveRules' part.
+    if (json.openId != GameManager::Instance().OpenId) return "the save belongs to another account";
+    if (!json.player) return "no player";
     const std::size_t bagSize = json.equipItems.size() + json.pillItems.size() + json.propItems.size() +
                                 json.materialItems.size() + json.mijiItems.size() + json.canyeItems.size() +
                                 json.peifangItems.size();
@@ -392,82 +408,28 @@ std::string SaveManager::ValidateJsonSave(const JsonSave& json) {
         if (!err.empty()) return err;
     }
 
-    // Player-made arts: keys unique, in the player-made range, naming their own definition.
+    // Player-made arts: each key once (the dictionaries would drop a second one), naming a definition.
     std::set<int> customIds;
-    auto checkArts = [&customIds](const std::vector<WuxueDataJsonData>& arts, bool xinfa) -> std::string {
-        for (const auto& e : arts) {
-            if (e.key < kCustomStart) return "player-made art key " + std::to_string(e.key) + " below " + std::to_string(kCustomStart);
+    for (const auto* arts : {&json.customReleaseDatas, &json.customXinfaDatas}) {
+        for (const auto& e : *arts) {
             if (!customIds.insert(e.key).second) return "player-made art key " + std::to_string(e.key) + " twice";
-            if (!e.wuxueData || e.wuxueData->wuxueId != e.key) return "player-made art " + std::to_string(e.key) + " names another ID";
-            if ((e.wuxueData->WuxueType == WuxueType::心法) != xinfa) return "player-made art " + std::to_string(e.key) + " in the wrong list";
-        }
-        return "";
-    };
-    if (auto err = checkArts(json.customReleaseDatas, false); !err.empty()) return err;
-    if (auto err = checkArts(json.customXinfaDatas, true); !err.empty()) return err;
-    // The next invented art takes number kCustomStart + the counter (raised past the highest art on
-    // loading), which must fit an int.
-    long long next = json.customWuxueId;
-    if (!customIds.empty()) next = std::max(next, static_cast<long long>(*customIds.rbegin()) - kCustomStart + 1);
-    if (json.customWuxueId < 0 || next > std::numeric_limits<int>::max() - kCustomStart)
-        return "player-made art counter " + std::to_string(json.customWuxueId) + " out of range";
-
-    const auto& itemDatas = ItemManager::Instance().ItemDatas();
-    const auto& wuxueDatas = WuxueManager::Instance().WuxueDatas();
-    const auto& talents = TalentManager::Instance().TalentDatas();
-    auto knownArt = [&](int id) { return customIds.count(id) != 0 || (id > 0 && id < kCustomStart && wuxueDatas.Contains(id)); };
-    auto knownTalent = [&](int id) { return talents.Contains(id); };
-
-    for (const auto& e : json.mijiItems) {
-        if (!knownArt(e.item->wuxueId)) return "manual of unknown art " + std::to_string(e.item->wuxueId);
-    }
-    for (const auto& e : json.equipItems) {
-        for (const auto& slot : e.item->slots) {
-            if (slot && slot->itemId != 0 && itemDatas.count(slot->itemId) == 0) return "unknown gem " + std::to_string(slot->itemId);
+            if (!e.wuxueData) return "player-made art " + std::to_string(e.key) + " without definition";
         }
     }
-    for (int id : json.juexingTalentIds) {
-        if (!knownTalent(id)) return "unknown talent " + std::to_string(id);
-    }
+    if (json.customWuxueId < 0) return "player-made art counter " + std::to_string(json.customWuxueId) + " out of range";
 
-    std::set<std::string> roleIds;
-    auto checkRole = [&](const Role* role) -> std::string {
+    // The conversion keeps a current inner art only when it is one of the learned ones.
+    auto checkRole = [](const Role* role) -> std::string {
         if (role == nullptr) return "missing role";
-        if (role->UnquieID.empty() || !roleIds.insert(role->UnquieID).second) return "role identity missing or shared: " + role->UnquieID;
-        for (int t : {role->TalentId, role->TalentId2, role->TalentId3, role->TalentId4}) {
-            if (t != 0 && !knownTalent(t)) return "unknown talent " + std::to_string(t);
-        }
-        for (const auto* slot : role->EquipSlots()) {
-            const auto& item = *slot;
-            if (!item || item->itemId == 0) continue;
-            if (itemDatas.count(item->itemId) == 0 || ItemManager::Instance().GetItemType(item->itemId) != ItemType::装备) {
-                return "unknown equipment " + std::to_string(item->itemId);
-            }
-            for (const auto& s : item->slots) {
-                if (s && s->itemId != 0 && itemDatas.count(s->itemId) == 0) return "unknown gem " + std::to_string(s->itemId);
-            }
-        }
-        for (const auto* list : {&role->Wuxues, &role->Xinfas}) {
-            for (const auto& w : *list) {
-                if (!w || !knownArt(w->wuxueId)) return "unknown art " + std::to_string(w ? w->wuxueId : 0);
-            }
-        }
-        if (role->CurrentXinfa && role->CurrentXinfa->wuxueId != 0 && !knownArt(role->CurrentXinfa->wuxueId)) {
-            return "unknown art " + std::to_string(role->CurrentXinfa->wuxueId);
-        }
-        for (int id : role->Release) {
-            if (id != 0 && !knownArt(id)) return "unknown art " + std::to_string(id);
-        }
-        for (int id : role->RecoverRelease) {
-            if (id != 0 && !knownArt(id)) return "unknown art " + std::to_string(id);
-        }
+        if (role->CurrentXinfa && role->CurrentXinfa->wuxueId != 0 &&
+            std::none_of(role->Xinfas.begin(), role->Xinfas.end(),
+                         [&](const auto& x) { return x && x->wuxueId == role->CurrentXinfa->wuxueId; }))
+            return "current inner art " + std::to_string(role->CurrentXinfa->wuxueId) + " is not learned";
         return "";
     };
     if (auto err = checkRole(json.player.get()); !err.empty()) return err;
     for (const auto& d : json.dizis) {
         if (auto err = checkRole(d.get()); !err.empty()) return err;
-        // A disciple's template gives the talents its wuxing may awaken.
-        if (RoleManager::Instance().RoleDatas().count(d->roleId) == 0) return "unknown role template " + std::to_string(d->roleId);
     }
 
     std::set<int> cells;
@@ -556,7 +518,10 @@ bool SaveManager::JsonSaveToSave(const JsonSave& json) {
     // invented art gets a free one.
     save->customWuxueId = json.customWuxueId;
     for (const auto* arts : {&json.customReleaseDatas, &json.customXinfaDatas}) {
-        for (const auto& e : *arts) save->customWuxueId = std::max(save->customWuxueId, e.key - kCustomStart + 1);
+        for (const auto& e : *arts) {
+            const long long next = static_cast<long long>(e.key) - kCustomStart + 1;
+            if (next > save->customWuxueId) save->customWuxueId = static_cast<int>(std::min<long long>(next, std::numeric_limits<int>::max()));
+        }
     }
     for (const auto& e : json.customReleaseDatas) {
         NormaliseCustomArt(e.wuxueData);
@@ -595,6 +560,13 @@ bool SaveManager::JsonSaveToSave(const JsonSave& json) {
     save->lb6 = json.lb6;
     save->lb7 = json.lb7;
     save->lb8 = json.lb8;
+
+    // The same rules as a loaded file, on the state as the game would hold it.
+    if (const std::string why = CheckSaveRules(*save); !why.empty()) {
+        Log("cloud save rejected: " + why);
+        WindowManager::Instance().Error("云存档数据无效，未加载");
+        return false;
+    }
 
     const std::shared_ptr<::Save> previous = GameManager::Instance().save;
     GameManager::Instance().save = save;

@@ -200,3 +200,21 @@ TEST(StringHelpers, TrimWhiteSpaceTakesEveryUnicodeBlankAtBothEndsOnly) {
     };
     for (const auto& [typed, trimmed] : cases) EXPECT_EQ(HoloUtils::TrimWhiteSpace(typed), trimmed) << typed;
 }
+
+TEST(StringHelpers, Utf8CheckRefusesMalformedSequences) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"", true},
+        {"abc", true},
+        {"江湖 é 😀", true},
+        {"\xE6\xB1", false},              // cut short
+        {"\xE6\x28\x9F", false},          // continuation byte missing
+        {"\x80", false},                  // lone continuation byte
+        {"\xC0\xAF", false},              // overlong slash
+        {"\xE0\x80\xAF", false},          // overlong, three bytes
+        {"\xED\xA0\x80", false},          // surrogate
+        {"\xF4\x90\x80\x80", false},      // past U+10FFFF
+        {"\xFF", false},
+    };
+    for (const auto& [text, ok] : cases) EXPECT_EQ(HoloUtils::IsUtf8(text), ok) << text;
+    EXPECT_EQ(HoloUtils::CodePointCount("江湖 é 😀"), 6u);
+}

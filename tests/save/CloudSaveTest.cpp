@@ -23,6 +23,7 @@ protected:
         Param::SetSettings(platform::Settings::FromJsonText(R"({"domain":"http://cloud.test","cloud_upload_key":"k3y!"})"));
         http = std::make_shared<platform::FakeHttpClient>();
         HttpUtils::SetClient(http);
+        GameManager::Instance().OpenId = "open-42";  // the account of RichSave
     }
     void TearDown() override {
         HttpUtils::SetClient(nullptr);
@@ -104,9 +105,11 @@ TEST_F(CloudTest, RichStateRoundTripsThroughTheCloudForm) {
     ASSERT_EQ(Saves().GetJsonSave().value(), Canon(*rich));
 }
 
-TEST_F(CloudTest, ArtsWithOnlyTheBaseFieldsAndMissingKeysStillLoad) {
-    const std::string text = R"({"player":{"UnquieID":"p1","RoleName":"甲","Level":3},
-        "customXinfaDatas":[{"key":100000,"wuxueData":{"wuxueId":100000,"wuxueName":"旧心法","WuxueType":8,"WuxueCategory":3}}],
+TEST_F(CloudTest, MissingKeysTakeTheirDefaults) {
+    const std::string text = R"({"openId":"open-42","player":{"UnquieID":"p1","RoleName":"甲","Level":3,
+        "RecoverStrategy":{"RecoverPre":90,"RecoverConsumeType":1,"RecoverPriorityTypes":[1,0,2]}},
+        "customXinfaDatas":[{"key":100000,"wuxueData":{"wuxueId":100000,"wuxueName":"旧心法","WuxueType":8,"WuxueCategory":3,
+            "xinfaWuxueEffects":[{"Passives":[{"PassiveType":2,"Value":5}]}]}}],
         "zhenfaRoles":[{"index":4,"unquieID":"p1"},{"index":2,"unquieID":"nobody"}],"unknownKey":[1,2]})";
     ASSERT_TRUE(LoadCloud(text));
     const Save& s = *GameManager::Instance().save;
@@ -118,7 +121,7 @@ TEST_F(CloudTest, ArtsWithOnlyTheBaseFieldsAndMissingKeysStillLoad) {
     auto xinfa = std::dynamic_pointer_cast<XinfaWuxueData>(s.customXinfaDatas.at(100000));
     ASSERT_TRUE(xinfa);
     EXPECT_EQ(xinfa->wuxueName, "旧心法");
-    EXPECT_TRUE(xinfa->xinfaWuxueEffects.empty());
+    EXPECT_FALSE(xinfa->wuxueLevelUpStages.has_value());
     // The form has no counter: the next invented art must not take the loaded art's number.
     EXPECT_EQ(s.customWuxueId, 1);
 }
@@ -167,6 +170,54 @@ TEST_F(CloudTest, InvalidFormsChangeNothing) {
         {"number too large", [](Json& j) { j["yuanbao"] = 4294967296LL; }},
         {"record where a list belongs", [](Json& j) { j["dizis"] = Json::object(); }},
         {"move slots of the wrong length", [](Json& j) { j["player"]["Release"].push_back(0); }},
+        {"another account's save", [](Json& j) { j["openId"] = "open-43"; }},
+        {"stack of -5", [](Json& j) { j["pillItems"][0]["item"]["itemCount"] = -5; }},
+        {"stack of 0", [](Json& j) { j["propItems"][0]["item"]["itemCount"] = 0; }},
+        {"stack past the cap", [](Json& j) { j["materialItems"][0]["item"]["itemCount"] = 10000; }},
+        {"two pieces of equipment in one entry", [](Json& j) { j["equipItems"][0]["item"]["itemCount"] = 2; }},
+        {"art level 0", [](Json& j) { j["player"]["Wuxues"][0]["level"] = 0; }},
+        {"art level 99", [](Json& j) { j["dizis"][0]["Xinfas"][0]["level"] = 99; }},
+        {"art learned past its defined levels", [](Json& j) { j["player"]["Wuxues"][1]["level"] = 3; }},
+        {"art of another school than its definition", [](Json& j) { j["player"]["Wuxues"][0]["WuxueType"] = 2; }},
+        {"player level 0", [](Json& j) { j["player"]["Level"] = 0; }},
+        {"player level 5000", [](Json& j) { j["player"]["Level"] = 5000; }},
+        {"negative experience", [](Json& j) { j["dizis"][1]["Experience"] = -1; }},
+        {"strengthening 99", [](Json& j) { j["equipItems"][0]["item"]["qianghuaLevel"] = 99; }},
+        {"strengthening of worn equipment 13", [](Json& j) { j["player"]["Wuqi"]["qianghuaLevel"] = 13; }},
+        {"six sockets", [](Json& j) {
+             for (int i = 0; i < 6; ++i) j["equipItems"][0]["item"]["slots"].push_back(j["player"]["Wuqi"]["slots"][0]);
+         }},
+        {"silver -100", [](Json& j) { j["jinqian"] = -100; }},
+        {"silver 2,000,000,000", [](Json& j) { j["jinqian"] = 2000000000; }},
+        {"negative reputation", [](Json& j) { j["shengwang"] = -1; }},
+        {"healer priorities [0,0,0]", [](Json& j) { j["player"]["RecoverStrategy"]["RecoverPriorityTypes"] = {0, 0, 0}; }},
+        {"healer priority 3", [](Json& j) { j["dizis"][0]["RecoverStrategy"]["RecoverPriorityTypes"] = {0, 1, 3}; }},
+        {"healing threshold 101", [](Json& j) { j["player"]["RecoverStrategy"]["RecoverPre"] = 101; }},
+        {"wuxing 99", [](Json& j) { j["dizis"][0]["wuxing"] = 99; }},
+        {"gender 2", [](Json& j) { j["player"]["Gender"] = 2; }},
+        {"one art in two move slots", [](Json& j) { j["player"]["Release"][1] = j["player"]["Release"][0]; }},
+        {"an art not learned in a move slot", [](Json& j) { j["dizis"][1]["Release"][0] = 5001; }},
+        {"an art learned twice", [](Json& j) { j["player"]["Wuxues"].push_back(j["player"]["Wuxues"][0]); }},
+        {"a 100,000-character name", [](Json& j) { j["player"]["RoleName"] = std::string(100000, 'a'); }},
+        {"a 33-character sect name", [](Json& j) {
+             std::string name;
+             for (int i = 0; i < 33; ++i) name += "派";
+             j["menpaiName"] = name;
+         }},
+        {"weapon kind 7", [](Json& j) { j["equipItems"][0]["item"]["WuqiType"] = 7; }},
+        {"equipment in another type's slot", [](Json& j) { j["player"]["Hujian"] = j["player"]["Wuqi"]; }},
+        {"page kind 14", [](Json& j) { j["canyeItems"][0]["item"]["canyeType"] = 14; }},
+        {"player-made art with its base fields only", [](Json& j) {
+             Json& art = j["customReleaseDatas"][0]["wuxueData"];
+             art = Json{{"wuxueId", art["wuxueId"]}, {"wuxueName", art["wuxueName"]}, {"wuxueLevel", 4},
+                        {"WuxueType", art["WuxueType"]}, {"WuxueCategory", art["WuxueCategory"]}};
+         }},
+        {"player-made art with a range kind 5", [](Json& j) {
+             j["customReleaseDatas"][0]["wuxueData"]["ReleaseWuxueStages"][0]["RangeType"] = 5;
+         }},
+        {"player-made art with an unknown state", [](Json& j) {
+             j["customReleaseDatas"][2]["wuxueData"]["BuffTypes"].push_back(4242);
+         }},
     };
     for (const Case& c : cases) {
         auto before = RichSave();
@@ -209,6 +260,7 @@ TEST_F(CloudTest, UploadSendsTheSignedForm) {
     GameManager& gm = GameManager::Instance();
     gm.save = RichSave();
     gm.SetVip(2, 1);
+    gm.OpenId.clear();
     Saves().CloudSave();
     ASSERT_EQ(http->Sent().size(), 0u);
     auto messages = Messages();

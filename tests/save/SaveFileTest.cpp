@@ -247,3 +247,75 @@ TEST_F(SaveTest, GraphsTheRulesCannotUseAreRejected) {
         EXPECT_THROW(SaveManager::DeserializeSave(SaveManager::SerializeSave(*s)), GameError) << name;
     }
 }
+
+TEST_F(SaveTest, StatesTheRulesForbidAreRejectedAtLoad) {
+    const std::vector<std::pair<const char*, std::function<void(Save&)>>> cases = {
+        {"player-made art under a table art's number", [](Save& s) {
+             auto art = s.customReleaseDatas.at(100000);
+             art->wuxueId = 1001;
+             s.customReleaseDatas.emplace(1001, art);
+         }},
+        {"player-made art with its base fields only", [](Save& s) {
+             std::dynamic_pointer_cast<ReleaseWuxueData>(s.customReleaseDatas.at(100000))->ReleaseWuxueStages.clear();
+         }},
+        {"stack of -5", [](Save& s) { s.items[1]->itemCount = -5; }},
+        {"art level 99", [](Save& s) { s.player->Wuxues[0]->level = 99; }},
+        {"silver past the cap", [](Save& s) { s.jinqian = 2000000000; }},
+        {"one art in two move slots", [](Save& s) { s.dizis[0]->Release[4] = 5001; }},
+        {"name not UTF-8", [](Save& s) { s.dizis[1]->RoleName = "\xE6\xB1"; }},
+        {"inner art learned twice", [](Save& s) { s.dizis[0]->Xinfas.push_back(Art(5007, 1, WuxueType::心法)); }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        auto s = RichSave();
+        spoil(*s);
+        EXPECT_THROW(SaveManager::DeserializeSave(SaveManager::SerializeSave(*s)), GameError) << name;
+    }
+}
+
+TEST_F(SaveTest, AFileThatCannotStartGivesWayToTheBackup) {
+    auto rich = RichSave();
+    GameManager::Instance().save = rich;
+    ASSERT_TRUE(Saves().Save());
+    const std::string first = Canon(*rich);
+    // A readable file whose player-made art takes a table art's number: the catalogue could not
+    // take it when the game starts.
+    auto art = rich->customReleaseDatas.at(100000);
+    rich->customReleaseDatas.erase(100000);
+    art->wuxueId = 1001;
+    rich->customReleaseDatas.emplace(1001, art);
+    ASSERT_TRUE(Saves().Save());
+    auto loaded = Saves().Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Canon(*loaded), first);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(folder->Exists("System.data.damaged"));
+    EXPECT_NO_THROW(WuxueManager::Instance().LoadCustomWuxueData(*loaded));
+}
+
+TEST_F(SaveTest, AFolderUnderTheFileNameIsTreatedAsADamagedFile) {
+    for (const bool withBackup : {false, true}) {
+        std::filesystem::remove_all(folder->Root());
+        std::filesystem::create_directories(folder->Root() / "System.data");
+        std::ofstream(folder->Root() / "System.data" / "inside") << "x";
+        if (withBackup) {
+            GameManager::Instance().save = RichSave();
+            folder->WriteAtomic("System.data.bak", SaveManager::SerializeSave(*GameManager::Instance().save));
+        }
+        Messages();
+        auto loaded = Saves().Load();
+        EXPECT_EQ(loaded != nullptr, withBackup);
+        EXPECT_EQ(Messages().size(), withBackup ? 0u : 1u);
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder->Root() / "System.data.damaged" / "inside"));
+        // The game can be saved again.
+        GameManager::Instance().CreateNewSave(CreatePlayerData{"萧峰", Gender::男, 1});
+        EXPECT_TRUE(Saves().HasSave()) << withBackup;
+        ASSERT_TRUE(Saves().Load()) << withBackup;
+    }
+    // A second folder takes the place of the first damaged one.
+    std::filesystem::remove(folder->Root() / "System.data");
+    std::filesystem::remove(folder->Root() / "System.data.bak");
+    std::filesystem::create_directories(folder->Root() / "System.data");
+    EXPECT_EQ(Saves().Load(), nullptr);
+    EXPECT_TRUE(std::filesystem::is_directory(folder->Root() / "System.data.damaged"));
+    EXPECT_FALSE(std::filesystem::exists(folder->Root() / "System.data"));
+}

@@ -88,7 +88,9 @@ protected:
         e->itemLevel = Level::Level3;
         e->itemCount = 1;
         e->isLocked = true;
-        e->equipType = EquipType::武器;
+        // The type the table gives the piece, as the item factory copies it.
+        const auto* data = dynamic_cast<const EquipItemData*>(&ItemManager::Instance().GetItemData(itemId));
+        e->equipType = data ? data->equipType : EquipType::武器;
         e->WuqiType = WuqiType::剑;
         e->identifyType = IdentifyType::已鉴定;
         e->defaultPassives = {P(4, 20), P(6, 30)};
@@ -204,7 +206,7 @@ protected:
         Teach(*s->player);
         auto d1 = Disciple("赵灵儿", 1002);
         Teach(*d1);
-        d1->Xianglian = Equip(10002, 2, 2);
+        d1->Fangju = Equip(10002, 2, 2);
         auto d2 = Disciple("林月如", 1002);  // no current inner art, no equipment
         s->dizis = {d1, d2};
         s->additionDiziCount = 2;
