@@ -93,7 +93,8 @@ struct CurlHttpClient::Impl {
 
 namespace {
 
-// The error text of a finished transfer, or "" when it succeeded with a non-error status.
+// The error text of a finished transfer, or "" when it succeeded with a 2xx status. Redirects are
+// not followed, so a 3xx reply is an error too: its body is no game reply.
 std::string ErrorText(CURL* easy, CURLcode code, const char* detail) {
     if (code != CURLE_OK) {
         std::string text = curl_easy_strerror(code);
@@ -102,8 +103,10 @@ std::string ErrorText(CURL* easy, CURLcode code, const char* detail) {
     }
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    if (status < 400) return "";
+    if (status >= 200 && status < 300) return "";
     static constexpr std::pair<long, const char*> kReasons[] = {
+        {301, "Moved Permanently"}, {302, "Found"},                 {303, "See Other"},
+        {304, "Not Modified"},      {307, "Temporary Redirect"},    {308, "Permanent Redirect"},
         {400, "Bad Request"},     {401, "Unauthorized"},          {403, "Forbidden"},
         {404, "Not Found"},       {405, "Method Not Allowed"},    {408, "Request Timeout"},
         {413, "Payload Too Large"}, {429, "Too Many Requests"},   {500, "Internal Server Error"},

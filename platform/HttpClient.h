@@ -14,7 +14,7 @@ namespace platform {
 // An ordered list of (field name, UTF-8 text value) pairs.
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
-// Completion of one request: (error text, body). On failure (no connection, an HTTP error status,
+// Completion of one request: (error text, body). On failure (no connection, a status outside 2xx,
 // the time limit) the error text is set and the body is empty; on success the error text is empty
 // and the body is the reply text (possibly empty).
 using HttpCallback = std::function<void(const std::string& err, const std::string& body)>;

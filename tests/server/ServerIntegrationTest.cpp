@@ -138,6 +138,39 @@ TEST(GameServer, FailuresReachTheCallbackAsErrorTexts) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
+TEST(HttpClient, OnlyA2xxReplyIsASuccess) {
+    // A plain server that answers each path with its status: redirects are not followed.
+    httplib::Server plain;
+    plain.Post(R"(/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        res.status = std::stoi(req.matches[1]);
+        if (res.status >= 300 && res.status < 400) res.set_header("Location", "/200");
+        if (res.status != 204 && res.status != 304) res.set_content("body", "text/plain");
+    });
+    const int port = plain.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { plain.listen_after_bind(); });
+    platform::CurlHttpClient http(std::chrono::seconds(5));
+    const std::pair<int, Result> cases[] = {
+        {200, Ok("body")},
+        {204, Ok("")},
+        {301, {"HTTP/1.1 301 Moved Permanently", ""}},
+        {302, {"HTTP/1.1 302 Found", ""}},
+        {303, {"HTTP/1.1 303 See Other", ""}},
+        {304, {"HTTP/1.1 304 Not Modified", ""}},
+        {307, {"HTTP/1.1 307 Temporary Redirect", ""}},
+        {308, {"HTTP/1.1 308 Permanent Redirect", ""}},
+        {404, {"HTTP/1.1 404 Not Found", ""}},
+    };
+    for (const auto& [status, expected] : cases) {
+        Result r{"<no callback>", ""};
+        http.PostForm("http://127.0.0.1:" + std::to_string(port) + "/" + std::to_string(status), {},
+                      [&](const std::string& e, const std::string& b) { r = {e, b}; });
+        http.RunUntilIdle(std::chrono::seconds(5));
+        EXPECT_EQ(r, expected) << status;
+    }
+    plain.stop();
+    serving.join();
+}
+
 TEST(GameServer, FaultInjectionPerPath) {
     ServerHarness s;
     using Kind = server::Fault::Kind;
