@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <string_view>
 
 #include "core/ButtonPress.h"
@@ -26,6 +27,21 @@ void OnClick(engine::Object* root, const std::string& path, std::function<void()
 
 void ErrorDialog(const std::string& text) {
     WindowManager::Instance().Dialog(text, DialogType::Normal, TextAnchor::MiddleCenter);
+}
+
+// The dialog of a login reply of another shape: the player is told, as for a failed connection.
+constexpr const char* kLoginReplyUnreadable = "登录失败：服务器回复无法识别";
+
+// Status and message of a support reply "status#message", or nullopt (logged) when it has
+// another shape; such a reply changes nothing and shows nothing.
+std::optional<std::pair<int, std::string>> SupportReply(const std::string& body) {
+    const std::vector<std::string> fields = SplitReply(body);
+    const std::optional<int> status = ParseReplyInt(fields[0]);
+    if (!status || fields.size() < 2) {
+        engine::Debug::LogError("support reply of an unknown shape: " + body);
+        return std::nullopt;
+    }
+    return std::make_pair(*status, fields[1]);
 }
 
 }  // namespace
@@ -88,6 +104,7 @@ void MenuWindow::EnterGameCallBack(const std::string& err, const std::string& bo
     const std::vector<std::string> fields = SplitReply(body);
     if (fields.size() < 6) {
         engine::Debug::LogError("login reply has fewer than six fields: " + body);
+        ErrorDialog(kLoginReplyUnreadable);
         return;
     }
     std::array<int, 5> vips{};
@@ -95,6 +112,7 @@ void MenuWindow::EnterGameCallBack(const std::string& err, const std::string& bo
         const std::optional<int> value = ParseReplyInt(fields[i]);
         if (!value) {
             engine::Debug::LogError("login reply field " + std::to_string(i) + " is not a number: " + body);
+            ErrorDialog(kLoginReplyUnreadable);
             return;
         }
         vips[i - 1] = *value;
@@ -234,9 +252,10 @@ void TiaoshiWindow::ErrorSaveCallBack(const std::string& err, const std::string&
         engine::Debug::Log(err);
         return;
     }
-    const std::vector<std::string> fields = SplitReply(body);
-    if (ParseReplyInt(fields[0]) != 200) {
-        WindowManager::Instance().Error(fields.size() > 1 ? fields[1] : body);
+    const auto reply = SupportReply(body);
+    if (!reply) return;
+    if (reply->first != 200) {
+        WindowManager::Instance().Error(reply->second);
         return;
     }
     // A file that no longer reads cannot be sent.
@@ -257,12 +276,12 @@ void TiaoshiWindow::ErrorSaveUploadCallBack(const std::string& err, const std::s
         engine::Debug::Log(err);
         return;
     }
-    const std::vector<std::string> fields = SplitReply(body);
-    const std::string message = fields.size() > 1 ? fields[1] : std::string();
-    if (ParseReplyInt(fields[0]) == 200) {
-        WindowManager::Instance().Prompt(message);
+    const auto reply = SupportReply(body);
+    if (!reply) return;
+    if (reply->first == 200) {
+        WindowManager::Instance().Prompt(reply->second);
         Hide();
     } else {
-        WindowManager::Instance().Error(message);
+        WindowManager::Instance().Error(reply->second);
     }
 }

@@ -161,18 +161,23 @@ TEST_F(StartupFake, AMalformedLoginReplyChangesNoEntitlementAndStaysInTheMenu) {
     AnswerVersion("1");
     BootToMenu();
     GameManager::Instance().SetVip(2, 7);
-    for (const char* reply : {"200#1#1#1#1", "200#1#x#1#1#1", "oops"}) {
+    for (const char* reply : {"200#1#1#1#1", "200#1#x#1#1#1", "oops", ""}) {
         SCOPED_TRACE(reply);
+        WindowManager::Instance().TakeMessages();
         driver->Tap("Canvas/Menu/EnterGame");
         fakeHttp->ReplyNext(reply);
         driver->Frames(3);
         EXPECT_EQ(GameManager::Instance().Vip1(), 0);
         EXPECT_EQ(GameManager::Instance().Vip2(), 7);
         EXPECT_TRUE(MenuShown());
+        // The player is told, as when the connection fails.
+        EXPECT_EQ(LastMessage(WindowManager::MessageKind::Dialog), "登录失败：服务器回复无法识别");
+        EXPECT_TRUE(driver->IsActive("Canvas/PromptLayer/Dialog/DialogWindow"));
+        driver->Tap("Canvas/PromptLayer/Dialog/DialogWindow/Content/CloseBtn");
     }
     // The menu takes the next press again.
     driver->Tap("Canvas/Menu/EnterGame");
-    EXPECT_EQ(SentTo("/Morvane/Login").size(), 4u);
+    EXPECT_EQ(SentTo("/Morvane/Login").size(), 5u);
 }
 
 TEST_F(StartupFake, TheGameStartListenerIsSubscribedOnceWhateverTheMainScenesLoaded) {
@@ -305,6 +310,37 @@ TEST_F(StartupFake, TheSupportCodeIsSentTrimmedAndARefusalShowsTheServersMessage
     EXPECT_EQ(LastMessage(WindowManager::MessageKind::Error), "调试码无效");
     EXPECT_TRUE(driver->IsActive("Canvas/Menu/TiaoshiWindow"));
     EXPECT_TRUE(SentTo("/Morvane/ErrorSaveUpload").empty());
+}
+
+TEST_F(StartupFake, SupportRepliesOfAnotherShapeShowNothingAndChangeNothing) {
+    AnswerVersion("1");
+    BootToMenu();
+    MakeLocalSave();
+    driver->Hold("Canvas/Menu/MoreBtn", 1.2f);
+    driver->Frames(2);
+    ASSERT_TRUE(driver->IsActive("Canvas/Menu/TiaoshiWindow"));
+    const std::string window = "Canvas/Menu/TiaoshiWindow";
+    // For each step: a reply without a status number, or without the message field.
+    for (const char* reply : {"<<fault: not a game reply>>", "200", "", "x#调试码有效"}) {
+        SCOPED_TRACE(reply);
+        WindowManager::Instance().TakeMessages();
+        driver->Type(window + "/Content/Input", "K1");
+        driver->Tap(window + "/Content/Submit");
+        fakeHttp->ReplyNext(reply);
+        driver->Frames(2);
+        EXPECT_TRUE(WindowManager::Instance().TakeMessages().empty());
+        const std::size_t uploads = SentTo("/Morvane/ErrorSaveUpload").size();
+
+        driver->Tap(window + "/Content/Submit");
+        fakeHttp->ReplyNext("200#调试码有效");
+        driver->Frames(2);
+        ASSERT_EQ(SentTo("/Morvane/ErrorSaveUpload").size(), uploads + 1);
+        fakeHttp->ReplyNext(reply);
+        driver->Frames(2);
+        EXPECT_TRUE(WindowManager::Instance().TakeMessages().empty());
+        EXPECT_TRUE(driver->IsActive(window));
+    }
+    EXPECT_EQ(SentTo("/Morvane/ErrorSaveUpload").size(), 4u);
 }
 
 TEST_F(StartupFake, AuthorisationStoresTheNewIdentityOrShowsTheError) {
