@@ -492,7 +492,7 @@ std::vector<ActionCommand> BattleManager::GetActionLists() {
         }
         auto targets = art ? GetReleaseTargetRoles(Wuxues().GetRangeType(*art)) : GetDefaultTargetRoles();
         if (targets.empty()) {
-            engine::Debug::Log(role.RoleName + "无可攻击敌人");
+            engine::Debug::LogDebug(role.RoleName + "无可攻击敌人");
             break;
         }
         auto first = targets.front().BattleRole;
@@ -560,7 +560,7 @@ std::vector<BattleTargetRole> BattleManager::GetDefaultTargetRoles() const {
     std::vector<BattleTargetRole> targets;
     auto primary = PrimaryTarget();
     if (!primary) {
-        engine::Debug::Log("没有可攻击单位");
+        engine::Debug::LogDebug("没有可攻击单位");
         return targets;
     }
     targets.push_back({primary, 100, true});

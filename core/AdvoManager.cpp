@@ -27,7 +27,7 @@ void AdvoManager::Poll(float dt) {
 void AdvoManager::SetAdFreeCheck(std::function<bool()> isAdFree) { _isAdFree = std::move(isAdFree); }
 
 void AdvoManager::LoadRewardAD() {
-    engine::Debug::Log("LoadReward");
+    engine::Debug::LogDebug("LoadReward");
     platform::AdEvents events;
     events.loaded = [this](const std::string& id) { onAdLoad(id); };
     events.loadFailed = [this](const std::string& id, const platform::AdError& e) { onAdLoadFail(id, e); };
@@ -49,15 +49,15 @@ void AdvoManager::ShowRewardAD(Reward reward) {
         return;
     }
     _onReward = std::move(reward);
-    engine::Debug::Log("ShowReward");
+    engine::Debug::LogDebug("ShowReward");
     if (Service().IsReady(VIDEO_ADID())) {
-        engine::Debug::Log("视频准备就绪");
+        engine::Debug::LogDebug("视频准备就绪");
         Service().Show(VIDEO_ADID(), {});
         return;
     }
     _onReward = nullptr;
     WindowManager::Instance().Error("广告加载失败,请稍后再试");
-    engine::Debug::Log("ad not ready, check your log");
+    engine::Debug::LogDebug("ad not ready, check your log");
     Service().Load(VIDEO_ADID(), {});
 }
 
@@ -66,35 +66,35 @@ void AdvoManager::onReward(const platform::AdInfo& info) {
     Reward reward = std::move(_onReward);
     _onReward = nullptr;
     if (reward) reward();
-    engine::Debug::Log("Developer onReward------->" + info.ToJson());
+    engine::Debug::LogDebug("Developer onReward------->" + info.ToJson());
 }
 
 void AdvoManager::onAdVideoClosedEvent(const platform::AdInfo& info) {
-    engine::Debug::Log("Developer onAdVideoClosedEvent------->" + info.ToJson());
+    engine::Debug::LogDebug("Developer onAdVideoClosedEvent------->" + info.ToJson());
     Service().Load(VIDEO_ADID(), {});
 }
 
 void AdvoManager::onAdLoad(const std::string& placementId) {
-    engine::Debug::Log("Developer callback onAdLoad :" + placementId);
+    engine::Debug::LogDebug("Developer callback onAdLoad :" + placementId);
 }
 
 void AdvoManager::onAdLoadFail(const std::string& placementId, const platform::AdError& error) {
-    engine::Debug::Log("Developer callback onAdLoadFail :" + placementId + "--erg.code:" + std::to_string(error.code) +
+    engine::Debug::LogDebug("Developer callback onAdLoadFail :" + placementId + "--erg.code:" + std::to_string(error.code) +
                        "--msg:" + error.message);
 }
 
 void AdvoManager::onAdVideoStartEvent(const platform::AdInfo& info) {
-    engine::Debug::Log("Developer onAdVideoStartEvent------->" + info.ToJson());
+    engine::Debug::LogDebug("Developer onAdVideoStartEvent------->" + info.ToJson());
 }
 
 void AdvoManager::onAdVideoEndEvent(const platform::AdInfo& info) {
-    engine::Debug::Log("Developer onAdVideoEndEvent------->" + info.ToJson());
+    engine::Debug::LogDebug("Developer onAdVideoEndEvent------->" + info.ToJson());
 }
 
 void AdvoManager::onAdVideoPlayFail(const std::string& placementId, const platform::AdError& error) {
-    engine::Debug::Log(error.ToJson());
+    engine::Debug::LogDebug(error.ToJson());
 }
 
 void AdvoManager::onAdClick(const std::string& placementId) {
-    engine::Debug::Log("Developer callback onAdClick :" + placementId);
+    engine::Debug::LogDebug("Developer callback onAdClick :" + placementId);
 }

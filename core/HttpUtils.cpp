@@ -29,7 +29,7 @@ platform::HttpCallback Deliver(HttpUtils::OnHttpCompleted onCompleted, bool logB
             if (onCompleted) onCompleted(err, std::string());
             return;
         }
-        if (logBody) engine::Debug::Log("downloadHandler.text " + body);
+        if (logBody) engine::Debug::LogDebug("downloadHandler.text " + body);
         if (onCompleted) onCompleted(std::string(), body);
     };
 }

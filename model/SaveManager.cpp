@@ -1,7 +1,6 @@
 #include "model/SaveManager.h"
 
 #include <algorithm>
-#include <iostream>
 #include <limits>
 #include <set>
 #include <system_error>
@@ -10,6 +9,7 @@
 #include "core/HttpUtils.h"
 #include "core/Param.h"
 #include "core/WindowManager.h"
+#include "engine/Log.h"
 #include "model/GameManager.h"
 #include "model/HashUtils.h"
 #include "model/ItemData.h"
@@ -34,7 +34,7 @@ constexpr const char* kBackupSuffix = ".bak";
 constexpr const char* kDamagedSuffix = ".damaged";
 constexpr int kCustomStart = 100000;
 
-void Log(const std::string& line) { std::cerr << "[SaveManager] " << line << '\n'; }
+void Log(const std::string& line) { engine::Debug::LogWarning("save: " + line); }
 
 // A copy of an item that may be absent: an item record with item ID 0 stands for "none".
 std::shared_ptr<EquipItem> SlotItem(const std::shared_ptr<EquipItem>& item) {

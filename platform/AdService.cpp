@@ -1,9 +1,10 @@
 #include "platform/AdService.h"
 
 #include <cmath>
-#include <iostream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
 
 namespace platform {
 
@@ -25,7 +26,7 @@ DesktopAdService::DesktopAdService(bool noFill, double loadDelay, double videoSe
     : noFill_(noFill), loadDelay_(loadDelay), videoSeconds_(videoSeconds) {}
 
 void DesktopAdService::Initialise(const std::string&, const std::string&) {
-    if (debugLog_) std::clog << "[ad] desktop ad stand-in initialised\n";
+    if (debugLog_) engine::Debug::LogDebug("ad stand-in initialised");
 }
 
 void DesktopAdService::Load(const std::string& placementId, const AdExtras&) {

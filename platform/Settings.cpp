@@ -103,6 +103,8 @@ std::optional<fs::path> Settings::Locate(const std::optional<fs::path>& override
     } else if (const char* home = std::getenv("HOME"); home && *home) {
         candidates.push_back(fs::path(home) / ".config/jianghu/settings.json");
     }
+    // The example an installed game carries (PREFIX/share/jianghu beside PREFIX/bin).
+    if (!exeDir.empty()) candidates.push_back(exeDir.parent_path() / "share/jianghu/settings.example.json");
 #ifdef JH_SOURCE_DIR
     candidates.push_back(fs::path(JH_SOURCE_DIR) / "config/settings.example.json");
 #endif

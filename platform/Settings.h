@@ -34,6 +34,7 @@ public:
     static Settings LoadFile(const std::filesystem::path& file);
     // The file to use: `overridePath` when given; else "settings.json" next to the executable
     // (`exeDir`); else $XDG_CONFIG_HOME/jianghu/settings.json (or ~/.config/...); else the
+    // example an installed game carries (exeDir/../share/jianghu/settings.example.json); else the
     // committed example file of the source tree; nullopt when none exists.
     static std::optional<std::filesystem::path> Locate(const std::optional<std::filesystem::path>& overridePath,
                                                        const std::filesystem::path& exeDir);

@@ -120,10 +120,10 @@ void DesktopStoreService::CancelLoginPrompt() {
     loginDone_ = nullptr;
 }
 
-void DesktopStoreService::StartCompliance(const std::string& unionId) {
+void DesktopStoreService::StartCompliance(const std::string&) {
     // The desktop build has no age check: every account passes at once.
     if (!compliance_) return;
-    queue_.push_back([cb = compliance_, unionId] { cb(500, "desktop compliance passed for " + unionId); });
+    queue_.push_back([cb = compliance_] { cb(500, "desktop compliance passed"); });
 }
 
 void DesktopStoreService::ShowUpdatePrompt(std::function<void()> onCancel) {

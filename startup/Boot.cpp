@@ -107,7 +107,7 @@ void Boot::InitStoro() {
     compliance.ageRange = true;
     store.Initialise(options, {compliance});
     store.SetComplianceCallback(
-        [](int code, const std::string& message) { engine::Debug::Log(std::to_string(code) + message); });
+        [](int code, const std::string& message) { engine::Debug::LogDebug(std::to_string(code) + " " + message); });
 }
 
 void Boot::InitAdvoSDK() {

@@ -291,7 +291,7 @@ void CodeWindow::GiftCallBack(const std::string& err, const std::string& body) {
         WindowManager::Instance().Error(content);
         return;
     }
-    engine::Debug::Log(content);
+    engine::Debug::LogDebug(content);
     // Every entry is read before anything is granted: a malformed reply grants nothing.
     std::vector<GiftData> gifts;
     for (const std::string& entry : Split(content, '$')) {
