@@ -5,13 +5,14 @@
 #include <optional>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <string>
 
 #include "app/Game.h"
 #include "engine/App.h"
 #include "engine/EngineError.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SdlRenderer.h"
 #include "engine/TestDriver.h"
@@ -29,10 +30,29 @@ struct Args {
     std::string font;
     std::string settings;
     bool demo = false;
+    bool verbose = false;
 };
 
 void Usage() {
-    std::cerr << "usage: jianghu [--headless] [--script FILE] [--size WxH] [--frames N] [--font FILE] [--settings FILE] [--demo]\n";
+    engine::Debug::LogError(
+        "usage: jianghu [--headless] [--script FILE] [--size WxH] [--frames N] [--font FILE] [--settings FILE] [--demo] "
+        "[--verbose]");
+}
+
+// A window needs a display server; without one SDL's own error says little.
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+// Resources/ of an installed game (PREFIX/share/jianghu/Resources beside PREFIX/bin), when there is
+// one and $JH_RESOURCES does not name another; else the build tree's stays in use.
+void UseInstalledResources(const std::filesystem::path& exeDir) {
+    if (const char* env = std::getenv("JH_RESOURCES"); env && *env) return;
+    std::error_code ec;
+    const std::filesystem::path installed = exeDir.parent_path() / "share/jianghu/Resources";
+    if (!exeDir.empty() && std::filesystem::is_directory(installed, ec)) engine::Resources::SetRoot(installed.string());
 }
 
 bool Parse(int argc, char** argv, Args& a) {
@@ -41,6 +61,8 @@ bool Parse(int argc, char** argv, Args& a) {
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (arg == "--headless") {
             a.headless = true;
+        } else if (arg == "--verbose") {
+            a.verbose = true;
         } else if (arg == "--demo") {
             a.demo = true;
         } else if (arg == "--script") {
@@ -78,6 +100,13 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
+    if (args.verbose) engine::Debug::SetLevel(engine::LogLevel::Debug);
+    if (!args.headless && !HasDisplay()) {
+        engine::Debug::LogError(
+            "jianghu: no display (DISPLAY and WAYLAND_DISPLAY are unset). Start the game from a desktop session, "
+            "or run it with --headless.");
+        return 2;
+    }
     try {
         engine::ResetEngine();
         GameSetup setup;
@@ -90,6 +119,8 @@ int main(int argc, char** argv) {
         // The font: the command line, else the settings file, else the first CJK font on the system.
         std::error_code ec;
         const auto exeDir = std::filesystem::canonical("/proc/self/exe", ec).parent_path();
+        UseInstalledResources(exeDir);
+        engine::Debug::LogDebug("resources: " + engine::Resources::Root());
         const platform::Settings settings = platform::Settings::Load(
             args.settings.empty() ? std::nullopt : std::optional<std::filesystem::path>(args.settings), exeDir);
         if (setup.configure) setup.configure(settings);
@@ -106,7 +137,7 @@ int main(int argc, char** argv) {
         if (!args.script.empty()) {
             std::ifstream in(args.script);
             if (!in) {
-                std::cerr << "cannot read the script " << args.script << "\n";
+                engine::Debug::LogError("cannot read the script " + args.script);
                 return 2;
             }
             engine::TestDriver driver(app);
@@ -114,7 +145,7 @@ int main(int argc, char** argv) {
             std::string error;
             const int failed = driver.RunScript(in, error);
             if (failed != 0) {
-                std::cerr << args.script << ": " << error << "\n";
+                engine::Debug::LogError(args.script + ": " + error);
                 return 1;
             }
             return 0;
@@ -125,7 +156,7 @@ int main(int argc, char** argv) {
         }
         return app.Run([sdl] { return sdl->PumpEvents(); });
     } catch (const std::exception& e) {
-        std::cerr << "jianghu: " << e.what() << "\n";
+        engine::Debug::LogError(std::string("jianghu: ") + e.what());
         return 1;
     }
 }

@@ -3,6 +3,13 @@
 # 127.0.0.1 and then the game in a window. The server stops when the game closes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The game opens a window, which needs a display server (X11 or Wayland).
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "play.sh: no display found (DISPLAY and WAYLAND_DISPLAY are unset)." >&2
+  echo "Run it from a desktop session, or play a scripted session headless:" >&2
+  echo "  build/release/app/jianghu --headless --script FILE" >&2
+  exit 1
+fi
 bash tools/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target jianghu jh_server

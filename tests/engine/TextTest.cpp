@@ -147,7 +147,9 @@ TEST(EngineTextFit, LongNamesShrinkOrEndInAnEllipsisInsideTheirBox) {
         EXPECT_EQ(layout.lines[0].runs[0].run.size, c.size) << c.name;
         if (c.fit != TextFit::Overflow) {
             EXPECT_LE(layout.width, c.width + 0.5f) << c.name;
-            if (c.height > 0) EXPECT_LE(layout.height, c.height + 0.5f) << c.name;
+            if (c.height > 0) {
+                EXPECT_LE(layout.height, c.height + 0.5f) << c.name;
+            }
         }
     }
 }
