@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,6 +112,56 @@ public:
     // the wrong JSON type or an enumeration value outside its range.
     static JsonSave FromText(std::string_view text);
 };
+
+// The fields a Save and its cloud form hold alike, visited as (name, Save member, JsonSave member)
+// and copied one to one in both directions. The others change shape between the two forms and are
+// listed in kReshapedSaveFields; a field added to Save belongs in one of the two.
+template <typename Visit>
+void ForEachSharedSaveField(Visit&& visit) {
+    visit("openId", &::Save::openId, &JsonSave::openId);
+    visit("shengwang", &::Save::shengwang, &JsonSave::shengwang);
+    visit("yuanbao", &::Save::yuanbao, &JsonSave::yuanbao);
+    visit("jinqian", &::Save::jinqian, &JsonSave::jinqian);
+    visit("additionDiziCount", &::Save::additionDiziCount, &JsonSave::additionDiziCount);
+    visit("additionBeibaoCount", &::Save::additionBeibaoCount, &JsonSave::additionBeibaoCount);
+    visit("sellLevel1", &::Save::sellLevel1, &JsonSave::sellLevel1);
+    visit("sellLevel2", &::Save::sellLevel2, &JsonSave::sellLevel2);
+    visit("sellLevel3", &::Save::sellLevel3, &JsonSave::sellLevel3);
+    visit("sellLevel4", &::Save::sellLevel4, &JsonSave::sellLevel4);
+    visit("sellLevel5", &::Save::sellLevel5, &JsonSave::sellLevel5);
+    visit("sellLevel6", &::Save::sellLevel6, &JsonSave::sellLevel6);
+    visit("sellLevel7", &::Save::sellLevel7, &JsonSave::sellLevel7);
+    visit("sellLevel8", &::Save::sellLevel8, &JsonSave::sellLevel8);
+    visit("sellLevel9", &::Save::sellLevel9, &JsonSave::sellLevel9);
+    visit("sellEquip", &::Save::sellEquip, &JsonSave::sellEquip);
+    visit("sellMiji", &::Save::sellMiji, &JsonSave::sellMiji);
+    visit("sellPill", &::Save::sellPill, &JsonSave::sellPill);
+    visit("sellProp", &::Save::sellProp, &JsonSave::sellProp);
+    visit("sellCailiao", &::Save::sellCailiao, &JsonSave::sellCailiao);
+    visit("sellCanye", &::Save::sellCanye, &JsonSave::sellCanye);
+    visit("sellPeifang", &::Save::sellPeifang, &JsonSave::sellPeifang);
+    visit("customWuxueId", &::Save::customWuxueId, &JsonSave::customWuxueId);
+    visit("additionCustomReleaseCount", &::Save::additionCustomReleaseCount, &JsonSave::additionCustomReleaseCount);
+    visit("additionCustomXinfaCount", &::Save::additionCustomXinfaCount, &JsonSave::additionCustomXinfaCount);
+    visit("hasMenpai", &::Save::hasMenpai, &JsonSave::hasMenpai);
+    visit("menpaiName", &::Save::menpaiName, &JsonSave::menpaiName);
+    visit("juexingTalentIds", &::Save::juexingTalentIds, &JsonSave::juexingTalentIds);
+    visit("zhaomuAreaIds", &::Save::zhaomuAreaIds, &JsonSave::zhaomuAreaIds);
+    visit("adSaveData", &::Save::adSaveData, &JsonSave::adSaveData);
+    visit("lb1", &::Save::lb1, &JsonSave::lb1);
+    visit("lb2", &::Save::lb2, &JsonSave::lb2);
+    visit("lb3", &::Save::lb3, &JsonSave::lb3);
+    visit("lb4", &::Save::lb4, &JsonSave::lb4);
+    visit("lb5", &::Save::lb5, &JsonSave::lb5);
+    visit("lb6", &::Save::lb6, &JsonSave::lb6);
+    visit("lb7", &::Save::lb7, &JsonSave::lb7);
+    visit("lb8", &::Save::lb8, &JsonSave::lb8);
+}
+
+// The Save fields the cloud form holds in another shape: the roles (copied by value), the bag (one
+// list per item kind), the player-made arts (key and definition pairs) and the lineup (by UnquieID).
+inline constexpr std::array<std::string_view, 6> kReshapedSaveFields = {
+    "player", "dizis", "items", "customReleaseDatas", "customXinfaDatas", "zhenfaRoles"};
 
 namespace platform::nrbf {
 class Binder;

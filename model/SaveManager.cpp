@@ -325,13 +325,9 @@ bool SaveManager::HasSave() const {
 
 JsonSave SaveManager::SaveToJsonSave(const ::Save& save) {
     JsonSave json;
-    json.openId = save.openId;
-    json.shengwang = save.shengwang;
-    json.yuanbao = save.yuanbao;
-    json.jinqian = save.jinqian;
+    ForEachSharedSaveField([&](std::string_view, auto saveField, auto jsonField) { json.*jsonField = save.*saveField; });
     json.player = save.player;
     json.dizis = save.dizis;
-    json.additionDiziCount = save.additionDiziCount;
     int p = 0;
     for (const auto& item : save.items) {
         const int index = p++;
@@ -346,24 +342,6 @@ JsonSave SaveManager::SaveToJsonSave(const ::Save& save) {
         case ItemType::配方: json.peifangItems.push_back({index, std::dynamic_pointer_cast<PeifangItem>(item)}); break;
         }
     }
-    json.additionBeibaoCount = save.additionBeibaoCount;
-    json.customWuxueId = save.customWuxueId;
-    json.sellLevel1 = save.sellLevel1;
-    json.sellLevel2 = save.sellLevel2;
-    json.sellLevel3 = save.sellLevel3;
-    json.sellLevel4 = save.sellLevel4;
-    json.sellLevel5 = save.sellLevel5;
-    json.sellLevel6 = save.sellLevel6;
-    json.sellLevel7 = save.sellLevel7;
-    json.sellLevel8 = save.sellLevel8;
-    json.sellLevel9 = save.sellLevel9;
-    json.sellEquip = save.sellEquip;
-    json.sellMiji = save.sellMiji;
-    json.sellPill = save.sellPill;
-    json.sellProp = save.sellProp;
-    json.sellCailiao = save.sellCailiao;
-    json.sellCanye = save.sellCanye;
-    json.sellPeifang = save.sellPeifang;
     auto entries = [](const std::unordered_map<int, std::shared_ptr<WuxueData>>& map) {
         std::vector<WuxueDataJsonData> out;
         for (const auto& [key, data] : map) out.push_back({key, data});
@@ -372,24 +350,9 @@ JsonSave SaveManager::SaveToJsonSave(const ::Save& save) {
     };
     json.customReleaseDatas = entries(save.customReleaseDatas);
     json.customXinfaDatas = entries(save.customXinfaDatas);
-    json.additionCustomReleaseCount = save.additionCustomReleaseCount;
-    json.additionCustomXinfaCount = save.additionCustomXinfaCount;
     for (int i = 0; i < 9; ++i) {
         if (const auto& role = save.zhenfaRoles[static_cast<std::size_t>(i)]) json.zhenfaRoles.push_back({i, role->UnquieID});
     }
-    json.hasMenpai = save.hasMenpai;
-    json.menpaiName = save.menpaiName;
-    json.juexingTalentIds = save.juexingTalentIds;
-    json.zhaomuAreaIds = save.zhaomuAreaIds;
-    json.adSaveData = save.adSaveData;
-    json.lb1 = save.lb1;
-    json.lb2 = save.lb2;
-    json.lb3 = save.lb3;
-    json.lb4 = save.lb4;
-    json.lb5 = save.lb5;
-    json.lb6 = save.lb6;
-    json.lb7 = save.lb7;
-    json.lb8 = save.lb8;
     return json;
 }
 
@@ -477,13 +440,9 @@ bool SaveManager::JsonSaveToSave(const JsonSave& json) {
         return false;
     }
     auto save = std::make_shared<::Save>();
-    save->openId = json.openId;
-    save->shengwang = json.shengwang;
-    save->yuanbao = json.yuanbao;
-    save->jinqian = json.jinqian;
+    ForEachSharedSaveField([&](std::string_view, auto saveField, auto jsonField) { (*save).*saveField = json.*jsonField; });
     save->player = JsonSaveToSavePlayer(*json.player);
     for (const auto& d : json.dizis) save->dizis.push_back(JsonSaveToSaveDizi(*d));
-    save->additionDiziCount = json.additionDiziCount;
 
     const std::size_t bagSize = json.equipItems.size() + json.pillItems.size() + json.propItems.size() +
                                 json.materialItems.size() + json.mijiItems.size() + json.canyeItems.size() +
@@ -497,26 +456,8 @@ bool SaveManager::JsonSaveToSave(const JsonSave& json) {
     PutEntries(json.canyeItems, save->items);
     PutEntries(json.peifangItems, save->items);
 
-    save->additionBeibaoCount = json.additionBeibaoCount;
-    save->sellLevel1 = json.sellLevel1;
-    save->sellLevel2 = json.sellLevel2;
-    save->sellLevel3 = json.sellLevel3;
-    save->sellLevel4 = json.sellLevel4;
-    save->sellLevel5 = json.sellLevel5;
-    save->sellLevel6 = json.sellLevel6;
-    save->sellLevel7 = json.sellLevel7;
-    save->sellLevel8 = json.sellLevel8;
-    save->sellLevel9 = json.sellLevel9;
-    save->sellEquip = json.sellEquip;
-    save->sellMiji = json.sellMiji;
-    save->sellPill = json.sellPill;
-    save->sellProp = json.sellProp;
-    save->sellCailiao = json.sellCailiao;
-    save->sellCanye = json.sellCanye;
-    save->sellPeifang = json.sellPeifang;
     // A counter behind its arts (a form without the key) moves past the highest number, so the next
     // invented art gets a free one.
-    save->customWuxueId = json.customWuxueId;
     for (const auto* arts : {&json.customReleaseDatas, &json.customXinfaDatas}) {
         for (const auto& e : *arts) {
             const long long next = static_cast<long long>(e.key) - kCustomStart + 1;
@@ -531,8 +472,6 @@ bool SaveManager::JsonSaveToSave(const JsonSave& json) {
         NormaliseCustomArt(e.wuxueData);
         save->customXinfaDatas.emplace(e.key, e.wuxueData);
     }
-    save->additionCustomReleaseCount = json.additionCustomReleaseCount;
-    save->additionCustomXinfaCount = json.additionCustomXinfaCount;
     for (const auto& z : json.zhenfaRoles) {
         std::shared_ptr<Role> role;
         if (z.unquieID == save->player->UnquieID) {
@@ -547,19 +486,6 @@ bool SaveManager::JsonSaveToSave(const JsonSave& json) {
         }
         save->zhenfaRoles[static_cast<std::size_t>(z.index)] = role;
     }
-    save->hasMenpai = json.hasMenpai;
-    save->menpaiName = json.menpaiName;
-    save->juexingTalentIds = json.juexingTalentIds;
-    save->zhaomuAreaIds = json.zhaomuAreaIds;
-    save->adSaveData = json.adSaveData;
-    save->lb1 = json.lb1;
-    save->lb2 = json.lb2;
-    save->lb3 = json.lb3;
-    save->lb4 = json.lb4;
-    save->lb5 = json.lb5;
-    save->lb6 = json.lb6;
-    save->lb7 = json.lb7;
-    save->lb8 = json.lb8;
 
     // The same rules as a loaded file, on the state as the game would hold it.
     if (const std::string why = CheckSaveRules(*save); !why.empty()) {
