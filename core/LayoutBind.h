@@ -1,9 +1,12 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/GameError.h"
 #include "core/HoloSingleton.h"
 #include "engine/Object.h"
+#include "engine/Widgets.h"
 
 // The object at path below root; a missing one is a layout error naming the path.
 inline engine::Object* RequireObject(const engine::Object* root, const std::string& path) {
@@ -23,4 +26,9 @@ T* RequireComponent(const engine::Object* root, const std::string& path) {
         throw GameError("layout: \"" + (object ? object->Path() : path) + "\" has no " + HoloTypeName<T>() +
                         " component");
     return component;
+}
+
+// Makes a click on the button at path below root run the action; a missing button is a layout error.
+inline void BindButton(const engine::Object* root, const std::string& path, std::function<void()> action) {
+    RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
 }

@@ -21,10 +21,6 @@
 
 namespace {
 
-void OnClick(engine::Object* root, const std::string& path, std::function<void()> action) {
-    RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
-}
-
 void ErrorDialog(const std::string& text) {
     WindowManager::Instance().Dialog(text, DialogType::Normal, TextAnchor::MiddleCenter);
 }
@@ -67,8 +63,8 @@ void MenuWindow::Awake() {
     _moreWindow->Init(this);
     _tiaoshiWindow->Init();
     LoadMain();
-    OnClick(self, "EnterGame", [this] { EnterGame(); });
-    OnClick(self, "LogBtn", [this] { LogBtn(); });
+    BindButton(self, "EnterGame", [this] { EnterGame(); });
+    BindButton(self, "LogBtn", [this] { LogBtn(); });
     auto* more = RequireComponent<ButtonPress>(self, "MoreBtn");
     more->onClick.AddListener([this] { MoreBtn(); });
     more->onPress.AddListener([this] { TiaoshiBtn(); });
@@ -126,11 +122,11 @@ void MenuWindow::EnterGameCallBack(const std::string& err, const std::string& bo
 void MoreWindow::Init(MenuWindow* menuWindow) {
     _menuWindow = menuWindow;
     engine::Object* self = gameObject();
-    OnClick(self, "Content/CloudBtn", [this] { CloudBtn(); });
-    OnClick(self, "Content/ReStartBtn", [this] { ReStartBtn(); });
-    OnClick(self, "Content/ShouquanBtn", [this] { ShouquanBtn(); });
-    OnClick(self, "Content/CloseBtn", [this] { Hide(); });
-    OnClick(self, "Image", [this] { Hide(); });
+    BindButton(self, "Content/CloudBtn", [this] { CloudBtn(); });
+    BindButton(self, "Content/ReStartBtn", [this] { ReStartBtn(); });
+    BindButton(self, "Content/ShouquanBtn", [this] { ShouquanBtn(); });
+    BindButton(self, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(self, "Image", [this] { Hide(); });
     Hide();
 }
 
@@ -220,9 +216,9 @@ void MoreWindow::UserLogin() {
 void TiaoshiWindow::Init() {
     engine::Object* self = gameObject();
     _inputField = RequireComponent<engine::InputField>(self, "Content/Input");
-    OnClick(self, "Image", [this] { Hide(); });
-    OnClick(self, "Content/CloseBtn", [this] { Hide(); });
-    OnClick(self, "Content/Submit", [this] { Submit(); });
+    BindButton(self, "Image", [this] { Hide(); });
+    BindButton(self, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(self, "Content/Submit", [this] { Submit(); });
     Hide();
 }
 

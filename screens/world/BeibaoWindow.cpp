@@ -23,10 +23,6 @@ constexpr const char* kTypePaths[SellAllWindow::kTypeCount] = {
     "Content/ItemTypeBox/装备", "Content/ItemTypeBox/丹药", "Content/ItemTypeBox/道具", "Content/ItemTypeBox/材料",
     "Content/ItemTypeBox/秘籍", "Content/ItemTypeBox/残页", "Content/ItemTypeBox/配方"};
 
-void BindClick(engine::Object* root, const std::string& path, std::function<void()> action) {
-    RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
-}
-
 }  // namespace
 
 void BeibaoItem::Init() {
@@ -55,10 +51,10 @@ void BeibaoItem::BeibaoItemClick() {
 }
 
 void GongnengWindow::Init() {
-    BindClick(gameObject(), "Content/ZhengliBtn", [this] { ZhengliClick(); });
-    BindClick(gameObject(), "Content/SellAllBtn", [this] { SellAllClick(); });
-    BindClick(gameObject(), "Image", [this] { Hide(); });
-    BindClick(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindButton(gameObject(), "Content/ZhengliBtn", [this] { ZhengliClick(); });
+    BindButton(gameObject(), "Content/SellAllBtn", [this] { SellAllClick(); });
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
     Hide();
 }
 
@@ -88,15 +84,15 @@ void BeibaoWindow::Init() {
         }
     _limit = static_cast<int>(_beibaoItems.size());
     if (_limit == 0) throw GameError("layout: the bag has no slots under \"" + content->Path() + "\"");
-    BindClick(gameObject(), "Page/PrePage", [this] { PrePageClick(); });
-    BindClick(gameObject(), "Page/NextPage", [this] { NextPageClick(); });
+    BindButton(gameObject(), "Page/PrePage", [this] { PrePageClick(); });
+    BindButton(gameObject(), "Page/NextPage", [this] { NextPageClick(); });
     LoadWindows();
     for (int i = 0; i < kNavCount; ++i) {
         _navs[static_cast<std::size_t>(i)] = RequireComponent<HeaderNav>(gameObject(), kNavPaths[i]);
         const auto type = static_cast<BeibaoType>(i);
-        BindClick(gameObject(), kNavPaths[i], [this, type] { BeibaoNavClick(type); });
+        BindButton(gameObject(), kNavPaths[i], [this, type] { BeibaoNavClick(type); });
     }
-    BindClick(gameObject(), "GongnengBtn", [this] { GongnengClick(); });
+    BindButton(gameObject(), "GongnengBtn", [this] { GongnengClick(); });
     _subscriptions.Add(EventText::BeibaoItemClick,
                        EventManager::Action(this, "BeibaoItemClick", [](const std::string&, const std::any& udata) {
                            const auto& data = std::any_cast<const BeibaoItemClickData&>(udata);
@@ -208,8 +204,8 @@ void SellAllWindow::Init() {
             toggle->SetIsOnWithoutNotify(on);
         });
     }
-    BindClick(gameObject(), "Image", [this] { Hide(); });
-    BindClick(gameObject(), "Content/SellBtn", [this] { SellClick(); });
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/SellBtn", [this] { SellClick(); });
     Hide();
 }
 

@@ -60,17 +60,14 @@ void ItemDialog::Init() {
     _buyBtn = RequireObject(root, "BuyBtn");
     _selectBtn = RequireObject(root, "SelectBtn");
     _lockText = RequireComponent<engine::Text>(root, "BtnBox/Lock/Text");
-    auto bind = [root](const std::string& path, std::function<void()> action) {
-        RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
-    };
-    bind("BtnBox/Use", [this] { UseItem(); });
-    bind("BtnBox/Lock", [this] { LockItem(); });
-    bind("BtnBox/Sell", [this] { SellItem(); });
-    bind("BtnBox/ChangeEquip", [this] { ChangeEquipItem(); });
-    bind("BtnBox/RemoveEquip", [this] { RemoveEquipItem(); });
-    bind("BuyBtn", [this] { BuyItem(); });
-    bind("SelectBtn", [this] { SelectItem(); });
-    bind("CloseBtn", [this] { Hide(); });
+    BindButton(root, "BtnBox/Use", [this] { UseItem(); });
+    BindButton(root, "BtnBox/Lock", [this] { LockItem(); });
+    BindButton(root, "BtnBox/Sell", [this] { SellItem(); });
+    BindButton(root, "BtnBox/ChangeEquip", [this] { ChangeEquipItem(); });
+    BindButton(root, "BtnBox/RemoveEquip", [this] { RemoveEquipItem(); });
+    BindButton(root, "BuyBtn", [this] { BuyItem(); });
+    BindButton(root, "SelectBtn", [this] { SelectItem(); });
+    BindButton(root, "CloseBtn", [this] { Hide(); });
     engine::Ref<ItemDialog> self(this);
     // The chooser's item modes open this dialog in its select mode.
     ListWindow::SetItemSelectOpener(

@@ -20,10 +20,6 @@ UIWindow* OptionalWindow(engine::Object* container, const std::string& name) {
     return object ? object->GetComponent<UIWindow>() : nullptr;
 }
 
-void Bind(engine::Object* root, const std::string& path, std::function<void()> action) {
-    RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
-}
-
 void ShowIfPresent(UIWindow* window) {
     if (window) window->Show();
 }
@@ -67,11 +63,11 @@ void JianghuWindow::Init() {
     _createMenpai = RequireObject(gameObject(), "BoxContent/CreateMenpai");
     LoadWindows();
     engine::Object* root = gameObject();
-    Bind(root, "BoxContent/CreateMenpai", [this] { CreateMenpai(); });
-    Bind(root, "BoxContent/Menpai", [this] { Menpai(); });
-    Bind(root, "BoxContent/Zhaomu", [this] { Zhaomu(); });
-    Bind(root, "BoxContent/百晓生", [this] { PaimingClick(); });
-    Bind(root, "BoxContent/铸剑山庄", [this] { ZhujianWindowShow(); });
+    BindButton(root, "BoxContent/CreateMenpai", [this] { CreateMenpai(); });
+    BindButton(root, "BoxContent/Menpai", [this] { Menpai(); });
+    BindButton(root, "BoxContent/Zhaomu", [this] { Zhaomu(); });
+    BindButton(root, "BoxContent/百晓生", [this] { PaimingClick(); });
+    BindButton(root, "BoxContent/铸剑山庄", [this] { ZhujianWindowShow(); });
     _subscriptions.Add(EventText::JianghuItemClick,
                        EventManager::Action(this, "JianghuItemClick", [this](const std::string&, const std::any& udata) {
                            JianghuItemClickEvent(std::any_cast<int>(udata));

@@ -13,10 +13,6 @@
 
 namespace {
 
-void Bind(engine::Object* root, const std::string& path, std::function<void()> action) {
-    RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
-}
-
 // Highest battle value first; equal values keep their order of entry, so the player's side
 // stands ahead of world fighters of the same strength.
 void SortByBattleValue(std::vector<PaimingItemData>& list) {
@@ -91,9 +87,9 @@ void PaimingListWindow::Init() {
     if (static_cast<int>(_paimingItems.size()) < kLimit)
         throw GameError("layout: PaimingListWindow needs " + std::to_string(kLimit) + " rows under \"Content/Content\", found " +
                         std::to_string(_paimingItems.size()));
-    Bind(gameObject(), "Image", [this] { Hide(); });
-    Bind(gameObject(), "Content/Page/PrePage", [this] { PrePage(); });
-    Bind(gameObject(), "Content/Page/NextPage", [this] { NextPage(); });
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/Page/PrePage", [this] { PrePage(); });
+    BindButton(gameObject(), "Content/Page/NextPage", [this] { NextPage(); });
     for (PaimingItem* item : _paimingItems) item->Init();
     _limit = kLimit;
     Hide();
@@ -158,11 +154,11 @@ void PaimingListWindow::Refresh() {
 void PaimingWindow::Init() {
     _paimingListWindow = RequireComponent<PaimingListWindow>(gameObject(), "PaimingListWindow");
     _paimingListWindow->Init();
-    Bind(gameObject(), "Image", [this] { Hide(); });
-    Bind(gameObject(), "Content/CloseBtn", [this] { Hide(); });
-    Bind(gameObject(), "Content/BoxContent/RolePaiming", [this] { RolePaiming(); });
-    Bind(gameObject(), "Content/BoxContent/MenpaiPaiming", [this] { MenpaiPaiming(); });
-    Bind(gameObject(), "Content/BoxContent/Chuanwen", [this] { Chuanwen(); });
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindButton(gameObject(), "Content/BoxContent/RolePaiming", [this] { RolePaiming(); });
+    BindButton(gameObject(), "Content/BoxContent/MenpaiPaiming", [this] { MenpaiPaiming(); });
+    BindButton(gameObject(), "Content/BoxContent/Chuanwen", [this] { Chuanwen(); });
     Hide();
 }
 

@@ -23,10 +23,6 @@
 
 namespace {
 
-void BindClick(engine::Object* root, const std::string& path, std::function<void()> action) {
-    RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
-}
-
 bool& FreeFlag(AdSaveData& ad, int n) {
     bool* flags[] = {&ad.Ad1, &ad.Ad2, &ad.Ad3, &ad.Ad4, &ad.Ad5};
     return *flags[n - 1];
@@ -91,12 +87,12 @@ void EveryDayWindow::Init() {
         _chooseBtn[k] = RequireComponent<engine::Image>(gameObject(), slot + "/ChooseBtn");
         _btnText[k] = RequireComponent<engine::Text>(gameObject(), slot + "/ChooseBtn/Text");
         _adIcon[k] = RequireObject(gameObject(), slot + "/ChooseBtn/Image");
-        BindClick(gameObject(), slot + "/ChooseBtn", [this, i] { AdClick(i + 1); });
+        BindButton(gameObject(), slot + "/ChooseBtn", [this, i] { AdClick(i + 1); });
     }
     _colorFree = ColorManager::HtmlToColor("#0BB65C");
     _colorNormal = ColorManager::HtmlToColor("#D92251");
-    BindClick(gameObject(), "Image", [this] { Hide(); });
-    BindClick(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
     Hide();
 }
 
@@ -171,9 +167,9 @@ void QiandaoWindow::Init() {
     _desc = RequireComponent<engine::Text>(gameObject(), "Content/Desc");
     _qiandaoText = RequireObject(gameObject(), "Content/QiandaoText");
     _qiandaoBtn = RequireObject(gameObject(), "Content/QiandaoBtn");
-    BindClick(gameObject(), "Content/QiandaoBtn", [this] { QiandaoBtn(); });
-    BindClick(gameObject(), "Image", [this] { Hide(); });
-    BindClick(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindButton(gameObject(), "Content/QiandaoBtn", [this] { QiandaoBtn(); });
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
     Hide();
 }
 
@@ -203,8 +199,8 @@ void CodeWindow::SetCodes(std::vector<std::string> codes) { CodeSetting() = std:
 void GiftWindow::Init(CodeWindow* codeWindow) {
     _codeWindow = codeWindow;
     _desc = RequireComponent<engine::Text>(gameObject(), "Content/Desc");
-    BindClick(gameObject(), "Image", [this] { Close(); });
-    BindClick(gameObject(), "Content/CloseBtn", [this] { Close(); });
+    BindButton(gameObject(), "Image", [this] { Close(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Close(); });
     Hide();
 }
 
@@ -222,9 +218,9 @@ void CodeWindow::Init() {
     _inputField = RequireComponent<engine::InputField>(gameObject(), "Content/Input");
     _giftWindow = RequireComponent<GiftWindow>(gameObject(), "GiftWindow");
     _giftWindow->Init(this);
-    BindClick(gameObject(), "Image", [this] { Hide(); });
-    BindClick(gameObject(), "Content/CloseBtn", [this] { Hide(); });
-    BindClick(gameObject(), "Content/Submit", [this] { Submit(); });
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindButton(gameObject(), "Content/Submit", [this] { Submit(); });
     _codes = CodeSetting();
     Hide();
 }
@@ -415,8 +411,8 @@ void ZhaomuWindow::Init() {
     _zhaomuItems.clear();
     _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
     if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
-    BindClick(gameObject(), "Image", [this] { Hide(); });
-    BindClick(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
     _prompt = RequireObject(gameObject(), "Content/Prompt");
     _zhaomuContent = RequireObject(gameObject(), "Content/ZhaomuContent");
     Hide();

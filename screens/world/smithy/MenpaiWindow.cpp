@@ -21,10 +21,6 @@
 
 namespace {
 
-void Bind(const engine::Object* root, const std::string& path, std::function<void()> action) {
-    RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
-}
-
 void CentredDialog(const std::string& text) {
     WindowManager::Instance().Dialog(text, DialogType::Normal, TextAnchor::MiddleCenter);
 }
@@ -61,9 +57,9 @@ const TalentData& TalentRecord(int talentId) {
 void CreateMenpaiConsumeWindow::Init() {
     engine::Object* root = gameObject();
     _desc = RequireComponent<engine::Text>(root, "Content/Desc");
-    Bind(root, "Image", [this] { Hide(); });
-    Bind(root, "Content/CloseBtn", [this] { Hide(); });
-    Bind(root, "Content/Btn", [this] { CreateMenpaiClick(); });
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Content/Btn", [this] { CreateMenpaiClick(); });
     Hide();
 }
 
@@ -91,8 +87,8 @@ void CreateMenpaiConsumeWindow::CreateMenpaiClick() {
 void CreateMenpaiWindow::Init() {
     engine::Object* root = gameObject();
     _inputField = RequireComponent<engine::InputField>(root, "Content/Input");
-    Bind(root, "Image", [this] { Hide(); });
-    Bind(root, "Content/Submit", [this] { Submit(); });
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/Submit", [this] { Submit(); });
     Hide();
 }
 
@@ -136,7 +132,7 @@ void TalentJuexingItem::Init() {
     _null = RequireObject(root, "Null");
     _itemName = RequireComponent<engine::Text>(root, "Info/ItemName");
     _statusName = RequireComponent<engine::Text>(root, "Info/StatusName");
-    Bind(root, "", [this] { TalentClick(); });
+    BindButton(root, "", [this] { TalentClick(); });
 }
 
 void TalentJuexingItem::Show(int talentId) {
@@ -161,9 +157,9 @@ void TalentDialogWindow::Init() {
     _juexingItem = RequireComponent<engine::Text>(root, "Content/JuexingItem");
     _yuanbao = RequireComponent<engine::Text>(root, "Content/Yuanbao");
     _juexingBtn = RequireObject(root, "Content/JuexingBtn");
-    Bind(root, "Image", [this] { Hide(); });
-    Bind(root, "Content/CloseBtn", [this] { Hide(); });
-    Bind(root, "Content/JuexingBtn", [this] { JuexingClick(); });
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Content/JuexingBtn", [this] { JuexingClick(); });
     Hide();
 }
 
@@ -226,10 +222,10 @@ void JuexingWindow::Init() {
         rows[i]->Init();
     }
     _pageText = RequireComponent<engine::Text>(root, "Content/Page/PageCount");
-    Bind(root, "Image", [this] { Hide(); });
-    Bind(root, "Content/CloseBtn", [this] { Hide(); });
-    Bind(root, "Content/Page/PrePage", [this] { PrePage(); });
-    Bind(root, "Content/Page/NextPage", [this] { NextPage(); });
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Content/Page/PrePage", [this] { PrePage(); });
+    BindButton(root, "Content/Page/NextPage", [this] { NextPage(); });
     _talentDialogWindow = RequireComponent<TalentDialogWindow>(root, "TalentDialogWindow");
     _talentDialogWindow->Init();
     _subscriptions.Add(EventText::TalentJuexingItemClick,
@@ -280,10 +276,10 @@ void SwitchTalentWindow::Init() {
         const std::string path = "Content/Content/TalentInfoItem" + std::to_string(i + 1);
         _colors[static_cast<std::size_t>(i)] = RequireComponent<engine::Image>(root, path);
         _talentTexts[static_cast<std::size_t>(i)] = RequireComponent<engine::Text>(root, path + "/Text");
-        Bind(root, path, [this, i] { TalentItemClick(i + 1); });
+        BindButton(root, path, [this, i] { TalentItemClick(i + 1); });
     }
-    Bind(root, "Image", [this] { Hide(); });
-    Bind(root, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
     Hide();
 }
 
@@ -334,13 +330,13 @@ void MenpaiWindow::Init() {
     engine::Object* root = gameObject();
     _menpaiName = RequireComponent<engine::Text>(root, "Content/Title");
     _menpaiDesc = RequireComponent<engine::Text>(root, "Content/Desc");
-    Bind(root, "Image", [this] { Hide(); });
-    Bind(root, "Content/CloseBtn", [this] { Hide(); });
-    Bind(root, "Content/BoxContent/Wuxue", [this] { WuxueShow(); });
-    Bind(root, "Content/BoxContent/Xinfa", [this] { XinfaShow(); });
-    Bind(root, "Content/BoxContent/Juexing", [this] { Juexing(); });
-    Bind(root, "Content/BoxContent/Qiehuan", [this] { Qiehuan(); });
-    Bind(root, "Content/BoxContent/Gaiming", [this] { Gaiming(); });
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Content/BoxContent/Wuxue", [this] { WuxueShow(); });
+    BindButton(root, "Content/BoxContent/Xinfa", [this] { XinfaShow(); });
+    BindButton(root, "Content/BoxContent/Juexing", [this] { Juexing(); });
+    BindButton(root, "Content/BoxContent/Qiehuan", [this] { Qiehuan(); });
+    BindButton(root, "Content/BoxContent/Gaiming", [this] { Gaiming(); });
     LoadWindows();
     Hide();
 }

@@ -55,13 +55,10 @@ void PeifangWindow::Init() {
     _desc = RequireComponent<engine::Text>(root, "Content/Desc/Text");
     _itemText = RequireComponent<engine::Text>(root, "Content/ItemText");
     _btnText = RequireComponent<engine::Text>(root, "Content/Btn/Text");
-    auto bind = [root](const std::string& path, std::function<void()> action) {
-        RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
-    };
-    bind("Image", [this] { Hide(); });
-    bind("Content/Desc/ChooseBtn", [this] { ChooseLantu(); });
-    bind("Content/Btn", [this] { SubmitClick(); });
-    bind("Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/Desc/ChooseBtn", [this] { ChooseLantu(); });
+    BindButton(root, "Content/Btn", [this] { SubmitClick(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
     Hide();
 }
 

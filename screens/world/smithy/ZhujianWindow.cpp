@@ -20,10 +20,6 @@
 
 namespace {
 
-void Bind(const engine::Object* root, const std::string& path, std::function<void()> action) {
-    RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
-}
-
 // The equipment a chooser handed back (the bag entry itself), or null.
 std::shared_ptr<EquipItem> ChosenEquip(const std::any& obj) {
     if (const auto* item = std::any_cast<std::shared_ptr<Item>>(&obj)) return std::dynamic_pointer_cast<EquipItem>(*item);
@@ -61,10 +57,10 @@ void QianghuaWindow::Init() {
     _quan = RequireComponent<engine::Text>(root, "Content/QuanCount");
     _jinqian = RequireComponent<engine::Text>(root, "Content/JinqianCount");
     _maxDesc = RequireComponent<engine::Text>(root, "Content/MaxDesc");
-    Bind(root, "Image", [this] { Hide(); });
-    Bind(root, "Content/Desc/ChooseBtn", [this] { ChooseEquip(); });
-    Bind(root, "Content/Btn", [this] { QianghuaClick(); });
-    Bind(root, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/Desc/ChooseBtn", [this] { ChooseEquip(); });
+    BindButton(root, "Content/Btn", [this] { QianghuaClick(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
     Hide();
 }
 
@@ -139,10 +135,10 @@ void DakongWindow::Init() {
     _quan = RequireComponent<engine::Text>(root, "Content/QuanCount");
     _jinqian = RequireComponent<engine::Text>(root, "Content/JinqianCount");
     _maxDesc = RequireComponent<engine::Text>(root, "Content/MaxDesc");
-    Bind(root, "Image", [this] { Hide(); });
-    Bind(root, "Content/Desc/ChooseBtn", [this] { ChooseEquip(); });
-    Bind(root, "Content/Btn", [this] { DakongClick(); });
-    Bind(root, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/Desc/ChooseBtn", [this] { ChooseEquip(); });
+    BindButton(root, "Content/Btn", [this] { DakongClick(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
     Hide();
 }
 
@@ -210,7 +206,7 @@ void DuanzaoItem::Init() {
     _text = RequireComponent<engine::Text>(root, "Text");
     _btnImage = RequireComponent<engine::Image>(root, "Btn");
     _btnText = RequireComponent<engine::Text>(root, "Btn/Text");
-    Bind(root, "Btn", [this] { ItemClick(); });
+    BindButton(root, "Btn", [this] { ItemClick(); });
     Hide();
 }
 
@@ -235,9 +231,9 @@ void XilianWindow::Init() {
     _currentDesc = RequireComponent<engine::Text>(root, "Content/CurrentContent");
     _baoshiText = RequireComponent<engine::Text>(root, "Content/Quan/Text");
     _baoshiDesc = RequireComponent<engine::Text>(root, "Content/Quan/Desc");
-    Bind(root, "Image", [this] { Hide(); });
-    Bind(root, "Content/Quan/ChooseBtn", [this] { ChooseBaoshi(); });
-    Bind(root, "Content/Btn", [this] { XilianClick(); });
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/Quan/ChooseBtn", [this] { ChooseBaoshi(); });
+    BindButton(root, "Content/Btn", [this] { XilianClick(); });
     Hide();
 }
 
@@ -278,10 +274,10 @@ void XiangqianWindow::Init() {
     _baoshiText = RequireComponent<engine::Text>(root, "Content/Quan/Text");
     _baoshiDesc = RequireComponent<engine::Text>(root, "Content/Quan/Desc");
     _ps = RequireObject(root, "Content/Ps");
-    Bind(root, "Image", [this] { Hide(); });
-    Bind(root, "Content/Quan/ChooseBtn", [this] { ChooseBaoshi(); });
-    Bind(root, "Content/Btn", [this] { XiangqianClick(); });
-    Bind(root, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/Quan/ChooseBtn", [this] { ChooseBaoshi(); });
+    BindButton(root, "Content/Btn", [this] { XiangqianClick(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
     Hide();
 }
 
@@ -361,9 +357,9 @@ void DuanzaoWindow::Init() {
     _content = RequireObject(root, "Content/ScrollView/Viewport/Content");
     _nullDesc = RequireObject(root, "Content/MaxDesc");
     _desc = RequireComponent<engine::Text>(root, "Content/Equip/Text");
-    Bind(root, "Image", [this] { Hide(); });
-    Bind(root, "Content/Equip/ChooseBtn", [this] { ChooseEquip(); });
-    Bind(root, "Content/Btn", [this] { Hide(); });
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/Equip/ChooseBtn", [this] { ChooseEquip(); });
+    BindButton(root, "Content/Btn", [this] { Hide(); });
     _xilianWindow = RequireComponent<XilianWindow>(root, "Windows/XilianWindow");
     _xilianWindow->Init();
     _xiangqianWindow = RequireComponent<XiangqianWindow>(root, "Windows/XiangqianWindow");
@@ -426,10 +422,10 @@ void JiandingWindow::Init() {
     engine::Object* root = gameObject();
     _desc = RequireComponent<engine::Text>(root, "Content/Desc/Text");
     _quan = RequireComponent<engine::Text>(root, "Content/QuanCount");
-    Bind(root, "Image", [this] { Hide(); });
-    Bind(root, "Content/Desc/ChooseBtn", [this] { ChooseEquip(); });
-    Bind(root, "Content/Btn", [this] { JiandingClick(); });
-    Bind(root, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/Desc/ChooseBtn", [this] { ChooseEquip(); });
+    BindButton(root, "Content/Btn", [this] { JiandingClick(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
     Hide();
 }
 
@@ -481,13 +477,13 @@ void JiandingWindow::JiandingClick() {
 
 void ZhujianWindow::Init() {
     engine::Object* root = gameObject();
-    Bind(root, "Image", [this] { Hide(); });
-    Bind(root, "Content/CloseBtn", [this] { Hide(); });
-    Bind(root, "Content/BoxContent/Dazao", [] { PeifangWindowShow(PeifangType::蓝图); });
-    Bind(root, "Content/BoxContent/Qianghua", [this] { _qianghuaWindow->Show(); });
-    Bind(root, "Content/BoxContent/Dakong", [this] { _dakongWindow->Show(); });
-    Bind(root, "Content/BoxContent/Duanzao", [this] { _duanzaoWindow->Show(); });
-    Bind(root, "Content/BoxContent/Jianding", [this] { _jiandingWindow->Show(); });
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Content/BoxContent/Dazao", [] { PeifangWindowShow(PeifangType::蓝图); });
+    BindButton(root, "Content/BoxContent/Qianghua", [this] { _qianghuaWindow->Show(); });
+    BindButton(root, "Content/BoxContent/Dakong", [this] { _dakongWindow->Show(); });
+    BindButton(root, "Content/BoxContent/Duanzao", [this] { _duanzaoWindow->Show(); });
+    BindButton(root, "Content/BoxContent/Jianding", [this] { _jiandingWindow->Show(); });
     _qianghuaWindow = RequireComponent<QianghuaWindow>(root, "Windows/QianghuaWindow");
     _dakongWindow = RequireComponent<DakongWindow>(root, "Windows/DakongWindow");
     _duanzaoWindow = RequireComponent<DuanzaoWindow>(root, "Windows/DuanzaoWindow");
