@@ -1,5 +1,6 @@
 // The game executable: a window, or with --headless an offscreen surface; --script FILE runs
-// driver steps and exits non-zero with the failing line.
+// driver steps and exits non-zero with the failing line. Headless, a frame is drawn only for a
+// picture (shot) unless --draw-every N asks for every N-th frame; game time is the same either way.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -27,6 +28,7 @@ struct Args {
     int width = 0;
     int height = 0;
     int frames = 1;
+    int drawEvery = -1;  // -1: the default (headless 0, a window 1)
     std::string font;
     std::string settings;
     bool demo = false;
@@ -35,7 +37,7 @@ struct Args {
 
 void Usage() {
     engine::Debug::LogError(
-        "usage: jianghu [--headless] [--script FILE] [--size WxH] [--frames N] [--font FILE] [--settings FILE] [--demo] "
+        "usage: jianghu [--headless] [--script FILE] [--size WxH] [--frames N] [--draw-every N] [--font FILE] [--settings FILE] [--demo] "
         "[--verbose]");
 }
 
@@ -76,6 +78,9 @@ bool Parse(int argc, char** argv, Args& a) {
             const char* v = value();
             if (!v) return false;
             a.frames = std::atoi(v);
+        } else if (arg == "--draw-every") {
+            const char* v = value();
+            if (!v || std::sscanf(v, "%d", &a.drawEvery) != 1 || a.drawEvery < 0) return false;
         } else if (arg == "--settings") {
             const char* v = value();
             if (!v) return false;
@@ -132,6 +137,7 @@ int main(int argc, char** argv) {
         engine::SdlRenderer* sdl = renderer.get();
         if (!args.headless && setup.useBrowser) setup.useBrowser(&engine::SdlRenderer::OpenUrl);
         engine::App app(std::move(renderer));
+        app.SetDrawEvery(args.drawEvery >= 0 ? args.drawEvery : (args.headless ? 0 : 1));
         engine::SceneManager::Instance().LoadSceneNow(setup.firstScene);
 
         if (!args.script.empty()) {

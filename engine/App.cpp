@@ -155,7 +155,7 @@ void App::Step(float dt) {
         ReportFrameError("LoadScene", e);
     }
     RunLayout();
-    if (rendering_) RenderScene(*renderer_);
+    if (drawEvery_ > 0 && Time::frameCount() % drawEvery_ == 0) RenderScene(*renderer_);
 }
 
 void App::RenderNow() {

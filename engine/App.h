@@ -61,8 +61,9 @@ public:
     bool quitRequested() const { return quit_; }
     // Replaces the real-time clock of Run (seconds).
     void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
-    // Render each frame (off: Step skips drawing; screenshots still draw).
-    void SetRendering(bool on) { rendering_ = on; }
+    // Draws every n-th frame of Step (1: each frame; 0: never, only RenderNow and screenshots).
+    void SetDrawEvery(int n) { drawEvery_ = n > 0 ? n : 0; }
+    int drawEvery() const { return drawEvery_; }
     // Draws the current state now (layout first).
     void RenderNow();
     // Exceptions that escaped hooks, tasks, input handlers or scene loads; each is logged as an
@@ -75,7 +76,7 @@ private:
     int targetFrameRate_ = 60;
     bool quit_ = false;
     int exitCode_ = 0;
-    bool rendering_ = true;
+    int drawEvery_ = 1;
     std::function<double()> clock_;
 };
 

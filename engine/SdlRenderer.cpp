@@ -233,7 +233,9 @@ SdlRenderer::SdlRenderer(const Options& options) : impl_(std::make_unique<Impl>(
         m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                     options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
         if (!m.window) throw EngineError(SdlError("SDL_CreateWindow"));
-        m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
+        // Drawing on the graphics card, paced by the display, where the machine has one.
+        m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
         if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
         if (!m.renderer) throw EngineError(SdlError("SDL_CreateRenderer"));
         SDL_StopTextInput();

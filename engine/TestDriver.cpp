@@ -1,5 +1,6 @@
 #include "engine/TestDriver.h"
 
+#include <chrono>
 #include <cmath>
 #include <sstream>
 
@@ -30,6 +31,21 @@ void Push(InputEvent::Kind kind, Vector2 at) {
     Input::Push(e);
 }
 
+// The child a path segment names: "Name", or "Name#N" for the N-th child of that name (from 1).
+Object* Child(Object* parent, const std::string& seg) {
+    const auto hash = seg.rfind('#');
+    if (hash == std::string::npos || hash + 1 == seg.size() ||
+        seg.find_first_not_of("0123456789", hash + 1) != std::string::npos)
+        return parent->Find(seg);
+    const std::string name = seg.substr(0, hash);
+    int left = std::stoi(seg.substr(hash + 1));
+    for (int i = 0; i < parent->childCount(); ++i) {
+        Object* c = parent->GetChild(i);
+        if (!c->IsDestroyed() && c->name() == name && --left == 0) return c;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 TestDriver::TestDriver(App& app, float dt) : app_(app), dt_(dt), errorsSeen_(App::errorCount()) {}
@@ -46,7 +62,7 @@ Object* TestDriver::Resolve(const std::string& path) const {
         std::size_t end = path.find('/', start);
         if (end == std::string::npos) end = path.size();
         const std::string seg = path.substr(start, end - start);
-        Object* next = seg.empty() ? cur : cur->Find(seg);
+        Object* next = seg.empty() ? cur : Child(cur, seg);
         if (!next) throw DriverError("no object \"" + seg + "\" under " + cur->Path() + " (path " + path + ")");
         cur = next;
         start = end + 1;
@@ -143,6 +159,36 @@ void TestDriver::Wait(float seconds) {
     Frames(std::max(0, n));
 }
 
+void TestDriver::WaitFor(const std::string& path, double limitSeconds, const std::string* text) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(limitSeconds);
+    auto reached = [&] {
+        try {
+            Object* o = Resolve(path);
+            if (!o->activeInHierarchy()) return false;
+            return !text || TextOf(path) == *text;
+        } catch (const DriverError&) {
+            return false;  // not there yet
+        }
+    };
+    while (!reached()) {
+        if (Clock::now() >= deadline) {
+            std::string shown;
+            if (text) {
+                try {
+                    shown = ", it shows \"" + TextOf(path) + "\"";
+                } catch (const DriverError&) {
+                }
+            }
+            std::ostringstream limit;
+            limit << limitSeconds;
+            throw DriverError(path + (text ? " did not show \"" + *text + "\"" : std::string(" did not become active")) +
+                              " within " + limit.str() + " s" + shown);
+        }
+        Frames(1);
+    }
+}
+
 std::string TestDriver::TextOf(const std::string& path) const {
     Object* o = Resolve(path);
     if (auto* t = o->GetComponent<Text>()) return t->text();
@@ -202,6 +248,12 @@ void TestDriver::RunLine(const std::string& raw) {
     } else if (cmd == "frames") {
         need(arg1, "a count");
         Frames(static_cast<int>(number(arg1)));
+    } else if (cmd == "wait-for") {
+        need(arg1, "a path");
+        WaitFor(arg1, arg2.empty() ? kDefaultWaitLimit : number(arg2));
+    } else if (cmd == "wait-for-text") {
+        need(arg1, "a path and a text");
+        WaitFor(arg1, kDefaultWaitLimit, &arg2);
     } else if (cmd == "expect-text") {
         need(arg1, "a path and a text");
         const std::string shown = TextOf(arg1);

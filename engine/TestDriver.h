@@ -16,7 +16,8 @@ public:
 };
 
 // Drives the running game like a player: taps through real hit testing, holds, typing, frames.
-// Paths start with a root name: "Canvas/Main/NavLayer/Juese".
+// Paths start with a root name: "Canvas/Main/NavLayer/Juese"; "Name#2" is the second child of
+// that name.
 class TestDriver {
 public:
     explicit TestDriver(App& app, float dt = 1.0f / 60.0f);
@@ -39,19 +40,26 @@ public:
     void Frames(int n);
     // Runs frames for seconds of game time.
     void Wait(float seconds);
+    // Runs frames until the object at the path exists and is active (with text: until it shows
+    // exactly that text); throws when limitSeconds of real time pass first. For waits on replies
+    // from outside the game (a server), whose arrival game time says nothing about.
+    void WaitFor(const std::string& path, double limitSeconds, const std::string* text = nullptr);
     // The text shown by the object: its Text, its InputField, or its Button label.
     std::string TextOf(const std::string& path) const;
     bool IsActive(const std::string& path) const;
     // Draws the current frame and saves it as PNG; throws when the renderer cannot.
     void Screenshot(const std::string& file);
     // One script line: tap PATH | hold PATH SECONDS | type PATH TEXT | wait SECONDS |
-    // key NAME | frames N | expect-text PATH TEXT | expect-active PATH | expect-inactive PATH |
-    // shot FILE.png.
+    // key NAME | frames N | wait-for PATH [SECONDS] | wait-for-text PATH TEXT | expect-text PATH TEXT |
+    // expect-active PATH | expect-inactive PATH | shot FILE.png. wait-for gives up after SECONDS
+    // (default 10) of real time, wait-for-text after 10.
     // Blank lines and lines starting with # do nothing.
     void RunLine(const std::string& line);
     // Runs a script; returns 0, or the number of the first failing line with error set.
     int RunScript(std::istream& script, std::string& error);
     float dt() const { return dt_; }
+    // The real-time limit of wait-for without SECONDS.
+    static constexpr double kDefaultWaitLimit = 10.0;
 
 private:
     Vector2 CenterOf(Object* object, const std::string& path) const;

@@ -1,6 +1,8 @@
 #include "EngineFixture.h"
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 using namespace engine;
 
@@ -244,6 +246,56 @@ TEST_F(EngineTest, ScriptKeyStepEditsAndEndsTheFocusedFieldAndTheCounterShowsThe
     std::istringstream unknown("key Space\n");
     EXPECT_EQ(driver->RunScript(unknown, error), 1);
     EXPECT_NE(error.find("unknown key"), std::string::npos) << error;
+}
+
+TEST_F(EngineTest, WaitForStepsFramesUntilAReplyFromOutsideArrives) {
+    Object* canvas = MakeCanvas();
+    Object* toast = MakeBox(canvas, "Toast", {0, 0}, {200, 50});
+    toast->AddComponent<Text>()->SetText("…");
+    toast->SetActive(false);
+    Object* twin = MakeBox(canvas, "Toast", {0, 100}, {200, 50});
+    twin->AddComponent<Text>()->SetText("二");
+    // A reply that comes on another thread after a stretch of real time, as a server's does.
+    std::thread server([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        MainThread::Post([] {
+            Object* t = Object::FindRoot("Canvas")->Find("Toast");
+            t->SetActive(true);
+            t->GetComponent<Text>()->SetText("已保存");
+        });
+    });
+    std::istringstream script(
+        "wait-for Canvas/Toast 5\n"
+        "expect-text Canvas/Toast 已保存\n"
+        "wait-for-text Canvas/Toast#2 二\n"
+        "wait-for Canvas/Later 0.05\n");
+    std::string error;
+    EXPECT_EQ(driver->RunScript(script, error), 4);
+    server.join();
+    EXPECT_NE(error.find("Canvas/Later did not become active within 0.05 s"), std::string::npos) << error;
+    EXPECT_GT(Time::frameCount(), 1);
+
+    twin->GetComponent<Text>()->SetText("三");
+    const std::string two = "二";
+    EXPECT_THROW(driver->WaitFor("Canvas/Toast#2", 0.02, &two), DriverError);
+    EXPECT_THROW(driver->Resolve("Canvas/Toast#3"), DriverError);
+}
+
+TEST_F(EngineTest, FramesAreDrawnOnlyAsOftenAsAsked) {
+    auto counting = std::make_unique<NullRenderer>();
+    NullRenderer* renderer = counting.get();
+    App drawn(std::move(counting));
+    MakeCanvas();
+    for (int i = 0; i < 6; ++i) drawn.Step(1.0f / 60);
+    EXPECT_EQ(renderer->stats().frames, 6);
+    drawn.SetDrawEvery(3);
+    for (int i = 0; i < 6; ++i) drawn.Step(1.0f / 60);
+    EXPECT_EQ(renderer->stats().frames, 8);
+    drawn.SetDrawEvery(0);
+    for (int i = 0; i < 6; ++i) drawn.Step(1.0f / 60);
+    drawn.RenderNow();
+    EXPECT_EQ(renderer->stats().frames, 9);
+    EXPECT_NEAR(Time::time(), 18.0 / 60, 1e-6) << "game time does not depend on drawing";
 }
 
 TEST_F(EngineTest, HoldKeepsThePointerDownForTheGivenTime) {
