@@ -9,8 +9,9 @@
 // std::string a string, an enum its enum class, a described struct held by value a class record,
 // std::shared_ptr<T> a shared reference (its concrete class kept), std::vector<T> a List`1,
 // std::optional<std::vector<T>> a List`1 that may be null, std::array<T, N> a single-dimension
-// array, std::unordered_map<int, std::shared_ptr<T>> a Dictionary`2. Inherited fields are recorded
-// after the class's own as "Base+field".
+// array, std::unordered_map<int, std::shared_ptr<T>> a Dictionary`2. Inherited fields (all public)
+// are recorded after the class's own under their plain names, as the runtime's serializer does;
+// reading also takes the "Base+field" spelling of earlier files.
 //
 // Two ways lead between records and bytes. The object graph (ToGraph/FromGraph with Write/Read) is
 // the generic form the cloud JSON and the tools use. Encode and Decode go straight between records
@@ -315,7 +316,7 @@ public:
     template <typename M, typename Owner>
     Builder& Field(const std::string& name, M Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>);
-        binding_.desc->members.push_back({name, Codec<M>::Type(binder_), false, name});
+        binding_.desc->members.push_back({name, Codec<M>::Type(binder_), false, name, {}});
         binding_.fields.push_back({[member](const T& r, ToGraphContext& ctx) { return Codec<M>::To(r.*member, ctx); },
                                    [member](T& r, const Value& v, FromGraphContext& ctx) {
                                        Codec<M>::From(r.*member, v, ctx);
@@ -336,8 +337,9 @@ public:
             const int own = static_cast<int>(d.members.size());
             d.base = base.desc->name;
             for (const MemberDesc& m : base.desc->members) {
+                if (d.MemberIndex(m.name) >= 0) BindFail("field " + m.name + " of " + d.name + " hides an inherited one");
                 MemberDesc copy = m;
-                if (copy.name.find('+') == std::string::npos) copy.name = base.desc->name + "+" + copy.name;
+                if (copy.declaringClass.empty()) copy.declaringClass = base.desc->name;
                 d.members.push_back(std::move(copy));
             }
             for (const auto& f : base.fields) {
@@ -553,7 +555,7 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool IsNull(const E&) { return false; }
     // An enum is a value type: written inline where it is used.
     static void Emit(const E& v, EncodeContext& ctx) {
-        ctx.out.BeginInstance(CachedEnum<E>(ctx), ctx.out.NewId());
+        ctx.out.BeginInstance(CachedEnum<E>(ctx), ctx.out.NewValueId());
         ctx.out.Int32(static_cast<std::int32_t>(v));
     }
     static void Load(E& out, const Slot& v, DecodeContext& ctx) {
@@ -607,7 +609,7 @@ struct Codec<R, std::enable_if_t<std::is_class_v<R> && !HasOwnCodec<R>::value>> 
     static void Emit(const R& v, EncodeContext& ctx) {
         const ClassBinding<R>& b = CachedBinding<R>(ctx);
         if (b.desc->valueType) {
-            ctx.out.BeginInstance(*b.desc, ctx.out.NewId());
+            ctx.out.BeginInstance(*b.desc, ctx.out.NewValueId());
             b.EmitMembers(&v, ctx);
             return;
         }
@@ -860,6 +862,15 @@ void EmitList(void* context, const void* list, const void*, std::int32_t id) {
     ctx.out.Int32(0);
 }
 
+// The runtime's lists clear the places past their size; a reference there is a list cut short.
+// (Places of a list of enum values hold zeros, written as values like the others.)
+inline constexpr char kItemsPastSize[] = "list with entries past its size";
+
+// Whether the places of a list past its size must be null: its elements are records.
+inline bool SparePlacesAreNull(const ClassDesc* element) {
+    return element != nullptr && !element->valueType;
+}
+
 template <typename X>
 struct Codec<std::vector<X>> {
     static TypeRef Type(Binder& b) { return TypeRef::Class(ListClass<X>(b).name); }
@@ -883,6 +894,11 @@ struct Codec<std::vector<X>> {
         }
         const Object& items = ExpectArray<X>(o.values[0], ctx.binder);
         if (size < 0 || static_cast<std::size_t>(size) > items.values.size()) BindFail("list size outside its items");
+        if (SparePlacesAreNull(ElementClass<X>(ctx.binder))) {
+            for (std::size_t i = static_cast<std::size_t>(size); i < items.values.size(); ++i) {
+                if (!std::holds_alternative<std::monostate>(items.values[i])) BindFail(kItemsPastSize);
+            }
+        }
         out.resize(static_cast<std::size_t>(size));
         for (std::size_t i = 0; i < out.size(); ++i) Codec<X>::From(out[i], items.values[i], ctx);
     }
@@ -905,6 +921,11 @@ struct Codec<std::vector<X>> {
         if (size < 0 || static_cast<std::size_t>(size) > items.count) BindFail("list size outside its items");
         out.resize(static_cast<std::size_t>(size));
         const Slot* values = ctx.doc.Values(items);
+        if (SparePlacesAreNull(CachedElement<X>(ctx))) {
+            for (std::uint32_t i = static_cast<std::uint32_t>(size); i < items.count; ++i) {
+                if (values[i].tag != Slot::Tag::Null) BindFail(kItemsPastSize);
+            }
+        }
         for (std::size_t i = 0; i < out.size(); ++i) Codec<X>::Load(out[i], values[i], ctx);
     }
 };
@@ -949,7 +970,7 @@ struct Codec<std::unordered_map<std::int32_t, std::shared_ptr<R>>> {
         ObjectPtr o = Object::Instance(d);
         o->values[0] = std::int32_t{0};
         o->values[1] = Object::Instance(s.Get(d.members[1].type.className));
-        o->values[2] = static_cast<std::int32_t>(map.size());
+        o->values[2] = DictionaryHashSize(map.size());
         if (!map.empty()) {
             const std::vector<std::int32_t> keys = SortedKeys(map);
             const ClassDesc& pair = s.Get(d.members[3].type.className);
@@ -970,10 +991,12 @@ struct Codec<std::unordered_map<std::int32_t, std::shared_ptr<R>>> {
         Schema& s = ctx.binder.GetSchema();
         const ClassDesc& d = Desc(ctx.binder);
         const Object& o = ExpectInstance(v, d, s);
-        if (std::holds_alternative<std::monostate>(o.values[3])) return;
+        const std::int32_t hashSize = Expect<std::int32_t>(o.values[2], "a hash size");
+        if (std::holds_alternative<std::monostate>(o.values[3])) return CheckEntries(hashSize, false, 0);
         const ObjectPtr& pairs = Expect<ObjectPtr>(o.values[3], "key-value pairs");
         const std::string& pairName = d.members[3].type.className;
         if (!pairs || pairs->kind != Object::Kind::ClassArray || pairs->cls->name != pairName) BindFail("bad key-value pairs");
+        CheckEntries(hashSize, true, pairs->values.size());
         for (const Value& e : pairs->values) {
             const Object& p = ExpectInstance(e, s.Get(pairName), s);
             const std::int32_t key = Expect<std::int32_t>(p.values[0], "a dictionary key");
@@ -992,12 +1015,15 @@ struct Codec<std::unordered_map<std::int32_t, std::shared_ptr<R>>> {
         const Schema& s = ctx.binder.GetSchema();
         const ClassDesc& d = CachedDesc(ctx);
         const Node& o = ExpectInstanceNode(v, d, ctx);
+        const Slot& hashSize = ctx.doc.Values(o)[2];
+        if (hashSize.tag != Slot::Tag::Int32) BindFail("expected a hash size");
         const Slot& pairsSlot = ctx.doc.Values(o)[3];
-        if (pairsSlot.tag == Slot::Tag::Null) return;
+        if (pairsSlot.tag == Slot::Tag::Null) return CheckEntries(hashSize.i32, false, 0);
         if (pairsSlot.tag != Slot::Tag::Object) BindFail("expected key-value pairs");
         const Node& pairs = ctx.doc.nodes[pairsSlot.index];
         const std::string& pairName = d.members[3].type.className;
         if (pairs.kind != Object::Kind::ClassArray || pairs.cls->name != pairName) BindFail("bad key-value pairs");
+        CheckEntries(hashSize.i32, true, pairs.count);
         const ClassDesc& pairDesc = s.Get(pairName);
         const Slot* elements = ctx.doc.Values(pairs);
         for (std::uint32_t i = 0; i < pairs.count; ++i) {
@@ -1012,6 +1038,15 @@ struct Codec<std::unordered_map<std::int32_t, std::shared_ptr<R>>> {
     }
 
 private:
+    // The entries must fit the table the dictionary was written with, and a table with room
+    // must come with its entries: a count that disagrees is a damaged file, never fewer arts.
+    static void CheckEntries(std::int32_t hashSize, bool hasPairs, std::size_t count) {
+        if (hashSize < 0) BindFail("negative dictionary hash size");
+        if (hashSize > 0 && !hasPairs) BindFail("dictionary without its entries");
+        if (count > static_cast<std::size_t>(hashSize)) {
+            BindFail("dictionary of " + std::to_string(count) + " entries in a table of " + std::to_string(hashSize));
+        }
+    }
     template <typename Ctx>
     static const ClassDesc& CachedDesc(Ctx& ctx) {
         return *ctx.cache.template Get<DictionaryTag<R>>([&ctx] { return &Desc(ctx.binder); });
@@ -1023,21 +1058,18 @@ private:
         std::sort(keys.begin(), keys.end());
         return keys;
     }
-    // The dictionary record: version, a comparer, the count, then the pairs (null when empty).
+    // The dictionary record: version, a comparer, the hash table size, then the pairs; an empty
+    // dictionary has no table and no pairs member.
     static void EmitDictionary(void* context, const void* what, const void*, std::int32_t id) {
         auto& ctx = *static_cast<EncodeContext*>(context);
         const Map& map = *static_cast<const Map*>(what);
         const ClassDesc& d = CachedDesc(ctx);
-        ctx.out.BeginInstance(d, id);
+        ctx.out.BeginInstance(d, id, map.empty() ? 3 : 4);
         ctx.out.Int32(0);
         const ClassDesc& comparer = ctx.binder.GetSchema().Get(d.members[1].type.className);
         ctx.out.Reference(ctx.out.Defer(&EmitEmptyInstance, &ctx, &comparer, nullptr));
-        ctx.out.Int32(static_cast<std::int32_t>(map.size()));
-        if (map.empty()) {
-            ctx.out.Null();
-        } else {
-            ctx.out.Reference(ctx.out.Defer(&EmitPairs, &ctx, &map, nullptr));
-        }
+        ctx.out.Int32(DictionaryHashSize(map.size()));
+        if (!map.empty()) ctx.out.Reference(ctx.out.Defer(&EmitPairs, &ctx, &map, nullptr));
     }
     // The key-value pairs in key order, each pair inline.
     static void EmitPairs(void* context, const void* what, const void*, std::int32_t id) {
@@ -1048,7 +1080,7 @@ private:
         const std::vector<std::int32_t> keys = SortedKeys(map);
         ctx.out.BeginClassArray(id, pair, keys.size());
         for (std::int32_t k : keys) {
-            ctx.out.BeginInstance(pair, ctx.out.NewId());
+            ctx.out.BeginInstance(pair, ctx.out.NewValueId());
             ctx.out.Int32(k);
             Codec<std::shared_ptr<R>>::Emit(map.at(k), ctx);
         }

@@ -1,5 +1,7 @@
 #include "platform/nrbf/Emitter.h"
 
+#include <algorithm>
+
 namespace platform::nrbf {
 
 Emitter::Emitter(const Schema& schema) : schema_(schema) {
@@ -84,27 +86,28 @@ void Emitter::TypeInfoExtra(const TypeRef& t) {
     }
 }
 
-void Emitter::BeginInstance(const ClassDesc& c, std::int32_t id) {
+void Emitter::BeginInstance(const ClassDesc& c, std::int32_t id, std::size_t memberCount) {
     auto meta = metadata_.find(&c);
-    if (meta != metadata_.end()) {
+    if (meta != metadata_.end() && meta->second.memberCount == memberCount) {
         Byte(static_cast<std::uint8_t>(RecordType::ClassWithId));
         Int32(id);
-        Int32(meta->second);
+        Int32(meta->second.id);
         return;
     }
+    const std::size_t n = std::min(memberCount, c.members.size());
     bool needsLibrary = !c.system;
-    for (const auto& m : c.members) needsLibrary = needsLibrary || UsesLibrary(m.type);
+    for (std::size_t i = 0; i < n; ++i) needsLibrary = needsLibrary || UsesLibrary(c.members[i].type);
     if (needsLibrary) EnsureLibrary();
     Byte(static_cast<std::uint8_t>(c.system ? RecordType::SystemClassWithMembersAndTypes
                                              : RecordType::ClassWithMembersAndTypes));
     Int32(id);
     LengthPrefixed(c.name);
-    Int32(static_cast<std::int32_t>(c.members.size()));
-    for (const auto& m : c.members) LengthPrefixed(m.name);
-    for (const auto& m : c.members) TypeInfoKind(m.type);
-    for (const auto& m : c.members) TypeInfoExtra(m.type);
+    Int32(static_cast<std::int32_t>(n));
+    for (std::size_t i = 0; i < n; ++i) LengthPrefixed(c.members[i].name);
+    for (std::size_t i = 0; i < n; ++i) TypeInfoKind(c.members[i].type);
+    for (std::size_t i = 0; i < n; ++i) TypeInfoExtra(c.members[i].type);
     if (!c.system) Int32(libraryId_);
-    metadata_.emplace(&c, id);
+    metadata_.emplace(&c, Metadata{id, n});
 }
 
 void Emitter::BeginPrimitiveArray(std::int32_t id, PrimitiveType type, std::size_t length) {

@@ -25,6 +25,9 @@ public:
 
     // The next object number.
     std::int32_t NewId() { return nextId_++; }
+    // The number of a value written inline (an enum, a key-value pair): negative, from the same
+    // count, as the runtime's serializer numbers them.
+    std::int32_t NewValueId() { return -nextId_++; }
     // Numbers an object and queues `write` for it; answers its number.
     std::int32_t Defer(WriteFn write, void* context, const void* what, const void* aux);
     // Writes the next queued object; false when none is left.
@@ -35,10 +38,13 @@ public:
     // The end record; answers the stream.
     std::string Finish();
 
-    // Opens the class record of object `id` of class `c`: its metadata the first time the class is
-    // met (after the library record when it needs one), a reference to that metadata afterwards.
-    // The member values follow.
-    void BeginInstance(const ClassDesc& c, std::int32_t id);
+    // Opens the class record of object `id` of class `c` with its first `memberCount` members
+    // (all by default): its metadata the first time the class is met (after the library record
+    // when it needs one), a reference to that metadata when a later record has the same members,
+    // and the metadata again when it has other ones (the first stays the one referred to). The
+    // member values follow.
+    void BeginInstance(const ClassDesc& c, std::int32_t id, std::size_t memberCount);
+    void BeginInstance(const ClassDesc& c, std::int32_t id) { BeginInstance(c, id, c.members.size()); }
     // Opens a single-dimension primitive array of `length` elements; the values follow.
     void BeginPrimitiveArray(std::int32_t id, PrimitiveType type, std::size_t length);
     // Opens a single-dimension array of `length` references to class `element`; the elements follow.
@@ -83,7 +89,11 @@ private:
     std::string out_;
     std::int32_t nextId_ = 1;
     std::int32_t libraryId_ = 0;
-    std::unordered_map<const ClassDesc*, std::int32_t> metadata_;
+    struct Metadata {
+        std::int32_t id;
+        std::size_t memberCount;
+    };
+    std::unordered_map<const ClassDesc*, Metadata> metadata_;
     std::unordered_map<std::string_view, std::int32_t> strings_;
     std::deque<Pending> queue_;
 };

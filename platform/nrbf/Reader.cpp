@@ -66,6 +66,7 @@ public:
         elementBudget_ = bytes.size() * limits.maxElementsPerByte + limits.extraElements;
         denseLimit_ = bytes.size() / 4 + 16;
         dense_.reserve(std::min<std::size_t>(bytes.size() / 16 + 16, 1 << 16));
+        denseValues_.reserve(std::min<std::size_t>(bytes.size() / 32 + 16, 1 << 15));
         doc_.nodes.reserve(bytes.size() / 24 + 16);
         doc_.slots.reserve(bytes.size() / 4 + 16);
         doc_.strings.reserve(bytes.size() / 64 + 16);
@@ -101,6 +102,7 @@ public:
             Fail("the root object is not a " + std::string(rootClass));
         }
         doc_.root = root->index;
+        CheckAllReached();
         return std::move(doc_);
     }
 
@@ -126,6 +128,37 @@ private:
         std::int32_t id;
         Expect expected;
     };
+
+    // A writer records only what the root leads to: a record nothing refers to is what is left of
+    // a cut collection (an entry array made shorter), never something to drop silently.
+    void CheckAllReached() const {
+        std::vector<bool> nodeSeen(doc_.nodes.size(), false);
+        std::vector<bool> stringSeen(doc_.strings.size(), false);
+        std::vector<std::uint32_t> pending{doc_.root};
+        nodeSeen[doc_.root] = true;
+        std::size_t nodes = 1;
+        std::size_t strings = 0;
+        while (!pending.empty()) {
+            const Node& n = doc_.nodes[pending.back()];
+            pending.pop_back();
+            const Slot* values = doc_.Values(n);
+            for (std::uint32_t i = 0; i < n.count; ++i) {
+                const Slot& v = values[i];
+                if (v.tag == Slot::Tag::Object && !nodeSeen[v.index]) {
+                    nodeSeen[v.index] = true;
+                    ++nodes;
+                    pending.push_back(v.index);
+                } else if (v.tag == Slot::Tag::String && !stringSeen[v.index]) {
+                    stringSeen[v.index] = true;
+                    ++strings;
+                }
+            }
+        }
+        if (nodes != doc_.nodes.size() || strings != doc_.strings.size()) {
+            const std::size_t left = doc_.nodes.size() - nodes + doc_.strings.size() - strings;
+            throw NrbfError("save stream: " + std::to_string(left) + " records not reached from the root");
+        }
+    }
 
     [[noreturn]] void Fail(const std::string& what) const {
         throw NrbfError("save stream at byte " + std::to_string(pos_) + ": " + what);
@@ -176,10 +209,13 @@ private:
         return e;
     }
 
-    // Ids are kept in a table while they are small (as a writer numbers them), else in a map.
+    // Ids are kept in tables while they are small (as a writer numbers them: positive for objects,
+    // negative for values written inline), else in a map.
     const Entry* FindEntry(std::int32_t id) const {
-        if (id > 0 && static_cast<std::size_t>(id) < dense_.size()) {
-            const Entry& e = dense_[static_cast<std::size_t>(id)];
+        const std::vector<Entry>& table = id > 0 ? dense_ : denseValues_;
+        const std::int64_t at = id > 0 ? std::int64_t{id} : -std::int64_t{id};
+        if (id != 0 && static_cast<std::uint64_t>(at) < table.size()) {
+            const Entry& e = table[static_cast<std::size_t>(at)];
             return e.used ? &e : nullptr;
         }
         auto it = sparse_.find(id);
@@ -188,11 +224,13 @@ private:
 
     void Register(std::int32_t id, Entry e) {
         e.used = true;
-        if (id > 0 && static_cast<std::size_t>(id) <= denseLimit_) {
-            const auto at = static_cast<std::size_t>(id);
-            if (at >= dense_.size()) dense_.resize(std::min(std::max(at + 1, dense_.size() * 2), denseLimit_ + 1));
-            if (dense_[at].used) Fail("object id used twice: " + std::to_string(id));
-            dense_[at] = e;
+        std::vector<Entry>& table = id > 0 ? dense_ : denseValues_;
+        const std::int64_t at64 = id > 0 ? std::int64_t{id} : -std::int64_t{id};
+        if (id != 0 && static_cast<std::uint64_t>(at64) <= denseLimit_) {
+            const auto at = static_cast<std::size_t>(at64);
+            if (at >= table.size()) table.resize(std::min(std::max(at + 1, table.size() * 2), denseLimit_ + 1));
+            if (table[at].used) Fail("object id used twice: " + std::to_string(id));
+            table[at] = e;
             return;
         }
         if (!sparse_.emplace(id, e).second) Fail("object id used twice: " + std::to_string(id));
@@ -532,6 +570,7 @@ private:
     std::size_t elementBudget_ = 0;
     Document doc_;
     std::vector<Entry> dense_;
+    std::vector<Entry> denseValues_;
     std::size_t denseLimit_ = 0;
     std::unordered_map<std::int32_t, Entry> sparse_;
     std::unordered_map<std::int32_t, Meta> metas_;

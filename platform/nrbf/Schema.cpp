@@ -2,6 +2,8 @@
 
 #include "platform/nrbf/Graph.h"
 
+#include <algorithm>
+
 namespace platform::nrbf {
 
 namespace {
@@ -29,13 +31,71 @@ const char* PrimitiveSystemName(PrimitiveType p) {
     return "System.Object";
 }
 
-const std::string kSystemLibrary = "mscorlib";
+const std::string kSystemLibrary = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 }  // namespace
+
+std::string ClassKey(std::string_view name) {
+    if (name.find('[') == std::string_view::npos) return std::string(name);
+    std::string key;
+    key.reserve(name.size());
+    int depth = 0;
+    std::size_t i = 0;
+    while (i < name.size()) {
+        const char c = name[i];
+        if (c == '[') ++depth;
+        if (c == ']' && depth > 0) --depth;
+        if (c == ',' && depth > 0) {
+            std::size_t next = i + 1;
+            while (next < name.size() && name[next] == ' ') ++next;
+            if (next < name.size() && name[next] == '[') {
+                key.push_back(',');
+                i = next;
+                continue;
+            }
+            // A library name: up to the bracket that closes the argument.
+            while (i < name.size() && name[i] != ']') ++i;
+            continue;
+        }
+        key.push_back(c);
+        ++i;
+    }
+    return key;
+}
+
+std::int32_t DictionaryHashSize(std::size_t count) {
+    // The runtime's table of sizes; a full table grows to the first size of at least twice its own.
+    static constexpr std::int32_t kPrimes[] = {
+        3,       7,       11,      17,      23,      29,      37,      47,      59,      71,      89,      107,
+        131,     163,     197,     239,     293,     353,     431,     521,     631,     761,     919,     1103,
+        1327,    1597,    1931,    2333,    2801,    3371,    4049,    4861,    5839,    7013,    8419,    10103,
+        12143,   14591,   17519,   21023,   25229,   30293,   36353,   43627,   52361,   62851,   75431,   90523,
+        108631,  130363,  156437,  187751,  225307,  270371,  324449,  389357,  467237,  560689,  672827,  807403,
+        968897,  1162687, 1395263, 1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
+    auto prime = [](std::int64_t atLeast) -> std::int64_t {
+        for (std::int32_t p : kPrimes) {
+            if (p >= atLeast) return p;
+        }
+        return atLeast;
+    };
+    if (count == 0) return 0;
+    std::int64_t size = prime(0);
+    while (size < static_cast<std::int64_t>(count)) size = prime(size * 2);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(size, 0x7FFFFFFF));
+}
 
 int ClassDesc::MemberIndex(std::string_view memberName) const {
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (members[i].name == memberName) return static_cast<int>(i);
+    }
+    const std::size_t plus = memberName.find('+');
+    if (plus == std::string_view::npos) return -1;
+    const std::string_view owner = memberName.substr(0, plus);
+    const std::string_view field = memberName.substr(plus + 1);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (!members[i].declaringClass.empty() && members[i].declaringClass == owner && members[i].key == field) {
+            return static_cast<int>(i);
+        }
     }
     return -1;
 }
@@ -47,10 +107,12 @@ int ClassDesc::KeyIndex(std::string_view fieldKey) const {
     return -1;
 }
 
-Schema::Schema(std::string library) : library_(std::move(library)) {}
+Schema::Schema(std::string assembly)
+    : library_(std::move(assembly) + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null") {}
 
 ClassDesc& Schema::Add(ClassDesc desc) {
-    if (byName_.count(desc.name) != 0) throw NrbfError("class described twice: " + desc.name);
+    const std::string key = ClassKey(desc.name);
+    if (byName_.count(key) != 0) throw NrbfError("class described twice: " + desc.name);
     for (auto& m : desc.members) {
         if (m.key.empty()) m.key = m.name;
     }
@@ -60,12 +122,12 @@ ClassDesc& Schema::Add(ClassDesc desc) {
     }
     classes_.push_back(std::move(desc));
     ClassDesc& added = classes_.back();
-    byName_.emplace(added.name, &added);
+    byName_.emplace(key, &added);
     return added;
 }
 
 const ClassDesc* Schema::Find(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(ClassKey(name));
     return it == byName_.end() ? nullptr : it->second;
 }
 
@@ -117,7 +179,7 @@ const ClassDesc& Schema::AddEnum(const std::string& name, bool (*valid)(std::int
     d.name = name;
     d.valueType = true;
     d.role = ClassRole::Enum;
-    d.members.push_back({"value__", TypeRef::Prim(PrimitiveType::Int32), false, "value__"});
+    d.members.push_back({"value__", TypeRef::Prim(PrimitiveType::Int32), false, "value__", {}});
     d.enumValid = valid;
     return Add(std::move(d));
 }
@@ -138,9 +200,9 @@ const ClassDesc& Schema::ListOf(const TypeRef& element) {
     } else {
         throw NrbfError("list element type not supported in " + name);
     }
-    d.members.push_back({"_items", items, false, "_items"});
-    d.members.push_back({"_size", TypeRef::Prim(PrimitiveType::Int32), false, "_size"});
-    d.members.push_back({"_version", TypeRef::Prim(PrimitiveType::Int32), false, "_version"});
+    d.members.push_back({"_items", items, false, "_items", {}});
+    d.members.push_back({"_size", TypeRef::Prim(PrimitiveType::Int32), false, "_size", {}});
+    d.members.push_back({"_version", TypeRef::Prim(PrimitiveType::Int32), false, "_version", {}});
     return Add(std::move(d));
 }
 
@@ -170,8 +232,8 @@ const ClassDesc& Schema::IntDictionaryOf(const std::string& valueClass) {
         pair.system = true;
         pair.valueType = true;
         pair.role = ClassRole::KeyValuePair;
-        pair.members.push_back({"key", key, false, "key"});
-        pair.members.push_back({"value", value, false, "value"});
+        pair.members.push_back({"key", key, false, "key", {}});
+        pair.members.push_back({"value", value, false, "value", {}});
         Add(std::move(pair));
     }
     ClassDesc d;
@@ -179,10 +241,10 @@ const ClassDesc& Schema::IntDictionaryOf(const std::string& valueClass) {
     d.system = true;
     d.role = ClassRole::Dictionary;
     d.element = value;
-    d.members.push_back({"Version", TypeRef::Prim(PrimitiveType::Int32), false, "Version"});
-    d.members.push_back({"Comparer", TypeRef::Class(comparerName), false, "Comparer"});
-    d.members.push_back({"HashSize", TypeRef::Prim(PrimitiveType::Int32), false, "HashSize"});
-    d.members.push_back({"KeyValuePairs", TypeRef::ClassArray(pairName), true, "KeyValuePairs"});
+    d.members.push_back({"Version", TypeRef::Prim(PrimitiveType::Int32), false, "Version", {}});
+    d.members.push_back({"Comparer", TypeRef::Class(comparerName), false, "Comparer", {}});
+    d.members.push_back({"HashSize", TypeRef::Prim(PrimitiveType::Int32), false, "HashSize", {}});
+    d.members.push_back({"KeyValuePairs", TypeRef::ClassArray(pairName), true, "KeyValuePairs", {}});
     return Add(std::move(d));
 }
 

@@ -45,8 +45,11 @@ private:
     void WriteInstance(const Object& o, std::int32_t id) {
         const ClassDesc& c = *o.cls;
         if (o.values.size() != c.members.size()) throw NrbfError("member count mismatch in " + c.name);
-        out_.BeginInstance(c, id);
-        for (std::size_t i = 0; i < c.members.size(); ++i) WriteMember(c.members[i].type, o.values[i], c, i);
+        // Optional members at the end are left out while they are null (an empty dictionary).
+        std::size_t n = c.members.size();
+        while (n > 0 && c.members[n - 1].optional && std::holds_alternative<std::monostate>(o.values[n - 1])) --n;
+        out_.BeginInstance(c, id, n);
+        for (std::size_t i = 0; i < n; ++i) WriteMember(c.members[i].type, o.values[i], c, i);
     }
 
     [[noreturn]] static void Mismatch(const ClassDesc& c, std::size_t i) {
@@ -96,7 +99,7 @@ private:
         if (!std::holds_alternative<ObjectPtr>(v) || !std::get<ObjectPtr>(v)) Mismatch(c, i);
         const ObjectPtr& o = std::get<ObjectPtr>(v);
         if (o->kind == Object::Kind::Instance && o->cls->valueType) {
-            WriteInstance(*o, out_.NewId());
+            WriteInstance(*o, out_.NewValueId());
             return;
         }
         out_.Reference(IdOf(o));
@@ -115,13 +118,13 @@ private:
         static const ClassDesc primitives = [] {
             ClassDesc d;
             d.name = "array";
-            d.members.push_back({"element", TypeRef::Prim(PrimitiveType::Int32), false, "element"});
+            d.members.push_back({"element", TypeRef::Prim(PrimitiveType::Int32), false, "element", {}});
             return d;
         }();
         static const ClassDesc references = [] {
             ClassDesc d;
             d.name = "array";
-            d.members.push_back({"element", TypeRef::Class("element"), false, "element"});
+            d.members.push_back({"element", TypeRef::Class("element"), false, "element", {}});
             return d;
         }();
         return primitiveElements ? primitives : references;

@@ -135,10 +135,13 @@ TEST(NrbfHostile, HandMadeStreamsAreRejected) {
          Bytes().Header().Library().U8(7).I32(3).U8(2).I32(2).I32(1).I32(1).U8(4).Str("Tag").I32(2).U8(11).b,
          "single-dimension"},
         {"top-level null", Bytes().Header().U8(10).U8(11).b, "unexpected record type 10"},
+        {"a record nothing refers to",
+         Bytes().Header().Library().TagClass(1).I32(5).U8(10).U8(6).I32(7).Str("orphan").U8(11).b,
+         "1 records not reached from the root"},
         {"subclass record without its inherited members",
          Bytes().Header().Library().U8(5).I32(1).Str("Cat").I32(2).Str("indoor").Str("collar").U8(0).U8(4).U8(1)
              .Str("Tag").I32(2).I32(2).U8(1).U8(10).U8(11).b,
-         "member Animal+name missing"},
+         "member name missing in Cat"},
         {"bad boolean",
          Bytes().Header().Library().U8(5).I32(1).Str("Cat").I32(4).Str("indoor").Str("collar").Str("Animal+name")
              .Str("Animal+color").U8(0).U8(4).U8(1).U8(4).U8(1).Str("Tag").I32(2).Str("Color").I32(2).I32(2)
@@ -149,6 +152,41 @@ TEST(NrbfHostile, HandMadeStreamsAreRejected) {
         const std::string err = ReadTag(c.bytes);
         EXPECT_NE(err.find(c.expected), std::string::npos) << c.name << ": " << err;
     }
+}
+
+TEST(NrbfHostile, DictionaryEntriesMustFitItsTable) {
+    // A dictionary records its hash table size with its entries: entries that cannot be in the
+    // table, or a table whose entries are gone, are a damaged file, never a shorter dictionary.
+    struct Case {
+        const char* name;
+        std::int32_t hashSize;
+        bool keepEntries;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a table without its entries", 3, false, "dictionary without its entries"},
+        {"more entries than the table holds", 1, true, "dictionary of 2 entries in a table of 1"},
+        {"a negative table size", -3, true, "negative dictionary hash size"},
+    };
+    for (const Case& c : cases) {
+        ZooSchema s;
+        auto graph = s.binder.ToGraph(MakeZoo());
+        const auto map = std::get<nrbf::ObjectPtr>(graph->values[static_cast<std::size_t>(graph->cls->MemberIndex("byId"))]);
+        map->values[2] = c.hashSize;
+        if (!c.keepEntries) map->values[3] = std::monostate{};
+        const std::string err = ReadZoo(nrbf::Write(s.schema, graph));
+        EXPECT_NE(err.find(c.expected), std::string::npos) << c.name << ": " << err;
+    }
+}
+
+TEST(NrbfHostile, AListCutShortIsRejected) {
+    // The runtime clears the places of a list past its size: a record there is a list whose size
+    // was cut, not one to read shorter.
+    ZooSchema s;
+    auto graph = s.binder.ToGraph(MakeZoo());
+    const auto list = std::get<nrbf::ObjectPtr>(graph->values[static_cast<std::size_t>(graph->cls->MemberIndex("animals"))]);
+    list->values[1] = std::int32_t{1};
+    EXPECT_NE(ReadZoo(nrbf::Write(s.schema, graph)).find("list with entries past its size"), std::string::npos);
 }
 
 TEST(NrbfHostile, EnumOutOfRangeIsRejected) {

@@ -84,13 +84,20 @@ TEST_F(SaveTest, FileHoldsTheStandardStream) {
     GameManager::Instance().save = RichSave();
     ASSERT_TRUE(Saves().Save());
     const std::string bytes = folder->Read("System.data").value();
-    for (const char* text : {"Jianghu", "Save", "Player", "Dizi", "EquipItem", "Item+itemId", "Role+UnquieID",
-                             "System.Collections.Generic.List`1[[Item, Jianghu]]",
-                             "System.Collections.Generic.Dictionary`2[[System.Int32, mscorlib],[WuxueData, Jianghu]]",
-                             "_items", "_size", "_version", "value__", "KeyValuePairs"}) {
+    const std::string game = "Jianghu, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    const std::string core = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+    for (const std::string& text : {game, std::string("Save"), std::string("Player"), std::string("Dizi"),
+                                    std::string("EquipItem"), "System.Collections.Generic.List`1[[Item, " + game + "]]",
+                                    "System.Collections.Generic.Dictionary`2[[System.Int32, " + core + "],[WuxueData, " + game + "]]",
+                                    std::string("_items"), std::string("_size"), std::string("_version"),
+                                    std::string("value__"), std::string("KeyValuePairs")}) {
         EXPECT_NE(bytes.find(text), std::string::npos) << text;
     }
-    EXPECT_EQ(bytes.find("System.Version"), std::string::npos);
+    // Inherited fields by their plain names (UnquieID of Role, itemId of Item).
+    for (const char* text : {"Role+", "Item+", "WuxueData+", "System.Version"}) {
+        EXPECT_EQ(bytes.find(text), std::string::npos) << text;
+    }
+    EXPECT_NE(bytes.find("\x08UnquieID"), std::string::npos);
 
     // The file is written and read straight from the records; the generic object graph gives the
     // same bytes and the same state.
@@ -101,12 +108,46 @@ TEST_F(SaveTest, FileHoldsTheStandardStream) {
     EXPECT_EQ(Canon(*viaGraph), Canon(*SaveManager::DeserializeSave(bytes)));
 }
 
-TEST_F(SaveTest, StoredFilesWriteBackByteForByte) {
-    // Files written by earlier builds of the game: reading and writing them again must give the very
-    // same bytes, so a change to the writer cannot slip past as a new format.
-    for (const char* name : {"rich.bin", "new.bin"}) {
+TEST_F(SaveTest, StoredFilesLoadAndWriteBackInTheCurrentForm) {
+    // Files of earlier builds (short names, "Role+UnquieID") and files of the runtime's own
+    // serializer: each loads, and writing it again gives a file that loads as the same state and
+    // writes back byte for byte.
+    for (const char* name : {"rich.bin", "new.bin", "rich-net.bin", "new-net.bin"}) {
+        SCOPED_TRACE(name);
         const std::string bytes = ReadFile(std::string(JH_SOURCE_DIR) + "/fuzz/corpus/save/" + name).value();
-        EXPECT_EQ(SaveManager::SerializeSave(*SaveManager::DeserializeSave(bytes)), bytes) << name;
+        const std::shared_ptr<Save> stored = SaveManager::DeserializeSave(bytes);
+        ASSERT_TRUE(stored);
+        if (std::string_view(name).starts_with("rich")) ExpectRichShape(*stored);
+        const std::string current = SaveManager::SerializeSave(*stored);
+        const std::shared_ptr<Save> again = SaveManager::DeserializeSave(current);
+        EXPECT_EQ(Canon(*again), Canon(*stored));
+        EXPECT_EQ(SaveManager::SerializeSave(*again), current);
+    }
+}
+
+TEST_F(SaveTest, ADictionaryCutShortIsADamagedFile) {
+    // The three player-made moves of the rich state, their entry array cut to two: with the third
+    // entry left in place, and with it taken out. Either way the file is damaged, not a state
+    // with one art less.
+    GameManager::Instance().save = RichSave();
+    const std::string bytes = SaveManager::SerializeSave(*GameManager::Instance().save);
+    const std::string pairs = SaveRecordBinder().GetSchema().Get("System.Collections.Generic.KeyValuePair`2[[System.Int32],[WuxueData]]").name;
+    // A single-dimension array of three, of the system class of the pairs (its length in two bytes).
+    const std::string head = std::string("\x00\x01\x00\x00\x00\x03\x00\x00\x00\x03", 10) +
+                             static_cast<char>(0x80 | (pairs.size() & 0x7F)) + static_cast<char>(pairs.size() >> 7) + pairs;
+    const std::size_t at = bytes.find(head);
+    ASSERT_NE(at, std::string::npos);
+    std::string lengthOnly = bytes;
+    lengthOnly[at + 5] = 2;
+    // The third entry: the pair record (record type, its number, its class), key 100002, reference.
+    const std::string key = std::string("\xA2\x86\x01\x00\x09", 5);
+    const std::size_t third = bytes.find(key, at);
+    ASSERT_NE(third, std::string::npos);
+    std::string entryGone = lengthOnly;
+    entryGone.erase(third - 9, 9 + 4 + 5);
+    ASSERT_NO_THROW(SaveManager::DeserializeSave(bytes));
+    for (const std::string& cut : {lengthOnly, entryGone}) {
+        EXPECT_THROW(SaveManager::DeserializeSave(cut), GameError);
     }
 }
 
