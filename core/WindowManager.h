@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,9 +17,28 @@
 class ConfirmWindow;
 class DialogWindow;
 class EquipItem;
+class Item;
 class NavBtn;
 class PromptWindow;
 class TextWindow;
+
+// The bag entry a chooser's item row handed back to ShowList's action, as a T; null for a null
+// entry, an entry of another kind or a value that carries no entry.
+template <typename T>
+std::shared_ptr<T> ChosenItem(const std::any& value) {
+    if (const auto* item = std::any_cast<std::shared_ptr<Item>>(&value)) return std::dynamic_pointer_cast<T>(*item);
+    if (const auto* typed = std::any_cast<std::shared_ptr<T>>(&value)) return *typed;
+    return nullptr;
+}
+
+// The item id a chooser handed back to ShowList's action: the id of the bag entry of an item row,
+// the bare id of an id row, else 0.
+template <typename Entry = Item>
+int ChosenItemId(const std::any& value) {
+    if (const auto* item = std::any_cast<std::shared_ptr<Entry>>(&value)) return *item ? (*item)->itemId : 0;
+    if (const int* id = std::any_cast<int>(&value)) return *id;
+    return 0;
+}
 
 // The registry of the game's windows and the facade through which every part tells the player
 // something or opens a window. Every message is also recorded, so it works before (or without) a

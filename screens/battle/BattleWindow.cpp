@@ -434,11 +434,7 @@ void BattleWindow::PillBtn() {
 }
 
 void BattleWindow::PillSelect(const std::any& value) {
-    int pillId = 0;
-    if (const auto* item = std::any_cast<std::shared_ptr<Item>>(&value))
-        pillId = *item ? (*item)->itemId : 0;
-    else if (const int* id = std::any_cast<int>(&value))
-        pillId = *id;
+    const int pillId = ChosenItemId(value);
     // The chooser hides itself once this callback returns, so the picker (or, when no member can
     // take the pill, the chooser again) opens on the next frame rather than being closed with it.
     engine::Ref<BattleWindow> self(this);

@@ -21,12 +21,6 @@
 
 namespace {
 
-// The page a chooser handed back, or null for anything that is not a remnant page.
-std::shared_ptr<CanyeItem> PageOf(const std::any& obj) {
-    const auto* item = std::any_cast<std::shared_ptr<Item>>(&obj);
-    return item ? std::dynamic_pointer_cast<CanyeItem>(*item) : nullptr;
-}
-
 // Whether the page is still an entry of the bag.
 bool InBag(const std::shared_ptr<CanyeItem>& page) {
     const auto& save = GameManager::Instance().save;
@@ -105,7 +99,7 @@ void CreateCustomWuxueWindow::ZonggangBtn() {
     WindowManager::Instance().ShowList(
         ListType::武学总纲,
         [this](const std::any& obj) {
-            _zonggangCanye = PageOf(obj);
+            _zonggangCanye = ChosenItem<CanyeItem>(obj);
             // an essence chosen for another outline kind would make a pair that does not fit
             if (_jingyaoCanye && (!_zonggangCanye || !GameManager::JingyaoFitsZonggang(*_zonggangCanye, *_jingyaoCanye)))
                 _jingyaoCanye.reset();
@@ -122,7 +116,7 @@ void CreateCustomWuxueWindow::JingyaoBtn() {
     WindowManager::Instance().ShowList(
         ListType::武学精要,
         [this](const std::any& obj) {
-            _jingyaoCanye = PageOf(obj);
+            _jingyaoCanye = ChosenItem<CanyeItem>(obj);
             Refresh();
         },
         std::any(std::shared_ptr<Item>(_zonggangCanye)), true, nullptr);

@@ -171,8 +171,7 @@ void ZhuangbeiWindow::RemoveEquipCallBack(EquipType equipType) {
 
 void ZhuangbeiWindow::EquipClickCallBack(const std::any& obj) {
     if (!_role) return;
-    const auto* picked = std::any_cast<std::shared_ptr<Item>>(&obj);
-    std::shared_ptr<EquipItem> item = picked ? std::dynamic_pointer_cast<EquipItem>(*picked) : nullptr;
+    std::shared_ptr<EquipItem> item = ChosenItem<EquipItem>(obj);
     if (!item) return;
     std::shared_ptr<EquipItem>& slot = *_role->EquipSlots()[SlotOf(item->equipType)];
     GameManager& game = GameManager::Instance();

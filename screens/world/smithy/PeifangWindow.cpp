@@ -76,7 +76,7 @@ void PeifangWindow::ChooseLantu() {
 }
 
 void PeifangWindow::ChooseCallBack(const std::any& obj) {
-    if (const auto* item = std::any_cast<std::shared_ptr<Item>>(&obj); item && *item) _peifangItemId = (*item)->itemId;
+    if (const std::shared_ptr<Item> item = ChosenItem<Item>(obj)) _peifangItemId = item->itemId;
     Refresh();
 }
 

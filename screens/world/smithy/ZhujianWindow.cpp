@@ -20,20 +20,6 @@
 
 namespace {
 
-// The equipment a chooser handed back (the bag entry itself), or null.
-std::shared_ptr<EquipItem> ChosenEquip(const std::any& obj) {
-    if (const auto* item = std::any_cast<std::shared_ptr<Item>>(&obj)) return std::dynamic_pointer_cast<EquipItem>(*item);
-    if (const auto* equip = std::any_cast<std::shared_ptr<EquipItem>>(&obj)) return *equip;
-    return nullptr;
-}
-
-// The item id of a chosen bag entry, or 0.
-int ChosenItemId(const std::any& obj) {
-    if (const auto* item = std::any_cast<std::shared_ptr<Item>>(&obj)) return *item ? (*item)->itemId : 0;
-    if (const auto* id = std::any_cast<int>(&obj)) return *id;
-    return 0;
-}
-
 // " Max" when the next value is the top, else the next value.
 std::string NextText(int current, int max) {
     return current + 1 == max ? std::string(" Max") : std::to_string(current + 1);
@@ -79,7 +65,7 @@ void QianghuaWindow::ChooseEquip() {
 }
 
 void QianghuaWindow::ChooseEquipCallBack(const std::any& obj) {
-    _equipItem = ChosenEquip(obj);
+    _equipItem = ChosenItem<EquipItem>(obj);
     if (_equipItem) Refresh();
 }
 
@@ -154,7 +140,7 @@ void DakongWindow::ChooseEquip() {
 }
 
 void DakongWindow::ChooseEquipCallBack(const std::any& obj) {
-    _equipItem = ChosenEquip(obj);
+    _equipItem = ChosenItem<EquipItem>(obj);
     Refresh();
 }
 
@@ -387,7 +373,7 @@ void DuanzaoWindow::ChooseEquip() {
 }
 
 void DuanzaoWindow::ChooseEquipCallBack(const std::any& obj) {
-    _equipItem = ChosenEquip(obj);
+    _equipItem = ChosenItem<EquipItem>(obj);
     if (_equipItem && _equipItem->slots.empty()) {
         WindowManager::Instance().Error("装备没有孔位");
         _equipItem.reset();
@@ -441,7 +427,7 @@ void JiandingWindow::ChooseEquip() {
 }
 
 void JiandingWindow::ChooseEquipCallBack(const std::any& obj) {
-    _equipItem = ChosenEquip(obj);
+    _equipItem = ChosenItem<EquipItem>(obj);
     Refresh();
 }
 
