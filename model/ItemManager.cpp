@@ -190,7 +190,7 @@ void ItemManager::Init() {
         reader.At(5);
         const bool netWorked = ToInt(row.cells[5], "an integer networked flag") > 0;
         reader.At(6);
-        const int sellPrice = ToInt(row.cells[6], "an integer sale price");
+        const int sellPrice = TableCell::ToIntAtLeast(row.cells[6], 0, "sale price");
         if (type < 0 || type > 6) return;
         reader.At(3);
         if (!IsValidLevel(level)) throw CellError("expected a grade 0-8, found " + std::to_string(level));
@@ -290,11 +290,11 @@ void ItemManager::Init() {
                     auto parts = SplitExactly(entry, "$", 2, "a recipe ingredient");
                     MakeNeedItem need;
                     need.itemId = ToInt(parts[0], "an integer ingredient ID");
-                    need.itemCount = ToInt(parts[1], "an integer ingredient count");
+                    need.itemCount = TableCell::ToIntAtLeast(parts[1], 1, "ingredient count");
                     refer("Item", need.itemId, "recipe ingredient");
                     peifang->needItems.push_back(need);
                 }
-                peifang->needJinqian = ToInt(f[3], "an integer price");
+                peifang->needJinqian = TableCell::ToIntAtLeast(f[3], 0, "price");
                 const int priceType = ToInt(f[4], "an integer price kind");
                 if (priceType < 0 || priceType > 3)
                     throw CellError("expected a price kind 0-3, found " + std::to_string(priceType));

@@ -19,6 +19,7 @@ using TableCell::Split;
 using TableCell::SplitAtLeast;
 using TableCell::SplitExactly;
 using TableCell::ToInt;
+using TableCell::ToIntAtLeast;
 
 constexpr int kParamColumn = 5;
 
@@ -150,7 +151,7 @@ void JianghuManager::LoadJianghu(TableReader& reader) {
         data->jianghuName = reader.Cell(row, 1, "jianghuName");
         data->level = static_cast<Level>(ParseLevel(reader.Cell(row, 2, "level")));
         data->areaIds = IntList(reader.Cell(row, 3, "areaIds"), "#");
-        data->enterLevel = ToInt(reader.Cell(row, 4, "enterLevel"), "an integer level");
+        data->enterLevel = ToIntAtLeast(reader.Cell(row, 4, "enterLevel"), 0, "entry level");
         reader.At(0);
         if (_jianghuDatas.count(data->jianghuId))
             throw CellError("region ID " + std::to_string(data->jianghuId) + " occurs twice");
@@ -169,7 +170,7 @@ void JianghuManager::LoadArea(TableReader& reader) {
         const int areaId = ToInt(reader.Cell(row, 0, "areaId"), "an integer area ID");
         const int type = ToInt(reader.Cell(row, 2, "areaType"), "an integer area type");
         const int level = ToInt(reader.Cell(row, 3, "level"), "an integer grade");
-        const int enterLevel = ToInt(reader.Cell(row, 4, "enterLevel"), "an integer level");
+        const int enterLevel = ToIntAtLeast(reader.Cell(row, 4, "enterLevel"), 0, "entry level");
         if (type < 0 || type > 4) return;
         reader.At(3);
         if (!IsValidLevel(level)) throw CellError("expected a grade 0-8, found " + std::to_string(level));
@@ -196,7 +197,7 @@ void JianghuManager::LoadArea(TableReader& reader) {
                 dungeon->EnemyDatas = LoadEnemyDatas(f[0]);
                 for (const auto& enemy : dungeon->EnemyDatas)
                     if (!enemy) throw CellError("empty entry in a dungeon's enemy list (\"**\" or an empty list)");
-                dungeon->minCount = ToInt(f[1], "an integer minCount");
+                dungeon->minCount = ToIntAtLeast(f[1], 0, "minCount");
                 dungeon->maxCount = ToInt(f[2], "an integer maxCount");
                 if (dungeon->minCount > dungeon->maxCount)
                     throw CellError("expected minCount <= maxCount in a dungeon cell, found " + f[1] + " and " + f[2]);
@@ -205,7 +206,7 @@ void JianghuManager::LoadArea(TableReader& reader) {
                 if (dungeon->StepCount < 1)
                     throw CellError("expected a boss step count of at least 1, found " + std::to_string(dungeon->StepCount));
                 dungeon->Boss = LoadBossData(f[5]);
-                dungeon->ZhaomuShengwang = ToInt(f[6], "an integer ZhaomuShengwang");
+                dungeon->ZhaomuShengwang = ToIntAtLeast(f[6], 0, "ZhaomuShengwang");
                 dungeon->ItemId = ToInt(f[7], "an integer entry item ID");
                 if (dungeon->ItemId > 0) Refer("Item", dungeon->ItemId, "entry item");
                 dungeon->DungeonLevel = ToInt(f[8], "an integer DungeonLevel");
@@ -220,7 +221,7 @@ void JianghuManager::LoadArea(TableReader& reader) {
                         ShopItemData offer;
                         offer.ItemId = ToInt(f[0], "an integer item ID in a shop offer");
                         offer.PriceType = ParsePriceType(f[1], "a shop offer");
-                        offer.Price = ToInt(f[2], "an integer price in a shop offer");
+                        offer.Price = ToIntAtLeast(f[2], 0, "price in a shop offer");
                         offer.NeedItemId = ToInt(f[3], "an integer paying item ID in a shop offer");
                         if (ItemManager::Instance().IsCanye(offer.ItemId))
                             throw CellError("shop offer of remnant page " + std::to_string(offer.ItemId) +
@@ -247,8 +248,8 @@ void JianghuManager::LoadArea(TableReader& reader) {
                     challenge->EnemiesDatas.push_back(std::move(wave));
                 }
                 challenge->RewardPools = LoadRewardPoolDatas(f[2]);
-                challenge->Shengwang = ToInt(f[3], "an integer Shengwang");
-                challenge->Yuanbao = ToInt(f[4], "an integer Yuanbao");
+                challenge->Shengwang = ToIntAtLeast(f[3], 0, "Shengwang");
+                challenge->Yuanbao = ToIntAtLeast(f[4], 0, "Yuanbao");
                 challenge->ChallengeLevel = ToInt(f[5], "an integer ChallengeLevel");
                 challenge->ChallengeDesc = f[6];
                 area = challenge;
@@ -262,13 +263,13 @@ void JianghuManager::LoadArea(TableReader& reader) {
                     MakeItemData recipe;
                     recipe.MakeItemId = ToInt(f[0], "an integer item ID in a workshop recipe");
                     recipe.PriceType = ParsePriceType(f[1], "a workshop recipe");
-                    recipe.NeedJinqian = ToInt(f[2], "an integer price in a workshop recipe");
+                    recipe.NeedJinqian = ToIntAtLeast(f[2], 0, "price in a workshop recipe");
                     if (f[3].empty()) throw CellError("expected at least one material in a workshop recipe");
                     for (const auto& pair : Split(f[3], "$")) {
                         auto parts = SplitExactly(pair, "&", 2, "a workshop material");
                         MakeNeedItem need;
                         need.itemId = ToInt(parts[0], "an integer material ID");
-                        need.itemCount = ToInt(parts[1], "an integer material count");
+                        need.itemCount = ToIntAtLeast(parts[1], 1, "material count");
                         Refer("Item", need.itemId, "workshop material");
                         recipe.NeedItems.push_back(need);
                     }
@@ -317,8 +318,8 @@ std::vector<EnemyDataPtr> JianghuManager::LoadEnemyDatas(const std::string& cont
         auto enemy = std::make_shared<EnemyData>();
         enemy->RoleId = ToInt(f[0], "an integer RoleId in an enemy entry");
         enemy->Level = ToInt(f[1], "an integer Level in an enemy entry");
-        enemy->Experience = ToInt(f[2], "an integer Experience in an enemy entry");
-        enemy->Jinqian = ToInt(f[3], "an integer Jinqian in an enemy entry");
+        enemy->Experience = ToIntAtLeast(f[2], 0, "Experience in an enemy entry");
+        enemy->Jinqian = ToIntAtLeast(f[3], 0, "Jinqian in an enemy entry");
         enemy->Liliang = ToInt(f[4], "an integer Liliang in an enemy entry");
         enemy->Tipo = ToInt(f[5], "an integer Tipo in an enemy entry");
         enemy->Neigong = ToInt(f[6], "an integer Neigong in an enemy entry");
@@ -344,14 +345,14 @@ std::vector<RewardPool> JianghuManager::LoadRewardPoolDatas(const std::string& c
     for (const auto& piece : Split(content, "*")) {
         auto parts = SplitExactly(piece, "!", 2, "a reward pool");
         RewardPool pool;
-        pool.Rate = ToInt(parts[1], "an integer rate in a reward pool");
+        pool.Rate = ToIntAtLeast(parts[1], 0, "rate in a reward pool");
         if (!parts[0].empty()) {
             for (const auto& choice : Split(parts[0], "[")) {
                 auto f = SplitAtLeast(choice, "]", 3, "a reward choice");
                 RewardData reward;
                 reward.ItemId = ToInt(f[0], "an integer item ID in a reward choice");
-                reward.Weight = ToInt(f[1], "an integer weight in a reward choice");
-                reward.Count = ToInt(f[2], "an integer count in a reward choice");
+                reward.Weight = ToIntAtLeast(f[1], 0, "weight in a reward choice");
+                reward.Count = ToIntAtLeast(f[2], 1, "count in a reward choice");
                 Refer("Item", reward.ItemId, "reward item");
                 pool.RewardDatas.push_back(reward);
             }
@@ -368,7 +369,7 @@ std::shared_ptr<BossData> JianghuManager::LoadBossData(const std::string& conten
     if (boss->EnemyDatas.size() > 9)
         throw CellError("expected at most 9 '*'-entries in a boss grid, found " + std::to_string(boss->EnemyDatas.size()));
     boss->RewardPools = LoadRewardPoolDatas(parts[1]);
-    boss->Shengwang = ToInt(parts[2], "an integer Shengwang in a boss cell");
+    boss->Shengwang = ToIntAtLeast(parts[2], 0, "Shengwang in a boss cell");
     return boss;
 }
 

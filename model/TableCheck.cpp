@@ -4,15 +4,48 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <set>
 
 #include "core/HoloUtils.h"
+
+namespace {
+
+// The header cells of every table ReadTable has read, by table name.
+struct Headers {
+    std::mutex mutex;
+    std::map<std::string, std::vector<std::string>> byTable;
+};
+
+Headers& KnownHeaders() {
+    static Headers headers;
+    return headers;
+}
+
+}  // namespace
+
+std::string TableColumnName(const std::string& table, int column) {
+    Headers& headers = KnownHeaders();
+    std::lock_guard lock(headers.mutex);
+    auto it = headers.byTable.find(table);
+    if (it == headers.byTable.end() || column < 0 || static_cast<std::size_t>(column) >= it->second.size()) return "";
+    return it->second[static_cast<std::size_t>(column)];
+}
+
+void NameColumns(LoadErrors& errors) {
+    for (LoadError& error : errors)
+        if (error.columnName.empty() && error.line > 0) error.columnName = TableColumnName(error.table, error.column);
+}
 
 std::string LoadError::ToString() const {
     std::string text = table;
     if (line > 0) {
         text += " line " + std::to_string(line);
-        if (column >= 0) text += ", column " + std::to_string(column);
+        if (column >= 0) {
+            text += ", column " + std::to_string(column + 1);
+            if (!columnName.empty()) text += " (" + columnName + ")";
+        }
     }
     return text + ": " + message;
 }
@@ -30,9 +63,25 @@ std::string JoinErrors(const LoadErrors& errors) {
 
 }  // namespace
 
-TableLoadError::TableLoadError(LoadErrors errors) : GameError(JoinErrors(errors)), errors_(std::move(errors)) {}
+namespace {
 
-std::vector<TableRow> SplitTable(const std::string& text) {
+// The faults with their column names, named in place (the base is built before the member takes them).
+const LoadErrors& Named(LoadErrors& errors) {
+    NameColumns(errors);
+    return errors;
+}
+
+}  // namespace
+
+TableLoadError::TableLoadError(LoadErrors errors) : GameError(JoinErrors(Named(errors))), errors_(std::move(errors)) {}
+
+EmptyTableError::EmptyTableError(const std::string& table)
+    : TableLoadError({{table, 0, -1, "the table has no rows (only a header, or nothing)"}}) {}
+
+namespace {
+
+// The header (line 1) and the rows of a table text.
+std::vector<TableRow> SplitLines(const std::string& text, TableRow* header) {
     std::vector<TableRow> rows;
     std::size_t start = 0;
     int line = 0;
@@ -42,20 +91,52 @@ std::vector<TableRow> SplitTable(const std::string& text) {
         std::string content = text.substr(start, end - start);
         start = end + 1;
         ++line;
-        if (line == 1) continue;
         if (!content.empty() && content.back() == '\r') content.pop_back();
         TableRow row;
         row.line = line;
         row.cells = TableCell::Split(content, ",");
+        if (line == 1) {
+            if (header) *header = std::move(row);
+            continue;
+        }
         if (row.cells.size() > 1) rows.push_back(std::move(row));
     }
     return rows;
 }
 
+}  // namespace
+
+std::vector<TableRow> SplitTable(const std::string& text) { return SplitLines(text, nullptr); }
+
 std::vector<TableRow> ReadTable(const std::string& name) {
     auto text = HoloUtils::LoadText("Datas/Csv/" + name);
     if (!text) throw TableLoadError({{name, 0, -1, "resource \"Datas/Csv/" + name + "\" not found"}});
-    return SplitTable(*text);
+    TableRow header;
+    std::vector<TableRow> rows = SplitLines(*text, &header);
+    {
+        Headers& headers = KnownHeaders();
+        std::lock_guard lock(headers.mutex);
+        headers.byTable[name] = header.cells;
+    }
+
+    LoadErrors errors;
+    const std::size_t width = header.cells.size();
+    auto checkText = [&](const TableRow& row) {
+        for (std::size_t c = 0; c < row.cells.size(); ++c)
+            if (!HoloUtils::IsUtf8(row.cells[c]))
+                errors.push_back({name, row.line, static_cast<int>(c), "expected UTF-8 text, found malformed bytes"});
+    };
+    checkText(header);
+    for (const TableRow& row : rows) {
+        checkText(row);
+        if (row.cells.size() > width)
+            errors.push_back({name, row.line, static_cast<int>(width),
+                              "expected " + std::to_string(width) + " cells as the header names, found " +
+                                  std::to_string(row.cells.size())});
+    }
+    if (!errors.empty()) throw TableLoadError(std::move(errors));
+    if (rows.empty()) throw EmptyTableError(name);
+    return rows;
 }
 
 namespace TableCell {
@@ -90,6 +171,12 @@ int ToInt(const std::string& text, const std::string& what) {
         if (errno == 0 && value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
     }
     throw CellError("expected " + what + ", found \"" + text + "\"");
+}
+
+int ToIntAtLeast(const std::string& text, int min, const std::string& what) {
+    const int value = ToInt(text, "an integer " + what);
+    if (value < min) throw CellError("expected " + what + " of at least " + std::to_string(min) + ", found " + text);
+    return value;
 }
 
 std::vector<std::string> SplitExactly(const std::string& text, const std::string& separator, std::size_t count,
@@ -150,7 +237,7 @@ const std::string& TableReader::Cell(const TableRow& row, int column, const std:
 void TableReader::Fail(const std::string& message) { Fail(line_, column_, message); }
 
 void TableReader::Fail(int line, int column, const std::string& message) {
-    errors_.push_back({table_, line, column, message});
+    errors_.push_back({table_, line, column, message, TableColumnName(table_, column)});
 }
 
 void TableReader::ThrowIfFailed() const {
@@ -240,6 +327,11 @@ TableReport TableRegistry::LoadAll() {
         try {
             report.counts.push_back({table.name, table.load()});
             loaded.insert(table.name);
+        } catch (const EmptyTableError& e) {
+            // Everything after would only repeat what this one fault means.
+            report.errors.insert(report.errors.end(), e.Errors().begin(), e.Errors().end());
+            failed_.insert(table.name);
+            return report;
         } catch (const TableLoadError& e) {
             report.errors.insert(report.errors.end(), e.Errors().begin(), e.Errors().end());
             failed_.insert(table.name);
@@ -250,6 +342,7 @@ TableReport TableRegistry::LoadAll() {
     }
     auto references = CheckReferences();
     report.errors.insert(report.errors.end(), references.begin(), references.end());
+    NameColumns(report.errors);
     return report;
 }
 

@@ -19,8 +19,11 @@ struct LoadError {
     int line = 0;
     int column = -1;
     std::string message;
+    // The header's name of the column ("" when unknown); the loaders fill it from the table read.
+    std::string columnName{};
 
-    // "Area line 17, column 5: expected 9 '#'-fields in a dungeon cell, found 8".
+    // "Area line 17, column 6 (Param): expected 9 '#'-fields in a dungeon cell, found 8": columns
+    // counted from 1, named when the name is known.
     std::string ToString() const;
 };
 
@@ -36,6 +39,13 @@ private:
     LoadErrors errors_;
 };
 
+// Raised by ReadTable for a table without a single row: every other fault would follow from it,
+// so the registry reports it alone and loads nothing further.
+class EmptyTableError : public TableLoadError {
+public:
+    explicit EmptyTableError(const std::string& table);
+};
+
 // One row of a table text with its file line number.
 struct TableRow {
     int line = 0;
@@ -43,8 +53,14 @@ struct TableRow {
 };
 
 // The raw text of "Datas/Csv/<name>" through HoloUtils' loader, split like HoloUtils::ParseCsv
-// but keeping line numbers; throws TableLoadError when the resource is missing.
+// but keeping line numbers, and its header kept for the column names of LoadError. Throws
+// TableLoadError when the resource is missing, a cell is not UTF-8 text or a row has more cells
+// than the header, and EmptyTableError when no row is left.
 std::vector<TableRow> ReadTable(const std::string& name);
+// The header's name of a column (0-based) of a table ReadTable has read; "" when unknown.
+std::string TableColumnName(const std::string& table, int column);
+// Gives each fault without a column name the name from its table's header, where ReadTable read it.
+void NameColumns(LoadErrors& errors);
 // The same split of a given text.
 std::vector<TableRow> SplitTable(const std::string& text);
 
@@ -66,6 +82,8 @@ std::vector<std::string> SplitExactly(const std::string& text, const std::string
 // Split and require at least `count` pieces.
 std::vector<std::string> SplitAtLeast(const std::string& text, const std::string& separator,
                                       std::size_t count, const std::string& what);
+// An integer of at least `min`; throws CellError naming `what` otherwise.
+int ToIntAtLeast(const std::string& text, int min, const std::string& what);
 // "#"-separated integers; an empty text gives an empty list.
 std::vector<int> IntList(const std::string& text, const std::string& separator);
 }  // namespace TableCell
@@ -167,7 +185,8 @@ public:
     std::vector<std::string> TableNames() const;
 
     // Loads every table in order (a table whose needs failed is left out and reported), then,
-    // when all loaded, checks every reference and runs the extra checks.
+    // when all loaded, checks every reference and runs the extra checks. An empty table ends the
+    // load at once, reported alone.
     TableReport LoadAll();
     // Checks references and extra checks only (tables already loaded).
     LoadErrors CheckReferences() const;

@@ -35,8 +35,8 @@ void TalentManager::Init() {
         data->ableJuexing = TableCell::ToInt(reader.Cell(row, 6, "ableJuexing"), "an integer flag") == 1;
         data->juexingItemId = TableCell::ToInt(reader.Cell(row, 7, "juexingItemId"), "an integer item ID");
         data->otherItemId = TableCell::ToInt(reader.Cell(row, 8, "otherItemId"), "an integer item ID");
-        data->otherCount = TableCell::ToInt(reader.Cell(row, 9, "otherCount"), "an integer count");
-        data->yuanbao = TableCell::ToInt(reader.Cell(row, 10, "yuanbao"), "an integer amount");
+        data->otherCount = TableCell::ToIntAtLeast(reader.Cell(row, 9, "otherCount"), 0, "count");
+        data->yuanbao = TableCell::ToIntAtLeast(reader.Cell(row, 10, "yuanbao"), 0, "amount");
         if (data->juexingItemId > 0)
             refs.push_back({"Item", data->juexingItemId, "Talent", row.line, 7, "awakening item"});
         reader.At(0);

@@ -82,7 +82,7 @@ TEST_F(TextTest, BuffTableLoadsAndReportsItsFaults) {
         FAIL() << "a faulty table loaded";
     } catch (const TableLoadError& error) {
         ASSERT_EQ(error.Errors().size(), 3u);
-        EXPECT_EQ(error.Errors()[0].ToString(), "Buff line 3, column 0: expected each buff kind once, found 107 again");
+        EXPECT_EQ(error.Errors()[0].ToString(), "Buff line 3, column 1 (BuffType): expected each buff kind once, found 107 again");
         EXPECT_EQ(error.Errors()[1].line, 4);
         EXPECT_EQ(error.Errors()[2].line, 5);
     }

@@ -58,7 +58,7 @@ TEST_F(VersionLog, EmptyTableGivesEmptyTextAndABadRowNamesItsLine) {
         VersionLogManager::Instance().Init();
         FAIL() << "no error";
     } catch (const GameError& e) {
-        EXPECT_EQ(std::string(e.what()), "VersionLog line 4, column 0: expected an integer, found \"x\"");
+        EXPECT_EQ(std::string(e.what()), "VersionLog line 4, column 1 (MajorVersion): expected an integer, found \"x\"");
     }
     EXPECT_EQ(VersionLogManager::Instance().Datas().size(), 2u);  // the previous list stays
 }

@@ -32,7 +32,7 @@ TEST_F(RoleTest, ExperienceTableLastRowWinsAndFaultsKeepThePreviousList) {
         ExperienceManager::Instance().Init();
         FAIL() << "a bad cell must stop the load";
     } catch (const TableLoadError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("Experience line 2, column 1"));
+        EXPECT_THAT(e.what(), HasSubstr("Experience line 2, column 2 (Experiences)"));
     }
     Table("Experience", "MaxLevel,Experiences\n120,0#10#20\n");
     EXPECT_THROW(ExperienceManager::Instance().Init(), TableLoadError);

@@ -135,8 +135,8 @@ TEST_F(ItemTable, EveryFaultIsReportedAndTheOldCatalogueStays) {
     Table("Item", std::string(kItemHeader) + "1,a,,0,2,0,0,\n1,dup,,0,2,0,0,\n\nq,b,,0,2,0,0,\n");
     const auto errors = FaultsOf([] { ItemManager::Instance().Init(); });
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0].ToString(), "Item line 3, column 0: item ID 1 occurs twice");
-    EXPECT_EQ(errors[1].ToString(), "Item line 5, column 0: expected an integer item ID, found \"q\"");
+    EXPECT_EQ(errors[0].ToString(), "Item line 3, column 1 (ItemId): item ID 1 occurs twice");
+    EXPECT_EQ(errors[1].ToString(), "Item line 5, column 1 (ItemId): expected an integer item ID, found \"q\"");
     EXPECT_TRUE(items().ItemDatas().count(10001));
     EXPECT_FALSE(items().ItemDatas().count(1));
 }

@@ -72,7 +72,7 @@ TEST_F(JianghuTable, AreaRowsOfUnknownTypeAreSkipped) {
     EXPECT_FALSE(world().AreaDatas().count(205));
     EXPECT_FALSE(world().AreaDatas().count(206));
     EXPECT_THROW(world().GetAreaName(205), GameError);
-    Table("Jianghu", "h\n1,x,0,202#205,1\n");
+    Table("Jianghu", "h,h,h,h,h\n1,x,0,202#205,1\n");
     Load();
     EXPECT_THROW(world().JianghuToAreaList(1), GameError);
 }
@@ -197,10 +197,12 @@ TEST_F(JianghuTable, Rumours) {
     Load();
     Script({1});
     EXPECT_EQ(world().GetChuanwen(), "峨眉山上近来常有剑光。");
+    // A table left without a row is a fault of its own, and the world loaded before stays.
     Table("Chuanwen", "h,h\nonly one cell\n");
-    Load();
-    EXPECT_TRUE(world().Chuanwens().empty());
-    EXPECT_THROW(world().GetChuanwen(), GameError);
+    const auto errors = FaultsOf([this] { Load(); });
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].ToString(), "Chuanwen: the table has no rows (only a header, or nothing)");
+    EXPECT_EQ(world().Chuanwens().size(), 2u);
 }
 
 TEST_F(JianghuTable, RewardPoolAndBossGrammars) {
@@ -318,23 +320,23 @@ TEST_F(JianghuTable, MalformedAreaRowsStopTheLoadWithTheirPlace) {
 TEST_F(JianghuTable, EnemySectsMustExist) {
     const auto errors = AreaFaults(Dungeon("1002[3[30[20[5[5[5[5[5[5[9[100"));
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].ToString(), "Area line 3, column 5: enemy sect 9 is not in table \"Menpai\"");
+    EXPECT_EQ(errors[0].ToString(), "Area line 3, column 6 (Param): enemy sect 9 is not in table \"Menpai\"");
 }
 
 TEST_F(JianghuTable, RosterCandidateNeedsItsTemplate) {
     const auto errors = AreaFaults(Dungeon("4242[3[30[20[5[5[5[5[5[5[1[100"));
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].ToString(), "Area line 3, column 5: enemy role 4242 has no template in table \"Role\"");
+    EXPECT_EQ(errors[0].ToString(), "Area line 3, column 6 (Param): enemy role 4242 has no template in table \"Role\"");
 }
 
 TEST_F(JianghuTable, OtherTablesFaultsAndAllAreReported) {
-    Table("Jianghu", "h\n1,a,9,,1\n2,b,0,3#x,1\n2,c,0,,1\n");
-    Table("Menpai", "h,h\n1,a\n1,b\n");
+    Table("Jianghu", "jianghuId,jianghuName,level,areaIds,enterLevel\n1,a,9,,1\n2,b,0,3#x,1\n2,c,0,,1\n");
+    Table("Menpai", "MenpaiId,MenpaiName\n1,a\n1,b\n");
     const auto errors = FaultsOf([this] { Load(); });
     ASSERT_EQ(errors.size(), 3u);
-    EXPECT_EQ(errors[0].ToString(), "Jianghu line 2, column 2: expected a grade 0-8, found 9");
-    EXPECT_EQ(errors[1].ToString(), "Jianghu line 3, column 3: expected an integer ID, found \"x\"");
-    EXPECT_EQ(errors[2].ToString(), "Menpai line 3, column 0: sect ID 1 occurs twice");
+    EXPECT_EQ(errors[0].ToString(), "Jianghu line 2, column 3 (level): expected a grade 0-8, found 9");
+    EXPECT_EQ(errors[1].ToString(), "Jianghu line 3, column 4 (areaIds): expected an integer ID, found \"x\"");
+    EXPECT_EQ(errors[2].ToString(), "Menpai line 3, column 1 (MenpaiId): sect ID 1 occurs twice");
 }
 
 TEST_F(JianghuTable, FailedLoadKeepsThePreviousWorld) {
@@ -388,7 +390,9 @@ protected:
         RoleManager::ResetInstance();
         WuxueManager::ResetInstance();
         TalentManager::ResetInstance();
-        Table("Talent", "h,h\n");
+        Table("Talent",
+              "TalentId,TalentName,TalentDesc,TalentLevel,AbleRandom,Passives,AbleJuexing,JuexingItemId,OtherItemId,"
+              "OtherCount,Yuanbao\n1,勤学苦练,,0,1,0@30,0,0,0,0,0\n");
         TalentManager::Instance().Init();
         WuxueManager::Instance().Init();
         RoleManager::Instance().Init();

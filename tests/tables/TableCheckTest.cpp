@@ -49,8 +49,9 @@ TEST(TableCheck, FieldCountMessages) {
 }
 
 TEST(TableCheck, LoadErrorText) {
-    EXPECT_EQ((LoadError{"Area", 17, 5, "expected 9 '#'-fields in a dungeon cell, found 8"}).ToString(),
-              "Area line 17, column 5: expected 9 '#'-fields in a dungeon cell, found 8");
+    EXPECT_EQ((LoadError{"Area", 17, 5, "expected 9 '#'-fields in a dungeon cell, found 8", "Param"}).ToString(),
+              "Area line 17, column 6 (Param): expected 9 '#'-fields in a dungeon cell, found 8");
+    EXPECT_EQ((LoadError{"Area", 17, 0, "x"}).ToString(), "Area line 17, column 1: x");
     EXPECT_EQ((LoadError{"Item", 0, -1, "item 20017 that the game uses is missing"}).ToString(),
               "Item: item 20017 that the game uses is missing");
     EXPECT_EQ((LoadError{"Role", 3, -1, "x"}).ToString(), "Role line 3: x");
@@ -68,8 +69,8 @@ TEST(TableCheck, ReaderCollectsEveryRowFaultWithItsPlace) {
     });
     EXPECT_EQ(read, std::vector<int>{3});
     ASSERT_EQ(reader.Errors().size(), 2u);
-    EXPECT_EQ(reader.Errors()[0].ToString(), "T line 3, column 0: expected an integer, found \"x\"");
-    EXPECT_EQ(reader.Errors()[1].ToString(), "T line 5, column 1: expected an integer, found \"y\"");
+    EXPECT_EQ(reader.Errors()[0].ToString(), "T line 3, column 1: expected an integer, found \"x\"");
+    EXPECT_EQ(reader.Errors()[1].ToString(), "T line 5, column 2: expected an integer, found \"y\"");
     EXPECT_THROW(reader.ThrowIfFailed(), TableLoadError);
 }
 
@@ -93,7 +94,7 @@ TEST_F(RegistryTest, LoadsInOrderChecksReferencesAndSkipsDependents) {
     auto report = registry.LoadAll();
     EXPECT_EQ(order, (std::vector<std::string>{"A", "B"}));
     ASSERT_EQ(report.errors.size(), 1u);
-    EXPECT_EQ(report.errors[0].ToString(), "B line 4, column 2: thing 9 is not in table \"A\"");
+    EXPECT_EQ(report.errors[0].ToString(), "B line 4, column 3: thing 9 is not in table \"A\"");
     EXPECT_TRUE(checked);
 
     known.push_back(9);
@@ -108,7 +109,7 @@ TEST_F(RegistryTest, LoadsInOrderChecksReferencesAndSkipsDependents) {
     report = registry.LoadAll();
     EXPECT_TRUE(order.empty());
     ASSERT_EQ(report.errors.size(), 2u);
-    EXPECT_EQ(report.errors[0].ToString(), "A line 2, column 0: bad");
+    EXPECT_EQ(report.errors[0].ToString(), "A line 2, column 1: bad");
     EXPECT_EQ(report.errors[1].ToString(), "B: not loaded: it needs table A, which did not load");
     EXPECT_FALSE(checked);
 }

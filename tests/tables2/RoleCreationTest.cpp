@@ -59,13 +59,13 @@ TEST_F(RoleCreation, MalformedRowsFailWithTheirCells) {
                       "8,辛,2,1000,1000,0,0,0,0,,,,,,,,,,\n");
     const std::string errors = LoadErrorsOf([] { RoleManager::Instance().Init(); });
     for (const char* expected : {
-             "Role line 3, column 4: expected an integer aptitude, found \"x\"",
-             "Role line 4, column 9: expected at least 7 ']'-fields in an equipment piece",
-             "Role line 5, column 17: expected at least 2 ']'-fields in an art",
-             "Role line 6, column 18: expected at least 2 ']'-fields in an art",
-             "Role line 7, column 0: role ID 1 is repeated",
-             "Role line 8, column 4: expected an aptitude range with y >= x",
-             "Role line 9, column 2: expected a gender 0 or 1, found 2",
+             "Role line 3, column 5 (ZizhiY): expected an integer aptitude, found \"x\"",
+             "Role line 4, column 10 (Wuqi): expected at least 7 ']'-fields in an equipment piece",
+             "Role line 5, column 18 (Xinfa): expected at least 2 ']'-fields in an art",
+             "Role line 6, column 19 (Wuxues): expected at least 2 ']'-fields in an art",
+             "Role line 7, column 1 (RoleId): role ID 1 is repeated",
+             "Role line 8, column 5 (ZizhiY): expected an aptitude range with y >= x",
+             "Role line 9, column 3 (Gender): expected a gender 0 or 1, found 2",
          })
         EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
     EXPECT_EQ(rm().RoleDatas().size(), 4u);
@@ -79,11 +79,12 @@ TEST_F(RoleCreation, TemplateCheckNamesUnfitItemsAndArts) {
     rm().Init();
     LoadErrors errors;
     rm().CheckTemplates(errors);
+    NameColumns(errors);  // as the registry does with every fault of a check
     ASSERT_EQ(errors.size(), 4u);
-    EXPECT_EQ(errors[0].ToString(), "Role line 2, column 9: template equipment 20024 is not an equipment row of the item table");
-    EXPECT_EQ(errors[1].ToString(), "Role line 2, column 9: template gem 10002 is not a gem row of the item table");
-    EXPECT_EQ(errors[2].ToString(), "Role line 2, column 17: template inner art 5001 is not an inner art");
-    EXPECT_EQ(errors[3].ToString(), "Role line 2, column 18: template art 5001 at level 11 is past the highest level 10");
+    EXPECT_EQ(errors[0].ToString(), "Role line 2, column 10 (Wuqi): template equipment 20024 is not an equipment row of the item table");
+    EXPECT_EQ(errors[1].ToString(), "Role line 2, column 10 (Wuqi): template gem 10002 is not a gem row of the item table");
+    EXPECT_EQ(errors[2].ToString(), "Role line 2, column 18 (Xinfa): template inner art 5001 is not an inner art");
+    EXPECT_EQ(errors[3].ToString(), "Role line 2, column 19 (Wuxues): template art 5001 at level 11 is past the highest level 10");
 }
 
 TEST_F(RoleCreation, RegistryReportsIdsMissingFromOtherTables) {
@@ -97,9 +98,9 @@ TEST_F(RoleCreation, RegistryReportsIdsMissingFromOtherTables) {
     const std::string report = registry.LoadAll().ToString();
     registry.Clear();
     for (const char* expected : {
-             "Role line 2, column 6: template talent 99 is not in table \"Talent\"",
-             "Role line 2, column 11: template equipment 10009 is not in table \"Item\"",
-             "Role line 2, column 18: template art 4242 is not in table \"Wuxue\"",
+             "Role line 2, column 7 (T2): template talent 99 is not in table \"Talent\"",
+             "Role line 2, column 12 (Fangju): template equipment 10009 is not in table \"Item\"",
+             "Role line 2, column 19 (Wuxues): template art 4242 is not in table \"Wuxue\"",
          })
         EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
     EXPECT_EQ(report.find("Talent line"), std::string::npos) << report;  // its awakening item 20024 exists

@@ -68,12 +68,12 @@ TEST_F(TalentTable, MalformedRowsFailWithTheirCells) {
                         "5,戊,,0,1,0@5@,0,0,0,0\n"
                         "6,己,,0,1,0,0,0,0,0,0\n");
     const std::string errors = LoadErrorsOf([] { TalentManager::Instance().Init(); });
-    EXPECT_NE(errors.find("Talent line 3, column 0: expected an integer talent ID, found \"x\""), std::string::npos)
+    EXPECT_NE(errors.find("Talent line 3, column 1 (talentId): expected an integer talent ID, found \"x\""), std::string::npos)
         << errors;
-    EXPECT_NE(errors.find("Talent line 4, column 5: expected at least one passive"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("Talent line 5, column 0: talent ID 1 is repeated"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("Talent line 6, column 10"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("Talent line 7, column 5: expected at least 2 '@'-fields in a passive"), std::string::npos)
+    EXPECT_NE(errors.find("Talent line 4, column 6 (passives): expected at least one passive"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Talent line 5, column 1 (talentId): talent ID 1 is repeated"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Talent line 6, column 11 (d)"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Talent line 7, column 6 (passives): expected at least 2 '@'-fields in a passive"), std::string::npos)
         << errors;
     // The previous catalogue stays in place.
     EXPECT_EQ(TalentManager::Instance().TalentDatas().size(), 6u);

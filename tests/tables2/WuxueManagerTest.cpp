@@ -214,7 +214,7 @@ TEST_F(WuxueTable, SpecialEffectLinesOfArts) {
 TEST_F(WuxueTable, SkippedCategoryStillNeedsItsLevelUpCell) {
     Table("Wuxue", kWuxueHeader + "1,甲,0,0,4,,\n");
     const std::string errors = LoadErrorsOf([] { WuxueManager::Instance().Init(); });
-    EXPECT_NE(errors.find("Wuxue line 2, column 5: expected at least one level-up stage"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Wuxue line 2, column 6 (LevelUp): expected at least one level-up stage"), std::string::npos) << errors;
 }
 
 TEST_F(WuxueTable, MalformedRowsFailWithTheirCells) {
@@ -233,17 +233,17 @@ TEST_F(WuxueTable, MalformedRowsFailWithTheirCells) {
                        "12,丑,0,6,0,100@0,10$5$0$3$0##\n");     // a healing school with an attack kind
     const std::string errors = LoadErrorsOf([] { WuxueManager::Instance().Init(); });
     for (const char* expected : {
-             "line 2, column 6: expected at least 5 '$'-fields in an attack stage",
-             "line 3, column 6: expected at least 3 '#'-fields in attack parameters",
-             "line 4, column 6: expected a non-empty stage list",
-             "line 5, column 6: expected a cooldown, found \"x\"",
-             "line 6, column 2: expected a Level 0-8, found 9",
-             "line 7, column 6: expected a range type 0-4, found 7",
-             "line 8, column 6: expected a buff type, found 99",
-             "line 10, column 0: art ID 8 is repeated",
-             "line 11, column 0: expected an art ID from 1 to 99999, found 100000",
-             "line 12, column 4: expected a category that fits WuxueType 8, found 0",
-             "line 13, column 4: expected a category that fits WuxueType 6, found 0",
+             "line 2, column 7 (Param): expected at least 5 '$'-fields in an attack stage",
+             "line 3, column 7 (Param): expected at least 3 '#'-fields in attack parameters",
+             "line 4, column 7 (Param): expected a non-empty stage list",
+             "line 5, column 7 (Param): expected a cooldown, found \"x\"",
+             "line 6, column 3 (wuxueLevel): expected a Level 0-8, found 9",
+             "line 7, column 7 (Param): expected a range type 0-4, found 7",
+             "line 8, column 7 (Param): expected a buff type, found 99",
+             "line 10, column 1 (wuxueId): art ID 8 is repeated",
+             "line 11, column 1 (wuxueId): expected an art ID from 1 to 99999, found 100000",
+             "line 12, column 5 (WuxueCategory): expected a category that fits WuxueType 8, found 0",
+             "line 13, column 5 (WuxueCategory): expected a category that fits WuxueType 6, found 0",
          })
         EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
     EXPECT_EQ(WuxueManager::Instance().WuxueDatas().size(), 9u);
@@ -256,10 +256,10 @@ TEST_F(WuxueTable, CheckAfterLoadingNamesArtsThatStopShortOfTheTopLevel) {
     WuxueManager::Register(registry);
     const std::string report = registry.LoadAll().ToString();
     registry.Clear();
-    EXPECT_NE(report.find("Wuxue line 2, column 5: art 5001 has 2 level-up stages, fewer than the 9 a full art needs"),
+    EXPECT_NE(report.find("Wuxue line 2, column 6 (LevelUp): art 5001 has 2 level-up stages, fewer than the 9 a full art needs"),
               std::string::npos)
         << report;
-    EXPECT_NE(report.find("Wuxue line 2, column 6: art 5001 has 2 level entries, fewer than the 10 a full art needs"),
+    EXPECT_NE(report.find("Wuxue line 2, column 7 (Param): art 5001 has 2 level entries, fewer than the 10 a full art needs"),
               std::string::npos)
         << report;
 }

@@ -43,11 +43,11 @@ TEST_F(ZhenfaTable, MalformedRowsFailWithTheirCells) {
           "5,己,,0,1@1@0,0@1,\n");
     const std::string errors = LoadErrorsOf([] { ZhenfaManager::Instance().Init(); });
     for (const char* expected : {
-             "Zhenfa line 2, column 4: expected at least one position",
-             "Zhenfa line 3, column 4: expected at least 3 '@'-fields in a position",
-             "Zhenfa line 4, column 5: expected at least one passive",
-             "Zhenfa line 5, column 6: expected at least 2 '@'-fields in a passive",
-             "Zhenfa line 7, column 0: formation ID 5 is repeated",
+             "Zhenfa line 2, column 5 (positions): expected at least one position",
+             "Zhenfa line 3, column 5 (positions): expected at least 3 '@'-fields in a position",
+             "Zhenfa line 4, column 6 (passives): expected at least one passive",
+             "Zhenfa line 5, column 7 (importantPassives): expected at least 2 '@'-fields in a passive",
+             "Zhenfa line 7, column 1 (zhenfaId): formation ID 5 is repeated",
          })
         EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
 }

@@ -55,6 +55,7 @@ int RunDatacheck(const std::string& resourcesFolder, TableRegistry& registry, st
     const bool itemsLoaded = std::any_of(report.counts.begin(), report.counts.end(),
                                          [](const TableReport::Count& c) { return c.table == "Item"; });
     if (itemsLoaded) CheckIdentifiableEquipment(report.errors);
+    NameColumns(report.errors);
     out << report.ToString();
     return report.Ok() ? 0 : 1;
 }
