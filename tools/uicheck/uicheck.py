@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Contrast check of the shipped layouts.
+
+Walks every layout under Resources/Prefabs (with the layouts it includes put in place) and, for
+each Text, finds the nearest Image drawn below it: an earlier sibling that fills its parent, or
+the nearest parent with an Image. It computes the contrast ratio of the text's colour against
+that Image's colour (the tint times the sprite's fill, blended over what lies below when it is
+not opaque) and fails when a ratio is under 4.5:1. A text with an outline is measured against
+its outline, which is what borders every glyph. Where nothing lies below, the screen is black.
+
+usage: uicheck.py [RESOURCES_DIR] [--min RATIO] [--list]
+"""
+import json
+import os
+import sys
+
+SCREEN = (0.0, 0.0, 0.0, 1.0)
+
+
+def parse_colour(text):
+    h = text.lstrip("#")
+    if len(h) not in (6, 8):
+        raise ValueError("bad colour " + text)
+    vals = [int(h[i:i + 2], 16) / 255.0 for i in range(0, len(h), 2)]
+    if len(vals) == 3:
+        vals.append(1.0)
+    return tuple(vals)
+
+
+def over(top, below):
+    a = top[3]
+    return tuple(top[i] * a + below[i] * (1 - a) for i in range(3)) + (1.0,)
+
+
+def luminance(c):
+    def lin(v):
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    return 0.2126 * lin(c[0]) + 0.7152 * lin(c[1]) + 0.0722 * lin(c[2])
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    hi, lo = max(la, lb), min(la, lb)
+    return (hi + 0.05) / (lo + 0.05)
+
+
+class Layouts:
+    def __init__(self, root):
+        self.root = root
+        self.cache = {}
+        atlas_file = os.path.join(root, "Textures", "SpriteAtlas.json")
+        self.sprites = {}
+        if os.path.exists(atlas_file):
+            with open(atlas_file, encoding="utf-8") as f:
+                for s in json.load(f).get("sprites", []):
+                    self.sprites[s["name"]] = s
+
+    def load(self, path):
+        if path not in self.cache:
+            with open(os.path.join(self.root, path + ".json"), encoding="utf-8") as f:
+                self.cache[path] = json.load(f)
+        return self.cache[path]
+
+    def expand(self, node):
+        """The node with every included layout put in its place (name, rect and active overridden)."""
+        if "prefab" in node:
+            base = dict(self.expand(self.load(node["prefab"])))
+            for key in ("name", "rect", "active"):
+                if key in node:
+                    base[key] = node[key]
+            return base
+        out = dict(node)
+        out["children"] = [self.expand(c) for c in node.get("children", [])]
+        return out
+
+    def image_colour(self, comp):
+        tint = parse_colour(comp.get("color", "#FFFFFF"))
+        sprite = self.sprites.get(comp.get("sprite", ""))
+        if sprite and "fill" in sprite:
+            fill = parse_colour(sprite["fill"])
+            return tuple(tint[i] * fill[i] for i in range(4))
+        return tint
+
+
+def fills_parent(node):
+    rect = node.get("rect", {})
+    lo, hi = rect.get("anchorMin"), rect.get("anchorMax")
+    return lo == [0, 0] and hi == [1, 1]
+
+
+def outside_parent(node):
+    """Whether a point-anchored rectangle lies wholly beyond an edge of its parent (a label beside a bar)."""
+    rect = node.get("rect", {})
+    if "anchorMin" in rect or "anchorMax" in rect:
+        return False
+    anchor, pivot = rect.get("anchor", [0.5, 0.5]), rect.get("pivot", [0.5, 0.5])
+    pos, size = rect.get("pos", [0, 0]), rect.get("size", [0, 0])
+    for axis in (0, 1):
+        low = pos[axis] - pivot[axis] * size[axis]
+        high = pos[axis] + (1 - pivot[axis]) * size[axis]
+        if (anchor[axis] == 0 and high <= 0) or (anchor[axis] == 1 and low >= 0):
+            return True
+    return False
+
+
+def component(node, kind):
+    for c in node.get("components", []):
+        if c.get("type") == kind:
+            return c
+    return None
+
+
+def check(layouts, file, tree, minimum, report):
+    failures = 0
+
+    def background(chain):
+        """The colour below the last node of chain: (colour, path of the Image or 'screen')."""
+        layers = []
+        for depth in range(len(chain) - 1, -1, -1):
+            node = chain[depth]
+            if depth < len(chain) - 1 and not outside_parent(chain[depth + 1]):
+                img = component(node, "Image")
+                if img:
+                    layers.append((layouts.image_colour(img), "/".join(n["name"] for n in chain[:depth + 1])))
+            if depth > 0 and not outside_parent(node):
+                siblings = chain[depth - 1].get("children", [])
+                idx = next(i for i, s in enumerate(siblings) if s is node)
+                for s in reversed(siblings[:idx]):
+                    img = component(s, "Image")
+                    if img and fills_parent(s):
+                        path = "/".join(n["name"] for n in chain[:depth]) + "/" + s["name"]
+                        layers.append((layouts.image_colour(img), path))
+                        break
+            if layers and layers[-1][0][3] >= 1.0:
+                break
+        colour, source = SCREEN, "screen"
+        for c, path in reversed(layers):
+            colour = over(c, colour)
+            source = path
+        return colour, source
+
+    def walk(chain):
+        nonlocal failures
+        node = chain[-1]
+        text = component(node, "Text")
+        if text:
+            below, source = background(chain)
+            if text.get("outline"):
+                below, source = over(parse_colour(text["outline"]), below), "its outline"
+            fg = over(parse_colour(text.get("color", "#000000")), below)
+            ratio = contrast(fg, below)
+            path = "/".join(n["name"] for n in chain)
+            if ratio < minimum:
+                failures += 1
+                print(f"{file}: {path}: {text.get('color')} on {source}: {ratio:.2f} < {minimum}")
+            elif report:
+                print(f"{file}: {path}: {ratio:.2f}")
+        for c in node.get("children", []):
+            walk(chain + [c])
+
+    walk([tree])
+    return failures
+
+
+def main(argv):
+    args = [a for a in argv if not a.startswith("--")]
+    minimum = 4.5
+    if "--min" in argv:
+        minimum = float(argv[argv.index("--min") + 1])
+        args = [a for a in args if a != argv[argv.index("--min") + 1]]
+    root = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "..", "Resources")
+    layouts = Layouts(root)
+    failures = texts = 0
+    prefabs = os.path.join(root, "Prefabs")
+    for folder, _, files in sorted(os.walk(prefabs)):
+        for name in sorted(files):
+            if not name.endswith(".json"):
+                continue
+            rel = os.path.relpath(os.path.join(folder, name), root)[:-5]
+            tree = layouts.expand(layouts.load(rel))
+            failures += check(layouts, rel, tree, minimum, "--list" in argv)
+    if failures:
+        print(f"uicheck: {failures} text(s) under {minimum}:1")
+        return 1
+    print("uicheck: every text reaches", f"{minimum}:1")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
