@@ -22,6 +22,8 @@ public:
     void YesClick();
     // Runs the kept cancel callback when there is one, then hides.
     void NoClick();
+    // Forgets the pending request without running either callback, and hides.
+    void Dismiss();
     // True while the box is shown.
     bool IsShown() const;
 

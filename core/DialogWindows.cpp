@@ -76,6 +76,13 @@ void ConfirmWindow::NoClick() {
     if (cancel) cancel();
 }
 
+void ConfirmWindow::Dismiss() {
+    _confirm = nullptr;
+    _cancelAction = nullptr;
+    _obj.reset();
+    gameObject()->SetActive(false);
+}
+
 bool ConfirmWindow::IsShown() const { return gameObject()->activeSelf(); }
 
 // ---- PromptItem and PromptWindow

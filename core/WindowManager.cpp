@@ -144,6 +144,7 @@ void WindowManager::ShowMenu() {
 }
 
 void WindowManager::ShowMain() {
+    DismissConfirm();
     if (_mainCanvas) _mainCanvas->SetActive(true);
     if (_menuCanvas) _menuCanvas->SetActive(false);
 }
@@ -235,6 +236,14 @@ void WindowManager::Confirm(const std::string& content, ConfirmCallBack action, 
     _obj = std::move(obj);
     _cancelAction = std::move(cancelAction);
     _confirmPending = true;
+}
+
+void WindowManager::DismissConfirm() {
+    if (ConfirmWindow* w = _confirmWindow.get()) w->Dismiss();
+    _confirmPending = false;
+    _confirm = nullptr;
+    _cancelAction = nullptr;
+    _obj.reset();
 }
 
 std::vector<WindowManager::Message> WindowManager::TakeMessages() {

@@ -79,7 +79,8 @@ public:
     void GameLayerShow(GameLayerType gameLayerType);
     // Deactivates "Main", activates "Menu".
     void ShowMenu();
-    // Activates "Main", deactivates "Menu".
+    // Activates "Main", deactivates "Menu" and closes a confirmation the menu left open (its
+    // answer would act on the game now being played).
     void ShowMain();
 
     engine::Object* CanvasTransform() const { return _canvasTransform.get(); }
@@ -140,6 +141,8 @@ public:
     bool HasPendingConfirm() const;
     // Answers the pending confirmation as its yes or no button would; false when none is pending.
     bool AnswerConfirm(bool yes);
+    // Closes the pending confirmation without running either of its callbacks.
+    void DismissConfirm();
 
     // The bound dialog-layer windows, or null before Init.
     DialogWindow* dialogWindow() const;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <sstream>
+#include <thread>
 
 #include "engine/Input.h"
 #include "engine/Object.h"
@@ -189,6 +190,17 @@ void TestDriver::WaitFor(const std::string& path, double limitSeconds, const std
     }
 }
 
+void TestDriver::WaitReal(float seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const auto frame = std::chrono::duration<double>(dt_);
+    const int n = static_cast<int>(std::ceil(seconds / dt_ - 1e-4f));
+    for (int i = 1; i <= n; ++i) {
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(frame * i));
+        Frames(1);
+    }
+}
+
 std::string TestDriver::TextOf(const std::string& path) const {
     Object* o = Resolve(path);
     if (auto* t = o->GetComponent<Text>()) return t->text();
@@ -245,6 +257,9 @@ void TestDriver::RunLine(const std::string& raw) {
     } else if (cmd == "wait") {
         need(arg1, "seconds");
         Wait(number(arg1));
+    } else if (cmd == "wait-real") {
+        need(arg1, "seconds");
+        WaitReal(number(arg1));
     } else if (cmd == "frames") {
         need(arg1, "a count");
         Frames(static_cast<int>(number(arg1)));

@@ -44,15 +44,18 @@ public:
     // exactly that text); throws when limitSeconds of real time pass first. For waits on replies
     // from outside the game (a server), whose arrival game time says nothing about.
     void WaitFor(const std::string& path, double limitSeconds, const std::string* text = nullptr);
+    // Runs frames at the pace of the wall clock for seconds, so replies held back by a server
+    // (which arrive in real time) land in between.
+    void WaitReal(float seconds);
     // The text shown by the object: its Text, its InputField, or its Button label.
     std::string TextOf(const std::string& path) const;
     bool IsActive(const std::string& path) const;
     // Draws the current frame and saves it as PNG; throws when the renderer cannot.
     void Screenshot(const std::string& file);
     // One script line: tap PATH | hold PATH SECONDS | type PATH TEXT | wait SECONDS |
-    // key NAME | frames N | wait-for PATH [SECONDS] | wait-for-text PATH TEXT | expect-text PATH TEXT |
-    // expect-active PATH | expect-inactive PATH | shot FILE.png. wait-for gives up after SECONDS
-    // (default 10) of real time, wait-for-text after 10.
+    // wait-real SECONDS | key NAME | frames N | wait-for PATH [SECONDS] | wait-for-text PATH TEXT |
+    // expect-text PATH TEXT | expect-active PATH | expect-inactive PATH | shot FILE.png. wait-for
+    // gives up after SECONDS (default 10) of real time, wait-for-text after 10.
     // Blank lines and lines starting with # do nothing.
     void RunLine(const std::string& line);
     // Runs a script; returns 0, or the number of the first failing line with error set.

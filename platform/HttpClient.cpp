@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform {
@@ -78,6 +79,14 @@ void FakeHttpClient::Answer(FakeHttpReply reply) {
 void FakeHttpClient::ReplyNext(std::string body) { Answer(FakeHttpReply::Body(std::move(body))); }
 
 void FakeHttpClient::FailNext(std::string err) { Answer(FakeHttpReply::Error(std::move(err))); }
+
+void FakeHttpClient::ReplyTo(const std::string& urlEnd, std::string body) {
+    const auto it = std::find_if(pending_.begin(), pending_.end(),
+                                 [&](const Waiting& w) { return w.request.url.ends_with(urlEnd); });
+    if (it == pending_.end()) throw std::logic_error("FakeHttpClient: no unanswered request to " + urlEnd);
+    ready_.push_back(Ready{std::move(it->done), FakeHttpReply::Body(std::move(body))});
+    pending_.erase(it);
+}
 
 void FakeHttpClient::Poll() {
     // Only the answers present now: answers to requests sent by the callbacks wait for the next

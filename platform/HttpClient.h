@@ -107,6 +107,9 @@ public:
     void ReplyNext(std::string body);
     // Fails the oldest unanswered request with `err`; throws std::logic_error when there is none.
     void FailNext(std::string err);
+    // Answers the oldest unanswered request whose URL ends with `urlEnd` (replies held back out of
+    // order); throws std::logic_error when there is none.
+    void ReplyTo(const std::string& urlEnd, std::string body);
     // Installs (or with an empty function removes) the automatic responder.
     void SetResponder(Responder responder) { responder_ = std::move(responder); }
 

@@ -40,7 +40,19 @@ std::optional<std::pair<int, std::string>> SupportReply(const std::string& body)
     return std::make_pair(*status, fields[1]);
 }
 
+// Says in the log that a menu action or reply came after the menu closed and was dropped.
+bool DroppedAfterClose(const engine::Ref<MenuWindow>& menuWindow, const char* what) {
+    if (!MenuClosed(menuWindow)) return false;
+    engine::Debug::Log(std::string("menu closed: ") + what + " dropped");
+    return true;
+}
+
 }  // namespace
+
+bool MenuClosed(const engine::Ref<MenuWindow>& menuWindow) {
+    const MenuWindow* menu = menuWindow.get();
+    return !menu || menu->Closed();
+}
 
 void AttachMenuScreen(engine::Object* canvas) {
     engine::Object* menu = RequireObject(canvas, "Menu");
@@ -61,7 +73,7 @@ void MenuWindow::Awake() {
     _tiaoshiWindow = RequireComponent<TiaoshiWindow>(self, "TiaoshiWindow");
     _logWindow->Init();
     _moreWindow->Init(this);
-    _tiaoshiWindow->Init();
+    _tiaoshiWindow->Init(this);
     LoadMain();
     BindButton(self, "EnterGame", [this] { EnterGame(); });
     BindButton(self, "LogBtn", [this] { LogBtn(); });
@@ -79,7 +91,9 @@ void MenuWindow::MoreBtn() { _moreWindow->Show(); }
 void MenuWindow::TiaoshiBtn() { _tiaoshiWindow->Show(); }
 
 void MenuWindow::EnterGame() {
-    // Each successful reply would load the main scene again: one login at a time.
+    // Each successful reply would load the main scene again: one login at a time, and none once
+    // the game has begun (a late cloud load or restart must not start it a second time).
+    if (DroppedAfterClose(engine::Ref<MenuWindow>(this), "login")) return;
     if (_loginPending) return;
     _loginPending = true;
     GameManager& game = GameManager::Instance();
@@ -114,6 +128,8 @@ void MenuWindow::EnterGameCallBack(const std::string& err, const std::string& bo
         vips[i - 1] = *value;
     }
     for (int i = 1; i <= 5; ++i) GameManager::Instance().SetVip(i, vips[static_cast<std::size_t>(i - 1)]);
+    // From here on the menu is over for the run: the main scene never leaves.
+    _closed = true;
     engine::SceneManager::Instance().LoadScene("Scenes/Main");
 }
 
@@ -142,6 +158,7 @@ void MoreWindow::CloudBtn() {
 }
 
 void MoreWindow::LoadCloud() {
+    if (DroppedAfterClose(_menuWindow, "cloud load")) return;
     const std::string& openId = GameManager::Instance().OpenId;
     if (openId.empty()) {
         ErrorDialog("账号信息获取失败");
@@ -154,6 +171,8 @@ void MoreWindow::LoadCloud() {
 }
 
 void MoreWindow::CloudLoadCallBack(const std::string& err, const std::string& body) {
+    // A reply after the game has begun would replace the state being played.
+    if (DroppedAfterClose(_menuWindow, "cloud load reply")) return;
     if (!err.empty()) {
         ErrorDialog(err);
         return;
@@ -185,6 +204,8 @@ void MoreWindow::ReStartBtn() {
 }
 
 void MoreWindow::ReStart() {
+    // Past this point the save is the one being played.
+    if (DroppedAfterClose(_menuWindow, "restart")) return;
     SaveManager::Instance().DeleteSaveFile();
     if (MenuWindow* menu = _menuWindow.get()) menu->EnterGame();
 }
@@ -192,8 +213,11 @@ void MoreWindow::ReStart() {
 void MoreWindow::ShouquanBtn() { UserLogin(); }
 
 void MoreWindow::UserLogin() {
+    if (DroppedAfterClose(_menuWindow, "authorisation")) return;
     try {
-        StoroService::Service().Login({"public_profile"}, [](const platform::StoreLoginResult& result) {
+        StoroService::Service().Login({"public_profile"}, [menu = _menuWindow](const platform::StoreLoginResult& result) {
+            // The account of a game already begun stays the one it logged in with.
+            if (DroppedAfterClose(menu, "authorisation reply")) return;
             try {
                 if (result.status == platform::StoreLoginStatus::Cancelled)
                     throw GameError(result.message.empty() ? "授权已取消" : result.message);
@@ -213,7 +237,8 @@ void MoreWindow::UserLogin() {
 
 // ---- TiaoshiWindow
 
-void TiaoshiWindow::Init() {
+void TiaoshiWindow::Init(MenuWindow* menuWindow) {
+    _menuWindow = menuWindow;
     engine::Object* self = gameObject();
     _inputField = RequireComponent<engine::InputField>(self, "Content/Input");
     BindButton(self, "Image", [this] { Hide(); });
@@ -232,6 +257,7 @@ void TiaoshiWindow::Hide() {
 std::string TiaoshiWindow::Code() const { return _inputField ? HoloUtils::TrimWhiteSpace(_inputField->text()) : std::string(); }
 
 void TiaoshiWindow::Submit() {
+    if (DroppedAfterClose(_menuWindow, "support upload")) return;
     if (!SaveManager::Instance().HasSave()) {
         WindowManager::Instance().Error("当前数据无法调试");
         return;
@@ -244,6 +270,7 @@ void TiaoshiWindow::Submit() {
 }
 
 void TiaoshiWindow::ErrorSaveCallBack(const std::string& err, const std::string& body) {
+    if (DroppedAfterClose(_menuWindow, "support code reply")) return;
     if (!err.empty()) {
         engine::Debug::Log(err);
         return;
@@ -268,6 +295,7 @@ void TiaoshiWindow::ErrorSaveCallBack(const std::string& err, const std::string&
 }
 
 void TiaoshiWindow::ErrorSaveUploadCallBack(const std::string& err, const std::string& body) {
+    if (DroppedAfterClose(_menuWindow, "support upload reply")) return;
     if (!err.empty()) {
         engine::Debug::Log(err);
         return;

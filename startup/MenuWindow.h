@@ -22,11 +22,13 @@ class MenuWindow : public engine::Component {
 public:
     // Binds the children, initialises the three panels, sets the version text and wires the buttons.
     void Awake() override;
-    // Sends the server login; ignored while one is pending. A success sets the five entitlements
-    // and loads "Scenes/Main".
+    // Sends the server login; ignored while one is pending and for good once a login has asked
+    // for the main scene. A success sets the five entitlements and loads "Scenes/Main".
     void EnterGame();
     // True while a login request waits for its reply.
     bool LoginPending() const { return _loginPending; }
+    // True once a login has asked for the main scene: the menu's actions and late replies are over.
+    bool Closed() const { return _closed; }
 
 private:
     // Sets the version text "当前版本：major.minor".
@@ -45,7 +47,11 @@ private:
     MoreWindow* _moreWindow = nullptr;
     TiaoshiWindow* _tiaoshiWindow = nullptr;
     bool _loginPending = false;
+    bool _closed = false;
 };
+
+// True when the menu is gone or closed: what its windows were waiting for is dropped.
+bool MenuClosed(const engine::Ref<MenuWindow>& menuWindow);
 
 // The menu's panel of further actions: cloud load, restart, store authorisation.
 class MoreWindow : public UIWindow {
@@ -77,8 +83,8 @@ private:
 // The hidden support window: uploads the local save for inspection with a support code.
 class TiaoshiWindow : public UIWindow {
 public:
-    // Binds the input and buttons and hides.
-    void Init() override;
+    // Keeps the menu window, binds the input and buttons and hides.
+    void Init(MenuWindow* menuWindow);
     // Shows the window.
     void Show() override;
     // Clears the input and hides.
@@ -94,6 +100,7 @@ private:
     // The input text trimmed at both ends.
     std::string Code() const;
 
+    engine::Ref<MenuWindow> _menuWindow;
     engine::InputField* _inputField = nullptr;
 };
 

@@ -310,6 +310,14 @@ TEST_F(EngineTest, HoldKeepsThePointerDownForTheGivenTime) {
     EXPECT_NEAR(upAt - downAt, 1.5 + driver->dt(), 1e-3);
 }
 
+TEST_F(EngineTest, WaitRealRunsFramesAtThePaceOfTheWallClock) {
+    const auto start = std::chrono::steady_clock::now();
+    const double before = Time::time();
+    driver->WaitReal(0.25f);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+    EXPECT_NEAR(Time::time() - before, 0.25, driver->dt() / 2);
+}
+
 TEST_F(EngineTest, ElasticScrollOvershootsWhileDraggedAndSpringsBack) {
     Object* canvas = MakeCanvas();
     Object* view = MakeBox(canvas, "List", {0, 0}, {600, 400});

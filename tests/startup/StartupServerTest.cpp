@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "core/EventText.h"
 #include "core/HoloUtils.h"
+#include "core/HttpUtils.h"
 #include "core/Param.h"
 #include "core/VersionLogManager.h"
 #include "engine/Scene.h"
@@ -148,7 +149,7 @@ TEST_F(StartupServer, RestartDeletesTheSaveAndTheNewCharacterWindowOpens) {
     EXPECT_TRUE(driver->IsActive("Canvas/PromptLayer/Window/CreatePlayerWindow"));
 }
 
-TEST_F(StartupServer, CloudLoadAnswersNullThenLoadsOnceThenLoaded) {
+TEST_F(StartupServer, CloudLoadAnswersNullThenLoadsTheCloudCopy) {
     UseServer();
     BootToMenu();
     OpenMore();
@@ -171,13 +172,26 @@ TEST_F(StartupServer, CloudLoadAnswersNullThenLoadsOnceThenLoaded) {
     ASSERT_TRUE(RunUntil([this] { return MainShown(); }));
     EXPECT_EQ(GameManager::Instance().save->player->RoleName, "云中客");
     EXPECT_EQ(SaveManager::Instance().Load()->player->RoleName, "云中客");
+}
 
-    // Back on the title screen the panel is still open (it stays open after its actions).
-    WindowManager::Instance().ShowMenu();
-    driver->Frames(1);
-    ASSERT_TRUE(driver->IsActive("Canvas/Menu/MoreWindow"));
-    cloudLoad();
+TEST_F(StartupServer, ASecondCloudLoadOfTheDayIsRefusedAndTheMenuStays) {
+    UseServer();
+    BootToMenu();
+    MakeLocalSave("云中客");
+    SaveManager::Instance().CloudSave();
+    Settle();
+    // Today's load is taken elsewhere (another device of the same account).
+    HttpUtils::Post(Param::domain() + "/Morvane/LoadCloud", {{"open_id", kOpenId}}, [](const std::string&, const std::string&) {});
+    Settle();
+    MakeLocalSave("本地人");
+    OpenMore();
+    driver->Tap("Canvas/Menu/MoreWindow/Content/CloudBtn");
+    ASSERT_TRUE(WindowManager::Instance().AnswerConfirm(true));
+    Settle();
     EXPECT_EQ(LastMessage(WindowManager::MessageKind::Error), "今日已加载过一次云存档，无法再次加载。");
+    EXPECT_TRUE(MenuShown());
+    EXPECT_TRUE(driver->IsActive("Canvas/Menu/MoreWindow"));
+    EXPECT_EQ(SaveManager::Instance().Load()->player->RoleName, "本地人");
 }
 
 TEST_F(StartupServer, ALongPressOnMoreOpensTheSupportWindowWhichUploadsTheSave) {

@@ -398,3 +398,123 @@ TEST_F(StartupFake, ARestartWhileTheLoginIsPendingSendsNoSecondLogin) {
     EXPECT_EQ(engine::SceneManager::Instance().loadCount(), loads + 1);
     EXPECT_TRUE(driver->IsActive("Canvas/PromptLayer/Window/CreatePlayerWindow"));
 }
+
+// Held replies: what the menu was still waiting for when the game began.
+class MenuAfterTheGameBegan : public StartupFake {
+protected:
+    static constexpr const char* kLogin = "200#0#0#0#0#0";
+
+    // The menu up with a local save of 柳无尘.
+    void MenuWithASave() {
+        AnswerVersion("1");
+        BootToMenu();
+        MakeLocalSave();
+        GameManager::Instance().save.reset();
+    }
+    void OpenMore() {
+        driver->Tap("Canvas/Menu/MoreBtn");
+        driver->Frames(2);
+    }
+    std::optional<std::string> SaveFile() const {
+        return folder->Read(SaveManager::Instance().SaveFilePath().filename().string());
+    }
+    // The game goes on with the local save on the tab the player is on, after one login and one
+    // load of the main scene.
+    void ExpectTheGameGoesOn(const std::string& tab, int loads) {
+        ASSERT_TRUE(GameManager::Instance().save);
+        EXPECT_EQ(GameManager::Instance().save->player->RoleName, "柳无尘");
+        EXPECT_TRUE(SaveManager::Instance().HasSave());
+        EXPECT_TRUE(driver->IsActive("Canvas/Main/GameLayer/" + tab));
+        EXPECT_EQ(SentTo("/Morvane/Login").size(), 1u);
+        EXPECT_EQ(engine::SceneManager::Instance().loadCount(), loads + 1);
+        EXPECT_FALSE(WindowManager::Instance().HasPendingConfirm());
+    }
+};
+
+TEST_F(MenuAfterTheGameBegan, ACloudSaveThatLandsInTheGameIsDroppedAndTheMenuLogsInNoMore) {
+    AnswerVersion("1");
+    BootToMenu();
+    MakeLocalSave("云中客");
+    const std::optional<std::string> cloud = SaveManager::Instance().GetJsonSave();
+    ASSERT_TRUE(cloud);
+    MakeLocalSave();
+    GameManager::Instance().save.reset();
+    OpenMore();
+    driver->Tap("Canvas/Menu/MoreWindow/Content/CloudBtn");
+    ASSERT_TRUE(WindowManager::Instance().AnswerConfirm(true));
+    driver->Tap("Canvas/Menu/MoreWindow/Content/CloseBtn");
+    driver->Tap("Canvas/Menu/EnterGame");
+    const int loads = engine::SceneManager::Instance().loadCount();
+    fakeHttp->ReplyTo("/Morvane/Login", kLogin);
+    ASSERT_TRUE(RunUntil([this] { return MainShown(); }, 2.0));
+    driver->Tap("Canvas/Main/NavLayer/Beibao");
+    const auto state = GameManager::Instance().save;
+    const auto file = SaveFile();
+    fakeHttp->ReplyTo("/Morvane/LoadCloud", *cloud);
+    driver->Frames(5);
+    EXPECT_EQ(GameManager::Instance().save, state);
+    EXPECT_EQ(SaveFile(), file);
+    ExpectTheGameGoesOn("BeibaoWindow", loads);
+    EXPECT_FALSE(driver->IsActive("Canvas/Main/GameLayer/JueseWindow"));
+    // Whatever still calls on the menu: no second login, no second main scene.
+    engine::SceneManager::Instance().FindRoot("Canvas")->Find("Menu")->GetComponent<MenuWindow>()->EnterGame();
+    driver->Frames(3);
+    ExpectTheGameGoesOn("BeibaoWindow", loads);
+}
+
+TEST_F(MenuAfterTheGameBegan, ARestartConfirmationLeftOpenClosesWhenTheGameShows) {
+    MenuWithASave();
+    driver->Tap("Canvas/Menu/EnterGame");
+    OpenMore();
+    driver->Tap("Canvas/Menu/MoreWindow/Content/ReStartBtn");
+    ASSERT_TRUE(WindowManager::Instance().HasPendingConfirm());
+    const int loads = engine::SceneManager::Instance().loadCount();
+    fakeHttp->ReplyTo("/Morvane/Login", kLogin);
+    ASSERT_TRUE(RunUntil([this] { return MainShown(); }, 2.0));
+    EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Dialog/ConfirmWindow"));
+    EXPECT_FALSE(WindowManager::Instance().AnswerConfirm(true));
+    driver->Frames(3);
+    ExpectTheGameGoesOn("JueseWindow", loads);
+}
+
+TEST_F(MenuAfterTheGameBegan, AYesBetweenTheLoginReplyAndTheGameDoesNothing) {
+    // The reply asks for the main scene at the end of its frame; a tap at the start of the next
+    // frame still finds the confirmation open.
+    for (const char* button : {"ReStartBtn", "CloudBtn"}) {
+        SCOPED_TRACE(button);
+        TearDown();
+        SetUp();
+        MenuWithASave();
+        driver->Tap("Canvas/Menu/EnterGame");
+        OpenMore();
+        driver->Tap(std::string("Canvas/Menu/MoreWindow/Content/") + button);
+        const int loads = engine::SceneManager::Instance().loadCount();
+        fakeHttp->ReplyTo("/Morvane/Login", kLogin);
+        driver->Frames(1);
+        ASSERT_EQ(ActiveScene(), "Scenes/Main");
+        ASSERT_FALSE(MainShown());
+        ASSERT_TRUE(WindowManager::Instance().AnswerConfirm(true));
+        EXPECT_TRUE(SentTo("/Morvane/LoadCloud").empty());
+        ASSERT_TRUE(RunUntil([this] { return MainShown(); }, 2.0));
+        driver->Frames(3);
+        ExpectTheGameGoesOn("JueseWindow", loads);
+    }
+}
+
+TEST_F(MenuAfterTheGameBegan, ASupportCodeReplyThatLandsInTheGameUploadsNothing) {
+    MenuWithASave();
+    driver->Tap("Canvas/Menu/EnterGame");
+    driver->Hold("Canvas/Menu/MoreBtn", 1.2f);
+    driver->Type("Canvas/Menu/TiaoshiWindow/Content/Input", "HELP42");
+    driver->Tap("Canvas/Menu/TiaoshiWindow/Content/Submit");
+    ASSERT_EQ(SentTo("/Morvane/ErrorSave").size(), 1u);
+    const int loads = engine::SceneManager::Instance().loadCount();
+    fakeHttp->ReplyTo("/Morvane/Login", kLogin);
+    ASSERT_TRUE(RunUntil([this] { return MainShown(); }, 2.0));
+    WindowManager::Instance().TakeMessages();
+    fakeHttp->ReplyTo("/Morvane/ErrorSave", "200#ok");
+    driver->Frames(3);
+    EXPECT_TRUE(SentTo("/Morvane/ErrorSaveUpload").empty());
+    EXPECT_TRUE(WindowManager::Instance().Messages().empty());
+    ExpectTheGameGoesOn("JueseWindow", loads);
+}

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Runs the game headless on a driver script in a fresh data folder, against a local server on a
-# free loopback port (or, with --offline, against a closed one). Pictures land in OUT_DIR.
-# usage: run-script.sh JIANGHU JH_SERVER SCRIPT OUT_DIR [--offline] [--size WxH]
+# Runs the game headless on driver scripts in a fresh data folder, against a local server on a
+# free loopback port (or, with --offline, against a closed one). Several scripts, separated by
+# commas, run one after the other as separate sessions of the game on the same data folder and
+# server. Arguments after "--" go to the server (fault injection: --fault PATH=stall:MS).
+# Pictures land in OUT_DIR.
+# usage: run-script.sh JIANGHU JH_SERVER SCRIPT[,SCRIPT...] OUT_DIR [--offline] [--size WxH] [-- SERVER_ARGS...]
 set -euo pipefail
-GAME="$(realpath "$1")"; SERVER="$(realpath "$2")"; SCRIPT="$(realpath "$3")"; OUT="$4"; shift 4
-MODE=""; GAME_ARGS=()
+GAME="$(realpath "$1")"; SERVER="$(realpath "$2")"; SCRIPTS="$3"; OUT="$4"; shift 4
+MODE=""; GAME_ARGS=(); SERVER_ARGS=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --offline) MODE="--offline" ;;
     --size) [ $# -ge 2 ] || { echo "--size needs WxH"; exit 2; }; GAME_ARGS+=(--size "$2"); shift ;;
+    --) shift; SERVER_ARGS=("$@"); break ;;
     *) echo "unknown option $1"; exit 2 ;;
   esac
   shift
@@ -26,7 +30,7 @@ if [ "$MODE" = "--offline" ]; then
   PORT=9
 else
   : > "$WORK/server.out"  # exists before the server's own redirect, which a busy machine may delay
-  "$SERVER" --port 0 --db "$WORK/server.db" > "$WORK/server.out" 2>&1 &
+  "$SERVER" --port 0 --db "$WORK/server.db" ${SERVER_ARGS[@]+"${SERVER_ARGS[@]}"} > "$WORK/server.out" 2>&1 &
   SERVER_PID=$!
   for _ in $(seq 1 100); do
     PORT="$(sed -n 's/^jh_server listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$WORK/server.out" | head -1)"
@@ -38,5 +42,9 @@ fi
 sed -e "s#\"domain\": *\"[^\"]*\"#\"domain\": \"http://127.0.0.1:$PORT\"#" \
     -e "s#\"data_folder\": *\"[^\"]*\"#\"data_folder\": \"$WORK/data\"#" \
     "$SRC/config/settings.example.json" > "$WORK/settings.json"
-cd "$OUT"
-JH_RESOURCES="${JH_RESOURCES:-$SRC/Resources}" "$GAME" --headless --settings "$WORK/settings.json" --script "$SCRIPT" "${GAME_ARGS[@]}"
+IFS=',' read -r -a SCRIPT_LIST <<< "$SCRIPTS"
+for SCRIPT in "${SCRIPT_LIST[@]}"; do
+  SCRIPT="$(realpath "$SCRIPT")"
+  (cd "$OUT" && JH_RESOURCES="${JH_RESOURCES:-$SRC/Resources}" "$GAME" --headless --settings "$WORK/settings.json" \
+    --script "$SCRIPT" ${GAME_ARGS[@]+"${GAME_ARGS[@]}"})
+done
