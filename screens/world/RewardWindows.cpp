@@ -227,6 +227,7 @@ void CodeWindow::Init() {
 
 void CodeWindow::Show() {
     _inputField->SetText("");
+    _giftWindow->Hide();
     gameObject()->SetActive(true);
 }
 
@@ -346,6 +347,10 @@ void CodeWindow::GiftCallBack(const std::string& err, const std::string& body) {
 }
 
 void CodeWindow::Redeemed(const std::string& lines) {
+    // The reward window lives inside the input window: a reply that lands after the player
+    // closed it opens both again, so the rewards are seen when they are granted. The field
+    // keeps whatever it holds.
+    gameObject()->SetActive(true);
     _giftWindow->Show(lines);
     SaveManager::Instance().Save();
     EventManager::Instance().Emit(EventText::RefreshJueseWindow);

@@ -85,7 +85,7 @@ public:
 
     // Finds the field and the reward window, binds the buttons, takes the codes; hides.
     void Init() override;
-    // Empties the field and activates.
+    // Empties the field, closes a reward window left from before and activates.
     void Show() override;
     // Redeems the trimmed code: a built-in pack, else a request to the server.
     void Submit();
@@ -96,6 +96,8 @@ public:
     GiftWindow* giftWindow() const { return _giftWindow; }
 
 private:
+    // Shows the reward lines (over the input window, opened again when a late reply finds it
+    // closed), saves and tells the character tab.
     void Redeemed(const std::string& lines);
 
     engine::InputField* _inputField = nullptr;

@@ -1,5 +1,7 @@
 #include "core/AdvoManager.h"
+#include "core/HttpUtils.h"
 #include "core/LayoutBind.h"
+#include "platform/HttpClient.h"
 #include "screens/world/RewardWindows.h"
 #include "tests/screens_world/WorldFixture.h"
 
@@ -32,7 +34,6 @@ protected:
     ZhaomuWindow& Zhaomu() { return *RequireComponent<ZhaomuWindow>(engine::Object::FindRoot("Canvas"), "Main/WindowLayer/Jianghu/ZhaomuWindow"); }
     std::string Slot(int n) { return kDaily + "/Content/Content/Jiangpin" + std::to_string(n); }
     void Redeem(const std::string& code) {
-        Code().giftWindow()->Hide();
         Code().Show();
         driver->Type(kCode + "/Content/Input", code);
         driver->Tap(kCode + "/Content/Submit");
@@ -185,6 +186,63 @@ TEST_F(Rewards, ServerItemEntriesAreCheckedLikeDailyRewards) {
     EXPECT_EQ(Errors(), std::vector<std::string>{"物品数量已达上限"});
     Code().GiftCallBack("", "200#1&20013&5");
     EXPECT_EQ(Game().GetItemCount(20013), Param::ItemCountMax);
+}
+
+// Server codes through a scripted client whose replies wait for the test.
+class GiftCodeReplies : public Rewards {
+protected:
+    void SetUp() override {
+        Rewards::SetUp();
+        http = std::make_shared<platform::FakeHttpClient>();
+        HttpUtils::SetClient(http);
+        Game().OpenId = "open-5c2e";
+    }
+    void TearDown() override {
+        HttpUtils::SetClient(nullptr);
+        Rewards::TearDown();
+    }
+    void Answer(const std::string& reply) {
+        http->ReplyNext(reply);
+        HttpUtils::Poll();
+        driver->Frames(1);
+    }
+    std::shared_ptr<platform::FakeHttpClient> http;
+};
+
+TEST_F(GiftCodeReplies, AReplyAfterTheInputWindowClosedOpensTheRewardWindowByItselfAndLeavesNothingStale) {
+    Redeem("SRV001");
+    ASSERT_EQ(http->Unanswered(), 1u);
+    EXPECT_EQ(http->NextUnanswered().form, (platform::FormFields{{"open_id", "open-5c2e"}, {"code", "SRV001"}}));
+    driver->Tap(kCode + "/Content/CloseBtn");
+    ASSERT_FALSE(driver->IsActive(kCode));
+    Answer("200#2&0&100");
+    EXPECT_EQ(S().jinqian, 100);
+    EXPECT_TRUE(driver->IsActive(kCode + "/GiftWindow"));
+    EXPECT_EQ(driver->TextOf(kCode + "/GiftWindow/Content/Desc"), "金钱 + 100");
+    EXPECT_EQ(juese, 1);
+    driver->Tap(kCode + "/GiftWindow/Content/CloseBtn");
+    EXPECT_FALSE(driver->IsActive(kCode));
+    // The next opening is the input window alone, and a reply to it shows its own lines.
+    Code().Show();
+    EXPECT_TRUE(driver->IsActive(kCode));
+    EXPECT_FALSE(driver->IsActive(kCode + "/GiftWindow"));
+    driver->Type(kCode + "/Content/Input", "SRV002");
+    driver->Tap(kCode + "/Content/Submit");
+    Answer("200#3&0&7");
+    EXPECT_TRUE(driver->IsActive(kCode + "/GiftWindow"));
+    EXPECT_EQ(driver->TextOf(kCode + "/GiftWindow/Content/Desc"), "元宝 + 7");
+    EXPECT_EQ(driver->TextOf(kCode + "/Content/Input"), "SRV002");
+}
+
+TEST_F(GiftCodeReplies, ARefusalThatLandsAfterClosingIsAToastAndOpensNothing) {
+    Redeem("SRV003");
+    driver->Tap(kCode + "/Content/CloseBtn");
+    Windows().TakeMessages();
+    Answer("500#兑换码不存在");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"兑换码不存在"});
+    EXPECT_FALSE(driver->IsActive(kCode));
+    Code().Show();
+    EXPECT_FALSE(driver->IsActive(kCode + "/GiftWindow"));
 }
 
 TEST_F(Rewards, RecruitingTestsTheCapThenTheReputationThenAsks) {
