@@ -2,8 +2,10 @@
 
 #include <any>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/EventManager.h"
@@ -141,11 +143,61 @@ TEST_F(EventBus, AHandleThatOutlivesTheBusLetsGoQuietly) {
     EXPECT_FALSE(handle.active());
 }
 
-TEST(EventNames, EachValueEqualsItsName) {
-    EXPECT_STREQ(EventText::GameStart, "GameStart");
-    EXPECT_STREQ(EventText::RefreshShoAdIcon, "RefreshShoAdIcon");
-    EXPECT_STREQ(EventText::BattleExit, "BattleExit");
-    EXPECT_STREQ(EventText::RemoveJiaohuo, "RemoveJiaohuo");
+TEST(EventNames, EveryValueEqualsItsNameAndNoTwoAreAlike) {
+    const std::pair<const char*, const char*> names[] = {
+        {EventText::GameStart, "GameStart"},
+        {EventText::RefreshShoAdIcon, "RefreshShoAdIcon"},
+        {EventText::RefreshJueseWindow, "RefreshJueseWindow"},
+        {EventText::SwitchTalent, "SwitchTalent"},
+        {EventText::BeibaoItemClick, "BeibaoItemClick"},
+        {EventText::BeibaoSellAll, "BeibaoSellAll"},
+        {EventText::BeibaoZhengli, "BeibaoZhengli"},
+        {EventText::BeibaoRefresh, "BeibaoRefresh"},
+        {EventText::DiziRefresh, "DiziRefresh"},
+        {EventText::DiziStatusRefresh, "DiziStatusRefresh"},
+        {EventText::DiziItemClick, "DiziItemClick"},
+        {EventText::DiziWuxueItemClick, "DiziWuxueItemClick"},
+        {EventText::DiziChuanshouWuxue, "DiziChuanshouWuxue"},
+        {EventText::DiziXiaohaoChoose, "DiziXiaohaoChoose"},
+        {EventText::ZhaoshiItemClick, "ZhaoshiItemClick"},
+        {EventText::ZhaoshiItemPress, "ZhaoshiItemPress"},
+        {EventText::RecoverZhaoshiItemClick, "RecoverZhaoshiItemClick"},
+        {EventText::RecoverZhaoshiItemPress, "RecoverZhaoshiItemPress"},
+        {EventText::WuxueItemClick, "WuxueItemClick"},
+        {EventText::WuxueInfoRefresh, "WuxueInfoRefresh"},
+        {EventText::RefreshZhenfaWindow, "RefreshZhenfaWindow"},
+        {EventText::JianghuItemClick, "JianghuItemClick"},
+        {EventText::AreaItemClick, "AreaItemClick"},
+        {EventText::DuanzaoItemClick, "DuanzaoItemClick"},
+        {EventText::XilianClick, "XilianClick"},
+        {EventText::XiangqianClick, "XiangqianClick"},
+        {EventText::RefreshDuanzaoList, "RefreshDuanzaoList"},
+        {EventText::CreateMenpai, "CreateMenpai"},
+        {EventText::QianghuaWuxueItemClick, "QianghuaWuxueItemClick"},
+        {EventText::CreateWuxueInfoRefresh, "CreateWuxueInfoRefresh"},
+        {EventText::CreateXinfaInfoRefresh, "CreateXinfaInfoRefresh"},
+        {EventText::CreateWuxueItemClick, "CreateWuxueItemClick"},
+        {EventText::CreateXinfaItemClick, "CreateXinfaItemClick"},
+        {EventText::CreateCustomWuxue, "CreateCustomWuxue"},
+        {EventText::CreateWuxueSuccess, "CreateWuxueSuccess"},
+        {EventText::LevelUpCustomWuxue, "LevelUpCustomWuxue"},
+        {EventText::TalentJuexingItemClick, "TalentJuexingItemClick"},
+        {EventText::JuexingRefresh, "JuexingRefresh"},
+        {EventText::PromptHide, "PromptHide"},
+        {EventText::ListItemClick, "ListItemClick"},
+        {EventText::SwitchRoleItemClick, "SwitchRoleItemClick"},
+        {EventText::TextHide, "TextHide"},
+        {EventText::BattleExit, "BattleExit"},
+        {EventText::BattleUsePillClick, "BattleUsePillClick"},
+        {EventText::PillToRoleItemClick, "PillToRoleItemClick"},
+        {EventText::JiaohuoWindowClose, "JiaohuoWindowClose"},
+        {EventText::RemoveJiaohuo, "RemoveJiaohuo"},
+    };
+    std::set<std::string> seen;
+    for (const auto& [value, name] : names) {
+        EXPECT_STREQ(value, name);
+        EXPECT_TRUE(seen.insert(value).second) << name;
+    }
 }
 
 }  // namespace
