@@ -22,7 +22,7 @@ protected:
     void TearDown() override { ResetManagers(); }
 
     static std::vector<autoplay::Row> Play(std::uint64_t seed, double hours, const std::filesystem::path& folder) {
-        autoplay::AutoPlayer player({seed, folder});
+        autoplay::AutoPlayer player({seed, folder, {}});
         while (player.Seconds() < hours * 3600.0) player.Turn();
         return player.Rows();
     }
@@ -32,7 +32,7 @@ TEST_F(AutoplayTest, HalfAnHourClimbsSavesAndRepeatsFromItsSeed) {
     autoplay::TempFolder first("autoplay-test");
     std::vector<autoplay::Row> rows;
     {
-        autoplay::AutoPlayer player({1, first.Path()});
+        autoplay::AutoPlayer player({1, first.Path(), {}});
         while (player.Seconds() < 1800.0) player.Turn();
         EXPECT_GT(player.Level(), 1);
         EXPECT_EQ(player.Region(), 1);
@@ -70,5 +70,46 @@ TEST_F(AutoplayTest, StateAtLevelIsTheClimbStoppedThere) {
     auto later = autoplay::StateAtLevel(4, 1, folder.Path());
     EXPECT_EQ(later->player->Level, 4);
     EXPECT_FALSE(later->player->Wuxues.empty());
+}
+// The first two hours of the climb on the shipped tables, for two seeds: the first art within ten
+// minutes, level 10 (the second region) within the hour, and never twenty minutes without a new
+// level or a new item.
+TEST_F(AutoplayTest, FirstTwoHoursFollowTheCurve) {
+    for (std::uint64_t seed : {1u, 2u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        autoplay::TempFolder folder("autoplay-test");
+        autoplay::AutoPlayer player({seed, folder.Path(), {}});
+        double levelTenAt = -1.0;
+        while (player.Seconds() < 2 * 3600.0) {
+            player.Turn();
+            if (levelTenAt < 0 && player.Level() >= 10) levelTenAt = player.Seconds();
+        }
+        EXPECT_GE(player.FirstArtSeconds(), 0.0);
+        EXPECT_LE(player.FirstArtSeconds(), 10 * 60.0);
+        EXPECT_GE(levelTenAt, 0.0);
+        EXPECT_LE(levelTenAt, 3600.0);
+        EXPECT_GE(player.Region(), 2);
+        EXPECT_LE(player.LongestStallSeconds(), 20 * 60.0) << "from " << player.LongestStallStart() / 3600.0 << " h";
+    }
+}
+
+// The hero a new player has, bare-handed, wins the first two steps of the first dungeon.
+TEST_F(AutoplayTest, NewHeroWinsTheFirstTwoStepsOfTheFirstDungeon) {
+    autoplay::TempFolder folder("autoplay-test");
+    const std::string bytes = SaveManager::SerializeSave(*autoplay::StateAtLevel(1, 1, folder.Path()));
+    battle_save::SetSaveHook([] {});
+    int won = 0;
+    for (int seed = 1; seed <= 20; ++seed) {
+        GameManager::Instance().save = SaveManager::DeserializeSave(bytes);
+        HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(static_cast<std::uint64_t>(seed)));
+        auto view = std::make_shared<HeadlessBattleView>();
+        BattleManager::Instance().BindView(view);
+        battle_sim::Options options;
+        options.areaId = 110;
+        options.steps = 2;
+        const battle_sim::Result result = battle_sim::Run(options, *view);
+        if (!result.lost && !result.roundCapHit && result.stepsWon >= 2) ++won;
+    }
+    EXPECT_GE(won, 18);
 }
 }  // namespace

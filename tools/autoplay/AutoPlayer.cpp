@@ -29,8 +29,10 @@ namespace {
 // Seconds one menu action takes (a tap through a window and its confirmation).
 constexpr double kMenuActionSeconds = 4.0;
 // Runs lost in a row at a dungeon before the player steps back to the one before it; it tries
-// again after its next level-up.
+// again after its next level-up or a few runs elsewhere.
 constexpr int kLossesBeforeStepBack = 2;
+// Runs elsewhere after which a dungeon given up is tried again at the same level.
+constexpr int kRunsBeforeRetry = 8;
 // Rounds of one step after which the player leaves a battle that goes nowhere.
 constexpr int kRoundCap = 60;
 // A casual player's day: the daily rewards come back after this much play.
@@ -39,9 +41,9 @@ constexpr double kDaySeconds = 3.0 * 3600.0;
 constexpr std::array<PlayerAttrType, 8> kPointSplit = {
     PlayerAttrType::力量, PlayerAttrType::体魄, PlayerAttrType::力量, PlayerAttrType::体魄,
     PlayerAttrType::身法, PlayerAttrType::内功, PlayerAttrType::真气, PlayerAttrType::轻功};
-// An art is raised when its stage costs at most this share of the experience held after the
-// hero's own level-ups (the rest keeps going to levels).
-constexpr double kArtExperienceShare = 0.5;
+// This share of the experience the hero wins goes to raising arts (strongest first, while a spare
+// copy of the manual is at hand); the rest goes to the hero's own levels.
+constexpr double kArtExperienceShare = 0.3;
 // Free bag places below which spare pieces, pills and pages are sold.
 constexpr int kBagReserve = 30;
 // Cells the lineup fills, front centre first.
@@ -141,7 +143,7 @@ bool Stronger(const std::shared_ptr<Wuxue>& a, const std::shared_ptr<Wuxue>& b) 
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(const Config& config) {
+AutoPlayer::AutoPlayer(const Config& config) : onRun_(config.onRun) {
     HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(config.seed));
     SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(config.dataFolder));
     view_ = std::make_shared<HeadlessBattleView>();
@@ -165,13 +167,20 @@ const Save& AutoPlayer::State() const { return *Game().save; }
 
 double AutoPlayer::LongestStallSeconds() const { return std::max(longestStall_, seconds_ - lastProgress_); }
 
+double AutoPlayer::LongestStallStart() const {
+    return seconds_ - lastProgress_ > longestStall_ ? lastProgress_ : longestStallStart_;
+}
+
 void AutoPlayer::Act(int count) {
     seconds_ += kMenuActionSeconds * count;
     actions_ += count;
 }
 
 void AutoPlayer::Progress() {
-    longestStall_ = std::max(longestStall_, seconds_ - lastProgress_);
+    if (seconds_ - lastProgress_ > longestStall_) {
+        longestStall_ = seconds_ - lastProgress_;
+        longestStallStart_ = lastProgress_;
+    }
     lastProgress_ = seconds_;
 }
 
@@ -227,6 +236,7 @@ void AutoPlayer::MenuPass() {
     if (actions_ != actions) SaveManager::Instance().Save();
     if (firstArtSeconds_ < 0 && !Game().Player()->Wuxues.empty()) firstArtSeconds_ = seconds_;
     NoteItems();
+    if (Level() >= Param::MaxLevel) Progress();  // at the level cap the climb is over, not stalled
 }
 
 void AutoPlayer::Daily() {
@@ -446,10 +456,11 @@ void AutoPlayer::LevelArts() {
             const auto& data = wuxues.GetWuxueData(art->wuxueId);
             if (!data.wuxueLevelUpStages || data.wuxueLevelUpStages->empty()) break;
             const WuxueLevelUpStage& stage = wuxues.GetWuxueLevelUpStage(art->wuxueId, art->level);
-            if (stage.experience > Game().Experience() * kArtExperienceShare) break;
+            if (stage.experience > artBudget_) break;
             if (stage.mijiId > 0 && Game().GetItemCount(stage.mijiId) <= 0) break;
             if (!DetectionManager::Instance().LearnWuxue(art->wuxueId, art->level)) break;
             if (!Game().WuxueLevel(*art)) break;
+            artBudget_ -= stage.experience;
             Act();
         }
     }
@@ -566,8 +577,8 @@ int AutoPlayer::PickDungeon() const {
         return world.AreaAs<DungeonData>(a).enterLevel < world.AreaAs<DungeonData>(b).enterLevel;
     });
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        auto given = gaveUpAtLevel_.find(*it);
-        if (given == gaveUpAtLevel_.end() || given->second != Level()) return *it;
+        auto given = gaveUp_.find(*it);
+        if (given == gaveUp_.end() || given->second.level != Level() || runs_ >= given->second.retryAt) return *it;
     }
     return open.empty() ? 0 : open.front();
 }
@@ -585,6 +596,8 @@ void AutoPlayer::FightOnce() {
     BattleManager& battle = BattleManager::Instance();
     const double before = view_->PlaybackSeconds();
     const int wins = battle.WinCount();
+    const int experience = Game().Experience();
+    const int silver = Game().Jinqian();
     const int bossStep = JianghuManager::Instance().GetBossStep(areaId);
     battle.BattleBegin(areaId);
     bool won = false;
@@ -601,14 +614,23 @@ void AutoPlayer::FightOnce() {
         }
         battle.NextStep();
     }
-    seconds_ += view_->PlaybackSeconds() - before;
+    // What is set aside and not spent does not pile up past one level's worth: a manual found
+    // late is not paid for with hours of saved experience.
+    artBudget_ = std::min(artBudget_ + kArtExperienceShare * std::max(0, Game().Experience() - experience),
+                          static_cast<double>(ExperienceManager::Instance().GetExperience(std::min(Level(), Param::MaxLevel - 1))));
+    ++runs_;
+    const double played = view_->PlaybackSeconds() - before;
+    seconds_ += played;
+    if (onRun_)
+        onRun_(Run{seconds_ / 3600.0, areaId, Level(), won, battle.WinCount() - wins, played,
+                    Game().Experience() - experience, Game().Jinqian() - silver});
     if (won) {
         ++wonSinceRow_;
         losses_[areaId] = 0;
     } else {
         ++lostSinceRow_;
         if (++losses_[areaId] >= kLossesBeforeStepBack) {
-            gaveUpAtLevel_[areaId] = Level();
+            gaveUp_[areaId] = GaveUp{Level(), runs_ + kRunsBeforeRetry};
             losses_[areaId] = 0;
         }
         Act();  // the dialog after the party falls
@@ -638,7 +660,7 @@ void LoadTables() {
 
 std::shared_ptr<Save> StateAtLevel(int level, std::uint64_t seed, const std::filesystem::path& dataFolder,
                                    double maxHours) {
-    AutoPlayer player({seed, dataFolder});
+    AutoPlayer player({seed, dataFolder, {}});
     while (true) {
         player.MenuPass();
         if (player.Level() >= level || player.Seconds() > maxHours * 3600.0) break;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,12 +30,27 @@ struct Row {
     int region = 0;
 };
 
+// One dungeon run, as the balance work reads it.
+struct Run {
+    double hours = 0.0;
+    int areaId = 0;
+    int level = 0;
+    bool won = false;
+    int stepsWon = 0;
+    double seconds = 0.0;
+    // What the hero gained.
+    int experience = 0;
+    int silver = 0;
+};
+
 class AutoPlayer {
 public:
     struct Config {
         std::uint64_t seed = 1;
         // Where the save file goes; created when missing.
         std::filesystem::path dataFolder;
+        // Told of every dungeon run when set.
+        std::function<void(const Run&)> onRun;
     };
 
     // Starts a new game (CreateNewSave with the new-hero form's defaults) in the data folder.
@@ -58,6 +74,8 @@ public:
     int Region() const { return region_; }
     // Longest play time between two level-ups or first-found items, the running one included.
     double LongestStallSeconds() const;
+    // Play time at which that longest stall began.
+    double LongestStallStart() const;
     // Play time when the hero first knew a martial art; negative while it knows none.
     double FirstArtSeconds() const { return firstArtSeconds_; }
     const std::vector<Row>& Rows() const { return rows_; }
@@ -84,12 +102,16 @@ private:
     std::vector<std::shared_ptr<Role>> Lineup() const;
     void NoteItems();
 
+    std::function<void(const Run&)> onRun_;
     std::shared_ptr<HeadlessBattleView> view_;
     double seconds_ = 0.0;
     double nextDay_ = 0.0;
     double lastProgress_ = 0.0;
     double longestStall_ = 0.0;
+    double longestStallStart_ = 0.0;
     double firstArtSeconds_ = -1.0;
+    // Experience set aside for raising arts.
+    double artBudget_ = 0.0;
     int region_ = 0;
     int lastLevel_ = 0;
     int wonSinceRow_ = 0;
@@ -97,9 +119,15 @@ private:
     int pointTurn_ = 0;
     int actions_ = 0;
     std::set<int> seenItems_;
-    // Runs lost in a row at each dungeon, and the hero level at which it was given up.
+    // A dungeon given up: at which hero level, and the run count from which it is tried again.
+    struct GaveUp {
+        int level = 0;
+        int retryAt = 0;
+    };
+    // Runs lost in a row at each dungeon, and the dungeons given up.
     std::map<int, int> losses_;
-    std::map<int, int> gaveUpAtLevel_;
+    std::map<int, GaveUp> gaveUp_;
+    int runs_ = 0;
     std::vector<Row> rows_;
 };
 

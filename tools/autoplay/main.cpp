@@ -1,5 +1,5 @@
 // autoplay: plays the game headless from a new hero with one greedy policy and reports the climb.
-//   autoplay [--hours H] [--seed N] [--data DIR] [--tables DIR] [--csv FILE] [--plot FILE.png]
+//   autoplay [--hours H] [--seed N] [--data DIR] [--tables DIR] [--csv FILE] [--plot FILE.png]  [--runs]
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -18,13 +18,14 @@
 
 namespace {
 void Usage() {
-    std::cerr << "usage: autoplay [--hours H] [--seed N] [--data DIR] [--tables DIR] [--csv FILE] [--plot FILE.png]\n"
+    std::cerr << "usage: autoplay [--hours H] [--seed N] [--data DIR] [--tables DIR] [--csv FILE] [--plot FILE.png] [--runs]\n"
                  "  --hours H      play time to play, in hours (default 1)\n"
                  "  --seed N       the random seed (default 1)\n"
                  "  --data DIR     the data folder the save goes to (default: a new temporary folder)\n"
                  "  --tables DIR   the tables folder (default: the game's Resources/Datas/Csv)\n"
                  "  --csv FILE     one row per level-up and per region entered\n"
-                 "  --plot FILE    draws level against hours into a PNG (needs gnuplot)\n";
+                 "  --plot FILE    draws level against hours into a PNG (needs gnuplot)\n"
+                 "  --runs         prints one line per dungeon run (hours, area, level, outcome, seconds, gains)\n";
 }
 
 bool ToNumber(const char* text, double& out) {
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     std::string tables = std::string(JH_RESOURCES_DIR) + "/Datas/Csv";
     std::string csv;
     std::string plot;
+    bool runs = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
         else if (arg == "--tables" && hasValue) tables = argv[++i];
         else if (arg == "--csv" && hasValue) csv = argv[++i];
         else if (arg == "--plot" && hasValue) plot = argv[++i];
+        else if (arg == "--runs") runs = true;
         else {
             Usage();
             return 2;
@@ -103,12 +106,20 @@ int main(int argc, char** argv) {
         battle_sim::UseTableFolder(tables);
         autoplay::LoadTables();
         const auto started = std::chrono::steady_clock::now();
-        autoplay::AutoPlayer player({static_cast<std::uint64_t>(seed), data});
+        autoplay::AutoPlayer::Config config{static_cast<std::uint64_t>(seed), data, {}};
+        if (runs)
+            config.onRun = [](const autoplay::Run& run) {
+                std::printf("%.3f h area %d level %d %s steps %d %.0f s exp %d silver %d\n", run.hours, run.areaId,
+                            run.level, run.won ? "won" : "lost", run.stepsWon, run.seconds, run.experience, run.silver);
+            };
+        autoplay::AutoPlayer player(config);
         while (player.Seconds() < hours * 3600.0) player.Turn();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         const double firstArt = player.FirstArtSeconds();
-        std::printf("seed %d: %zu rows, first art at %s, played in %.1f s\n", seed, player.Rows().size(),
-                    firstArt < 0 ? "never" : (std::to_string(static_cast<int>(firstArt / 60)) + " min").c_str(), wall);
+        std::printf("seed %d: %zu rows, first art at %s, longest stall from %.2f h, played in %.1f s\n", seed,
+                    player.Rows().size(),
+                    firstArt < 0 ? "never" : (std::to_string(static_cast<int>(firstArt / 60)) + " min").c_str(),
+                    player.LongestStallStart() / 3600.0, wall);
         if (!csv.empty() || !plot.empty()) {
             std::string csvPath = csv;
             if (csvPath.empty()) csvPath = (std::filesystem::path(data) / "autoplay.csv").string();

@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        if (!dump) engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
         battle_sim::UseTableFolder(data);
         if (autoParty || newHero) autoplay::LoadTables();
         else battle_sim::LoadTables();
@@ -134,7 +135,6 @@ int main(int argc, char** argv) {
             for (const auto& role : SaveManager::DeserializeSave(saveBytes)->zhenfaRoles) party += role ? 1 : 0;
         }
         battle_save::SetSaveHook([] {});  // a simulation never writes the player's file
-        if (!dump) engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
         auto fight = [&](int runSeed, std::shared_ptr<HeadlessBattleView>& view) {
             if (!saveBytes.empty()) GameManager::Instance().save = SaveManager::DeserializeSave(saveBytes);
             else GameManager::Instance().save = battle_sim::GenerateParty(party, level, gear);

@@ -564,8 +564,11 @@ WILD_MENPAI = {103: 4, 106: 8, 109: 5, 110: 6, 111: 8, 112: 8, 113: 6, 115: 6, 1
 
 # Attribute points per level past the first two regions' levels: further on the templates' gear and
 # arts carry the weight, and the points grow more slowly.
+# 1.2 rather than steeper: the autoplayer's lineup (recruits of the earlier regions, shop and loot
+# gear) fell behind foes that grew by 1.5 points a level and lost the first dungeons of the fourth
+# region onward for hours.
 TUNE_FROM = 20
-TUNE_SLOPE = 1.5
+TUNE_SLOPE = 1.2
 
 
 def enemy(rid, level, boss=False, menpai=None):
@@ -634,7 +637,8 @@ def manuals_for(grade):
 
 # Dungeons per region: (name, steps, count range, recruit shengwang, entry item, boss template(s))
 DUNGEON_PLAN = {
-    1: [("后山树林", 3, (1, 1), 0, 0, [102]), ("黑风寨", 4, (1, 2), 100, 0, [106, 103]),
+    # the woods recruit: a lone hero cannot take the bandit fort, so its first disciples come from here
+    1: [("后山树林", 3, (1, 1), 60, 0, [102]), ("黑风寨", 4, (1, 2), 100, 0, [106, 103]),
         ("幽篁秘径", 3, (2, 3), 0, 20030, [108])],
     2: [("落霞古道", 4, (2, 3), 200, 0, [109]), ("猛虎岭", 3, (2, 3), 0, 0, [107, 107]),
         ("铁掌峰", 5, (2, 4), 300, 0, [301, 213])],
@@ -666,6 +670,8 @@ REGION_ENEMIES = {
     9: [213, 223, 254, 264, 274, 284, 113],
 }
 REGION_LEVEL = {r: enter for r, _, _, enter in REGIONS}  # a region's dungeons start at its entry level
+# Levels from a region's entry to the next one's (the last region runs to the level cap of 120).
+REGION_SPAN = {r: (REGIONS[i + 1][3] if i + 1 < len(REGIONS) else 120) - enter for i, (r, _, _, enter) in enumerate(REGIONS)}
 TUNED_REGION = 3  # from this region on the formulas below follow the party a player has by then
 
 
@@ -689,7 +695,10 @@ for r, name, grade, enter in REGIONS:
     plan = DUNGEON_PLAN[r]
     for k, (dname, steps, (cmin, cmax), zhaomu, key, bosses) in enumerate(plan):
         aid = base + 10 + k
-        lv = lv0 + k * (3 if r < TUNED_REGION else 2)  # each dungeon of a region a little harder
+        # A region's dungeons spread over its levels, up to the next region's entry: a hero who
+        # outgrows the easier ones (experience falls to a fifth five levels above the foes) always
+        # finds a dungeon at its level, so no stretch of a region is spent farming for a fifth.
+        lv = lv0 + k * REGION_SPAN[r] // 3
         cmin, cmax = foes_per_step(r, k, (cmin, cmax))
         foes = REGION_ENEMIES[r][:3 + 2 * k]  # later dungeons of a region field more kinds of foe
         ordinary = "*".join(enemy(rid, lv + d) for rid in foes for d in (0, 2))
@@ -701,6 +710,11 @@ for r, name, grade, enter in REGIONS:
         # the first region's bosses stay within reach
         boss_lv = lv + 2 + k if r == 1 else lv + (4 if r < TUNED_REGION else 2)
         escort_lv = lv + 2 if r < TUNED_REGION else boss_lv - 2
+        if r >= TUNED_REGION and k == 2:
+            # the last dungeon's boss is a sect head or a master with every slot geared: at the
+            # dungeon's own level, with lighter escorts, it stays a fight for the region's end levels
+            boss_lv = lv
+            escort_lv = lv - 3
         boss_cells = {4: enemy(bosses[0], boss_lv, boss=True)}
         if len(bosses) > 1:
             boss_cells[1] = enemy(bosses[1], escort_lv)
@@ -853,9 +867,26 @@ ZHENFA = [
 ]
 
 
+# The climb these numbers are tuned for, as `autoplay` plays it (seeds 1-5):
+#   - the first art within 10 minutes (a 100-silver first-page offer of the town store), level 10
+#     and the second region within the first hour: a newcomer has seen the town, the woods and the
+#     first recruits before deciding whether to stay;
+#   - level 45 (the fifth region) within 10 hours: a few evenings of play reach the middle of the
+#     world, and a level never takes more than about 20 minutes there;
+#   - level 100 (the last region) within 40 hours: the long tail is for players who stay.
+# Every member of the lineup takes a share of a battle's experience, so the hero's own levels are
+# cheap: the curve below asks 45-55 % of its plain form up to the middle regions and reaches the
+# full form from level 90, where the lineup is whole and every region is open.
+EXP_EARLY_SCALE = 0.55  # share of the curve's experience the levels up to EXP_EARLY_UNTIL ask for
+EXP_EARLY_UNTIL = 60
+EXP_FULL_FROM = 90
+
+
 def exp_needed(level):
     """Experience to rise from `level` to `level` + 1."""
-    return int(round(25 * level ** 1.55 + 10 * level))
+    base = 20 * level ** 1.25 + 10 * level
+    ramp = min(1.0, max(0.0, (level - EXP_EARLY_UNTIL) / (EXP_FULL_FROM - EXP_EARLY_UNTIL)))
+    return int(round(base * (EXP_EARLY_SCALE + (1 - EXP_EARLY_SCALE) * ramp)))
 
 
 experience_row = [(120, "#".join(["0"] + [str(exp_needed(i)) for i in range(1, 120)]))]
