@@ -1,5 +1,12 @@
 #pragma once
 #include "screens/world/smithy/SmithyScreens.h"
+#include "screens/world/smithy/DakongWindow.h"
+#include "screens/world/smithy/DuanzaoWindow.h"
+#include "screens/world/smithy/JiandingWindow.h"
+#include "screens/world/smithy/PeifangWindow.h"
+#include "screens/world/smithy/QianghuaWindow.h"
+#include "screens/world/smithy/XiangqianWindow.h"
+#include "screens/world/smithy/XilianWindow.h"
 #include "screens/world/smithy/ZhujianWindow.h"
 #include "tests/screens_world/WorldFixture.h"
 

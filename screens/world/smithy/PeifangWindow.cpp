@@ -1,4 +1,5 @@
-#include <functional>
+#include "screens/world/smithy/PeifangWindow.h"
+
 #include <vector>
 
 #include "core/HoloUtils.h"
@@ -10,7 +11,6 @@
 #include "model/ItemManager.h"
 #include "model/SaveManager.h"
 #include "screens/world/BagRoom.h"
-#include "screens/world/smithy/ZhujianWindow.h"
 
 namespace {
 

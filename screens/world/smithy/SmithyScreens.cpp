@@ -11,6 +11,13 @@
 #include "model/ItemManager.h"
 #include "model/TalentManager.h"
 #include "screens/world/smithy/MenpaiWindow.h"
+#include "screens/world/smithy/DakongWindow.h"
+#include "screens/world/smithy/DuanzaoWindow.h"
+#include "screens/world/smithy/JiandingWindow.h"
+#include "screens/world/smithy/PeifangWindow.h"
+#include "screens/world/smithy/QianghuaWindow.h"
+#include "screens/world/smithy/XiangqianWindow.h"
+#include "screens/world/smithy/XilianWindow.h"
 #include "screens/world/smithy/ZhujianWindow.h"
 
 namespace {
