@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its server and its tests need (only the missing ones).
+# Installs the Debian packages the game, its server and its tests need (only the missing ones);
+# mono-mcs and mono-runtime build and run the C# side of the save interop test.
 set -euo pipefail
 PKGS=(
   cmake ninja-build g++ pkg-config git curl
@@ -7,6 +8,7 @@ PKGS=(
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev python3 gnuplot-nox
+  mono-mcs mono-runtime
 )
 missing=()
 for p in "${PKGS[@]}"; do
