@@ -9,6 +9,7 @@
 
 #include "platform/Md5.h"
 #include "server/Form.h"
+#include "server/GuardedServer.h"
 
 namespace server {
 
@@ -134,14 +135,9 @@ std::int64_t Utc8Day(std::int64_t unixSeconds) {
 }
 
 GameServer::GameServer(ServerDb& db, ServerConfig config)
-    : db_(db), config_(std::move(config)), http_(std::make_unique<httplib::Server>()) {
-    // Each open connection holds a worker while it is kept alive, so keep plenty of workers.
-    http_->new_task_queue = [] { return new httplib::ThreadPool(64); };  // httplib owns and deletes it
+    : db_(db), config_(std::move(config)), http_(std::make_unique<GuardedServer>(config_.limits)) {
     http_->set_payload_max_length(config_.maxBodyBytes);
-    http_->set_keep_alive_timeout(1);
     http_->set_tcp_nodelay(true);  // replies are small: do not let them wait for delayed ACKs
-    http_->set_read_timeout(10, 0);
-    http_->set_write_timeout(10, 0);
     Route();
 }
 
@@ -197,6 +193,7 @@ bool GameServer::ApplyFault(const httplib::Request& req, httplib::Response& res)
 void GameServer::Handle(const std::string& path, std::function<void(const Form&, httplib::Response&)> handler) {
     // Bodies are read through a content reader: httplib's own form parsing caps forms at 8 KiB,
     // far below a cloud save; the body limit of the configuration applies instead.
+    paths_.insert(path);
     http_->Post(path, [this, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res,
                                                            const httplib::ContentReader& reader) {
         if (auto form = ReadForm(req, reader, config_.maxBodyBytes, res)) handler(*form, res);
@@ -205,6 +202,11 @@ void GameServer::Handle(const std::string& path, std::function<void(const Form&,
 
 void GameServer::Route() {
     http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (req.method != "POST" && paths_.count(req.path)) {
+            res.set_header("Allow", "POST");
+            Reply(res, "405#请求方法错误", 405);
+            return httplib::Server::HandlerResponse::Handled;
+        }
         return ApplyFault(req, res) ? httplib::Server::HandlerResponse::Handled
                                     : httplib::Server::HandlerResponse::Unhandled;
     });
@@ -238,6 +240,9 @@ void GameServer::Route() {
         }
         const auto saveOpenId = SaveOpenId(fields[0]);
         if (!saveOpenId) return Reply(res, "400#云存档数据无效");
+        // The token binds the save to its own account: stored under another one, it would
+        // replace that account's save.
+        if (*saveOpenId != fields[1]) return Reply(res, "403#存档账号不符，上传被拒绝");
         const std::string expected = platform::Md5HexUpper(fields[0] + fields[2] + fields[3] + fields[4] +
                                                            *saveOpenId + config_.uploadKey);
         const bool tokenOk = fields[5].size() == expected.size() &&
@@ -250,10 +255,22 @@ void GameServer::Route() {
     Handle("/Morvane/LoadCloud", [this](const Form& form, httplib::Response& res) {
         auto f = Require(form, {"open_id"}, res);
         if (!f) return;
-        auto save = db_.CloudSave((*f)[0]);
+        const std::string& openId = (*f)[0];
+        auto save = db_.CloudSave(openId);
         if (!save) return Reply(res, "Null");
-        if (!db_.TakeCloudLoad((*f)[0], Utc8Day(Now()))) return Reply(res, "Loaded");
-        Reply(res, *save);
+        const std::int64_t day = Utc8Day(Now());
+        if (db_.CloudLoadTaken(openId, day)) return Reply(res, "Loaded");
+        // The day's load counts once the save has been written out in full: a reply lost on
+        // the way leaves the load for another try. (Two loads racing on one day may both pass.)
+        const auto text = std::make_shared<const std::string>(std::move(*save));
+        res.set_content_provider(
+            text->size(), kText,
+            [text](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                return sink.write(text->data() + offset, length);
+            },
+            [this, openId, day](bool written) {
+                if (written) db_.TakeCloudLoad(openId, day);
+            });
     });
 
     Handle("/Morvane/Code", [this](const Form& form, httplib::Response& res) {
@@ -287,12 +304,15 @@ int GameServer::Bind(int port) {
     const int bound = port == 0 ? http_->bind_to_any_port("127.0.0.1")
                                 : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
+    http_->WidenBacklog(128);
     return bound;
 }
 
 int GameServer::Start(int port) {
     const int bound = Bind(port);
     thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // A Stop before the loop runs would find nothing to stop, and the loop would then never end.
+    while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return bound;
 }
 
@@ -310,6 +330,7 @@ void GameServer::Stop() {
     stopSignal_.notify_all();
     http_->stop();
     if (thread_.joinable()) thread_.join();
+    http_->Shutdown();
 }
 
 }  // namespace server

@@ -8,13 +8,14 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
+#include "server/ConnectionLimits.h"
 #include "server/ServerDb.h"
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
@@ -22,6 +23,7 @@ struct Response;
 namespace server {
 
 class Form;
+class GuardedServer;
 
 // How a path misbehaves in fault-injection mode.
 struct Fault {
@@ -39,6 +41,7 @@ struct ServerConfig {
     std::size_t maxBodyBytes = 4u << 20;     // larger request bodies get 413
     std::optional<std::int64_t> fixedTime;   // the clock answers this Unix time when set
     std::int64_t timeOffset = 0;             // seconds added to the clock
+    ConnectionLimits limits;                 // time limits and connection caps against slow clients
 };
 
 // The game's HTTP server on 127.0.0.1: version, login, time, cloud save and load, gift codes and
@@ -80,7 +83,8 @@ private:
 
     ServerDb& db_;
     ServerConfig config_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<GuardedServer> http_;
+    std::set<std::string> paths_;  // the paths served; other methods on them get 405
     std::thread thread_;
     mutable std::mutex mutex_;  // guards faults_ and the clock settings
     std::map<std::string, Fault> faults_;

@@ -148,6 +148,13 @@ std::optional<std::string> ServerDb::CloudSave(const std::string& openId) {
     return q.Text(0);
 }
 
+bool ServerDb::CloudLoadTaken(const std::string& openId, std::int64_t day) {
+    std::lock_guard lock(mutex_);
+    Statement s(db_, "SELECT 1 FROM cloud_loads WHERE open_id = ?1 AND day = ?2");
+    s.Bind(1, openId).Bind(2, day);
+    return s.Step();
+}
+
 bool ServerDb::TakeCloudLoad(const std::string& openId, std::int64_t day) {
     std::lock_guard lock(mutex_);
     // Only a row of an earlier day (or none) is replaced, so one load per account and day.

@@ -54,6 +54,8 @@ public:
     void StoreCloudSave(const std::string& openId, const std::string& content, std::int64_t now);
     // The account's cloud save; nullopt when it has none.
     std::optional<std::string> CloudSave(const std::string& openId);
+    // Whether the account already loaded its cloud save on `day`.
+    bool CloudLoadTaken(const std::string& openId, std::int64_t day);
     // Marks a cloud load on `day`; false when the account already loaded on that day.
     bool TakeCloudLoad(const std::string& openId, std::int64_t day);
 

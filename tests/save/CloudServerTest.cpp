@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         SaveTest::SetUp();
         db = std::make_unique<server::ServerDb>((serverDir.Path() / "server.db").string());
-        game = std::make_unique<server::GameServer>(*db, server::ServerConfig{kKey, 4u << 20, std::nullopt, 0});
+        game = std::make_unique<server::GameServer>(*db, server::ServerConfig{kKey, 4u << 20, std::nullopt, 0, {}});
         const int port = game->Start(0);
         UseKey(kKey, port);
         client = std::make_shared<platform::CurlHttpClient>(std::chrono::seconds(5));

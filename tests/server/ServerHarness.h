@@ -16,9 +16,10 @@ class ServerHarness {
 public:
     static constexpr const char* kUploadKey = "Tk9z";
 
-    explicit ServerHarness(std::chrono::milliseconds timeout = std::chrono::seconds(5), std::size_t maxBody = 4u << 20)
+    explicit ServerHarness(std::chrono::milliseconds timeout = std::chrono::seconds(5), std::size_t maxBody = 4u << 20,
+                           server::ConnectionLimits limits = {})
         : db(std::make_unique<server::ServerDb>((tmp.Path() / "server.db").string())),
-          game(std::make_unique<server::GameServer>(*db, server::ServerConfig{kUploadKey, maxBody, std::nullopt, 0})),
+          game(std::make_unique<server::GameServer>(*db, server::ServerConfig{kUploadKey, maxBody, std::nullopt, 0, limits})),
           http(timeout) {
         port = game->Start(0);
         base = "http://127.0.0.1:" + std::to_string(port);

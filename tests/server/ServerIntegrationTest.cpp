@@ -82,6 +82,57 @@ TEST(GameServer, CloudSaveChecksTheTokenAndLoadsOncePerUtc8Day) {
               "400#");
 }
 
+TEST(GameServer, ASaveIsStoredOnlyUnderItsOwnAccount) {
+    ServerHarness s;
+    const std::string own = R"({"openId":"acc1","jinqian":100})";
+    const std::string none = R"({"jinqian":100})";
+    // Each save is signed for the account it names (none: the empty one), then sent as "acc2"'s.
+    for (const std::string& content : {own, none}) {
+        SCOPED_TRACE(content);
+        auto form = ServerHarness::CloudSaveForm(content == own ? "acc1" : "", content);
+        form[1].second = "acc2";
+        EXPECT_EQ(s.Post("/Morvane/CloudSave", form), Ok("403#存档账号不符，上传被拒绝"));
+    }
+    EXPECT_EQ(s.Post("/Morvane/LoadCloud", {{"open_id", "acc2"}}), Ok("Null"));
+    EXPECT_EQ(s.Post("/Morvane/LoadCloud", {{"open_id", "acc1"}}), Ok("Null"));
+    EXPECT_EQ(s.Post("/Morvane/CloudSave", ServerHarness::CloudSaveForm("acc1", own)), Ok("Success"));
+}
+
+TEST(GameServer, ACloudLoadReplyThatIsNotDeliveredLeavesTheDaysLoad) {
+    ServerHarness s(std::chrono::milliseconds(150));
+    const std::string content = R"({"openId":"acc1","jinqian":100})";
+    ASSERT_EQ(s.Post("/Morvane/CloudSave", ServerHarness::CloudSaveForm("acc1", content)), Ok("Success"));
+    // The client gives up and hangs up before the held reply is written.
+    s.game->SetFault("/Morvane/LoadCloud", server::Fault{server::Fault::Kind::Stall, 0, std::chrono::milliseconds(400)});
+    EXPECT_NE(s.Post("/Morvane/LoadCloud", {{"open_id", "acc1"}}).first.find("Timeout"), std::string::npos);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    s.game->ClearFaults();
+    EXPECT_FALSE(s.db->CloudLoadTaken("acc1", server::Utc8Day(s.game->Now())));
+    EXPECT_EQ(s.Post("/Morvane/LoadCloud", {{"open_id", "acc1"}}), Ok(content));
+    EXPECT_EQ(s.Post("/Morvane/LoadCloud", {{"open_id", "acc1"}}), Ok("Loaded"));
+}
+
+TEST(GameServer, OtherMethodsOnAGamePathGet405) {
+    ServerHarness s;
+    httplib::Client raw("127.0.0.1", s.port);
+    const std::pair<const char*, httplib::Result> cases[] = {
+        {"GET", raw.Get("/Morvane/Login")},
+        {"HEAD", raw.Head("/Common/Time")},
+        {"PUT", raw.Put("/Morvane/Code", "open_id=a&code=b", "application/x-www-form-urlencoded")},
+        {"DELETE", raw.Delete("/Morvane/CloudSave")},
+        {"PATCH", raw.Patch("/Morvane/LoadCloud", "open_id=a", "application/x-www-form-urlencoded")},
+        {"OPTIONS", raw.Options("/Morvane/VersionCode")},
+    };
+    for (const auto& [method, res] : cases) {
+        ASSERT_TRUE(res) << method;
+        EXPECT_EQ(res->status, 405) << method;
+        EXPECT_EQ(res->get_header_value("Allow"), "POST") << method;
+    }
+    auto unknown = raw.Get("/Morvane/Nothing");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->status, 404);
+}
+
 TEST(GameServer, LargeCloudSaveRoundTrips) {
     ServerHarness s;
     std::string big = R"({"openId":"acc1","menpaiName":")";
@@ -141,6 +192,7 @@ TEST(GameServer, FailuresReachTheCallbackAsErrorTexts) {
 TEST(HttpClient, OnlyA2xxReplyIsASuccess) {
     // A plain server that answers each path with its status: redirects are not followed.
     httplib::Server plain;
+    plain.set_keep_alive_max_count(1);  // no kept-alive connection to wait for when it stops
     plain.Post(R"(/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
         res.status = std::stoi(req.matches[1]);
         if (res.status >= 300 && res.status < 400) res.set_header("Location", "/200");

@@ -101,7 +101,7 @@ void StartupTest::UseFakeHttp() {
 void StartupTest::UseServer(std::optional<std::int64_t> fixedTime) {
     serverDir = std::make_unique<TempDir>();
     db = std::make_unique<server::ServerDb>((serverDir->Path() / "server.db").string());
-    gameServer = std::make_unique<server::GameServer>(*db, server::ServerConfig{"Kx7r", 4u << 20, fixedTime, 0});
+    gameServer = std::make_unique<server::GameServer>(*db, server::ServerConfig{"Kx7r", 4u << 20, fixedTime, 0, {}});
     const int port = gameServer->Start(0);
     UseDomain("http://127.0.0.1:" + std::to_string(port), dataDir.Path());
     http = std::make_shared<platform::CurlHttpClient>(std::chrono::seconds(5));

@@ -1,0 +1,66 @@
+#pragma once
+#include <httplib.h>
+
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "server/ConnectionLimits.h"
+
+namespace server {
+
+// An httplib server whose connections wait in one poll thread until a whole request (head and,
+// when its length is given, body) has arrived; only then does a worker run it. Slow senders and
+// idle kept-alive connections thus hold no worker, each waiting stage has its own time limit,
+// and a client address may keep only so many connections open. The rest of httplib (routing,
+// parsing, replies) is used as it is.
+class GuardedServer : public httplib::Server {
+public:
+    explicit GuardedServer(ConnectionLimits limits);
+    ~GuardedServer() override;
+    GuardedServer(const GuardedServer&) = delete;
+    GuardedServer& operator=(const GuardedServer&) = delete;
+
+    // Closes every connection and joins the poll and worker threads; call once the listening
+    // loop has ended. Safe to call twice.
+    void Shutdown();
+    // Lets up to `backlog` connections wait for accept, far more than httplib's default of 5,
+    // so a burst of connections is not met with dropped handshakes; call after binding.
+    void WidenBacklog(int backlog);
+    // Connections open now, waiting or being served.
+    std::size_t OpenConnections() const;
+
+private:
+    struct Connection;
+    class ConnectionStream;
+    using Clock = std::chrono::steady_clock;
+    using ConnectionPtr = std::shared_ptr<Connection>;
+
+    // Runs on the listening thread for each accepted socket: admits it to the poll set or closes it.
+    bool process_and_close_socket(socket_t sock) override;
+
+    void PollLoop();
+    // Moves a waiting connection on when its buffer holds a whole request; mutex_ held.
+    void Advance(const ConnectionPtr& c, Clock::time_point now);
+    // Runs one request of `c` on a worker, then hands the connection back or closes it.
+    void Serve(const ConnectionPtr& c);
+    // Forgets a connection; its socket closes with the last reference. mutex_ held.
+    void Drop(const ConnectionPtr& c);
+    void Wake() const;
+
+    const ConnectionLimits limits_;
+    mutable std::mutex mutex_;  // guards connections_, perAddress_, stopping_ and every waiting connection
+    std::map<int, ConnectionPtr> connections_;
+    std::map<std::string, std::size_t> perAddress_;
+    bool stopping_ = false;
+    bool shutDown_ = false;
+    int wakeFd_ = -1;  // an eventfd that interrupts the poll
+    std::unique_ptr<httplib::ThreadPool> workers_;
+    std::thread poller_;
+};
+
+}  // namespace server
