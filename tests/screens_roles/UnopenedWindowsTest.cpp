@@ -9,7 +9,10 @@
 #include "model/ItemManager.h"
 #include "model/RoleManager.h"
 #include "model/WuxueManager.h"
-#include "screens/roles/UnopenedWindows.h"
+#include "screens/roles/DiziXiaohaoWindow.h"
+#include "screens/roles/LevelUpWuxueWindow.h"
+#include "screens/roles/QianghuaWuxueWindow.h"
+#include "screens/roles/XinfaLevelUpWindow.h"
 #include "RoleScreenFixture.h"
 
 using ::testing::ElementsAre;

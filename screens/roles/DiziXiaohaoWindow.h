@@ -1,0 +1,68 @@
+#pragma once
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/UIWindow.h"
+#include "engine/Widgets.h"
+
+class Dizi;
+
+// One candidate row of the consume window: a disciple's name and level, tinted when chosen.
+class DiziConsumeItem : public engine::Component {
+public:
+    // Finds "Info/Text" and the row's own image, binds the row's click.
+    void Init();
+    // Writes the disciple (or nothing for null) and tints by selection.
+    void Show(std::shared_ptr<Dizi> dizi, bool isSelected);
+    // Emits "DiziXiaohaoChoose" with the row's disciple (null from an empty row).
+    void ItemClick();
+    const std::shared_ptr<Dizi>& dizi() const { return _dizi; }
+
+private:
+    std::shared_ptr<Dizi> _dizi;
+    engine::Text* _text = nullptr;
+    engine::Image* _image = nullptr;
+};
+
+// Raises one disciple's insight by consuming another disciple of higher insight.
+class DiziXiaohaoWindow : public UIWindow {
+public:
+    // Finds its texts and rows, binds the buttons, listens to "DiziXiaohaoChoose"; hides.
+    void Init() override;
+    // Keeps the disciple, goes to page 1, refreshes, activates; the choice is kept.
+    void Show(std::shared_ptr<Dizi> dizi);
+    using UIWindow::Show;
+    // The two lines, the page counter (clamping the page) and the rows.
+    void Refresh();
+    // Page back, then refresh.
+    void PrePage();
+    // Page forward, then refresh.
+    void NextPage();
+    // The payload as a disciple (null for anything else) becomes the choice; refreshes.
+    void DiziXiaohaoChoose(const std::string& eventname, const std::any& udata);
+    // Consumes the chosen disciple and rolls the insight raise; no roll when the bag refuses its equipment.
+    void Tisheng();
+    const std::shared_ptr<Dizi>& chooseDizi() const { return _chooseDizi; }
+    int currentPage() const { return _currentPage; }
+    int totalPage() const { return _totalPage; }
+
+private:
+    // Runs each row's Init.
+    void DiziConsumeItemsInit();
+
+    std::shared_ptr<Dizi> _dizi;
+    std::shared_ptr<Dizi> _chooseDizi;
+    engine::Text* _diziName = nullptr;
+    engine::Text* _diziDesc = nullptr;
+    engine::Text* _roleName = nullptr;
+    engine::Text* _roleDesc = nullptr;
+    engine::Text* _pageCount = nullptr;
+    int _currentPage = 1;
+    int _totalPage = 1;
+    const int _limit = 10;
+    std::vector<DiziConsumeItem*> _diziConsumeItems;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
+};
