@@ -46,6 +46,14 @@ void Read(const nlohmann::json& p, const char* key, TextAnchor& out) {
 
 namespace {
 void Dirty() { SceneManager::MarkLayoutDirty(); }
+
+// Black or white, whichever contrasts more with c (relative luminance as for screen colours).
+Color OutlineFor(const Color& c) {
+    const auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    const float l = 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    // Equal contrast with black and white at a luminance of about 0.179.
+    return l > 0.179f ? Color{0.0f, 0.0f, 0.0f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 1.0f};
+}
 }  // namespace
 
 // ---------------------------------------------------------------- Graphic, Image
@@ -181,12 +189,14 @@ void Text::Draw(Painter& painter) {
     const float a = painter.alpha() * color().a;
     if (a <= 0.0f) return;
     const TextLayout& layout = Layout();
-    if (outline_.a > 0.0f) {
+    if (outline_.a > 0.0f || autoOutline_) {
         TextLayout ring = layout;
-        Color c = outline_;
-        c.a *= painter.alpha();
         for (auto& line : ring.lines)
-            for (auto& run : line.runs) run.run.color = c;
+            for (auto& run : line.runs) {
+                Color c = autoOutline_ ? OutlineFor(run.run.color) : outline_;
+                c.a *= painter.alpha() * (autoOutline_ ? run.run.color.a : 1.0f);
+                run.run.color = c;
+            }
         constexpr float d = 3.0f;  // design units: about 1.5 pixels at 540 wide
         constexpr float kOffsets[8][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
         for (const auto& o : kOffsets) painter.DrawText(ring, {r.x + o[0], r.y + o[1], r.width, r.height}, alignment_);
@@ -222,7 +232,11 @@ void Text::LoadProperties(const nlohmann::json& p) {
             }
         if (!known) throw LayoutError("\"fit\" must be \"Overflow\", \"Shrink\" or \"Ellipsis\"");
     }
-    props::Read(p, "outline", outline_);
+    if (props::Has(p, "outline") && p["outline"].is_string() && p["outline"].get<std::string>() == "auto") {
+        autoOutline_ = true;
+    } else {
+        props::Read(p, "outline", outline_);
+    }
     layoutValid_ = false;
 }
 
@@ -237,7 +251,8 @@ void Text::SaveProperties(nlohmann::json& p) const {
     p["lineSpacing"] = lineSpacing_;
     static const char* const kFitNames[] = {"Overflow", "Shrink", "Ellipsis"};
     p["fit"] = kFitNames[static_cast<int>(fit_)];
-    if (outline_.a > 0.0f) p["outline"] = ColorToHex(outline_);
+    if (autoOutline_) p["outline"] = "auto";
+    else if (outline_.a > 0.0f) p["outline"] = ColorToHex(outline_);
 }
 
 // ---------------------------------------------------------------- CanvasGroup, Selectable

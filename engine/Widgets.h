@@ -71,6 +71,10 @@ public:
     // Colour of a one-unit outline drawn around every glyph ("outline"); alpha 0 draws none.
     const Color& outline() const { return outline_; }
     void SetOutline(const Color& c) { outline_ = c; }
+    // "outline": "auto": each run gets black or white, whichever stands out more from its colour, so
+    // that texts in colours chosen at run time stay readable on any background.
+    bool autoOutline() const { return autoOutline_; }
+    void SetAutoOutline(bool on) { autoOutline_ = on; }
 
     // The styled runs of the text (one plain run when rich text is off).
     std::vector<TextRun> Runs() const;
@@ -94,6 +98,7 @@ private:
     float lineSpacing_ = 1.0f;
     TextFit fit_ = TextFit::Overflow;
     Color outline_{0.0f, 0.0f, 0.0f, 0.0f};
+    bool autoOutline_ = false;
     mutable TextLayout layout_;
     mutable float layoutWidth_ = -1.0f;
     mutable float layoutHeight_ = -1.0f;

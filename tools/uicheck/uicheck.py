@@ -6,7 +6,8 @@ each Text, finds the nearest Image drawn below it: an earlier sibling that fills
 the nearest parent with an Image. It computes the contrast ratio of the text's colour against
 that Image's colour (the tint times the sprite's fill, blended over what lies below when it is
 not opaque) and fails when a ratio is under 4.5:1. A text with an outline is measured against
-its outline, which is what borders every glyph. Where nothing lies below, the screen is black.
+its outline, which is what borders every glyph ("auto": black or white, whichever suits the
+colour the text has at run time). Where nothing lies below, the screen is black.
 
 usage: uicheck.py [RESOURCES_DIR] [--min RATIO] [--list]
 """
@@ -145,7 +146,11 @@ def check(layouts, file, tree, minimum, report):
         text = component(node, "Text")
         if text:
             below, source = background(chain)
-            if text.get("outline"):
+            if text.get("outline") == "auto":
+                fg0 = over(parse_colour(text.get("color", "#000000")), below)
+                below = max((SCREEN, (1.0, 1.0, 1.0, 1.0)), key=lambda c: contrast(fg0, c))
+                source = "its outline"
+            elif text.get("outline"):
                 below, source = over(parse_colour(text["outline"]), below), "its outline"
             fg = over(parse_colour(text.get("color", "#000000")), below)
             ratio = contrast(fg, below)
