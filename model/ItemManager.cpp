@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/ColorManager.h"
 #include "core/GameError.h"
@@ -21,8 +22,6 @@ namespace {
 using TableCell::SplitExactly;
 using TableCell::Split;
 using TableCell::ToInt;
-
-constexpr int kParamColumn = 7;
 
 template <typename E>
 std::string EnumName(E value, std::initializer_list<const char*> names, int first = 0) {
@@ -172,140 +171,147 @@ std::string PillEffectTypeName(PillEffectType value) {
 
 // ---------------------------------------------------------------- loading
 
+namespace {
+
+// Records an ID that the row's parameter cell names in another catalogue.
+using Refer = std::function<void(const std::string& catalogue, int id, const std::string& what)>;
+
+std::shared_ptr<ItemData> ParseEquip(const std::string& param, const Refer& refer) {
+    auto equip = std::make_shared<EquipItemData>();
+    auto f = SplitExactly(param, "#", 8, "an equipment cell");
+    const int equipType = ToInt(f[0], "an integer equipment type");
+    if (equipType < 0 || equipType > 7) throw CellError("expected an equipment type 0-7, found " + std::to_string(equipType));
+    equip->equipType = static_cast<EquipType>(equipType);
+    const int wuqiType = ToInt(f[1], "an integer weapon type");
+    if (wuqiType < 0 || wuqiType > 6) throw CellError("expected a weapon type 0-6, found " + std::to_string(wuqiType));
+    equip->WuqiType = static_cast<WuqiType>(wuqiType);
+    equip->EquipFixPassiveRanges = ParsePassiveRanges(f[2], "fixed passive list");
+    equip->EquipRandomPassiveRanges = ParsePassiveRanges(f[3], "random passive list");
+    equip->RandomPassiveRange = ParseCountRange(f[4], "the random passive count");
+    equip->SlotRange = ParseCountRange(f[5], "the socket count");
+    equip->WuxueId = ToInt(f[6], "an integer art ID");
+    equip->WuxueAddition = ToInt(f[7], "an integer art bonus");
+    if (equip->RandomPassiveRange.second > 0 && equip->EquipRandomPassiveRanges.empty())
+        throw CellError("random passive count can reach " + std::to_string(equip->RandomPassiveRange.second) +
+                        " but the random passive list is empty");
+    if (equip->WuxueId > 0) refer("Wuxue", equip->WuxueId, "weapon art");
+    return equip;
+}
+
+std::shared_ptr<ItemData> ParsePill(const std::string& param) {
+    auto pill = std::make_shared<PillItemData>();
+    auto f = SplitExactly(param, "#", 2, "a pill cell");
+    pill->RangeType = ParseRangeType(f[0]);
+    if (!f[1].empty()) {
+        for (const auto& entry : Split(f[1], "@")) {
+            auto parts = SplitExactly(entry, "$", 2, "a pill effect");
+            PillEffect effect;
+            effect.EffectType = static_cast<PillEffectType>(ToInt(parts[0], "an integer effect type"));
+            effect.Value = ToInt(parts[1], "an integer effect value");
+            pill->Effects.push_back(effect);
+        }
+    }
+    return pill;
+}
+
+std::shared_ptr<ItemData> ParseGem(const std::string& param) {
+    auto gem = std::make_shared<MaterialItemData>();
+    auto f = SplitExactly(param, "#", 3, "a gem cell");
+    gem->PassiveType = ParsePassiveType(f[0], "a gem cell");
+    gem->PassiveRange = {ToInt(f[1], "an integer minimum"), ToInt(f[2], "an integer maximum")};
+    if (gem->PassiveRange.first > gem->PassiveRange.second)
+        throw CellError("expected minimum <= maximum in a gem cell, found " + param);
+    return gem;
+}
+
+std::shared_ptr<ItemData> ParseManual(const std::string& param, const Refer& refer) {
+    auto miji = std::make_shared<MijiItemData>();
+    miji->wuxueId = ToInt(param, "an integer art ID");
+    refer("Wuxue", miji->wuxueId, "manual art");
+    return miji;
+}
+
+std::shared_ptr<ItemData> ParsePage(const std::string& param) {
+    auto canye = std::make_shared<CanyeItemData>();
+    auto f = SplitExactly(param, "#", 3, "a remnant page cell");
+    const int canyeType = ToInt(f[0], "an integer page kind");
+    if (canyeType < 0 || canyeType > 13) throw CellError("expected a page kind 0-13, found " + std::to_string(canyeType));
+    canye->CanyeType = static_cast<CanyeType>(canyeType);
+    const int attrType = ToInt(f[1], "an integer attribute kind");
+    if (attrType < 0 || attrType > 5) throw CellError("expected an attribute kind 0-5, found " + std::to_string(attrType));
+    canye->CanyeAttrType = static_cast<CanyeAttrType>(attrType);
+    canye->CanyeValue = ToInt(f[2], "an integer page value");
+    if (canyeType <= 8) ParseRangeType(f[2]);
+    if (canyeType >= 10) CheckEssentialValue(canye->CanyeAttrType, canye->CanyeValue);
+    return canye;
+}
+
+std::shared_ptr<ItemData> ParseRecipe(const std::string& param, const Refer& refer) {
+    auto peifang = std::make_shared<PeifangItemData>();
+    auto f = SplitExactly(param, "#", 5, "a recipe cell");
+    const int peifangType = ToInt(f[0], "an integer recipe kind");
+    if (peifangType < 0 || peifangType > 2) throw CellError("expected a recipe kind 0-2, found " + std::to_string(peifangType));
+    peifang->peifangType = static_cast<PeifangType>(peifangType);
+    peifang->makeItemId = ToInt(f[1], "an integer item ID");
+    refer("Item", peifang->makeItemId, "recipe product");
+    if (f[2].empty()) throw CellError("expected at least one ingredient in a recipe cell");
+    for (const auto& entry : Split(f[2], "@")) {
+        auto parts = SplitExactly(entry, "$", 2, "a recipe ingredient");
+        MakeNeedItem need;
+        need.itemId = ToInt(parts[0], "an integer ingredient ID");
+        need.itemCount = TableCell::ToIntAtLeast(parts[1], 1, "ingredient count");
+        refer("Item", need.itemId, "recipe ingredient");
+        peifang->needItems.push_back(need);
+    }
+    peifang->needJinqian = TableCell::ToIntAtLeast(f[3], 0, "price");
+    const int priceType = ToInt(f[4], "an integer price kind");
+    if (priceType < 0 || priceType > 3) throw CellError("expected a price kind 0-3, found " + std::to_string(priceType));
+    peifang->PriceType = static_cast<PriceType>(priceType);
+    return peifang;
+}
+
+// The kind's own part of an item row: what its parameter cell holds.
+std::shared_ptr<ItemData> ParseParam(ItemType type, const std::string& param, const Refer& refer) {
+    switch (type) {
+        case ItemType::装备: return ParseEquip(param, refer);
+        case ItemType::丹药: return ParsePill(param);
+        case ItemType::道具: return std::make_shared<PropItemData>();
+        case ItemType::宝石: return ParseGem(param);
+        case ItemType::秘籍: return ParseManual(param, refer);
+        case ItemType::残页: return ParsePage(param);
+        case ItemType::配方: return ParseRecipe(param, refer);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void ItemManager::Init() {
+    using C = ItemColumn;
     TableReader reader("Item");
     ItemDataMap datas;
     std::vector<TableRef> refs;
-    auto refer = [&](const std::string& catalogue, int id, const std::string& what) {
-        refs.push_back({catalogue, id, "Item", reader.Line(), kParamColumn, what});
+    const Refer refer = [&](const std::string& catalogue, int id, const std::string& what) {
+        refs.push_back({catalogue, id, "Item", reader.Line(), ColumnIndex(C::Param), what});
     };
 
     reader.ForEachRow(ReadTable("Item"), [&](const TableRow& row) {
-        const int itemId = ToInt(reader.Cell(row, 0, "ItemId"), "an integer item ID");
-        reader.Cell(row, 7, "parameter cell");
-        reader.At(3);
-        const int level = ToInt(row.cells[3], "an integer grade");
-        reader.At(4);
-        const int type = ToInt(row.cells[4], "an integer item type");
-        reader.At(5);
-        const bool netWorked = ToInt(row.cells[5], "an integer networked flag") > 0;
-        reader.At(6);
-        const int sellPrice = TableCell::ToIntAtLeast(row.cells[6], 0, "sale price");
+        const int itemId = ToInt(reader.Cell(row, C::ItemId, "ItemId"), "an integer item ID");
+        reader.Cell(row, C::Param, "parameter cell");  // the last column: the row has every cell
+        const int level = ToInt(reader.Cell(row, C::ItemLevel, "ItemLevel"), "an integer grade");
+        const int type = ToInt(reader.Cell(row, C::ItemType, "ItemType"), "an integer item type");
+        const bool netWorked = ToInt(reader.Cell(row, C::NetWorked, "NetWorked"), "an integer networked flag") > 0;
+        const int sellPrice = TableCell::ToIntAtLeast(reader.Cell(row, C::SellPrice, "SellPrice"), 0, "sale price");
         if (type < 0 || type > 6) return;
-        reader.At(3);
+        reader.At(C::ItemLevel);
         if (!IsValidLevel(level)) throw CellError("expected a grade 0-8, found " + std::to_string(level));
-        reader.At(0);
+        reader.At(C::ItemId);
         if (datas.count(itemId)) throw CellError("item ID " + std::to_string(itemId) + " occurs twice");
 
-        reader.At(kParamColumn);
-        const std::string& param = row.cells[kParamColumn];
-        std::shared_ptr<ItemData> data;
-        switch (static_cast<ItemType>(type)) {
-            case ItemType::装备: {
-                auto equip = std::make_shared<EquipItemData>();
-                auto f = SplitExactly(param, "#", 8, "an equipment cell");
-                const int equipType = ToInt(f[0], "an integer equipment type");
-                if (equipType < 0 || equipType > 7)
-                    throw CellError("expected an equipment type 0-7, found " + std::to_string(equipType));
-                equip->equipType = static_cast<EquipType>(equipType);
-                const int wuqiType = ToInt(f[1], "an integer weapon type");
-                if (wuqiType < 0 || wuqiType > 6)
-                    throw CellError("expected a weapon type 0-6, found " + std::to_string(wuqiType));
-                equip->WuqiType = static_cast<WuqiType>(wuqiType);
-                equip->EquipFixPassiveRanges = ParsePassiveRanges(f[2], "fixed passive list");
-                equip->EquipRandomPassiveRanges = ParsePassiveRanges(f[3], "random passive list");
-                equip->RandomPassiveRange = ParseCountRange(f[4], "the random passive count");
-                equip->SlotRange = ParseCountRange(f[5], "the socket count");
-                equip->WuxueId = ToInt(f[6], "an integer art ID");
-                equip->WuxueAddition = ToInt(f[7], "an integer art bonus");
-                if (equip->RandomPassiveRange.second > 0 && equip->EquipRandomPassiveRanges.empty())
-                    throw CellError("random passive count can reach " + std::to_string(equip->RandomPassiveRange.second) +
-                                    " but the random passive list is empty");
-                if (equip->WuxueId > 0) refer("Wuxue", equip->WuxueId, "weapon art");
-                data = equip;
-                break;
-            }
-            case ItemType::丹药: {
-                auto pill = std::make_shared<PillItemData>();
-                auto f = SplitExactly(param, "#", 2, "a pill cell");
-                pill->RangeType = ParseRangeType(f[0]);
-                if (!f[1].empty()) {
-                    for (const auto& entry : Split(f[1], "@")) {
-                        auto parts = SplitExactly(entry, "$", 2, "a pill effect");
-                        PillEffect effect;
-                        effect.EffectType = static_cast<PillEffectType>(ToInt(parts[0], "an integer effect type"));
-                        effect.Value = ToInt(parts[1], "an integer effect value");
-                        pill->Effects.push_back(effect);
-                    }
-                }
-                data = pill;
-                break;
-            }
-            case ItemType::道具: data = std::make_shared<PropItemData>(); break;
-            case ItemType::宝石: {
-                auto gem = std::make_shared<MaterialItemData>();
-                auto f = SplitExactly(param, "#", 3, "a gem cell");
-                gem->PassiveType = ParsePassiveType(f[0], "a gem cell");
-                gem->PassiveRange = {ToInt(f[1], "an integer minimum"), ToInt(f[2], "an integer maximum")};
-                if (gem->PassiveRange.first > gem->PassiveRange.second)
-                    throw CellError("expected minimum <= maximum in a gem cell, found " + param);
-                data = gem;
-                break;
-            }
-            case ItemType::秘籍: {
-                auto miji = std::make_shared<MijiItemData>();
-                miji->wuxueId = ToInt(param, "an integer art ID");
-                refer("Wuxue", miji->wuxueId, "manual art");
-                data = miji;
-                break;
-            }
-            case ItemType::残页: {
-                auto canye = std::make_shared<CanyeItemData>();
-                auto f = SplitExactly(param, "#", 3, "a remnant page cell");
-                const int canyeType = ToInt(f[0], "an integer page kind");
-                if (canyeType < 0 || canyeType > 13)
-                    throw CellError("expected a page kind 0-13, found " + std::to_string(canyeType));
-                canye->CanyeType = static_cast<CanyeType>(canyeType);
-                const int attrType = ToInt(f[1], "an integer attribute kind");
-                if (attrType < 0 || attrType > 5)
-                    throw CellError("expected an attribute kind 0-5, found " + std::to_string(attrType));
-                canye->CanyeAttrType = static_cast<CanyeAttrType>(attrType);
-                canye->CanyeValue = ToInt(f[2], "an integer page value");
-                if (canyeType <= 8) ParseRangeType(f[2]);
-                if (canyeType >= 10) CheckEssentialValue(canye->CanyeAttrType, canye->CanyeValue);
-                data = canye;
-                break;
-            }
-            case ItemType::配方: {
-                auto peifang = std::make_shared<PeifangItemData>();
-                auto f = SplitExactly(param, "#", 5, "a recipe cell");
-                const int peifangType = ToInt(f[0], "an integer recipe kind");
-                if (peifangType < 0 || peifangType > 2)
-                    throw CellError("expected a recipe kind 0-2, found " + std::to_string(peifangType));
-                peifang->peifangType = static_cast<PeifangType>(peifangType);
-                peifang->makeItemId = ToInt(f[1], "an integer item ID");
-                refer("Item", peifang->makeItemId, "recipe product");
-                if (f[2].empty()) throw CellError("expected at least one ingredient in a recipe cell");
-                for (const auto& entry : Split(f[2], "@")) {
-                    auto parts = SplitExactly(entry, "$", 2, "a recipe ingredient");
-                    MakeNeedItem need;
-                    need.itemId = ToInt(parts[0], "an integer ingredient ID");
-                    need.itemCount = TableCell::ToIntAtLeast(parts[1], 1, "ingredient count");
-                    refer("Item", need.itemId, "recipe ingredient");
-                    peifang->needItems.push_back(need);
-                }
-                peifang->needJinqian = TableCell::ToIntAtLeast(f[3], 0, "price");
-                const int priceType = ToInt(f[4], "an integer price kind");
-                if (priceType < 0 || priceType > 3)
-                    throw CellError("expected a price kind 0-3, found " + std::to_string(priceType));
-                peifang->PriceType = static_cast<PriceType>(priceType);
-                data = peifang;
-                break;
-            }
-        }
+        std::shared_ptr<ItemData> data = ParseParam(static_cast<ItemType>(type), reader.Cell(row, C::Param, "parameter cell"), refer);
         data->ItemId = itemId;
-        data->ItemName = row.cells[1];
-        data->Desc = row.cells[2];
+        data->ItemName = reader.Cell(row, C::ItemName, "ItemName");
+        data->Desc = reader.Cell(row, C::Desc, "Desc");
         data->ItemLevel = static_cast<Level>(level);
         data->ItemType = static_cast<ItemType>(type);
         data->NetWorked = netWorked;

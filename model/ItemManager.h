@@ -17,6 +17,9 @@ class ShopItemData;
 enum class WuxueType : int;
 enum class BuffType : int;
 
+// The columns of table "Item" in file order, named as its header names them.
+enum class ItemColumn : int { ItemId, ItemName, Desc, ItemLevel, ItemType, NetWorked, SellPrice, Param };
+
 // The item catalogue (table "Item") and the only maker of bag items.
 class ItemManager : public Singleton<ItemManager> {
 public:

@@ -21,7 +21,11 @@ using TableCell::SplitExactly;
 using TableCell::ToInt;
 using TableCell::ToIntAtLeast;
 
-constexpr int kParamColumn = 5;
+// The columns of the world's tables in file order, named as their headers name them.
+enum class JianghuColumn : int { JianghuId, JianghuName, Level, AreaIds, EnterLevel };
+enum class AreaColumn : int { AreaId, AreaName, AreaType, Level, EnterLevel, Param };
+enum class MenpaiColumn : int { MenpaiId, MenpaiName };
+enum class ChuanwenColumn : int { Id, Text };
 
 int ParseLevel(const std::string& text) {
     const int value = ToInt(text, "an integer grade");
@@ -147,16 +151,17 @@ void JianghuManager::LoadJianghu(TableReader& reader) {
     auto rows = ReadTable("Jianghu");
     reader.ForEachRow(rows, [&](const TableRow& row) {
         auto data = std::make_shared<JianghuData>();
-        data->jianghuId = ToInt(reader.Cell(row, 0, "jianghuId"), "an integer region ID");
-        data->jianghuName = reader.Cell(row, 1, "jianghuName");
-        data->level = static_cast<Level>(ParseLevel(reader.Cell(row, 2, "level")));
-        data->areaIds = IntList(reader.Cell(row, 3, "areaIds"), "#");
-        data->enterLevel = ToIntAtLeast(reader.Cell(row, 4, "enterLevel"), 0, "entry level");
-        reader.At(0);
+        using C = JianghuColumn;
+        data->jianghuId = ToInt(reader.Cell(row, C::JianghuId, "jianghuId"), "an integer region ID");
+        data->jianghuName = reader.Cell(row, C::JianghuName, "jianghuName");
+        data->level = static_cast<Level>(ParseLevel(reader.Cell(row, C::Level, "level")));
+        data->areaIds = IntList(reader.Cell(row, C::AreaIds, "areaIds"), "#");
+        data->enterLevel = ToIntAtLeast(reader.Cell(row, C::EnterLevel, "enterLevel"), 0, "entry level");
+        reader.At(C::JianghuId);
         if (_jianghuDatas.count(data->jianghuId))
             throw CellError("region ID " + std::to_string(data->jianghuId) + " occurs twice");
         curLine_ = row.line;
-        curColumn_ = 3;
+        curColumn_ = ColumnIndex(C::AreaIds);
         for (int areaId : data->areaIds) Refer("Area", areaId, "region area");
         _jianghuList.push_back(data->jianghuId);
         _jianghuDatas.emplace(data->jianghuId, std::move(data));
@@ -167,20 +172,21 @@ void JianghuManager::LoadArea(TableReader& reader) {
     curTable_ = "Area";
     auto rows = ReadTable("Area");
     reader.ForEachRow(rows, [&](const TableRow& row) {
-        const int areaId = ToInt(reader.Cell(row, 0, "areaId"), "an integer area ID");
-        const int type = ToInt(reader.Cell(row, 2, "areaType"), "an integer area type");
-        const int level = ToInt(reader.Cell(row, 3, "level"), "an integer grade");
-        const int enterLevel = ToIntAtLeast(reader.Cell(row, 4, "enterLevel"), 0, "entry level");
+        using C = AreaColumn;
+        const int areaId = ToInt(reader.Cell(row, C::AreaId, "areaId"), "an integer area ID");
+        const int type = ToInt(reader.Cell(row, C::AreaType, "areaType"), "an integer area type");
+        const int level = ToInt(reader.Cell(row, C::Level, "level"), "an integer grade");
+        const int enterLevel = ToIntAtLeast(reader.Cell(row, C::EnterLevel, "enterLevel"), 0, "entry level");
         if (type < 0 || type > 4) return;
-        reader.At(3);
+        reader.At(C::Level);
         if (!IsValidLevel(level)) throw CellError("expected a grade 0-8, found " + std::to_string(level));
-        const std::string& name = reader.Cell(row, 1, "areaName");
-        const std::string& param = reader.Cell(row, kParamColumn, "parameter cell");
-        reader.At(0);
+        const std::string& name = reader.Cell(row, C::AreaName, "areaName");
+        const std::string& param = reader.Cell(row, C::Param, "parameter cell");
+        reader.At(C::AreaId);
         if (_areaDatas.count(areaId)) throw CellError("area ID " + std::to_string(areaId) + " occurs twice");
-        reader.At(kParamColumn);
+        reader.At(C::Param);
         curLine_ = row.line;
-        curColumn_ = kParamColumn;
+        curColumn_ = ColumnIndex(C::Param);
 
         std::shared_ptr<AreaData> area;
         switch (static_cast<AreaType>(type)) {
@@ -293,9 +299,10 @@ void JianghuManager::LoadMenpai(TableReader& reader) {
     auto rows = ReadTable("Menpai");
     reader.ForEachRow(rows, [&](const TableRow& row) {
         auto data = std::make_shared<MenpaiData>();
-        data->MenpaiId = ToInt(reader.Cell(row, 0, "MenpaiId"), "an integer sect ID");
-        data->MenpaiName = reader.Cell(row, 1, "MenpaiName");
-        reader.At(0);
+        using C = MenpaiColumn;
+        data->MenpaiId = ToInt(reader.Cell(row, C::MenpaiId, "MenpaiId"), "an integer sect ID");
+        data->MenpaiName = reader.Cell(row, C::MenpaiName, "MenpaiName");
+        reader.At(C::MenpaiId);
         if (_menpaiDatas.count(data->MenpaiId))
             throw CellError("sect ID " + std::to_string(data->MenpaiId) + " occurs twice");
         _menpaiDatas.emplace(data->MenpaiId, std::move(data));
@@ -304,7 +311,7 @@ void JianghuManager::LoadMenpai(TableReader& reader) {
 
 void JianghuManager::LoadChuanwen(TableReader& reader) {
     auto rows = ReadTable("Chuanwen");
-    reader.ForEachRow(rows, [&](const TableRow& row) { _chuanwens.push_back(reader.Cell(row, 1, "rumour")); });
+    reader.ForEachRow(rows, [&](const TableRow& row) { _chuanwens.push_back(reader.Cell(row, ChuanwenColumn::Text, "rumour")); });
 }
 
 std::vector<EnemyDataPtr> JianghuManager::LoadEnemyDatas(const std::string& content) {

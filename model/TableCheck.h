@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,17 @@ int ToIntAtLeast(const std::string& text, int min, const std::string& what);
 std::vector<int> IntList(const std::string& text, const std::string& separator);
 }  // namespace TableCell
 
+// A table's columns are declared once, as an enumeration in file order whose enumerators are named
+// as the header names the columns; loaders read cells by it instead of by bare numbers.
+template <typename Column>
+concept TableColumnEnum = std::is_enum_v<Column>;
+
+// The 0-based cell index of a declared column.
+template <TableColumnEnum Column>
+constexpr int ColumnIndex(Column column) {
+    return static_cast<int>(column);
+}
+
 // Walks the rows of one table and collects their faults with table, line and column.
 class TableReader {
 public:
@@ -101,6 +113,16 @@ public:
     void At(int column) { column_ = column; }
     // A cell of the current row; a missing cell is a fault "expected at least N cells".
     const std::string& Cell(const TableRow& row, int column, const std::string& what);
+    // The same by a declared column.
+    template <TableColumnEnum Column>
+    const std::string& Cell(const TableRow& row, Column column, const std::string& what) {
+        return Cell(row, ColumnIndex(column), what);
+    }
+    // Sets the declared column that the next CellError refers to.
+    template <TableColumnEnum Column>
+    void At(Column column) {
+        At(ColumnIndex(column));
+    }
     // Adds a fault at the current row and column.
     void Fail(const std::string& message);
     // Adds a fault at a given place.

@@ -18,11 +18,11 @@ namespace {
 // Equipment rows whose pieces may come out identifiable with no random bonus to draw: the game
 // refuses to identify such a piece, so the row is a fault of the table.
 void CheckIdentifiableEquipment(LoadErrors& errors) {
-    constexpr int kParamColumn = 7;
+    constexpr int kParamColumn = ColumnIndex(ItemColumn::Param);
     const auto& datas = ItemManager::Instance().ItemDatas();
     for (const TableRow& row : ReadTable("Item")) {
         if (row.cells.empty()) continue;
-        const int id = std::atoi(row.cells[0].c_str());
+        const int id = std::atoi(row.cells[ColumnIndex(ItemColumn::ItemId)].c_str());
         const auto it = datas.find(id);
         const auto* equip = it == datas.end() ? nullptr : dynamic_cast<const EquipItemData*>(it->second.get());
         if (equip && equip->EquipRandomPassiveRanges.empty())
