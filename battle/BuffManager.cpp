@@ -7,6 +7,9 @@
 namespace {
 constexpr const char* kTable = "Buff";
 
+// The columns of table "Buff" in file order, named as its header names them.
+enum class BuffColumn : int { BuffType, Weight, Icon };
+
 const char* StatSuffix(int lastDigit) {
     switch (lastDigit) {
         case 0: return "%外攻";
@@ -34,15 +37,15 @@ void BuffManager::Init() {
     std::map<::BuffType, int> weights;
     TableReader reader(kTable);
     reader.ForEachRow(ReadTable(kTable), [&](const TableRow& row) {
-        reader.At(0);
-        int kind = TableCell::ToInt(reader.Cell(row, 0, "the buff kind"), "a buff kind");
+        reader.At(BuffColumn::BuffType);
+        int kind = TableCell::ToInt(reader.Cell(row, BuffColumn::BuffType, "the buff kind"), "a buff kind");
         if (!IsBuffType(kind)) throw CellError("expected a buff kind, found " + std::to_string(kind));
         auto type = static_cast<::BuffType>(kind);
         if (datas.count(type)) throw CellError("expected each buff kind once, found " + std::to_string(kind) + " again");
-        reader.At(1);
-        int weight = TableCell::ToInt(reader.Cell(row, 1, "the purify weight"), "a purify weight");
-        reader.At(2);
-        const std::string& icon = reader.Cell(row, 2, "the icon name");
+        reader.At(BuffColumn::Weight);
+        int weight = TableCell::ToInt(reader.Cell(row, BuffColumn::Weight, "the purify weight"), "a purify weight");
+        reader.At(BuffColumn::Icon);
+        const std::string& icon = reader.Cell(row, BuffColumn::Icon, "the icon name");
         datas[type] = BuffData{type, BuffTypeName(type), icon};
         weights[type] = weight;
     });

@@ -8,6 +8,9 @@
 
 namespace {
 
+// The columns of table "Experience" in file order, named as its header names them.
+enum class ExperienceColumn : int { MaxLevel, Experiences };
+
 constexpr const char* kTable = "Experience";
 
 // Levels 1 .. MaxLevel - 1 must each have an entry (entry 0 is never asked for).
@@ -23,8 +26,8 @@ void ExperienceManager::Init() {
     bool any = false;
     // Each row replaces the whole list: the last row is the one in force.
     reader.ForEachRow(rows, [&](const TableRow& row) {
-        const int level = TableCell::ToInt(reader.Cell(row, 0, "maximum level"));
-        const std::string& cell = reader.Cell(row, 1, "experience list");
+        const int level = TableCell::ToInt(reader.Cell(row, ExperienceColumn::MaxLevel, "maximum level"));
+        const std::string& cell = reader.Cell(row, ExperienceColumn::Experiences, "experience list");
         std::vector<int> list;
         for (const auto& piece : TableCell::Split(cell, "#")) list.push_back(TableCell::ToInt(piece, "an integer experience"));
         maxLevel = level;
@@ -34,7 +37,7 @@ void ExperienceManager::Init() {
     reader.ThrowIfFailed();
     if (!any || experiences.size() < kNeededEntries) {
         const int line = rows.empty() ? 0 : rows.back().line;
-        reader.Fail(line, any ? 1 : -1,
+        reader.Fail(line, any ? ColumnIndex(ExperienceColumn::Experiences) : -1,
                     "expected " + std::to_string(kNeededEntries) + " experience entries (levels 0 to " +
                         std::to_string(Param::MaxLevel - 1) + "), found " + std::to_string(experiences.size()));
         reader.ThrowIfFailed();

@@ -14,6 +14,12 @@
 
 namespace {
 
+// The columns of table "Role" in file order, named as its header names them.
+enum class RoleColumn : int {
+    RoleId, RoleName, Gender, ZizhiMin, ZizhiMax, Talent1, Talent2, Talent3, Talent4,
+    Wuqi, Hujian, Fangju, Yaodai, Xiezi, Jiezi, Yupei, Xianglian, Xinfa, Wuxues
+};
+
 int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
 
 int Convert(float coefficient, int value, int zizhi) {
@@ -82,48 +88,50 @@ void RoleManager::Init() {
     std::map<int, int> lines;
     reader.ForEachRow(rows, [&](const TableRow& row) {
         auto data = std::make_shared<RoleData>();
-        data->RoleId = TableCell::ToInt(reader.Cell(row, 0, "RoleId"), "an integer role ID");
-        data->RoleName = reader.Cell(row, 1, "RoleName");
-        const int gender = TableCell::ToInt(reader.Cell(row, 2, "Gender"), "a gender 0 or 1");
+        data->RoleId = TableCell::ToInt(reader.Cell(row, RoleColumn::RoleId, "RoleId"), "an integer role ID");
+        data->RoleName = reader.Cell(row, RoleColumn::RoleName, "RoleName");
+        const int gender = TableCell::ToInt(reader.Cell(row, RoleColumn::Gender, "Gender"), "a gender 0 or 1");
         if (gender != 0 && gender != 1) throw CellError("expected a gender 0 or 1, found " + std::to_string(gender));
         data->Gender = static_cast<Gender>(gender);
-        data->Zizhi.x = TableCell::ToInt(reader.Cell(row, 3, "Zizhi x"), "an integer aptitude");
-        data->Zizhi.y = TableCell::ToInt(reader.Cell(row, 4, "Zizhi y"), "an integer aptitude");
+        data->Zizhi.x = TableCell::ToInt(reader.Cell(row, RoleColumn::ZizhiMin, "Zizhi x"), "an integer aptitude");
+        data->Zizhi.y = TableCell::ToInt(reader.Cell(row, RoleColumn::ZizhiMax, "Zizhi y"), "an integer aptitude");
         // Aptitudes scale HP and MP: a negative one, or an empty range, would break every draw.
         if (data->Zizhi.x < 0) throw CellError("expected an aptitude of 0 or more, found " + std::to_string(data->Zizhi.x));
-        reader.At(4);
+        reader.At(RoleColumn::ZizhiMax);
         if (data->Zizhi.y < data->Zizhi.x)
             throw CellError("expected an aptitude range with y >= x, found " + std::to_string(data->Zizhi.x) + " to " +
                             std::to_string(data->Zizhi.y));
         int* talents[] = {&data->talentId, &data->talentId2, &data->talentId3, &data->talentId4};
         for (int i = 0; i < 4; ++i) {
-            *talents[i] = TableCell::ToInt(reader.Cell(row, 5 + i, "talent"), "an integer talent ID");
-            if (*talents[i] > 0) refs.push_back({"Talent", *talents[i], "Role", row.line, 5 + i, "template talent"});
+            const int column = ColumnIndex(RoleColumn::Talent1) + i;
+            *talents[i] = TableCell::ToInt(reader.Cell(row, column, "talent"), "an integer talent ID");
+            if (*talents[i] > 0) refs.push_back({"Talent", *talents[i], "Role", row.line, column, "template talent"});
         }
         std::shared_ptr<const EnemyEquipData>* equips[] = {&data->Wuqi,  &data->Hujian, &data->Fangju, &data->Yaodai,
                                                            &data->Xiezi, &data->Jiezi,  &data->Yupei,  &data->Xianglian};
         for (int i = 0; i < 8; ++i) {
-            *equips[i] = ParseEquip(reader.Cell(row, 9 + i, "equipment"));
+            const int column = ColumnIndex(RoleColumn::Wuqi) + i;
+            *equips[i] = ParseEquip(reader.Cell(row, column, "equipment"));
             if (*equips[i]) {
                 const auto& e = **equips[i];
-                refs.push_back({"Item", e.ItemId, "Role", row.line, 9 + i, "template equipment"});
+                refs.push_back({"Item", e.ItemId, "Role", row.line, column, "template equipment"});
                 for (int gem : {e.BaoshiId1, e.BaoshiId2, e.BaoshiId3, e.BaoshiId4, e.BaoshiId5})
-                    if (gem > 0) refs.push_back({"Item", gem, "Role", row.line, 9 + i, "template gem"});
+                    if (gem > 0) refs.push_back({"Item", gem, "Role", row.line, column, "template gem"});
             }
         }
-        const std::string& xinfa = reader.Cell(row, 17, "CurrentXinfa");
+        const std::string& xinfa = reader.Cell(row, RoleColumn::Xinfa, "CurrentXinfa");
         if (!xinfa.empty()) {
             data->CurrentXinfa = ParseArt(xinfa);
-            refs.push_back({"Wuxue", data->CurrentXinfa->wuxueId, "Role", row.line, 17, "template inner art"});
+            refs.push_back({"Wuxue", data->CurrentXinfa->wuxueId, "Role", row.line, ColumnIndex(RoleColumn::Xinfa), "template inner art"});
         }
-        const std::string& arts = reader.Cell(row, 18, "Wuxues");
+        const std::string& arts = reader.Cell(row, RoleColumn::Wuxues, "Wuxues");
         if (!arts.empty()) {
             for (const auto& piece : TableCell::Split(arts, "!")) {
                 data->Wuxues.push_back(ParseArt(piece));
-                refs.push_back({"Wuxue", data->Wuxues.back()->wuxueId, "Role", row.line, 18, "template art"});
+                refs.push_back({"Wuxue", data->Wuxues.back()->wuxueId, "Role", row.line, ColumnIndex(RoleColumn::Wuxues), "template art"});
             }
         }
-        reader.At(0);
+        reader.At(RoleColumn::RoleId);
         const int id = data->RoleId;
         if (!datas.emplace(id, std::move(data)).second) throw CellError("role ID " + std::to_string(id) + " is repeated");
         lines[id] = row.line;

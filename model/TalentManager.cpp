@@ -9,6 +9,12 @@
 
 namespace {
 
+// The columns of table "Talent" in file order, named as its header names them.
+enum class TalentColumn : int {
+    TalentId, TalentName, TalentDesc, TalentLevel, AbleRandom, Passives, AbleJuexing, JuexingItemId, OtherItemId,
+    OtherCount, Yuanbao
+};
+
 const PassiveList kNoPassives;
 
 }  // namespace
@@ -22,24 +28,24 @@ void TalentManager::Init() {
     std::vector<TableRef> refs;
     reader.ForEachRow(rows, [&](const TableRow& row) {
         auto data = std::make_shared<TalentData>();
-        data->talentId = TableCell::ToInt(reader.Cell(row, 0, "talentId"), "an integer talent ID");
-        data->talentName = reader.Cell(row, 1, "talentName");
-        data->talentDesc = reader.Cell(row, 2, "talentDesc");
-        const int level = TableCell::ToInt(reader.Cell(row, 3, "talentLevel"), "a Level 0-8");
+        data->talentId = TableCell::ToInt(reader.Cell(row, TalentColumn::TalentId, "talentId"), "an integer talent ID");
+        data->talentName = reader.Cell(row, TalentColumn::TalentName, "talentName");
+        data->talentDesc = reader.Cell(row, TalentColumn::TalentDesc, "talentDesc");
+        const int level = TableCell::ToInt(reader.Cell(row, TalentColumn::TalentLevel, "talentLevel"), "a Level 0-8");
         if (!IsValidLevel(level)) throw CellError("expected a Level 0-8, found " + std::to_string(level));
         data->talentLevel = static_cast<Level>(level);
-        data->ableRandom = TableCell::ToInt(reader.Cell(row, 4, "ableRandom"), "an integer flag") == 1;
-        const std::string& passives = reader.Cell(row, 5, "passives");
+        data->ableRandom = TableCell::ToInt(reader.Cell(row, TalentColumn::AbleRandom, "ableRandom"), "an integer flag") == 1;
+        const std::string& passives = reader.Cell(row, TalentColumn::Passives, "passives");
         if (passives.empty()) throw CellError("expected at least one passive, found an empty cell");
         data->Passives = PassiveManager::ParsePassives(passives, "#", "@");
-        data->ableJuexing = TableCell::ToInt(reader.Cell(row, 6, "ableJuexing"), "an integer flag") == 1;
-        data->juexingItemId = TableCell::ToInt(reader.Cell(row, 7, "juexingItemId"), "an integer item ID");
-        data->otherItemId = TableCell::ToInt(reader.Cell(row, 8, "otherItemId"), "an integer item ID");
-        data->otherCount = TableCell::ToIntAtLeast(reader.Cell(row, 9, "otherCount"), 0, "count");
-        data->yuanbao = TableCell::ToIntAtLeast(reader.Cell(row, 10, "yuanbao"), 0, "amount");
+        data->ableJuexing = TableCell::ToInt(reader.Cell(row, TalentColumn::AbleJuexing, "ableJuexing"), "an integer flag") == 1;
+        data->juexingItemId = TableCell::ToInt(reader.Cell(row, TalentColumn::JuexingItemId, "juexingItemId"), "an integer item ID");
+        data->otherItemId = TableCell::ToInt(reader.Cell(row, TalentColumn::OtherItemId, "otherItemId"), "an integer item ID");
+        data->otherCount = TableCell::ToIntAtLeast(reader.Cell(row, TalentColumn::OtherCount, "otherCount"), 0, "count");
+        data->yuanbao = TableCell::ToIntAtLeast(reader.Cell(row, TalentColumn::Yuanbao, "yuanbao"), 0, "amount");
         if (data->juexingItemId > 0)
-            refs.push_back({"Item", data->juexingItemId, "Talent", row.line, 7, "awakening item"});
-        reader.At(0);
+            refs.push_back({"Item", data->juexingItemId, "Talent", row.line, ColumnIndex(TalentColumn::JuexingItemId), "awakening item"});
+        reader.At(TalentColumn::TalentId);
         const int id = data->talentId;
         const bool ableRandom = data->ableRandom;
         const bool ableJuexing = data->ableJuexing;

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The columns of table "Wuxue" in file order, named as its header names them.
+enum class WuxueColumn : int { WuxueId, WuxueName, WuxueLevel, WuxueType, WuxueCategory, LevelUp, Param };
+
 const std::vector<ReleasePassive> kNoReleasePassives;
 const std::vector<ReleaseWuxueEffect> kNoReleaseWuxueEffects;
 
@@ -79,12 +82,12 @@ WuxueManager::Catalogue WuxueManager::ParseTable(const std::vector<TableRow>& ro
     TableReader reader("Wuxue");
     Catalogue datas;
     reader.ForEachRow(rows, [&](const TableRow& row) {
-        const int id = TableCell::ToInt(reader.Cell(row, 0, "wuxueId"), "an integer art ID");
-        const std::string& name = reader.Cell(row, 1, "wuxueName");
-        const int level = IntIn(reader.Cell(row, 2, "wuxueLevel"), "a Level 0-8", 0, 8);
-        const int type = IntIn(reader.Cell(row, 3, "WuxueType"), "a WuxueType 0-8", 0, 8);
-        const int category = TableCell::ToInt(reader.Cell(row, 4, "WuxueCategory"), "an integer category");
-        const std::string& stagesCell = reader.Cell(row, 5, "level-up stages");
+        const int id = TableCell::ToInt(reader.Cell(row, WuxueColumn::WuxueId, "wuxueId"), "an integer art ID");
+        const std::string& name = reader.Cell(row, WuxueColumn::WuxueName, "wuxueName");
+        const int level = IntIn(reader.Cell(row, WuxueColumn::WuxueLevel, "wuxueLevel"), "a Level 0-8", 0, 8);
+        const int type = IntIn(reader.Cell(row, WuxueColumn::WuxueType, "WuxueType"), "a WuxueType 0-8", 0, 8);
+        const int category = TableCell::ToInt(reader.Cell(row, WuxueColumn::WuxueCategory, "WuxueCategory"), "an integer category");
+        const std::string& stagesCell = reader.Cell(row, WuxueColumn::LevelUp, "level-up stages");
         if (stagesCell.empty()) throw CellError("expected at least one level-up stage, found an empty cell");
         std::vector<WuxueLevelUpStage> levelUps;
         for (const auto& entry : TableCell::Split(stagesCell, "#")) {
@@ -102,12 +105,12 @@ WuxueManager::Catalogue WuxueManager::ParseTable(const std::vector<TableRow>& ro
         const bool paired = school == WuxueType::心法   ? kind == WuxueCategory::心法
                             : school == WuxueType::医术 ? kind == WuxueCategory::治疗 || kind == WuxueCategory::净化
                                                         : kind == WuxueCategory::招式;
-        reader.At(4);
+        reader.At(WuxueColumn::WuxueCategory);
         if (!paired)
             throw CellError("expected a category that fits WuxueType " + std::to_string(type) + ", found " +
                             std::to_string(category));
 
-        const std::string& params = reader.Cell(row, 6, "parameters");
+        const std::string& params = reader.Cell(row, WuxueColumn::Param, "parameters");
         std::shared_ptr<WuxueData> data;
         switch (static_cast<WuxueCategory>(category)) {
             case WuxueCategory::招式: {
@@ -191,9 +194,9 @@ WuxueManager::Catalogue WuxueManager::ParseTable(const std::vector<TableRow>& ro
         data->wuxueLevelUpStages = std::move(levelUps);
         if (refs) {
             for (const auto& stage : *data->wuxueLevelUpStages)
-                if (stage.mijiId > 0) refs->push_back({"Item", stage.mijiId, "Wuxue", row.line, 5, "level-up manual"});
+                if (stage.mijiId > 0) refs->push_back({"Item", stage.mijiId, "Wuxue", row.line, ColumnIndex(WuxueColumn::LevelUp), "level-up manual"});
         }
-        reader.At(0);
+        reader.At(WuxueColumn::WuxueId);
         if (id <= 0 || id >= Param::CustomStartNumber)
             throw CellError("expected an art ID from 1 to " + std::to_string(Param::CustomStartNumber - 1) +
                             ", found " + std::to_string(id));
@@ -229,13 +232,13 @@ void WuxueManager::Register(TableRegistry& registry) {
             const int at = line == wm._rowLines.end() ? 0 : line->second;
             const std::size_t levelUps = data->wuxueLevelUpStages ? data->wuxueLevelUpStages->size() : 0;
             if (levelUps + 1 < static_cast<std::size_t>(Param::wuxueLevelMax))
-                errors.push_back({"Wuxue", at, 5,
+                errors.push_back({"Wuxue", at, ColumnIndex(WuxueColumn::LevelUp),
                                   "art " + std::to_string(id) + " has " + std::to_string(levelUps) +
                                       " level-up stages, fewer than the " + std::to_string(Param::wuxueLevelMax - 1) +
                                       " a full art needs"});
             const std::size_t levels = LevelCount(*data);
             if (levels < static_cast<std::size_t>(Param::wuxueLevelMax))
-                errors.push_back({"Wuxue", at, 6,
+                errors.push_back({"Wuxue", at, ColumnIndex(WuxueColumn::Param),
                                   "art " + std::to_string(id) + " has " + std::to_string(levels) +
                                       " level entries, fewer than the " + std::to_string(Param::wuxueLevelMax) +
                                       " a full art needs"});
