@@ -37,7 +37,15 @@ std::string TrimTrailingSlash(std::string url) {
 }  // namespace
 
 Settings::Settings()
-    : domain_("http://127.0.0.1:18790"), font_("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc") {}
+    : domain_("http://127.0.0.1:18790"),
+      giftCodes_(ShippedGiftCodes()),
+      font_("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc") {}
+
+const std::vector<std::string>& Settings::ShippedGiftCodes() {
+    static const std::vector<std::string> codes = {"Qp7rTm", "Wk3sGv", "Hb8xLc", "Zf2nPq",
+                                                   "Mt6yRd", "Gs9kVa", "Xe5wBh", "Ud4jCn"};
+    return codes;
+}
 
 Settings Settings::FromJsonText(std::string_view text) {
     json doc;
@@ -62,6 +70,7 @@ Settings Settings::FromJsonText(std::string_view text) {
     ReadString(doc, "chat_group_link", s.chatGroupLink_);
     if (auto it = doc.find("gift_codes"); it != doc.end()) {
         if (!it->is_array()) throw PlatformError("Settings: \"gift_codes\" must be a list of texts");
+        s.giftCodes_.clear();
         for (const auto& code : *it) {
             if (!code.is_string()) throw PlatformError("Settings: \"gift_codes\" must be a list of texts");
             s.giftCodes_.push_back(code.get<std::string>());

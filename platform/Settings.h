@@ -22,11 +22,16 @@ namespace platform {
 //   "data_folder"            persistent folder; empty means DataFolder::DefaultRoot()
 //   "font"                   TrueType font file for the Chinese texts
 //   "http_timeout_seconds"   number > 0, time limit of one HTTP request (default 15)
-//   "gift_codes"             the built-in one-time gift codes, in pack order (default none)
+//   "gift_codes"             the built-in one-time gift codes, in pack order (default the eight
+//                            shipped codes; an empty list leaves every code to the server)
 class Settings {
 public:
-    // Built-in defaults: local server URL, empty secrets, 15 s timeout, the WenQuanYi font.
+    // Built-in defaults: local server URL, empty secrets, 15 s timeout, the WenQuanYi font, the
+    // shipped gift codes.
     Settings();
+
+    // The eight gift codes the game ships with, in pack order.
+    static const std::vector<std::string>& ShippedGiftCodes();
 
     // Parses a settings text; throws PlatformError("Settings: ...") on bad JSON or a wrong type.
     static Settings FromJsonText(std::string_view text);

@@ -42,7 +42,14 @@ TEST(Settings, MissingKeysKeepDefaults) {
     EXPECT_EQ(s.CloudUploadKey(), "");
     EXPECT_FALSE(s.StoroLoginPrompt());
     EXPECT_FALSE(s.DataFolderPath().empty());
-    EXPECT_TRUE(s.GiftCodes().empty());
+    // A settings file of the player's own that names no gift codes keeps the eight shipped packs.
+    const std::vector<std::string> shipped = {"Qp7rTm", "Wk3sGv", "Hb8xLc", "Zf2nPq",
+                                              "Mt6yRd", "Gs9kVa", "Xe5wBh", "Ud4jCn"};
+    EXPECT_EQ(s.GiftCodes(), shipped);
+    EXPECT_EQ(Settings().GiftCodes(), shipped);
+    // A list replaces them; an empty one sends every code to the server.
+    EXPECT_EQ(Settings::FromJsonText(R"({"gift_codes": ["Ab12Cd"]})").GiftCodes(), std::vector<std::string>{"Ab12Cd"});
+    EXPECT_TRUE(Settings::FromJsonText(R"({"gift_codes": []})").GiftCodes().empty());
 }
 
 TEST(Settings, BadFilesAreReportedWithTheKey) {
