@@ -10,6 +10,7 @@
 #include "core/HoloUtils.h"
 #include "core/Param.h"
 #include "core/WindowManager.h"
+#include "model/DetectionManager.h"
 #include "model/DuanzaoManager.h"
 #include "model/ItemData.h"
 #include "model/ItemManager.h"
@@ -335,10 +336,8 @@ int GameManager::AdItemCount(int n) const {
 }
 
 bool GameManager::GetAd(int n) {
-    if (!AbleAddItem(AdItemId(n), AdItemCount(n))) {
-        WindowManager::Instance().Error(kBeibaoFull);
-        return false;
-    }
+    // Refused with the cause: the item's stack at its cap, or no free place.
+    if (!DetectionManager::Instance().AddItem(AdItemId(n), AdItemCount(n))) return false;
     auto [free, times] = AdFields(CurrentSave().adSaveData, n);
     if (*free) {
         *free = false;
@@ -411,10 +410,8 @@ bool GameManager::GetLiBao(int index) {
         return false;
     }
     const auto gift = LiBaoGift(index);
-    if (gift && gift->GiftType == GiftType::物品 && !AbleAddItem(gift->GiftId, gift->GiftCount)) {
-        WindowManager::Instance().Error(kBeibaoFull);
+    if (gift && gift->GiftType == GiftType::物品 && !DetectionManager::Instance().AddItem(gift->GiftId, gift->GiftCount))
         return false;
-    }
     flag = true;
     return true;
 }

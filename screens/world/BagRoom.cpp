@@ -3,7 +3,8 @@
 #include "core/Param.h"
 #include "model/GameManager.h"
 
-bool FitsAfterTaking(const std::vector<MakeNeedItem>& taken, int productId, bool productIsEquip) {
+std::optional<std::string> RefusalAfterTaking(const std::vector<MakeNeedItem>& taken, int productId,
+                                              bool productIsEquip) {
     const Save& save = *GameManager::Instance().save;
     // What stays of every entry once the amounts are taken from the first entry of each id.
     std::vector<long long> counts;
@@ -24,10 +25,13 @@ bool FitsAfterTaking(const std::vector<MakeNeedItem>& taken, int productId, bool
     std::size_t entries = 0;
     for (bool g : gone) entries += g ? 0 : 1;
     const std::size_t capacity = static_cast<std::size_t>(Param::DefaultItemCount + save.additionBeibaoCount);
-    if (productIsEquip) return entries < capacity;
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        if (gone[i] || !save.items[i] || save.items[i]->itemId != productId) continue;
-        return counts[i] + 1 <= Param::ItemCountMax;
+    if (!productIsEquip) {
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            if (gone[i] || !save.items[i] || save.items[i]->itemId != productId) continue;
+            if (counts[i] + 1 > Param::ItemCountMax) return "物品数量已达上限";
+            return std::nullopt;
+        }
     }
-    return entries < capacity;
+    if (entries >= capacity) return "背包已满，无法获得物品";
+    return std::nullopt;
 }

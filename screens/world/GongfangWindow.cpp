@@ -93,11 +93,11 @@ void GongfangWindow::BtnClick() {
     if (!_makeItemData) return;
     const MakeItemData& recipe = *_makeItemData;
     if (!DetectionManager::Instance().Gongfang(recipe)) return;
-    // A product whose stack stands at the cap would be lost: refused like a full bag.
+    // A product whose stack stands at the cap would be lost: refused, and the toast says which.
     const ItemManager& items = ItemManager::Instance();
     const bool isEquip = items.IsEquip(recipe.MakeItemId);
-    if (!FitsAfterTaking(recipe.NeedItems, recipe.MakeItemId, isEquip)) {
-        WindowManager::Instance().Error("背包已满，无法获得物品");
+    if (const auto refusal = RefusalAfterTaking(recipe.NeedItems, recipe.MakeItemId, isEquip)) {
+        WindowManager::Instance().Error(*refusal);
         return;
     }
     GameManager& game = GameManager::Instance();

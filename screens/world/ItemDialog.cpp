@@ -302,7 +302,7 @@ void ItemDialog::BuyItem() {
     const bool isEquip = items.IsEquip(offer.ItemId);
     std::vector<MakeNeedItem> paid;
     if (offer.PriceType == PriceType::物品) paid.push_back({offer.NeedItemId, offer.Price});
-    if (!FitsAfterTaking(paid, offer.ItemId, isEquip)) return windows.Error("背包已满，无法获得物品");
+    if (const auto refusal = RefusalAfterTaking(paid, offer.ItemId, isEquip)) return windows.Error(*refusal);
     switch (offer.PriceType) {
         case PriceType::银两: game.AddJinqian(-offer.Price); break;
         case PriceType::元宝: game.AddYuanbao(-offer.Price); break;

@@ -80,6 +80,7 @@ TEST_F(RewardTest, AClaimThatDoesNotFitIsRefusedAndNotUsed) {
     EXPECT_FALSE(ad.Ad2);
     ASSERT_TRUE(Game().AddItem(Param::Ad2, 1));
     EXPECT_FALSE(Game().GetAd2());
+    EXPECT_THAT(Errors(), ElementsAre("物品数量已达上限"));
     EXPECT_EQ(ad.AdTime2, 5);
 }
 
@@ -109,6 +110,13 @@ TEST_F(RewardTest, GiftPacksRedeemOnceAndNeedRoomForTheirItems) {
     EXPECT_THAT(Errors(), ElementsAre("背包已满，无法获得物品"));
     EXPECT_FALSE(S().lb8);
     EXPECT_TRUE(Game().GetLiBao(1));  // reputation needs no bag place
+    // A free place, but the pack's item stands at its stack cap.
+    S().items.pop_back();
+    ASSERT_TRUE(Game().AddItem(20006, Param::ItemCountMax - 5));
+    S().items.erase(S().items.begin());
+    EXPECT_FALSE(Game().GetLiBao(8));
+    EXPECT_THAT(Errors(), ElementsAre("物品数量已达上限"));
+    EXPECT_FALSE(S().lb8);
 
     const auto pack8 = GameManager::LiBaoGift(8);
     ASSERT_TRUE(pack8);

@@ -72,6 +72,17 @@ TEST_F(Workshop, CraftTestsPaysGrantsAndSaves) {
     EXPECT_EQ(Errors(), std::vector<std::string>{Name(20001) + "数量不足"});
 }
 
+TEST_F(Workshop, AProductWhoseStackStandsAtTheCapIsRefusedAsSuch) {
+    S().jinqian = 1000;
+    ASSERT_TRUE(Game().AddItem(20001, 3));
+    ASSERT_TRUE(Game().AddItem(10001, Param::ItemCountMax));
+    Detail().Show(recipe);
+    driver->Tap(kDetail + "/Content/Btn");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"物品数量已达上限"});
+    EXPECT_EQ(Game().GetItemCount(20001), 3);
+    EXPECT_EQ(S().jinqian, 1000);
+}
+
 TEST_F(Workshop, AFullBagRefusesUnlessAnIngredientFreesItsEntryOrTheProductStacks) {
     FillBag();
     S().jinqian = 1000;

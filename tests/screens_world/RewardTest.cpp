@@ -96,6 +96,13 @@ TEST_F(Rewards, AFullBagRefusesAVideoClaimBeforeTheVideoPlays) {
     EXPECT_EQ(videos, 0);
     EXPECT_EQ(Errors(), std::vector<std::string>{"背包已满，无法获得物品"});
     EXPECT_EQ(S().adSaveData.AdTime2, 5);
+    // Room in the bag, but the item's stack at its cap: the toast names the stack.
+    S().items.clear();
+    ASSERT_TRUE(Game().AddItem(Param::Ad2, Param::ItemCountMax));
+    driver->Tap(Slot(2) + "/ChooseBtn");
+    EXPECT_EQ(videos, 0);
+    EXPECT_EQ(Errors(), std::vector<std::string>{"物品数量已达上限"});
+    EXPECT_EQ(S().adSaveData.AdTime2, 5);
     AdvoManager::Instance().SetAdFreeCheck(nullptr);  // the counter goes with this test
 }
 

@@ -111,6 +111,16 @@ TEST_F(Shop, PayingWithAnItemAndBuyingEquipment) {
     EXPECT_EQ(S().yuanbao, 0);
 }
 
+TEST_F(Shop, AnOfferWhoseStackStandsAtTheCapIsRefusedAsSuchWhileTheBagHasRoom) {
+    S().jinqian = 100;
+    ASSERT_TRUE(Game().AddItem(20001, Param::ItemCountMax));
+    OpenOffer({20001, PriceType::银两, 5, 0});
+    driver->Tap(kDialog + "/BuyBtn");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"物品数量已达上限"});
+    EXPECT_EQ(S().jinqian, 100);
+    EXPECT_EQ(Game().GetItemCount(20001), Param::ItemCountMax);
+}
+
 TEST_F(Shop, AFullBagTakesOnlyWhatStacksOrWhatThePaymentFrees) {
     FillBag();
     S().jinqian = 100;

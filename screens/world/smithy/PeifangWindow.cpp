@@ -131,8 +131,8 @@ void PeifangWindow::Craft() {
     std::vector<MakeNeedItem> taken{{_peifangItemId, 1}};
     taken.insert(taken.end(), recipe->needItems.begin(), recipe->needItems.end());
     const bool makesEquip = _peifangType == PeifangType::蓝图;
-    if (!FitsAfterTaking(taken, recipe->makeItemId, makesEquip)) {
-        windows.Error("背包已满，无法获得物品");
+    if (const auto refusal = RefusalAfterTaking(taken, recipe->makeItemId, makesEquip)) {
+        windows.Error(*refusal);
         return;
     }
     GameManager& game = GameManager::Instance();
