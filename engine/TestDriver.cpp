@@ -201,6 +201,16 @@ void TestDriver::WaitReal(float seconds) {
     }
 }
 
+void TestDriver::WaitFill(const std::string& path, float amount, float seconds) {
+    auto* image = Resolve(path)->GetComponent<Image>();
+    if (!image) throw DriverError(path + " is not an image");
+    const int n = static_cast<int>(std::ceil(seconds / dt_ - 1e-4f));
+    for (int i = 0; i < n && image->fillAmount() < amount; ++i) Frames(1);
+    if (image->fillAmount() < amount)
+        throw DriverError(path + " is filled to " + std::to_string(image->fillAmount()) + " after " +
+                          std::to_string(seconds) + " s, expected at least " + std::to_string(amount));
+}
+
 std::string TestDriver::TextOf(const std::string& path) const {
     Object* o = Resolve(path);
     if (auto* t = o->GetComponent<Text>()) return t->text();
@@ -279,6 +289,10 @@ void TestDriver::RunLine(const std::string& raw) {
     } else if (cmd == "expect-inactive") {
         need(arg1, "a path");
         if (IsActive(arg1)) throw DriverError(arg1 + " is active");
+    } else if (cmd == "wait-fill") {
+        const auto sp3 = arg2.find(' ');
+        need(sp3 == std::string::npos ? "" : arg2, "a path, an amount and seconds");
+        WaitFill(arg1, number(arg2.substr(0, sp3)), number(arg2.substr(sp3 + 1)));
     } else if (cmd == "shot") {
         need(arg1, "a file name");
         Screenshot(rest);

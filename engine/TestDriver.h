@@ -50,12 +50,16 @@ public:
     // The text shown by the object: its Text, its InputField, or its Button label.
     std::string TextOf(const std::string& path) const;
     bool IsActive(const std::string& path) const;
+    // Runs frames until the Image at the path shows at least `amount` of its fill, at most
+    // `seconds` of game time; throws when it does not get there.
+    void WaitFill(const std::string& path, float amount, float seconds);
     // Draws the current frame and saves it as PNG; throws when the renderer cannot.
     void Screenshot(const std::string& file);
     // One script line: tap PATH | hold PATH SECONDS | type PATH TEXT | wait SECONDS |
     // wait-real SECONDS | key NAME | frames N | wait-for PATH [SECONDS] | wait-for-text PATH TEXT |
-    // expect-text PATH TEXT | expect-active PATH | expect-inactive PATH | shot FILE.png. wait-for
-    // gives up after SECONDS (default 10) of real time, wait-for-text after 10.
+    // wait-fill PATH AMOUNT SECONDS | expect-text PATH TEXT | expect-active PATH |
+    // expect-inactive PATH | shot FILE.png. wait-for gives up after SECONDS (default 10) of real
+    // time, wait-for-text after 10; wait-fill after SECONDS of game time.
     // Blank lines and lines starting with # do nothing.
     void RunLine(const std::string& line);
     // Runs a script; returns 0, or the number of the first failing line with error set.
