@@ -31,6 +31,10 @@ constexpr double kMenuActionSeconds = 4.0;
 // Runs lost in a row at a dungeon before the player steps back to the one before it; it tries
 // again after its next level-up or a few runs elsewhere.
 constexpr int kLossesBeforeStepBack = 2;
+// Levels above a dungeon's own at which its foes no longer pay full experience (the battle gives a
+// fifth when the lineup stands more than five levels above the foes, who reach a level or two above
+// the dungeon's).
+constexpr int kOutgrownGap = 6;
 // Runs elsewhere after which a dungeon given up is tried again at the same level.
 constexpr int kRunsBeforeRetry = 8;
 // Rounds of one step after which the player leaves a battle that goes nowhere.
@@ -576,11 +580,14 @@ int AutoPlayer::PickDungeon() const {
     std::stable_sort(open.begin(), open.end(), [&](int a, int b) {
         return world.AreaAs<DungeonData>(a).enterLevel < world.AreaAs<DungeonData>(b).enterLevel;
     });
+    // Stepping back stops above the dungeons the hero has outgrown: their foes pay a fifth of their
+    // experience, and the player would rather keep trying the harder one.
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        if (it != open.rbegin() && world.AreaAs<DungeonData>(*it).enterLevel + kOutgrownGap < Level()) break;
         auto given = gaveUp_.find(*it);
         if (given == gaveUp_.end() || given->second.level != Level() || runs_ >= given->second.retryAt) return *it;
     }
-    return open.empty() ? 0 : open.front();
+    return open.empty() ? 0 : open.back();
 }
 
 void AutoPlayer::FightOnce() {

@@ -647,7 +647,9 @@ DUNGEON_PLAN = {
     4: [("大漠驿站", 4, (3, 4), 0, 0, [109, 109]), ("明教分坛", 5, (3, 5), 600, 0, [283, 282]),
         ("月牙泉", 4, (3, 5), 0, 0, [110, 105])],
     5: [("毒龙潭", 5, (3, 5), 0, 0, [114, 263]), ("五毒秘窟", 5, (3, 5), 800, 0, [263, 262]),
-        ("唐家堡", 5, (3, 5), 0, 0, [254, 253])],
+        # the clan's elder, not its head: a head wears the divine grade and no lineup of this
+        # region beat it, so the region's last levels were spent losing at its boss
+        ("唐家堡", 5, (3, 5), 0, 0, [253, 252])],
     6: [("寒潭水府", 5, (3, 6), 1000, 20031, [302, 273]), ("天山雪岭", 5, (4, 6), 0, 0, [274, 273]),
         ("冰封古墓", 6, (4, 6), 0, 0, [116, 116])],
     7: [("少林藏经阁", 6, (4, 6), 1500, 0, [214, 213]), ("武当紫霄宫", 6, (4, 6), 1500, 0, [224, 223]),
@@ -697,8 +699,9 @@ for r, name, grade, enter in REGIONS:
         aid = base + 10 + k
         # A region's dungeons spread over its levels, up to the next region's entry: a hero who
         # outgrows the easier ones (experience falls to a fifth five levels above the foes) always
-        # finds a dungeon at its level, so no stretch of a region is spent farming for a fifth.
-        lv = lv0 + k * REGION_SPAN[r] // 3
+        # finds a dungeon at its level, so no stretch of a region is spent farming for a fifth. The
+        # last one sits 4/5 of the way, its foes reaching the next region's entry level.
+        lv = lv0 + k * REGION_SPAN[r] * 2 // 5
         cmin, cmax = foes_per_step(r, k, (cmin, cmax))
         foes = REGION_ENEMIES[r][:3 + 2 * k]  # later dungeons of a region field more kinds of foe
         ordinary = "*".join(enemy(rid, lv + d) for rid in foes for d in (0, 2))
@@ -867,26 +870,29 @@ ZHENFA = [
 ]
 
 
-# The climb these numbers are tuned for, as `autoplay` plays it (seeds 1-5):
-#   - the first art within 10 minutes (a 100-silver first-page offer of the town store), level 10
-#     and the second region within the first hour: a newcomer has seen the town, the woods and the
-#     first recruits before deciding whether to stay;
-#   - level 45 (the fifth region) within 10 hours: a few evenings of play reach the middle of the
-#     world, and a level never takes more than about 20 minutes there;
-#   - level 100 (the last region) within 40 hours: the long tail is for players who stay.
+# The climb these numbers are tuned for, as `autoplay` plays it (seeds 1-5; measured 2026-12):
+#   - the first art within 10 minutes (the woods' boss drops manuals, and the town store sells
+#     《长拳》 for 100 silver on its first page): a bare-handed hero is only for the first steps;
+#   - level 10 and the second region within the first hour (measured 0.6-0.7 h): a newcomer has
+#     seen the town, the woods and the first recruits before deciding whether to stay;
+#   - level 45, the fifth region, within 10 hours (measured 6-7.6 h), and never 20 minutes without a
+#     new level or item before that: a few evenings reach the middle of the world at a steady pace;
+#   - level 100, the last region, within 40 hours (measured 25-30 h): past level 60 every level asks
+#     more, as the long tail of a genre climb should, for the players who stay.
 # Every member of the lineup takes a share of a battle's experience, so the hero's own levels are
-# cheap: the curve below asks 45-55 % of its plain form up to the middle regions and reaches the
-# full form from level 90, where the lineup is whole and every region is open.
+# cheap early: the curve asks 55 % of its plain form up to level 60, then ramps to three times it
+# at level 90, where the lineup is whole and every region is open.
 EXP_EARLY_SCALE = 0.55  # share of the curve's experience the levels up to EXP_EARLY_UNTIL ask for
 EXP_EARLY_UNTIL = 60
 EXP_FULL_FROM = 90
+EXP_LATE_SCALE = 3.0  # share from EXP_FULL_FROM on
 
 
 def exp_needed(level):
     """Experience to rise from `level` to `level` + 1."""
     base = 20 * level ** 1.25 + 10 * level
     ramp = min(1.0, max(0.0, (level - EXP_EARLY_UNTIL) / (EXP_FULL_FROM - EXP_EARLY_UNTIL)))
-    return int(round(base * (EXP_EARLY_SCALE + (1 - EXP_EARLY_SCALE) * ramp)))
+    return int(round(base * (EXP_EARLY_SCALE + (EXP_LATE_SCALE - EXP_EARLY_SCALE) * ramp)))
 
 
 experience_row = [(120, "#".join(["0"] + [str(exp_needed(i)) for i in range(1, 120)]))]
