@@ -9,7 +9,7 @@
 #include "startup/Boot.h"
 #include "startup/StartupComponents.h"
 #include "screens/roles/JueseWindow.h"
-#include "screens/world/RewardWindows.h"
+#include "screens/world/CodeWindow.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Object.h"

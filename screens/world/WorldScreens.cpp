@@ -2,13 +2,17 @@
 
 #include "screens/world/AreaWindow.h"
 #include "screens/world/BeibaoWindow.h"
+#include "screens/world/CodeWindow.h"
+#include "screens/world/EveryDayWindow.h"
+#include "screens/world/GiftWindow.h"
 #include "screens/world/GongfangWindow.h"
 #include "screens/world/HeaderNav.h"
 #include "screens/world/ItemDialog.h"
 #include "screens/world/JianghuWindow.h"
 #include "screens/world/PaimingWindow.h"
-#include "screens/world/RewardWindows.h"
+#include "screens/world/QiandaoWindow.h"
 #include "screens/world/ShopWindow.h"
+#include "screens/world/ZhaomuWindow.h"
 
 #include "core/ItemShowWindow.h"
 #include "core/WindowManager.h"

@@ -2,7 +2,11 @@
 #include "core/HttpUtils.h"
 #include "core/LayoutBind.h"
 #include "platform/HttpClient.h"
-#include "screens/world/RewardWindows.h"
+#include "screens/world/CodeWindow.h"
+#include "screens/world/EveryDayWindow.h"
+#include "screens/world/GiftWindow.h"
+#include "screens/world/QiandaoWindow.h"
+#include "screens/world/ZhaomuWindow.h"
 #include "tests/screens_world/WorldFixture.h"
 
 namespace {

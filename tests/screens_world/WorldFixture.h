@@ -20,7 +20,7 @@
 #include "core/SpriteResourceManager.h"
 #include "core/UIWindow.h"
 #include "core/WindowManager.h"
-#include "screens/world/RewardWindows.h"
+#include "screens/world/CodeWindow.h"
 #include "engine/App.h"
 #include "engine/Component.h"
 #include "engine/Input.h"

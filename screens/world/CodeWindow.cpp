@@ -1,0 +1,198 @@
+#include "screens/world/CodeWindow.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/HoloUtils.h"
+#include "core/HttpUtils.h"
+#include "core/LayoutBind.h"
+#include "core/Param.h"
+#include "core/WindowManager.h"
+#include "engine/Log.h"
+#include "model/DetectionManager.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/SaveManager.h"
+#include "screens/world/GiftWindow.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= s.size(); ++i)
+        if (i == s.size() || s[i] == sep) {
+            parts.push_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    return parts;
+}
+
+// A whole decimal integer (optional sign), or nullopt.
+std::optional<int> ParseInt(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    std::size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    if (i == s.size()) return std::nullopt;
+    long long value = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        value = value * 10 + (s[i] - '0');
+        if (value > 2147483647LL) return std::nullopt;
+    }
+    return static_cast<int>(s[0] == '-' ? -value : value);
+}
+
+std::vector<std::string>& CodeSetting() {
+    static std::vector<std::string> codes;
+    return codes;
+}
+
+}  // namespace
+
+void CodeWindow::SetCodes(std::vector<std::string> codes) { CodeSetting() = std::move(codes); }
+
+void CodeWindow::Init() {
+    _inputField = RequireComponent<engine::InputField>(gameObject(), "Content/Input");
+    _giftWindow = RequireComponent<GiftWindow>(gameObject(), "GiftWindow");
+    _giftWindow->Init(this);
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindButton(gameObject(), "Content/Submit", [this] { Submit(); });
+    _codes = CodeSetting();
+    Hide();
+}
+
+void CodeWindow::Show() {
+    _inputField->SetText("");
+    _giftWindow->Hide();
+    gameObject()->SetActive(true);
+}
+
+void CodeWindow::Submit() {
+    WindowManager& windows = WindowManager::Instance();
+    const std::string code = HoloUtils::TrimWhiteSpace(_inputField->text());
+    if (code.empty()) {
+        windows.Error("请输入兑换码");
+        return;
+    }
+    const auto it = std::find(_codes.begin(), _codes.end(), code);
+    if (it != _codes.end()) {
+        const int pack = static_cast<int>(it - _codes.begin()) + 1;
+        GameManager& game = GameManager::Instance();
+        if (!game.GetLiBao(pack)) return;
+        const ItemManager& items = ItemManager::Instance();
+        std::string line;
+        switch (pack) {
+            case 1: game.AddShengwang(500); line = "声望 + 500"; break;
+            case 2: game.AddJinqian(1000); line = "金钱 + 1000"; break;
+            case 3: game.AddYuanbao(10); line = "元宝 + 10"; break;
+            default: {
+                const int itemIds[] = {20013, 20001, 20020, 20017, 20006};
+                const int itemId = itemIds[pack - 4];
+                game.AddItem(itemId, 10);
+                line = items.ItemNameWithColor(itemId) + " x 10";
+                break;
+            }
+        }
+        Redeemed(line);
+        return;
+    }
+    const std::string& openId = GameManager::Instance().OpenId;
+    if (openId.empty()) {
+        windows.Error("账号信息获取失败");
+        return;
+    }
+    HttpUtils::Post(Param::domain() + "/Morvane/Code", {{"open_id", openId}, {"code", code}},
+                    [self = engine::Ref<CodeWindow>(this)](const std::string& err, const std::string& body) {
+                        if (self) self->GiftCallBack(err, body);
+                    });
+}
+
+void CodeWindow::GiftCallBack(const std::string& err, const std::string& body) {
+    if (!err.empty()) {
+        engine::Debug::LogError("兑换码请求失败: " + err);
+        return;
+    }
+    const std::vector<std::string> fields = Split(body, '#');
+    const std::optional<int> status = ParseInt(fields[0]);
+    if (!status || fields.size() < 2) {
+        engine::Debug::LogError("兑换码回复无法识别: " + body);
+        WindowManager::Instance().Error("兑换失败，请稍后再试");
+        return;
+    }
+    const std::string& content = fields[1];
+    if (*status != 200) {
+        WindowManager::Instance().Error(content);
+        return;
+    }
+    engine::Debug::LogDebug(content);
+    // Every entry is read before anything is granted: a malformed reply grants nothing.
+    std::vector<GiftData> gifts;
+    for (const std::string& entry : Split(content, '$')) {
+        const std::vector<std::string> parts = Split(entry, '&');
+        std::optional<int> type, id, count;
+        if (parts.size() >= 3) {
+            type = ParseInt(parts[0]);
+            id = ParseInt(parts[1]);
+            count = ParseInt(parts[2]);
+        }
+        // A count of 0 or less would take away, and no stack holds more than the cap: the server
+        // never means either, so the whole reply is refused.
+        const bool valid = type && id && count && *count > 0 &&
+                           (*type != static_cast<int>(GiftType::物品) || *count <= Param::ItemCountMax);
+        if (!valid) {
+            engine::Debug::LogError("兑换码回复无法识别: " + body);
+            WindowManager::Instance().Error("兑换失败，请稍后再试");
+            return;
+        }
+        gifts.push_back(GiftData{static_cast<GiftType>(*type), *id, *count});
+    }
+    GameManager& game = GameManager::Instance();
+    const ItemManager& items = ItemManager::Instance();
+    std::vector<std::string> lines;
+    for (const GiftData& gift : gifts) {
+        const std::string count = std::to_string(gift.GiftCount);
+        switch (gift.GiftType) {
+            case GiftType::权益:
+                game.SetVip(gift.GiftId, 1);
+                lines.push_back(GameManager::VipName(gift.GiftId) + " x 1");
+                break;
+            case GiftType::物品:
+                // Unknown items, equipment and pages cannot be added as a stack: left out, and logged.
+                if (!items.ItemDatas().count(gift.GiftId) || items.IsEquip(gift.GiftId) || items.IsCanye(gift.GiftId)) {
+                    engine::Debug::LogError("兑换码奖励不是可堆叠物品，已跳过: " + std::to_string(gift.GiftId));
+                    break;
+                }
+                // Checked like a daily reward: a stack that would pass the cap, or a full bag, takes nothing.
+                if (game.AbleAddItem(gift.GiftId, gift.GiftCount)) {
+                    game.AddItem(gift.GiftId, gift.GiftCount);
+                } else {
+                    DetectionManager::Instance().AddItem(gift.GiftId, gift.GiftCount);
+                }
+                lines.push_back(items.ItemNameWithColor(gift.GiftId) + " x " + count);
+                break;
+            case GiftType::金钱: game.AddJinqian(gift.GiftCount); lines.push_back("金钱 + " + count); break;
+            case GiftType::元宝: game.AddYuanbao(gift.GiftCount); lines.push_back("元宝 + " + count); break;
+            case GiftType::声望: game.AddShengwang(gift.GiftCount); lines.push_back("声望 + " + count); break;
+            case GiftType::经验: game.AddExperience(gift.GiftCount); lines.push_back("经验 + " + count); break;
+            default: break;
+        }
+    }
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
+    Redeemed(text);
+}
+
+void CodeWindow::Redeemed(const std::string& lines) {
+    // The reward window lives inside the input window: a reply that lands after the player
+    // closed it opens both again, so the rewards are seen when they are granted. The field
+    // keeps whatever it holds.
+    gameObject()->SetActive(true);
+    _giftWindow->Show(lines);
+    SaveManager::Instance().Save();
+    EventManager::Instance().Emit(EventText::RefreshJueseWindow);
+}

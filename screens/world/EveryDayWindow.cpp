@@ -1,0 +1,121 @@
+#include "screens/world/EveryDayWindow.h"
+
+#include "core/AdvoManager.h"
+#include "core/ColorManager.h"
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/HoloUtils.h"
+#include "core/LayoutBind.h"
+#include "core/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/Records.h"
+#include "model/SaveManager.h"
+
+namespace {
+
+bool& FreeFlag(AdSaveData& ad, int n) {
+    bool* flags[] = {&ad.Ad1, &ad.Ad2, &ad.Ad3, &ad.Ad4, &ad.Ad5};
+    return *flags[n - 1];
+}
+
+int& VideoCount(AdSaveData& ad, int n) {
+    int* counts[] = {&ad.AdTime1, &ad.AdTime2, &ad.AdTime3, &ad.AdTime4, &ad.AdTime5};
+    return *counts[n - 1];
+}
+
+bool ManagerClaim(int n) {
+    GameManager& game = GameManager::Instance();
+    switch (n) {
+        case 1: return game.GetAd1();
+        case 2: return game.GetAd2();
+        case 3: return game.GetAd3();
+        case 4: return game.GetAd4();
+        default: return game.GetAd5();
+    }
+}
+
+}  // namespace
+
+void EveryDayWindow::Init() {
+    for (int i = 0; i < kSlotCount; ++i) {
+        const std::string slot = "Content/Content/Jiangpin" + std::to_string(i + 1);
+        const auto k = static_cast<std::size_t>(i);
+        _adText[k] = RequireComponent<engine::Text>(gameObject(), slot + "/Text");
+        _chooseBtn[k] = RequireComponent<engine::Image>(gameObject(), slot + "/ChooseBtn");
+        _btnText[k] = RequireComponent<engine::Text>(gameObject(), slot + "/ChooseBtn/Text");
+        _adIcon[k] = RequireObject(gameObject(), slot + "/ChooseBtn/Image");
+        BindButton(gameObject(), slot + "/ChooseBtn", [this, i] { AdClick(i + 1); });
+    }
+    _colorFree = ColorManager::HtmlToColor("#0BB65C");
+    _colorNormal = ColorManager::HtmlToColor("#D92251");
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    Hide();
+}
+
+void EveryDayWindow::Show(int time) {
+    GameManager& game = GameManager::Instance();
+    if (HoloUtils::TimeToDateInt(game.save->adSaveData.RefreshTime) < HoloUtils::TimeToDateInt(time)) {
+        game.RefreshAdTime(time);
+        game.RefreshAd();
+    }
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void EveryDayWindow::Hide() { gameObject()->SetActive(false); }
+
+void EveryDayWindow::Refresh() {
+    AdSaveData& ad = GameManager::Instance().save->adSaveData;
+    for (int n = 1; n <= kSlotCount; ++n) {
+        const auto k = static_cast<std::size_t>(n - 1);
+        const bool free = FreeFlag(ad, n);
+        _adText[k]->SetText(ItemManager::Instance().ItemName(GameManager::AdItemId(n)) +
+                            (n == 1 && free ? " x 5" : " x 1"));
+        _btnText[k]->SetText(free ? "免费" : "剩余:" + std::to_string(VideoCount(ad, n)));
+        _chooseBtn[k]->SetColor(free ? _colorFree : _colorNormal);
+        _adIcon[k]->SetActive(!free);
+    }
+}
+
+void EveryDayWindow::AdClick(int n) {
+    AdSaveData& ad = GameManager::Instance().save->adSaveData;
+    if (!FreeFlag(ad, n) && VideoCount(ad, n) <= 0) {
+        WindowManager::Instance().Error("今日已领取完毕");
+        return;
+    }
+    if (FreeFlag(ad, n)) {
+        GetAd(n);
+        EventManager::Instance().Emit(EventText::RefreshShoAdIcon);
+        return;
+    }
+    // A bag that cannot take the reward is told before the video plays, not after.
+    if (!GameManager::Instance().AbleAddItem(GameManager::AdItemId(n), GameManager::Instance().AdItemCount(n))) {
+        ManagerClaim(n);  // refuses with the bag-full toast and uses up nothing
+        return;
+    }
+    // The claim may arrive after the window has gone; it is granted and saved all the same.
+    AdvoManager::Instance().ShowRewardAD([self = engine::Ref<EveryDayWindow>(this), n] {
+        if (self) {
+            self->GetAd(n);
+            return;
+        }
+        if (!GameManager::Instance().save || !ManagerClaim(n)) return;
+        GameManager::Instance().AddItem(GameManager::AdItemId(n), 1);
+        SaveManager::Instance().Save();
+    });
+}
+
+void EveryDayWindow::GetAd(int n) {
+    GameManager& game = GameManager::Instance();
+    const int count = game.AdItemCount(n);
+    const int itemId = GameManager::AdItemId(n);
+    // The manager refuses a claim whose reward the bag cannot take, and then nothing is used.
+    if (!ManagerClaim(n)) return;
+    WindowManager::Instance().Text("获得" + ItemManager::Instance().ItemNameWithColor(itemId) + " x " +
+                                   std::to_string(count));
+    game.AddItem(itemId, count);
+    Refresh();
+    SaveManager::Instance().Save();
+}

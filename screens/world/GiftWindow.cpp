@@ -1,0 +1,22 @@
+#include "screens/world/GiftWindow.h"
+
+#include "core/LayoutBind.h"
+#include "screens/world/CodeWindow.h"
+
+void GiftWindow::Init(CodeWindow* codeWindow) {
+    _codeWindow = codeWindow;
+    _desc = RequireComponent<engine::Text>(gameObject(), "Content/Desc");
+    BindButton(gameObject(), "Image", [this] { Close(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Close(); });
+    Hide();
+}
+
+void GiftWindow::Show(const std::string& content) {
+    _desc->SetText(content);
+    gameObject()->SetActive(true);
+}
+
+void GiftWindow::Close() {
+    if (_codeWindow) _codeWindow->Hide();
+    Hide();
+}

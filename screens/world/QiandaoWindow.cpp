@@ -1,0 +1,33 @@
+#include "screens/world/QiandaoWindow.h"
+
+#include "core/LayoutBind.h"
+#include "model/GameManager.h"
+
+void QiandaoWindow::Init() {
+    _date = RequireComponent<engine::Text>(gameObject(), "Content/Date");
+    _desc = RequireComponent<engine::Text>(gameObject(), "Content/Desc");
+    _qiandaoText = RequireObject(gameObject(), "Content/QiandaoText");
+    _qiandaoBtn = RequireObject(gameObject(), "Content/QiandaoBtn");
+    BindButton(gameObject(), "Content/QiandaoBtn", [this] { QiandaoBtn(); });
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    Hide();
+}
+
+void QiandaoWindow::Show() {
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void QiandaoWindow::Refresh() {
+    const GameManager& game = GameManager::Instance();
+    _date->SetText("今日日期：" + game.todayDate);
+    _desc->SetText("连续签到 " + std::to_string(game.conSignDays) + " 天");
+    _qiandaoBtn->SetActive(!game.Signed);
+    _qiandaoText->SetActive(game.Signed);
+}
+
+void QiandaoWindow::QiandaoBtn() {
+    GameManager::Instance().Signed = true;
+    Refresh();
+}

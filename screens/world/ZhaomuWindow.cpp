@@ -1,0 +1,92 @@
+#include "screens/world/ZhaomuWindow.h"
+
+#include <cstddef>
+#include <string>
+
+#include "core/GameError.h"
+#include "core/LayoutBind.h"
+#include "core/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/JianghuData.h"
+#include "model/JianghuManager.h"
+#include "model/SaveManager.h"
+#include "screens/roles/RoleOpeners.h"
+
+void ZhaomuItem::Init() {
+    _areaName = RequireComponent<engine::Text>(gameObject(), "AreaName");
+    _shengwang = RequireComponent<engine::Text>(gameObject(), "Shengwang");
+    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { ZhaomuItemClick(); });
+}
+
+void ZhaomuItem::Show(int areaId) {
+    _areaId = areaId;
+    const auto& areas = JianghuManager::Instance().AreaDatas();
+    const auto it = areas.find(areaId);
+    const auto* dungeon = it == areas.end() ? nullptr : dynamic_cast<const DungeonData*>(it->second.get());
+    if (dungeon) {
+        _areaName->SetText(dungeon->areaName);
+        _shengwang->SetText("<color=white>声望：</color>" + std::to_string(dungeon->ZhaomuShengwang));
+    } else {
+        _areaName->SetText("未知");
+        _shengwang->SetText("-");
+    }
+    gameObject()->SetActive(true);
+}
+
+void ZhaomuItem::ZhaomuItemClick() {
+    GameManager& game = GameManager::Instance();
+    WindowManager& windows = WindowManager::Instance();
+    if (!game.AbleZhaomu()) {
+        windows.Error("弟子已达到上限，无法进行招募。");
+        return;
+    }
+    const auto& areas = JianghuManager::Instance().AreaDatas();
+    const auto it = areas.find(_areaId);
+    const auto* dungeon = it == areas.end() ? nullptr : dynamic_cast<const DungeonData*>(it->second.get());
+    if (!dungeon) return;
+    const int cost = dungeon->ZhaomuShengwang;
+    if (game.Shengwang() < cost) {
+        windows.Error("声望不足，无法进行招募。");
+        return;
+    }
+    windows.Confirm("是否花费" + std::to_string(cost) + "声望在" + dungeon->areaName + "进行弟子招募?",
+                    [self = engine::Ref<ZhaomuItem>(this)](const std::any& obj) {
+                        if (self) self->Zhaomu(obj);
+                    },
+                    {}, nullptr, "确定", "取消");
+}
+
+void ZhaomuItem::Zhaomu(const std::any&) {
+    GameManager& game = GameManager::Instance();
+    const auto& dungeon = JianghuManager::Instance().AreaAs<DungeonData>(_areaId);
+    game.AddShengwang(-dungeon.ZhaomuShengwang);
+    DiziStatusWindowShow(game.Zhaomu(_areaId));
+    WindowManager::Instance().Text("招募成功");
+    SaveManager::Instance().Save();
+}
+
+void ZhaomuWindow::Init() {
+    _zhaomuItems.clear();
+    _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
+    if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    _prompt = RequireObject(gameObject(), "Content/Prompt");
+    _zhaomuContent = RequireObject(gameObject(), "Content/ZhaomuContent");
+    Hide();
+}
+
+void ZhaomuWindow::Show() {
+    for (ZhaomuItem* item : _zhaomuItems) item->gameObject()->SetActive(false);
+    const std::vector<int> sites = GameManager::Instance().ZhaomuAreaIds();
+    while (_zhaomuItems.size() < sites.size()) {
+        engine::Object* row = engine::Instantiate(_itemTemplate, _zhaomuContent);
+        row->SetName("ZhaomuItem" + std::to_string(_zhaomuItems.size()));  // rows are told apart by name
+        auto* item = RequireComponent<ZhaomuItem>(row, "");
+        item->Init();
+        _zhaomuItems.push_back(item);
+    }
+    for (std::size_t i = 0; i < sites.size(); ++i) _zhaomuItems[i]->Show(sites[i]);
+    _prompt->SetActive(sites.empty());
+    gameObject()->SetActive(true);
+}
