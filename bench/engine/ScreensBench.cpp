@@ -1,0 +1,272 @@
+// Frame cost of the game's real screens, built from the shipped layouts and tables: the whole game
+// booted offscreen to the main screen with a new hero, then brought to one screen per benchmark.
+// Each frame (layout and drawing, the state held still) is measured after the first one, next to a
+// bare clear-and-present frame of the same renderer measured in the same setup (x_bare).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "battle/BattleManager.h"
+#include "battle/BuffManager.h"
+#include "core/AdvoManager.h"
+#include "core/ColorManager.h"
+#include "core/HttpUtils.h"
+#include "core/Param.h"
+#include "core/SpriteResourceManager.h"
+#include "core/VersionLogManager.h"
+#include "core/WindowManager.h"
+#include "engine/App.h"
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/SdlRenderer.h"
+#include "engine/TestDriver.h"
+#include "model/BattleRole.h"
+#include "model/DuanzaoManager.h"
+#include "model/ExperienceManager.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/JianghuManager.h"
+#include "model/PassiveManager.h"
+#include "model/Records.h"
+#include "model/RoleManager.h"
+#include "model/SaveManager.h"
+#include "model/TableCheck.h"
+#include "model/TalentManager.h"
+#include "model/WuxueManager.h"
+#include "model/ZhenfaManager.h"
+#include "platform/AdService.h"
+#include "platform/DataFolder.h"
+#include "platform/HttpClient.h"
+#include "platform/Settings.h"
+#include "platform/StoreService.h"
+#include "startup/Boot.h"
+#include "startup/StartupComponents.h"
+
+namespace {
+
+void ResetManagers() {
+    BattleManager::ResetInstance();
+    AdvoManager::ResetInstance();
+    GameManager::ResetInstance();
+    SaveManager::ResetInstance();
+    TableRegistry::ResetInstance();
+    ColorManager::ResetInstance();
+    SpriteResourceManager::ResetInstance();
+    TalentManager::ResetInstance();
+    ItemManager::ResetInstance();
+    WuxueManager::ResetInstance();
+    PassiveManager::ResetInstance();
+    RoleManager::ResetInstance();
+    JianghuManager::ResetInstance();
+    DuanzaoManager::ResetInstance();
+    ExperienceManager::ResetInstance();
+    BuffManager::ResetInstance();
+    ZhenfaManager::ResetInstance();
+    VersionLogManager::ResetInstance();
+    WindowManager::ResetInstance();
+}
+
+std::shared_ptr<BattleRole> Fighter(const std::string& name, Camp camp, int cell) {
+    auto role = std::make_shared<BattleRole>();
+    role->RoleName = name;
+    role->Camp = camp;
+    role->Gender = cell % 2 ? Gender::女 : Gender::男;
+    role->Level = 30;
+    role->Hp = role->MaxHp = 900000 + 1000 * cell;  // everyone lives past round 10
+    role->Mp = role->MaxMp = 300;
+    role->WgAtk = 120;
+    role->NgAtk = 60;
+    role->WgDef = 30;
+    role->NgDef = 20;
+    role->Hit = 60;
+    role->Dodge = 20;
+    role->Critical = 20;
+    role->Action = 10 + cell;
+    role->Passives.Merge(static_cast<PassiveType>(112), 6);  // poison on hit: buff icons on every panel
+    role->Wuxues = std::make_shared<BattleRole::WuxueList>();
+    role->Release = std::make_shared<BattleRole::ReleaseSlots>();
+    role->RecoverStrategy = std::make_shared<RecoverStrategy>(RecoverStrategy::CreateDefault());
+    return role;
+}
+
+// The game booted offscreen at one size to the main screen of a new hero; the login and the
+// server clock are answered in process, every other request is left unanswered.
+class Game {
+public:
+    Game(int width, int height) {
+        engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
+        engine::ResetEngine();
+        ResetManagers();
+        engine::Resources::SetRoot(std::string(JH_SOURCE_DIR) + "/Resources");
+        RegisterGameComponents(engine::ComponentRegistry::Instance());
+        RegisterStartupScenes();
+        std::random_device rd;
+        data_ = std::filesystem::temp_directory_path() / ("jh_screens_bench_" + std::to_string(rd()));
+        std::filesystem::create_directories(data_);
+        Param::SetSettings(platform::Settings::FromJsonText("{\"domain\":\"http://127.0.0.1:9\",\"data_folder\":\"" +
+                                                            data_.string() + "\"}"));
+        SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(data_));
+        auto store = std::make_shared<platform::FakeStoreService>();
+        store->ScriptQuery(platform::FakeStoreService::Query::Present, {"open-bench", "union-bench", "少侠"});
+        StoroService::SetService(store);
+        AdvoManager::Instance().SetService(std::make_shared<platform::FakeAdService>());
+        auto http = std::make_shared<platform::FakeHttpClient>();
+        http->SetResponder([](const platform::FakeHttpRequest& r) -> std::optional<platform::FakeHttpReply> {
+            if (r.url.find("/Morvane/Login") != std::string::npos) return platform::FakeHttpReply::Body("ok#0#0#0#0#0");
+            if (r.url.find("/Common/Time") != std::string::npos) return platform::FakeHttpReply::Body("1767225600");
+            return std::nullopt;
+        });
+        HttpUtils::SetClient(http);
+        engine::SdlRenderer::Options o;
+        o.offscreen = true;
+        o.width = width;
+        o.height = height;
+        app = std::make_unique<engine::App>(std::make_unique<engine::SdlRenderer>(o));
+        app->SetDrawEvery(0);
+        driver = std::make_unique<engine::TestDriver>(*app);
+        engine::SceneManager::Instance().LoadSceneNow(kBootScene);
+        driver->WaitFor("Canvas/Menu/EnterGame", 10);
+        driver->Wait(2.0f);
+        driver->Tap("Canvas/Menu/EnterGame");
+        driver->WaitFor("Canvas/PromptLayer/Window/CreatePlayerWindow", 10);
+        driver->Tap("Canvas/PromptLayer/Window/CreatePlayerWindow/Content/Submit");
+        driver->Wait(0.5f);
+        driver->WaitFor("Canvas/Main/GameLayer/JueseWindow", 10);
+    }
+    ~Game() {
+        driver.reset();
+        engine::ResetEngine();
+        app.reset();
+        HttpUtils::SetClient(nullptr);
+        ResetManagers();
+        StoroService::SetService(nullptr);
+        Param::SetSettings(platform::Settings());
+        std::error_code ec;
+        std::filesystem::remove_all(data_, ec);
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // A 9-against-9 battle on the battle screen, played (without drawing) into round 10.
+    void BattleInRoundTen() {
+        BattleGrid actors{};
+        BattleGrid enemies{};
+        for (int i = 0; i < 9; ++i) {
+            actors[static_cast<std::size_t>(i)] = Fighter("侠" + std::to_string(i), Camp::我方, i);
+            enemies[static_cast<std::size_t>(i)] = Fighter("敌" + std::to_string(i), Camp::敌方, i);
+        }
+        BattleManager::Instance().BeginCustomBattle(actors, enemies);
+        BattleManager::Instance().View().Show("", true);
+        for (int i = 0; i < 60 * 600 && BattleManager::Instance().Round() < 10; ++i) driver->Frames(1);
+        if (BattleManager::Instance().Round() < 10) throw std::runtime_error("the battle did not reach round 10");
+        driver->Wait(0.3f);  // mid-turn: floating numbers on screen
+    }
+
+    // Milliseconds of one bare frame (clear and present) of this renderer.
+    double BareFrameMs() {
+        engine::Renderer& r = app->renderer();
+        const int w = engine::Screen::width(), h = engine::Screen::height();
+        for (int i = 0; i < 20; ++i) {
+            r.BeginFrame(w, h);
+            r.EndFrame();
+        }
+        constexpr int kFrames = 200;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i) {
+            r.BeginFrame(w, h);
+            r.EndFrame();
+        }
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+    }
+
+    std::unique_ptr<engine::App> app;
+    std::unique_ptr<engine::TestDriver> driver;
+
+private:
+    std::filesystem::path data_;
+};
+
+// One screen at one size: builds the game, brings it to the screen, then draws it frame by frame
+// (a fixed count, so the game is built once per measurement).
+void MeasureScreen(benchmark::State& state, const std::function<void(Game&)>& bringUp) {
+    if (engine::SdlRenderer::FindCjkFont().empty()) {
+        state.SkipWithError("no CJK font");
+        return;
+    }
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    try {
+        Game game(width, height);
+        if (bringUp) bringUp(game);
+        game.app->RenderNow();  // the first frame renders every text and shape once
+        const double bare = game.BareFrameMs();
+        const auto start = std::chrono::steady_clock::now();
+        long long frames = 0;
+        for (auto _ : state) {
+            game.app->RenderNow();
+            ++frames;
+        }
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                          static_cast<double>(std::max(1LL, frames));
+        state.counters["bare_ms"] = bare;
+        state.counters["x_bare"] = bare > 0 ? ms / bare : 0;
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+void BM_Screen_Battle9v9Round10(benchmark::State& state) {
+    MeasureScreen(state, [](Game& g) { g.BattleInRoundTen(); });
+}
+
+void BM_Screen_BagItemDialog(benchmark::State& state) {
+    MeasureScreen(state, [](Game& g) {
+        // A few pills, as a player's first bag holds.
+        GameManager::Instance().AddItem(10002, 3);
+        GameManager::Instance().AddItem(10001, 5);
+        g.driver->Tap("Canvas/Main/NavLayer/Beibao");
+        g.driver->Tap("Canvas/Main/GameLayer/BeibaoWindow/Content/BeibaoItem0");
+        g.driver->WaitFor("Canvas/PromptLayer/Window/ItemDialog", 5);
+    });
+}
+
+void BM_Screen_WorldAreaWindow(benchmark::State& state) {
+    MeasureScreen(state, [](Game& g) {
+        g.driver->Tap("Canvas/Main/NavLayer/Jianghu");
+        g.driver->Tap("Canvas/Main/GameLayer/JianghuWindow/Content/JianghuItem0");
+        g.driver->WaitFor("Canvas/Main/WindowLayer/Jianghu/AreaWindow", 5);
+    });
+}
+
+void BM_Screen_CharacterTab(benchmark::State& state) {
+    MeasureScreen(state, [](Game& g) { g.driver->Frames(2); });
+}
+
+void BM_Screen_ConfirmOverBattle(benchmark::State& state) {
+    MeasureScreen(state, [](Game& g) {
+        g.BattleInRoundTen();
+        g.driver->Tap("Canvas/Main/BattleLayer/BattleWindow/Message/LeaveBtn");
+        g.driver->WaitFor("Canvas/PromptLayer/Dialog/ConfirmWindow", 5);
+    });
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->Iterations(60);
+}
+
+BENCHMARK(BM_Screen_Battle9v9Round10)->Apply(Sizes);
+BENCHMARK(BM_Screen_BagItemDialog)->Apply(Sizes);
+BENCHMARK(BM_Screen_WorldAreaWindow)->Apply(Sizes);
+BENCHMARK(BM_Screen_CharacterTab)->Apply(Sizes);
+BENCHMARK(BM_Screen_ConfirmOverBattle)->Apply(Sizes);
+
+}  // namespace
