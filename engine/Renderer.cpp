@@ -95,25 +95,54 @@ bool Painter::Culled(const Rect& r) const {
 
 namespace {
 
-void DrawObject(Object* o, Painter& painter) {
-    if (o->IsDestroyed() || !o->activeSelf()) return;
-    const float alpha = painter.alpha();
-    float a = alpha;
-    bool clip = false;
+// The group alpha an object gives its subtree, and whether it clips its children.
+float GroupAlpha(const Object* o, float alpha, bool& clip) {
+    clip = false;
     for (Component* c : o->components()) {
         if (!c->enabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c)) a *= g->alpha();
+        if (auto* g = dynamic_cast<CanvasGroup*>(c)) alpha *= g->alpha();
         else if (dynamic_cast<RectMask2D*>(c)) clip = true;
     }
+    return alpha;
+}
+
+bool Covers(const Rect& r, const Rect& screen) {
+    return r.x <= screen.x && r.y <= screen.y && r.xMax() >= screen.xMax() && r.yMax() >= screen.yMax();
+}
+
+// Walks the tree in draw order as DrawObject does, counting the components it would draw, and
+// keeps in cover the count of the last opaque image that covers the whole screen unclipped:
+// nothing drawn before it can be seen.
+void FindCover(const Object* o, float alpha, bool clipped, const Rect& screen, int& count, int& cover) {
+    if (o->IsDestroyed() || !o->activeSelf()) return;
+    bool clip = false;
+    const float a = GroupAlpha(o, alpha, clip);
+    if (a <= 0.0f) return;
+    for (Component* c : o->components()) {
+        if (!c->enabled()) continue;
+        ++count;
+        if (clipped || a < 1.0f) continue;
+        if (auto* image = dynamic_cast<Image*>(c))
+            if (image->PaintsOpaque() && Covers(image->rectTransform().WorldRect(), screen)) cover = count;
+    }
+    const bool childrenClipped = clipped || (clip && !Covers(o->rectTransform().WorldRect(), screen));
+    for (int i = 0; i < o->childCount(); ++i) FindCover(o->GetChild(i), a, childrenClipped, screen, count, cover);
+}
+
+void DrawObject(Object* o, Painter& painter, int& count, int cover) {
+    if (o->IsDestroyed() || !o->activeSelf()) return;
+    const float alpha = painter.alpha();
+    bool clip = false;
+    const float a = GroupAlpha(o, alpha, clip);
     if (a <= 0.0f) return;
     painter.SetAlpha(a);
     for (Component* c : o->components())
-        if (c->enabled()) c->Draw(painter);
+        if (c->enabled() && ++count >= cover) c->Draw(painter);
     if (clip) {
         const Rect r = o->rectTransform().WorldRect();
         painter.PushClip(r);
     }
-    for (int i = 0; i < o->childCount(); ++i) DrawObject(o->GetChild(i), painter);
+    for (int i = 0; i < o->childCount(); ++i) DrawObject(o->GetChild(i), painter, count, cover);
     if (clip) painter.PopClip();
     painter.SetAlpha(alpha);
 }
@@ -123,7 +152,13 @@ void DrawObject(Object* o, Painter& painter) {
 void RenderScene(Renderer& renderer) {
     renderer.BeginFrame(Screen::width(), Screen::height());
     Painter painter(renderer);
-    for (Object* r : SceneManager::Instance().drawOrder()) DrawObject(r, painter);
+    const auto& roots = SceneManager::Instance().drawOrder();
+    // What a full-screen opaque image covers is not drawn.
+    const Rect screen = Screen::CanvasRect();
+    int count = 0, cover = 0;
+    for (Object* r : roots) FindCover(r, 1.0f, false, screen, count, cover);
+    count = 0;
+    for (Object* r : roots) DrawObject(r, painter, count, cover);
     renderer.EndFrame();
 }
 

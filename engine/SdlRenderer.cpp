@@ -50,6 +50,28 @@ private:
     std::unordered_map<std::string, float> widths_;
 };
 
+// Blends a solid colour (alpha 1 … 254) over the pixels of an ARGB8888 surface inside area, one
+// byte at a time in 16-bit steps so that the loop vectorises: SDL's own blended fill goes pixel by
+// pixel and is several times slower on the full-screen layers the screens put under their windows.
+void BlendFill(SDL_Surface* s, const SDL_Rect& area, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    const Uint16 a1 = static_cast<Uint16>(a + (a >> 7));  // 0 … 256
+    const Uint16 keep = static_cast<Uint16>(256 - a1);
+    // ARGB8888 lies in memory as B, G, R, A on little-endian machines.
+    const bool little = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+    const Uint16 add[4] = {static_cast<Uint16>((little ? b : 255) * a1), static_cast<Uint16>((little ? g : r) * a1),
+                           static_cast<Uint16>((little ? r : g) * a1), static_cast<Uint16>((little ? 255 : b) * a1)};
+    const int bytes = area.w * 4;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        Uint8* __restrict row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch + area.x * 4;
+        for (int i = 0; i < bytes; i += 4) {
+            row[i] = static_cast<Uint8>((add[0] + row[i] * keep) >> 8);
+            row[i + 1] = static_cast<Uint8>((add[1] + row[i + 1] * keep) >> 8);
+            row[i + 2] = static_cast<Uint8>((add[2] + row[i + 2] * keep) >> 8);
+            row[i + 3] = static_cast<Uint8>((add[3] + row[i + 3] * keep) >> 8);
+        }
+    }
+}
+
 struct CachedTexture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
@@ -70,6 +92,7 @@ struct SdlRenderer::Impl {
     std::unique_ptr<TtfMetrics> metrics;
     long frame = 0;
     int rendered = 0;
+    SDL_Rect clip{0, 0, 0, 0};  // the offscreen clip; zero size: none
     bool holdPresent = false;  // a window frame drawn for a screenshot is read before it is shown
     bool textInput = false;
 
@@ -274,12 +297,31 @@ void SdlRenderer::BeginFrame(int width, int height) {
         SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderSetClipRect(m.renderer, nullptr);
+    m.clip = SDL_Rect{0, 0, 0, 0};
     SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
     SDL_RenderClear(m.renderer);
 }
 
 void SdlRenderer::FillRect(const PixelRect& r, const Color& c) {
-    SDL_SetRenderDrawColor(impl_->renderer, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a));
+    const Uint8 a = Color::Byte(c.a);
+    if (a == 0) return;
+    Impl& m = *impl_;
+    if (a < 255 && m.surface && m.surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // The rectangle as SDL's software renderer rounds it, inside the clip and the surface.
+        SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                      std::max(static_cast<int>(r.h), 1)};
+        const SDL_Rect whole{0, 0, m.surface->w, m.surface->h};
+        SDL_Rect bounded{};
+        if (!SDL_IntersectRect(&area, m.clip.w > 0 ? &m.clip : &whole, &bounded) ||
+            !SDL_IntersectRect(&bounded, &whole, &area))
+            return;
+        SDL_RenderFlush(m.renderer);  // queued drawing lands first
+        BlendFill(m.surface, area, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), a);
+        return;
+    }
+    // An opaque fill replaces the pixels: a plain fill, many times faster than a blended one.
+    SDL_SetRenderDrawBlendMode(impl_->renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(impl_->renderer, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), a);
     const SDL_FRect fr{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(impl_->renderer, &fr);
 }
@@ -338,12 +380,14 @@ void SdlRenderer::DrawText(const std::string& utf8, int size, bool bold, float x
 
 void SdlRenderer::SetClip(const PixelRect* r) {
     if (!r) {
+        impl_->clip = SDL_Rect{0, 0, 0, 0};
         SDL_RenderSetClipRect(impl_->renderer, nullptr);
         return;
     }
     const int x0 = static_cast<int>(std::floor(r->x)), y0 = static_cast<int>(std::floor(r->y));
     const int x1 = static_cast<int>(std::ceil(r->x + r->w)), y1 = static_cast<int>(std::ceil(r->y + r->h));
     const SDL_Rect clip{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    impl_->clip = clip;
     SDL_RenderSetClipRect(impl_->renderer, &clip);
 }
 

@@ -162,7 +162,9 @@ void TestDriver::Wait(float seconds) {
 
 void TestDriver::WaitFor(const std::string& path, double limitSeconds, const std::string* text) {
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::duration<double>(limitSeconds);
+    const auto begin = Clock::now();
+    const auto deadline = begin + std::chrono::duration<double>(limitSeconds);
+    long stepped = 0;
     auto reached = [&] {
         try {
             Object* o = Resolve(path);
@@ -186,7 +188,11 @@ void TestDriver::WaitFor(const std::string& path, double limitSeconds, const std
             throw DriverError(path + (text ? " did not show \"" + *text + "\"" : std::string(" did not become active")) +
                               " within " + limit.str() + " s" + shown);
         }
+        // Game time runs no faster than real time while waiting, as in the running game: a reply
+        // that takes 5 ms arrives within a frame, and toasts and timers do not run on meanwhile.
+        std::this_thread::sleep_until(begin + std::chrono::duration<double>(stepped * static_cast<double>(dt_)));
         Frames(1);
+        ++stepped;
     }
 }
 

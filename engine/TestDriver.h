@@ -41,8 +41,8 @@ public:
     // Runs frames for seconds of game time.
     void Wait(float seconds);
     // Runs frames until the object at the path exists and is active (with text: until it shows
-    // exactly that text); throws when limitSeconds of real time pass first. For waits on replies
-    // from outside the game (a server), whose arrival game time says nothing about.
+    // exactly that text), game time kept no faster than real time; throws when limitSeconds of
+    // real time pass first. For waits on replies from outside the game (a server).
     void WaitFor(const std::string& path, double limitSeconds, const std::string* text = nullptr);
     // Runs frames at the pace of the wall clock for seconds, so replies held back by a server
     // (which arrive in real time) land in between.

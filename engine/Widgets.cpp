@@ -81,6 +81,15 @@ void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
+bool Image::PaintsOpaque() const {
+    if (color().a < 1.0f || fillAmount_ < 1.0f) return false;
+    if (spriteName_.empty() && !sprite_) return true;
+    if (!sprite_) return false;  // not resolved yet: the first frame draws it
+    const Sprite& s = *sprite_;
+    return s.shape == Sprite::Shape::Rect && s.png.empty() && s.fill.a >= 1.0f &&
+           (s.borderWidth <= 0 || s.border.a <= 0 || s.border.a >= 1.0f);
+}
+
 void Image::Draw(Painter& painter) {
     if (!sprite_ && !spriteName_.empty()) sprite_ = EngineSprites::Get(spriteName_);
     Color c = color();

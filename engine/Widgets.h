@@ -35,6 +35,8 @@ public:
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0 … 1.
     void SetFillAmount(float amount);
+    // Whether it paints every pixel of its rectangle with full alpha (under a group alpha of 1).
+    bool PaintsOpaque() const;
     void Draw(Painter& painter) override;
     void LoadProperties(const nlohmann::json& p) override;
     void SaveProperties(nlohmann::json& p) const override;
