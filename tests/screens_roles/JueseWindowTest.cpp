@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/AdIcon.h"
 #include "core/ColorManager.h"
 #include "core/EventText.h"
 #include "core/HoloUtils.h"
@@ -67,6 +68,42 @@ TEST_F(JueseTab, AdMarkerFollowsTheFreeClaimsWithoutAFullRefresh) {
     EventManager::Instance().Emit(EventText::RefreshShoAdIcon);
     EXPECT_FALSE(driver->IsActive(Tab("BoxContent/每日/PointIcon")));
     EXPECT_EQ(driver->TextOf(Tab("Base/Content/Jinqian")), "银两：0");  // the sheet itself was not redrawn
+}
+
+TEST_F(JueseTab, TheRedBadgesPulseAndFade) {
+    const std::string badges[] = {
+        Tab("BoxContent/每日/PointIcon"),
+        Tab("Content/Point/QiannengBtn/Btn/PointIcon"),
+        "Canvas/Main/GameLayer/DiziWindow/Content/DiziItem0/Info/PointIcon",
+        "Canvas/PromptLayer/Window/DiziStatusWindow/Content/BoxContent/加点/PointIcon",
+    };
+    for (const std::string& path : badges) {
+        SCOPED_TRACE(path);
+        EXPECT_NE(driver->Resolve(path)->GetComponent<AdIcon>(), nullptr);
+        EXPECT_NE(driver->Resolve(path + "/Image")->GetComponent<engine::Image>(), nullptr);
+    }
+    // The daily-rewards badge, shown while a free claim is open, through one cycle (0.125 s a frame).
+    ASSERT_TRUE(driver->IsActive(Tab("BoxContent/每日/PointIcon")));
+    engine::Object* image = driver->Resolve(Tab("BoxContent/每日/PointIcon/Image"));
+    const auto* picture = image->GetComponent<engine::Image>();
+    const engine::Color red = picture->color();
+    auto scale = [image] { return image->rectTransform().localScale().x; };
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = scale();
+        driver->Frames(1);
+        if (scale() < before) break;  // past 1.5: back to the start
+    }
+    EXPECT_FLOAT_EQ(scale(), 0.5f);
+    EXPECT_FLOAT_EQ(picture->color().a, 1.0f);
+    driver->Frames(2);
+    EXPECT_NEAR(scale(), 0.7f, 1e-5f);
+    EXPECT_NEAR(picture->color().a, 0.6f, 1e-5f);
+    driver->Frames(5);  // grown on, invisible
+    EXPECT_NEAR(scale(), 1.2f, 1e-5f);
+    EXPECT_FLOAT_EQ(picture->color().a, 0.0f);
+    EXPECT_EQ(picture->color().r, red.r);
+    EXPECT_EQ(picture->color().g, red.g);
+    EXPECT_EQ(picture->color().b, red.b);
 }
 
 TEST_F(JueseTab, LevelUpOpensBelowTheTopLevelOnly) {
