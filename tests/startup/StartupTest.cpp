@@ -16,6 +16,7 @@
 #include "model/GameManager.h"
 #include "model/Records.h"
 #include "model/SaveManager.h"
+#include "model/WuxueData.h"
 #include "tests/startup/StartupFixture.h"
 
 // Start-up, the menu and the main scene against a scripted HTTP client and the fake services.
@@ -220,6 +221,28 @@ TEST_F(StartupFake, ASaveContinuesOnTheCharacterTabAndAFailedTimeRequestShowsADi
     driver->Frames(2);
     EXPECT_EQ(LastMessage(WindowManager::MessageKind::Dialog), "连接超时");
     EXPECT_EQ(icons, 0);
+}
+
+TEST_F(StartupFake, ASaveTheGameCannotStartWithGivesWayToItsBackup) {
+    AnswerVersion("1");
+    BootToMenu();
+    MakeLocalSave();
+    // The next file names a player-made art by a table art's number: the catalogue cannot take it.
+    auto art = std::make_shared<ReleaseWuxueData>();
+    art->wuxueId = 1001;
+    art->wuxueName = "自创剑法";
+    art->WuxueType = WuxueType::剑术;
+    art->ReleaseWuxueStages = {ReleaseWuxueStage{}};
+    GameManager::Instance().save->customReleaseDatas.emplace(1001, art);
+    GameManager::Instance().save->player->RoleName = "换了名字";
+    ASSERT_TRUE(SaveManager::Instance().Save());
+    GameManager::Instance().save.reset();
+    engine::SceneManager::Instance().LoadScene("Scenes/Main");
+    driver->Frames(3);
+    ASSERT_TRUE(GameManager::Instance().save);
+    EXPECT_EQ(GameManager::Instance().save->player->RoleName, "柳无尘");
+    EXPECT_TRUE(GameManager::Instance().save->customReleaseDatas.empty());
+    EXPECT_TRUE(MainShown());
 }
 
 TEST_F(StartupFake, AnInvalidCloudReplyLeavesStateAndFileAloneAndSaysSo) {
