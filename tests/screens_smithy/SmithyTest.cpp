@@ -126,7 +126,7 @@ TEST_F(Smithy, StrengtheningTestsStoneThenSilverAndTakesNothingOnARefusal) {
     OpenHub();
     auto& window = *Hub().qianghuaWindow();
     window.Show();
-    window.ChooseEquipCallBack(std::any(std::shared_ptr<Item>(equip)));
+    window.ChooseCallBack(std::any(std::shared_ptr<Item>(equip)));
     EXPECT_EQ(driver->TextOf(kQianghua + "/Content/QuanCount"), Name(20001) + "：" + Held(0, 1));
     EXPECT_EQ(driver->TextOf(kQianghua + "/Content/JinqianCount"), "金钱：" + Held(99, 100));
     driver->Tap(kQianghua + "/Content/Btn");
@@ -194,7 +194,7 @@ TEST_F(Smithy, APieceWithoutSocketsGetsItsFirstAndOnlyThenEntersTheSocketList) {
     driver->Tap(kDuanzao + "/Content/Btn");
     auto& dakong = *Hub().dakongWindow();
     dakong.Show();
-    dakong.ChooseEquipCallBack(std::any(std::shared_ptr<Item>(equip)));
+    dakong.ChooseCallBack(std::any(std::shared_ptr<Item>(equip)));
     EXPECT_EQ(driver->TextOf(kDakong + "/Content/DakongCount"), "装备孔位：0 => 1");
     driver->Tap(kDakong + "/Content/Btn");
     EXPECT_EQ(Said(), std::vector<std::string>{"Prompt 打孔成功,装备孔位：0 => 1"});
@@ -308,7 +308,7 @@ TEST_F(Smithy, IdentificationWithoutTheStoneOfTheBandIsRefused) {
     OpenHub();
     auto& window = *Hub().jiandingWindow();
     window.Show();
-    window.ChooseEquipCallBack(std::any(std::shared_ptr<Item>(equip)));
+    window.ChooseCallBack(std::any(std::shared_ptr<Item>(equip)));
     EXPECT_EQ(driver->TextOf(kJianding + "/Content/QuanCount"), Name(20015) + "：" + Held(0, 1));
     driver->Tap(kJianding + "/Content/Btn");
     EXPECT_EQ(Errors(), std::vector<std::string>{Name(20015) + " 数量不足"});
@@ -324,7 +324,7 @@ TEST_F(Smithy, IdentificationWithNothingToDrawTakesNoStone) {
     OpenHub();
     auto& window = *Hub().jiandingWindow();
     window.Show();
-    window.ChooseEquipCallBack(std::any(std::shared_ptr<Item>(equip)));
+    window.ChooseCallBack(std::any(std::shared_ptr<Item>(equip)));
     driver->Tap(kJianding + "/Content/Btn");
     EXPECT_EQ(Errors(), std::vector<std::string>{"该装备无法鉴定"});
     EXPECT_EQ(equip->identifyType, IdentifyType::未鉴定);

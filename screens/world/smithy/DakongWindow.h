@@ -1,34 +1,33 @@
 #pragma once
-#include <any>
 #include <memory>
 
-#include "core/UIWindow.h"
 #include "engine/Widgets.h"
 #include "model/Records.h"
+#include "screens/world/smithy/SmithyWorkWindow.h"
 
 // Opens one more, empty gem socket on a bag equipment.
-class DakongWindow : public UIWindow {
+class DakongWindow : public SmithyWorkWindow<std::shared_ptr<EquipItem>> {
 public:
-    // Finds the five texts, binds the four buttons; hides.
-    void Init() override;
+    DakongWindow();
     // Forgets the choice, refreshes and activates.
-    void Show() override;
-    // Opens the chooser of bag equipment with a socket still to open.
-    void ChooseEquip();
-    // Keeps the chosen piece and refreshes.
-    void ChooseEquipCallBack(const std::any& obj);
-    // Checks, pays one stone and the silver, opens the socket, announces and saves.
-    void DakongClick();
+    void Show() override { Open(); }
 
-    const std::shared_ptr<EquipItem>& equipItem() const { return _equipItem; }
+    const std::shared_ptr<EquipItem>& equipItem() const { return _choice; }
+
+protected:
+    // Finds the socket, stone and silver lines and the top notice.
+    void FindLines(engine::Object* root) override;
+    // One stone and the silver of the piece's grade and socket count.
+    SmithyCost Cost() const override;
+    // The stone and silver test.
+    bool Precheck() override;
+    // Opens the socket and announces it.
+    void Act() override;
+    // Every socket open.
+    bool AtTop() const override;
+    // The base lines, with the socket line beside the costs.
+    void Refresh() override;
 
 private:
-    void Refresh();
-
-    std::shared_ptr<EquipItem> _equipItem;
-    engine::Text* _desc = nullptr;
     engine::Text* _dakong = nullptr;
-    engine::Text* _quan = nullptr;
-    engine::Text* _jinqian = nullptr;
-    engine::Text* _maxDesc = nullptr;
 };

@@ -1,31 +1,26 @@
 #pragma once
-#include <any>
 #include <memory>
 
-#include "core/UIWindow.h"
 #include "engine/Widgets.h"
 #include "model/Records.h"
+#include "screens/world/smithy/SmithyWorkWindow.h"
 
 // Identifies one unidentified bag equipment for one stone by its grade.
-class JiandingWindow : public UIWindow {
+class JiandingWindow : public SmithyWorkWindow<std::shared_ptr<EquipItem>> {
 public:
-    // Finds the two texts, binds the four buttons; hides.
-    void Init() override;
+    JiandingWindow();
     // Forgets the choice, refreshes and activates.
-    void Show() override;
-    // Opens the chooser of unidentified bag equipment.
-    void ChooseEquip();
-    // Keeps the chosen piece and refreshes.
-    void ChooseEquipCallBack(const std::any& obj);
-    // Checks, pays the stone, identifies, shows the piece, forgets it and saves.
-    void JiandingClick();
+    void Show() override { Open(); }
 
-    const std::shared_ptr<EquipItem>& equipItem() const { return _equipItem; }
+    const std::shared_ptr<EquipItem>& equipItem() const { return _choice; }
 
-private:
-    void Refresh();
-
-    std::shared_ptr<EquipItem> _equipItem;
-    engine::Text* _desc = nullptr;
-    engine::Text* _quan = nullptr;
+protected:
+    // Finds the stone line.
+    void FindLines(engine::Object* root) override;
+    // One stone of the piece's grade.
+    SmithyCost Cost() const override;
+    // The stone test and whether the piece has bonuses to draw.
+    bool Precheck() override;
+    // Identifies the piece, shows it and forgets it.
+    void Act() override;
 };

@@ -1,33 +1,28 @@
 #pragma once
-#include <any>
 #include <memory>
 
-#include "core/UIWindow.h"
 #include "engine/Widgets.h"
 #include "model/Records.h"
+#include "screens/world/smithy/SmithyWorkWindow.h"
 
 // Strengthens one bag equipment by one upgrade level per press, up to the top level.
-class QianghuaWindow : public UIWindow {
+class QianghuaWindow : public SmithyWorkWindow<std::shared_ptr<EquipItem>> {
 public:
-    // Finds the four texts, binds the choose, strengthen and close buttons; hides.
-    void Init() override;
+    QianghuaWindow();
     // Forgets the choice, shows the empty line and activates.
-    void Show() override;
-    // Opens the chooser of bag equipment below the top level.
-    void ChooseEquip();
-    // Keeps the chosen piece and refreshes.
-    void ChooseEquipCallBack(const std::any& obj);
-    // Checks, pays one stone and the silver, raises the level, announces and saves.
-    void QianghuaClick();
+    void Show() override { Open(); }
 
-    const std::shared_ptr<EquipItem>& equipItem() const { return _equipItem; }
+    const std::shared_ptr<EquipItem>& equipItem() const { return _choice; }
 
-private:
-    void Refresh();
-
-    std::shared_ptr<EquipItem> _equipItem;
-    engine::Text* _desc = nullptr;
-    engine::Text* _quan = nullptr;
-    engine::Text* _jinqian = nullptr;
-    engine::Text* _maxDesc = nullptr;
+protected:
+    // Finds the stone and silver lines and the top notice.
+    void FindLines(engine::Object* root) override;
+    // One stone of the level's kind and the silver of the piece's grade and level.
+    SmithyCost Cost() const override;
+    // The stone and silver test.
+    bool Precheck() override;
+    // Raises the level and announces it.
+    void Act() override;
+    // At the top upgrade level.
+    bool AtTop() const override;
 };

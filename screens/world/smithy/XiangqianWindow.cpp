@@ -5,46 +5,52 @@
 
 #include "core/EventManager.h"
 #include "core/EventText.h"
-#include "core/HoloUtils.h"
 #include "core/LayoutBind.h"
-#include "core/ListWindow.h"
 #include "core/WindowManager.h"
 #include "model/DuanzaoManager.h"
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
 #include "model/PassiveManager.h"
-#include "model/SaveManager.h"
 
-void XiangqianWindow::Init() {
-    engine::Object* root = gameObject();
+XiangqianWindow::XiangqianWindow() : SmithyWorkWindow({"Content/Quan", "宝石", ListType::宝石, "请选择镶嵌宝石"}) {}
+
+void XiangqianWindow::FindLines(engine::Object* root) {
     _currentTitle = RequireComponent<engine::Text>(root, "Content/CurrentContent");
-    _yuanbaoDesc = RequireComponent<engine::Text>(root, "Content/Yuanbao");
-    _baoshiText = RequireComponent<engine::Text>(root, "Content/Quan/Text");
+    _yuanbaoLine = RequireComponent<engine::Text>(root, "Content/Yuanbao");
     _baoshiDesc = RequireComponent<engine::Text>(root, "Content/Quan/Desc");
     _ps = RequireObject(root, "Content/Ps");
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/Quan/ChooseBtn", [this] { ChooseBaoshi(); });
-    BindButton(root, "Content/Btn", [this] { XiangqianClick(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
-    Hide();
 }
 
 void XiangqianWindow::Show(std::shared_ptr<EquipItem> equipItem, int index) {
     _equipItem = std::move(equipItem);
     _index = index;
-    _baoshiId = 0;
-    Refresh();
-    gameObject()->SetActive(true);
+    Open();
 }
 
-void XiangqianWindow::ChooseBaoshi() {
-    WindowManager::Instance().ShowList(
-        ListType::宝石, [this](const std::any& obj) { ChooseCallBack(obj); }, {}, true, nullptr);
+SmithyCost XiangqianWindow::Cost() const { return {_choice, {}, DuanzaoManager::Instance().XiangqianYuanbao(_choice)}; }
+
+bool XiangqianWindow::Precheck() {
+    WindowManager& windows = WindowManager::Instance();
+    const GameManager& game = GameManager::Instance();
+    if (game.Yuanbao() < *Cost().yuanbao) {
+        windows.Error("元宝数量不足！");
+        return false;
+    }
+    if (game.GetItemCount(_choice) <= 0) {
+        windows.Error(ItemManager::Instance().ItemName(_choice) + " 数量不足");
+        return false;
+    }
+    return true;
 }
 
-void XiangqianWindow::ChooseCallBack(const std::any& obj) {
-    _baoshiId = ChosenItemId(obj);
-    Refresh();
+void XiangqianWindow::Act() {
+    GameManager::Instance().Xiangqian(*_equipItem, _index, _choice);
+    WindowManager::Instance().Text("镶嵌成功！");
+}
+
+void XiangqianWindow::Worked() {
+    Hide();
+    EventManager::Instance().Emit(EventText::RefreshDuanzaoList);
 }
 
 void XiangqianWindow::Refresh() {
@@ -60,39 +66,12 @@ void XiangqianWindow::Refresh() {
         _currentTitle->SetText("未镶嵌宝石");
         _ps->SetActive(false);
     }
-    if (_baoshiId > 0) {
-        _baoshiText->SetText("宝石：" + items.ItemNameWithColor(_baoshiId));
-        _baoshiDesc->SetText("宝石属性：" + items.BaoshiEffectText(_baoshiId));
-        _yuanbaoDesc->SetText("元宝：" + HoloUtils::CountShow(GameManager::Instance().Yuanbao(),
-                                                             DuanzaoManager::Instance().XiangqianYuanbao(_baoshiId)));
+    ShowChoice();
+    if (Chosen()) {
+        _baoshiDesc->SetText("宝石属性：" + items.BaoshiEffectText(_choice));
+        WriteCost(Cost());
     } else {
-        _baoshiText->SetText("宝石：<空>");
         _baoshiDesc->SetText("");
-        _yuanbaoDesc->SetText("");
+        _yuanbaoLine->SetText("");
     }
-}
-
-void XiangqianWindow::XiangqianClick() {
-    WindowManager& windows = WindowManager::Instance();
-    if (_baoshiId <= 0) {
-        windows.Error("请选择镶嵌宝石");
-        return;
-    }
-    GameManager& game = GameManager::Instance();
-    const int cost = DuanzaoManager::Instance().XiangqianYuanbao(_baoshiId);
-    if (game.Yuanbao() < cost) {
-        windows.Error("元宝数量不足！");
-        return;
-    }
-    if (game.GetItemCount(_baoshiId) <= 0) {
-        windows.Error(ItemManager::Instance().ItemName(_baoshiId) + " 数量不足");
-        return;
-    }
-    game.AddItem(_baoshiId, -1);
-    game.AddYuanbao(-cost);
-    game.Xiangqian(*_equipItem, _index, _baoshiId);
-    windows.Text("镶嵌成功！");
-    SaveManager::Instance().Save();
-    Hide();
-    EventManager::Instance().Emit(EventText::RefreshDuanzaoList);
 }

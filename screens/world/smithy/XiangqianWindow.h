@@ -1,36 +1,37 @@
 #pragma once
-#include <any>
 #include <memory>
 
-#include "core/UIWindow.h"
 #include "engine/Widgets.h"
 #include "model/Records.h"
+#include "screens/world/smithy/SmithyWorkWindow.h"
 
 // Inlays one bag gem into one socket for ingots by the gem's grade; a gem in the socket is lost.
-class XiangqianWindow : public UIWindow {
+class XiangqianWindow : public SmithyWorkWindow<int> {
 public:
-    // Finds its texts and the notice, binds the four buttons; hides.
-    void Init() override;
+    XiangqianWindow();
     // Opens on socket `index` of the piece with no gem chosen.
     void Show(std::shared_ptr<EquipItem> equipItem, int index);
-    // Opens the gem chooser.
-    void ChooseBaoshi();
-    // Keeps the chosen gem's id and refreshes.
-    void ChooseCallBack(const std::any& obj);
-    // Checks ingots then the gem, pays, inlays, saves, hides and asks the list to refresh.
-    void XiangqianClick();
 
-    int baoshiId() const { return _baoshiId; }
+    int baoshiId() const { return _choice; }
+
+protected:
+    // Finds the socket's title and notice, the gem's bonus line and the ingot line.
+    void FindLines(engine::Object* root) override;
+    // The gem itself and the ingots of its grade.
+    SmithyCost Cost() const override;
+    // The ingot test, then the gem test.
+    bool Precheck() override;
+    // Inlays the gem.
+    void Act() override;
+    // The socket's gem, then the chosen gem with its bonus and ingots.
+    void Refresh() override;
+    // Hides and asks the socket list to refresh.
+    void Worked() override;
 
 private:
-    void Refresh();
-
     std::shared_ptr<EquipItem> _equipItem;
     int _index = 0;
-    int _baoshiId = 0;
     engine::Text* _currentTitle = nullptr;
-    engine::Text* _yuanbaoDesc = nullptr;
-    engine::Text* _baoshiText = nullptr;
     engine::Text* _baoshiDesc = nullptr;
     engine::Object* _ps = nullptr;
 };

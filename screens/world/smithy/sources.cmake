@@ -7,7 +7,7 @@ list(APPEND JH_SCREENS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PeifangWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QianghuaWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SmithyScreens.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SmithyText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SmithyWorkWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/XiangqianWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/XilianWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZhujianWindow.cpp)
