@@ -3,12 +3,19 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <random>
+#include <sstream>
 
 #include "bench/save/LargeSave.h"
+#include "core/ColorManager.h"
+#include "core/GameError.h"
+#include "core/HoloUtils.h"
 #include "model/GameManager.h"
 #include "model/Records.h"
 #include "model/SaveManager.h"
+#include "model/TableCheck.h"
 #include "platform/DataFolder.h"
 #include "platform/Memory.h"
 
@@ -19,8 +26,27 @@ using bench_save::LargeSave;
 // The benchmarks run with the allocator set as the game sets it at start-up.
 const bool kGameMemory = (platform::KeepFreedMemory(), true);
 
+// The shipped tables, once: a loaded state is checked against their items, arts, talents and roles.
+void LoadGameTables() {
+    static bool loaded = false;
+    if (loaded) return;
+    HoloUtils::SetTextLoader([](const std::string& path) -> std::optional<std::string> {
+        std::ifstream in(std::string(JH_RESOURCES_DIR) + "/" + path + ".csv", std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    });
+    ColorManager::Instance().Init();
+    RegisterModelTables(TableRegistry::Instance());
+    const TableReport report = TableRegistry::Instance().LoadAll();
+    if (!report.Ok()) throw GameError(report.ToString());
+    loaded = true;
+}
+
 struct BenchFolder {
     BenchFolder() {
+        LoadGameTables();
         std::random_device rd;
         path = std::filesystem::temp_directory_path() / ("jh_save_bench_" + std::to_string(rd()));
         folder = std::make_shared<platform::DataFolder>(path);
@@ -46,6 +72,8 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 void BM_Load(benchmark::State& state) {
     BenchFolder f;
     SaveManager::Instance().Save();
+    // A refused file would time the damaged-file path instead.
+    if (!SaveManager::Instance().Load()) return state.SkipWithError("the large state does not load");
     for (auto _ : state) benchmark::DoNotOptimize(SaveManager::Instance().Load());
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
@@ -57,7 +85,13 @@ void BM_Encode(benchmark::State& state) {
 BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
 
 void BM_Decode(benchmark::State& state) {
+    LoadGameTables();
     const std::string bytes = SaveManager::SerializeSave(*LargeSave());
+    try {
+        SaveManager::DeserializeSave(bytes);
+    } catch (const std::exception& e) {
+        return state.SkipWithError(e.what());
+    }
     for (auto _ : state) benchmark::DoNotOptimize(SaveManager::DeserializeSave(bytes));
 }
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);

@@ -246,26 +246,31 @@ static class States {
         return s;
     }
 
-    static EquipItem BigEquip(int n) {
-        var e = new EquipItem { itemId = 10001 + n % 7, itemLevel = (Level)(n % 9), itemCount = 1, equipType = (EquipType)(n % 8),
+    // The first piece of each equipment type in the shipped item table, as in bench/save/LargeSave.h.
+    static readonly int[] FirstEquip = { 30001, 30055, 30064, 30073, 30082, 30091, 30100, 30109 };
+    static readonly int[] Moves = { 1001, 1002, 1003, 1101, 1201, 1301 };
+    static readonly int[] MoveSchools = { 0, 0, 0, 1, 2, 3 };
+
+    static EquipItem BigEquip(int n, int type) {
+        var e = new EquipItem { itemId = FirstEquip[type] + n % 9, itemLevel = (Level)(n % 9), itemCount = 1, equipType = (EquipType)type,
                                 defaultPassives = new List<Passive>(), randomPassives = new List<Passive>(),
                                 identifyPassives = new List<Passive>(), slots = new List<Slot>(), qianghuaLevel = n % 12 };
         for (int k = 0; k < 4; ++k) e.defaultPassives.Add(P(k, n + k));
         for (int k = 0; k < 3; ++k) e.randomPassives.Add(P(4 + k, n * 2 + k));
         for (int k = 0; k < 2; ++k) e.identifyPassives.Add(P(8 + k, k));
-        for (int k = 0; k < 5; ++k) e.slots.Add(k % 2 == 1 ? null : Gem(20024, 5, 9));
+        for (int k = 0; k < 5; ++k) e.slots.Add(k % 2 == 1 ? null : Gem(40007, 4, 9));
         return e;
     }
 
     static void Outfit(Role r, int n) {
         r.UnquieID = "role-" + n; r.RoleName = "弟子" + n; r.Level = 30 + n;
-        r.Wuqi = BigEquip(n); r.Fangju = BigEquip(n + 1);
+        r.Wuqi = BigEquip(n, 0); r.Fangju = BigEquip(n + 1, 1);
         r.RecoverStrategy = DefaultStrategy();
         r.Wuxues = new List<Wuxue>(); r.Xinfas = new List<Wuxue>();
-        for (int k = 0; k < 6; ++k) r.Wuxues.Add(Art(5001 + k, 1 + k, 0));
-        for (int k = 0; k < 2; ++k) r.Xinfas.Add(Art(5007 + k, 5, 8));
+        for (int k = 0; k < 6; ++k) r.Wuxues.Add(Art(Moves[k], 1 + k, MoveSchools[k]));
+        r.Xinfas.Add(Art(1801, 5, 8)); r.Xinfas.Add(Art(1802, 5, 8));
         r.CurrentXinfa = r.Xinfas[0];
-        r.Release = new[] { 5001, 5002, 5003, 0, 0, 0, 0, 0, 0 };
+        r.Release = new[] { Moves[0], Moves[1], Moves[2], 0, 0, 0, 0, 0, 0 };
         r.RecoverRelease = new int[6];
     }
 
@@ -277,9 +282,10 @@ static class States {
         for (int i = 0; i < 30; ++i) {
             var d = new Dizi();
             Outfit(d, i + 1);
+            d.roleId = 101 + i % 10;
             s.dizis.Add(d);
         }
-        for (int i = 0; i < 200; ++i) s.items.Add(BigEquip(i));
+        for (int i = 0; i < 200; ++i) s.items.Add(BigEquip(i, i % 8));
         for (int i = 0; i < 4; ++i) {
             var art = new ReleaseWuxueData { wuxueId = 100000 + i, wuxueName = "自创" + i, WuxueCategory = (WuxueCategory)0,
                                              ReleaseWuxueStages = new List<ReleaseWuxueStage>(),
@@ -290,6 +296,7 @@ static class States {
             }
             s.customReleaseDatas.Add(art.wuxueId, art);
         }
+        s.customWuxueId = 4;
         s.zhenfaRoles[4] = s.player;
         for (int i = 0; i < 4; ++i) s.zhenfaRoles[i] = s.dizis[i];
         s.juexingTalentIds.AddRange(new[] { 1, 2, 3 });

@@ -137,7 +137,8 @@ protected:
         const char* name;  // as the C# program knows it
         std::function<std::shared_ptr<Save>()> build;
         // Whether the state keeps the game's rules on the test catalogues; the benchmark's large
-        // state names items and arts they lack, so its file is read by the record reader alone.
+        // state names items and arts of the shipped tables, which they lack, so its file is read by
+        // the record reader alone.
         bool playable;
     };
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "bench/save/LargeSave.h"
+#include "model/SaveCheck.h"
 #include "platform/nrbf/Binding.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
@@ -311,6 +313,20 @@ TEST_F(SaveTest, StatesTheRulesForbidAreRejectedAtLoad) {
         spoil(*s);
         EXPECT_THROW(SaveManager::DeserializeSave(SaveManager::SerializeSave(*s)), GameError) << name;
     }
+}
+
+// The save benchmarks time the load of their large state: on the shipped tables it must be a state
+// the game takes, or they would time a refusal.
+TEST_F(SaveTest, TheBenchmarksLargeStateLoadsOnTheShippedTables) {
+    HoloUtils::SetTextLoader([](const std::string& path) { return ReadFile(std::string(JH_RESOURCES_DIR) + "/" + path + ".csv"); });
+    TalentManager::Instance().Init();
+    ItemManager::Instance().Init();
+    WuxueManager::Instance().Init();
+    RoleManager::Instance().Init();
+    const auto large = bench_save::LargeSave();
+    EXPECT_EQ(CheckSaveRules(*large), "");
+    const auto loaded = SaveManager::DeserializeSave(SaveManager::SerializeSave(*large));
+    EXPECT_EQ(Canon(*loaded), Canon(*large));
 }
 
 TEST_F(SaveTest, AFileThatCannotStartGivesWayToTheBackup) {
