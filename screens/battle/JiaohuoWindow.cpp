@@ -4,6 +4,7 @@
 #include <any>
 #include <string>
 
+#include "screens/ItemKind.h"
 #include "battle/BattleManager.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"
@@ -39,6 +40,7 @@ void JiaohuoItem::Show(std::shared_ptr<::Item> item) {
     _item = std::move(item);
     _itemName->SetText(ItemManager::Instance().ItemNameWithColor(_item.get()) + " x " +
                        std::to_string(_item->itemCount));
+    ShowItemKind(gameObject(), _item->itemId, _item->itemLevel);
     gameObject()->SetActive(true);
 }
 

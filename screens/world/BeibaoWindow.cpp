@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "screens/ItemKind.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"
 #include "core/GameError.h"
@@ -42,6 +43,7 @@ void BeibaoItem::Show(std::shared_ptr<::Item> item) {
     _itemName->SetText(ItemManager::Instance().ItemNameWithColor(_item.get()));
     _count->SetText("数量：" + std::to_string(_item->itemCount));
     _lock->SetActive(_item->isLocked);
+    ShowItemKind(gameObject(), _item->itemId, _item->itemLevel);
 }
 
 void BeibaoItem::BeibaoItemClick() {

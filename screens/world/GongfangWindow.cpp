@@ -1,5 +1,6 @@
 #include "screens/world/GongfangWindow.h"
 
+#include "screens/ItemKind.h"
 #include "core/ColorManager.h"
 #include "core/HoloUtils.h"
 #include "core/LayoutBind.h"
@@ -35,7 +36,9 @@ void GongfangItem::Show(const MakeItemData* makeItemData) {
     _makeItemData = makeItemData;
     _info->SetActive(makeItemData != nullptr);
     _null->SetActive(makeItemData == nullptr);
-    if (makeItemData) _itemName->SetText(ProductName(makeItemData->MakeItemId));
+    if (!makeItemData) return;
+    _itemName->SetText(ProductName(makeItemData->MakeItemId));
+    ShowItemKind(gameObject(), makeItemData->MakeItemId);
 }
 
 void GongfangItem::ShopItemClick() {

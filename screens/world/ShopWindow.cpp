@@ -1,5 +1,6 @@
 #include "screens/world/ShopWindow.h"
 
+#include "screens/ItemKind.h"
 #include "core/LayoutBind.h"
 #include "model/ItemManager.h"
 #include "model/JianghuManager.h"
@@ -20,6 +21,7 @@ void ShopItem::Show(const ShopItemData* shopItemData) {
     if (!shopItemData) return;
     _itemName->SetText(ItemManager::Instance().ItemNameWithColor(*shopItemData));
     _count->SetText(JianghuManager::Instance().ShopPrice(*shopItemData));
+    ShowItemKind(gameObject(), shopItemData->ItemId);
 }
 
 void ShopItem::ShopItemClick() {

@@ -1,0 +1,47 @@
+#include "screens/ItemKind.h"
+
+#include "core/SpriteResourceManager.h"
+#include "engine/Widgets.h"
+#include "model/ItemManager.h"
+#include "tests/screens_world/WorldFixture.h"
+
+namespace {
+
+class ItemKinds : public WorldScreensTest {};
+
+TEST_F(ItemKinds, EveryKindOfTheShippedTablesHasItsOwnAtlasIcon) {
+    const struct {
+        int itemId;
+        const char* sprite;
+    } cases[] = {
+        {30001, "item_拳"},  {30010, "item_剑"},  {30019, "item_刀"},    {30028, "item_棍"},
+        {30037, "item_暗器"}, {30046, "item_奇门"}, {30055, "item_防具"}, {30064, "item_防具"},
+        {30082, "item_鞋子"}, {30073, "item_饰品"}, {30091, "item_饰品"}, {30109, "item_饰品"},
+        {51001, "item_秘籍"}, {60001, "item_残页"}, {10001, "item_丹药"}, {70001, "item_配方"},
+        {20013, "item_道具"}, {20051, "item_材料"}, {40001, "item_宝石"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ItemKindSprite(c.itemId), c.sprite) << c.itemId;
+        EXPECT_NE(SpriteResourceManager::Instance().LoadSprite(c.sprite), nullptr) << c.sprite;
+    }
+    EXPECT_EQ(ItemKindSprite(999999), "");
+    // No table entry falls outside the kinds.
+    for (const auto& [id, data] : ItemManager::Instance().ItemDatas())
+        EXPECT_NE(SpriteResourceManager::Instance().LoadSprite(ItemKindSprite(id)), nullptr) << id;
+}
+
+TEST_F(ItemKinds, ABagSlotShowsTheIconInAFrameOfTheQualityColour) {
+    engine::Object* slot = engine::Object::Create("Slot");
+    engine::Object* frame = engine::Object::Create("Kind", engine::Object::Create("Info", slot));
+    auto* frameImage = frame->AddComponent<engine::Image>();
+    auto* icon = engine::Object::Create("Icon", frame)->AddComponent<engine::Image>();
+    ShowItemKind(slot, 30010, Level::Level5);
+    EXPECT_TRUE(frame->activeSelf());
+    EXPECT_EQ(frameImage->color(), ColorManager::Instance().LevelColor(Level::Level5));
+    ASSERT_NE(icon->sprite(), nullptr);
+    EXPECT_EQ(icon->sprite()->name, "item_剑");
+    ShowItemKind(slot, 999999);
+    EXPECT_FALSE(frame->activeSelf()) << "an unknown item shows no icon";
+}
+
+}  // namespace
