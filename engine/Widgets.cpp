@@ -126,36 +126,42 @@ void Text::SetText(const std::string& text) {
     if (text == text_) return;
     text_ = text;
     layoutValid_ = false;
+    preferredWidth_ = -1.0f;
     Dirty();
 }
 void Text::SetFontSize(int size) {
     if (size == fontSize_) return;
     fontSize_ = size;
     layoutValid_ = false;
+    preferredWidth_ = -1.0f;
     Dirty();
 }
 void Text::SetRichText(bool on) {
     if (on == richText_) return;
     richText_ = on;
     layoutValid_ = false;
+    preferredWidth_ = -1.0f;
     Dirty();
 }
 void Text::SetWrap(bool on) {
     if (on == wrap_) return;
     wrap_ = on;
     layoutValid_ = false;
+    preferredWidth_ = -1.0f;
     Dirty();
 }
 void Text::SetBold(bool on) {
     if (on == bold_) return;
     bold_ = on;
     layoutValid_ = false;
+    preferredWidth_ = -1.0f;
     Dirty();
 }
 void Text::SetLineSpacing(float s) {
     if (s == lineSpacing_) return;
     lineSpacing_ = s;
     layoutValid_ = false;
+    preferredWidth_ = -1.0f;
     Dirty();
 }
 
@@ -163,6 +169,7 @@ void Text::SetFit(TextFit fit) {
     if (fit == fit_) return;
     fit_ = fit;
     layoutValid_ = false;
+    preferredWidth_ = -1.0f;
     Dirty();
 }
 
@@ -188,7 +195,13 @@ const TextLayout& Text::Layout() const {
 float Text::preferredHeight() const { return Layout().height; }
 
 float Text::preferredWidth() const {
-    return LayoutText(Runs(), 0.0f, false, lineSpacing_, CurrentFontMetrics()).width;
+    // Layout groups ask on every pass; a long log is laid out once per change, not per frame.
+    FontMetrics& metrics = CurrentFontMetrics();
+    if (preferredWidth_ < 0.0f || preferredMetrics_ != &metrics) {
+        preferredWidth_ = LayoutText(Runs(), 0.0f, false, lineSpacing_, metrics).width;
+        preferredMetrics_ = &metrics;
+    }
+    return preferredWidth_;
 }
 
 void Text::Draw(Painter& painter) {
@@ -247,6 +260,7 @@ void Text::LoadProperties(const nlohmann::json& p) {
         props::Read(p, "outline", outline_);
     }
     layoutValid_ = false;
+    preferredWidth_ = -1.0f;
 }
 
 void Text::SaveProperties(nlohmann::json& p) const {

@@ -106,6 +106,8 @@ private:
     mutable float layoutHeight_ = -1.0f;
     mutable Color layoutColor_;
     mutable bool layoutValid_ = false;
+    mutable float preferredWidth_ = -1.0f;  // negative: not measured since the last change
+    mutable const FontMetrics* preferredMetrics_ = nullptr;
 };
 
 // Multiplies the alpha of everything below it; can switch off interaction and hits.

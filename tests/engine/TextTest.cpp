@@ -90,6 +90,13 @@ TEST_F(EngineTest, TextPreferredHeightGrowsWithTextAndShrinksWithWidth) {
     t->SetWrap(false);
     EXPECT_FLOAT_EQ(t->preferredHeight(), one);
     EXPECT_FLOAT_EQ(t->preferredWidth(), 30 * 15.0f + 10 * 30.0f);
+    // The measured width follows each change (it is kept between changes).
+    t->SetFontSize(20);
+    EXPECT_FLOAT_EQ(t->preferredWidth(), 30 * 10.0f + 10 * 20.0f);
+    t->SetText("一二");
+    EXPECT_FLOAT_EQ(t->preferredWidth(), 40.0f);
+    t->SetFontSize(30);
+    t->SetText(std::string(30, 'a') + "一二三四五六七八九十");
 
     // A new colour reaches the laid-out runs (fading texts change it every frame).
     t->SetColor({1, 1, 1, 0.5f});
