@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "core/ColorManager.h"
 #include "core/GameError.h"
@@ -165,7 +166,7 @@ void RoleManager::CheckTemplates(LoadErrors& errors) const {
         for (std::size_t slot = 0; slot < equips.size(); ++slot) {
             const EnemyEquipData* e = equips[slot];
             if (!e) continue;
-            const int column = 9 + static_cast<int>(slot);
+            const int column = ColumnIndex(RoleColumn::Wuqi) + static_cast<int>(slot);
             auto item = items.find(e->ItemId);
             if (item != items.end() && !dynamic_cast<const EquipItemData*>(item->second.get()))
                 errors.push_back({"Role", line, column, "template equipment " + std::to_string(e->ItemId) +
@@ -180,7 +181,7 @@ void RoleManager::CheckTemplates(LoadErrors& errors) const {
         if (t->CurrentXinfa) {
             auto art = arts.Find(t->CurrentXinfa->wuxueId);
             if (art && art->WuxueType != WuxueType::心法)
-                errors.push_back({"Role", line, 17, "template inner art " + std::to_string(t->CurrentXinfa->wuxueId) +
+                errors.push_back({"Role", line, ColumnIndex(RoleColumn::Xinfa), "template inner art " + std::to_string(t->CurrentXinfa->wuxueId) +
                                                         " is not an inner art"});
         }
         // A copy rolls its art levels up to the template's, and an art has no stage past the highest.
@@ -190,8 +191,14 @@ void RoleManager::CheckTemplates(LoadErrors& errors) const {
                                                             std::to_string(art->level) + " is past the highest level " +
                                                             std::to_string(Param::wuxueLevelMax)});
         };
-        checkLevel(t->CurrentXinfa.get(), 17);
-        for (const auto& art : t->Wuxues) checkLevel(art.get(), 18);
+        checkLevel(t->CurrentXinfa.get(), ColumnIndex(RoleColumn::Xinfa));
+        for (const auto& art : t->Wuxues) checkLevel(art.get(), ColumnIndex(RoleColumn::Wuxues));
+        // A recruit learns the template's arts: each may be listed once, as a role learns it once.
+        std::set<int> listed;
+        for (const auto& art : t->Wuxues)
+            if (art && !listed.insert(art->wuxueId).second)
+                errors.push_back({"Role", line, ColumnIndex(RoleColumn::Wuxues),
+                                  "template art " + std::to_string(art->wuxueId) + " is listed twice"});
     }
 }
 

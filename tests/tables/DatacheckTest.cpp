@@ -68,7 +68,7 @@ protected:
 TEST_F(Datacheck, SoundTablesGiveOkAndCounts) {
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(out_.str(),
-              "OK\nTalent: 1\nItem: 33\nWuxue: 1\nRole: 3\nJianghu: 2\nArea: 5\nMenpai: 2\nChuanwen: 2\n");
+              "OK\nTalent: 1\nItem: 33\nWuxue: 6\nRole: 3\nJianghu: 2\nArea: 5\nMenpai: 2\nChuanwen: 2\n");
 }
 
 TEST_F(Datacheck, MalformedCellIsReportedWithItsPlace) {

@@ -80,11 +80,13 @@ TEST_F(RoleCreation, TemplateCheckNamesUnfitItemsAndArts) {
     LoadErrors errors;
     rm().CheckTemplates(errors);
     NameColumns(errors);  // as the registry does with every fault of a check
-    ASSERT_EQ(errors.size(), 4u);
+    ASSERT_EQ(errors.size(), 5u);
     EXPECT_EQ(errors[0].ToString(), "Role line 2, column 10 (Wuqi): template equipment 20024 is not an equipment row of the item table");
     EXPECT_EQ(errors[1].ToString(), "Role line 2, column 10 (Wuqi): template gem 10002 is not a gem row of the item table");
     EXPECT_EQ(errors[2].ToString(), "Role line 2, column 18 (Xinfa): template inner art 5001 is not an inner art");
     EXPECT_EQ(errors[3].ToString(), "Role line 2, column 19 (Wuxues): template art 5001 at level 11 is past the highest level 10");
+    // A recruit would learn the art twice.
+    EXPECT_EQ(errors[4].ToString(), "Role line 2, column 19 (Wuxues): template art 5001 is listed twice");
 }
 
 TEST_F(RoleCreation, RegistryReportsIdsMissingFromOtherTables) {
