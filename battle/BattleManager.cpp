@@ -392,7 +392,7 @@ int BattleManager::ActiveActorsCount(const BattleRole& role) const {
 
 int BattleManager::AddHpWithPassive(const BattleRole& role, int hp) {
     int v = br::BuffTypeValue(role, BuffType::重伤);
-    return std::max(0, hp + CeilPct(static_cast<long long>(hp) * (br::P(role, 304) - v)));
+    return std::max(0, hp + CeilPct(static_cast<long long>(hp) * (br::P(role, PassiveType::生命恢复效果提高百分比) - v)));
 }
 
 int BattleManager::AddMpWithPassive(const BattleRole& role, int mp) {
@@ -412,9 +412,8 @@ void BattleManager::AutoPurifyDeBuffs() {
     for (std::size_t i = role.Buffs.size(); i-- > 0;) {
         if (i >= role.Buffs.size()) continue;
         const BuffType kind = role.Buffs[i]->BuffType;
-        const int k = static_cast<int>(kind) - 100;
-        if (k < 0 || k > 13) continue;
-        if (!HoloUtils::IsInRate(br::P(role, 400 + k))) continue;
+        const std::optional<PassiveType> cure = CurePassive(kind);
+        if (!cure || !HoloUtils::IsInRate(br::P(role, *cure))) continue;
         role.Buffs.erase(role.Buffs.begin() + static_cast<std::ptrdiff_t>(i));
         _currentActionData->AddText(Colors().PurifyText(BuffTypeName(kind)));
         _currentLog += BattleText::RemoveBuffText(role, kind);
@@ -572,8 +571,8 @@ std::vector<BattleTargetRole> BattleManager::GetDefaultTargetRoles() const {
             if (Alive(role) && role != _currentRole) targets.push_back({role, pre, false});
         }
     };
-    if (int pierce = br::P(*_currentRole, 435); pierce > 0) addSide(RangeType::列, pierce);
-    if (int splash = br::P(*_currentRole, 434); splash > 0) addSide(RangeType::行, splash);
+    if (int pierce = br::P(*_currentRole, PassiveType::普通攻击造成穿刺伤害); pierce > 0) addSide(RangeType::列, pierce);
+    if (int splash = br::P(*_currentRole, PassiveType::普通攻击造成溅射伤害); splash > 0) addSide(RangeType::行, splash);
     return targets;
 }
 
@@ -657,17 +656,17 @@ ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& 
                 log += BattleText::DunDamageText(target, mpPart);
             }
             if (entry.IsTarget) {
-                if (int burn = CeilPct(static_cast<long long>(dmg) * br::P(role, 423)); burn >= 1) {
+                if (int burn = CeilPct(static_cast<long long>(dmg) * br::P(role, PassiveType::打蓝)); burn >= 1) {
                     br::AddMp(target, -burn);
                     data.AddText(Colors().MpText(-burn));
                     log += BattleText::NeiliDamageText(target, burn);
                 }
-                if (int steal = AddHpWithPassive(role, CeilPct(static_cast<long long>(dmg) * br::P(role, 421))); steal >= 1) {
+                if (int steal = AddHpWithPassive(role, CeilPct(static_cast<long long>(dmg) * br::P(role, PassiveType::吸血))); steal >= 1) {
                     br::AddHp(role, steal);
                     attacker.AddText(Colors().HpText(steal));
                     log += BattleText::XixueText(role, steal);
                 }
-                if (int steal = AddMpWithPassive(role, CeilPct(static_cast<long long>(dmg) * br::P(role, 422))); steal >= 1) {
+                if (int steal = AddMpWithPassive(role, CeilPct(static_cast<long long>(dmg) * br::P(role, PassiveType::吸内))); steal >= 1) {
                     br::AddMp(role, steal);
                     attacker.AddText(Colors().MpText(steal));
                     log += BattleText::XineiText(role, steal);
@@ -695,7 +694,7 @@ ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& 
                     log += BattleText::AddBuff(target, given.BuffType);
                 }
             }
-            if (int reflect = br::P(target, 419); reflect >= 1) {
+            if (int reflect = br::P(target, PassiveType::反震); reflect >= 1) {
                 int r = CeilPct(static_cast<long long>(dmg) * reflect);
                 br::AddHp(role, -r);
                 data.AddText(AgainText(ActionType::反震));
@@ -750,12 +749,12 @@ bool BattleManager::WuqiIsConform(WuqiType wuqiType, const Wuxue* wuxue) {
 int BattleManager::DamageValue(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue, bool wuqiIsConform) {
     const int wgDef = br::BattleWgDef(target);
     const int ngDef = br::BattleNgDef(target);
-    const int dw = Ceil(static_cast<float>(wgDef) - static_cast<float>(static_cast<long long>(wgDef) * br::P(role, 227)) / 100.0f);
-    const int dn = Ceil(static_cast<float>(ngDef) - static_cast<float>(static_cast<long long>(ngDef) * br::P(role, 228)) / 100.0f);
+    const int dw = Ceil(static_cast<float>(wgDef) - static_cast<float>(static_cast<long long>(wgDef) * br::P(role, PassiveType::无视外攻防御)) / 100.0f);
+    const int dn = Ceil(static_cast<float>(ngDef) - static_cast<float>(static_cast<long long>(ngDef) * br::P(role, PassiveType::无视内攻防御)) / 100.0f);
     const int base = BaseDamageValue(br::BattleWgAtk(role), br::BattleNgAtk(role), dw, dn, wuxue, wuqiIsConform, 0);
     int d = Ceil(static_cast<float>(static_cast<long long>(base) * DamageAddition(role, target, wuxue)) / 100.0f +
                  static_cast<float>(base));
-    d += CeilPct(static_cast<long long>(role.MaxHp) * br::P(role, 120)) + CeilPct(static_cast<long long>(role.MaxMp) * br::P(role, 121));
+    d += CeilPct(static_cast<long long>(role.MaxHp) * br::P(role, PassiveType::增加生命值百分比伤害)) + CeilPct(static_cast<long long>(role.MaxMp) * br::P(role, PassiveType::增加内力值百分比伤害));
     if (d <= 20) d += HoloUtils::Range(-1, 1);
     else if (d <= 100) d += HoloUtils::Range(-5, 5);
     else d += HoloUtils::Range(-10, 10);
@@ -798,21 +797,20 @@ int BattleManager::BaseDamageValue(int wgAtk, int ngAtk, int wgDef, int ngDef, W
 
 int BattleManager::DamageAddition(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue) {
     const WuqiType q = wuxue ? WuxueManager::GetWuqiType(wuxue->WuxueType) : role.WuqiType;
-    const int kind = static_cast<int>(q);
     int add = 0;
-    if (kind >= 1 && kind <= 6) add += br::P(role, 99 + kind);
-    if (target.Gender == Gender::男) add += br::P(role, 106);
-    if (target.Gender == Gender::女) add += br::P(role, 107);
-    if (target.Gender != role.Gender) add += br::P(role, 108);
-    if (br::HasDebuff(target)) add += br::P(role, 119);
-    if (role.Gender == Gender::女) add += br::P(role, 122);
-    if (role.Gender == Gender::男) add += br::P(role, 123);
-    if (int v = br::P(role, 424); v != 0) add += CeilRatio(static_cast<long long>(v) * br::LossHp(role), role.MaxHp);
-    if (int v = br::P(role, 427); v != 0) add += CeilRatio(static_cast<long long>(v) * role.Hp, role.MaxHp);
-    if (kind >= 1 && kind <= 6) add -= br::P(target, 199 + kind);
-    if (role.Gender == Gender::男) add -= br::P(target, 206);
-    if (role.Gender == Gender::女) add -= br::P(target, 207);
-    if (role.Gender != target.Gender) add -= br::P(target, 208);
+    if (const auto dealt = DamageDealtPassive(q)) add += br::P(role, *dealt);
+    if (target.Gender == Gender::男) add += br::P(role, PassiveType::增加对男性伤害百分比);
+    if (target.Gender == Gender::女) add += br::P(role, PassiveType::增加对女性伤害百分比);
+    if (target.Gender != role.Gender) add += br::P(role, PassiveType::增加对异性伤害百分比);
+    if (br::HasDebuff(target)) add += br::P(role, PassiveType::伤害追加百分比);
+    if (role.Gender == Gender::女) add += br::P(role, PassiveType::女性角色伤害提高百分比);
+    if (role.Gender == Gender::男) add += br::P(role, PassiveType::男性角色伤害提高百分比);
+    if (int v = br::P(role, PassiveType::生命值降低提高伤害); v != 0) add += CeilRatio(static_cast<long long>(v) * br::LossHp(role), role.MaxHp);
+    if (int v = br::P(role, PassiveType::生命值越高提高伤害); v != 0) add += CeilRatio(static_cast<long long>(v) * role.Hp, role.MaxHp);
+    if (const auto taken = DamageTakenPassive(q)) add -= br::P(target, *taken);
+    if (role.Gender == Gender::男) add -= br::P(target, PassiveType::减少男性伤害百分比);
+    if (role.Gender == Gender::女) add -= br::P(target, PassiveType::减少女性伤害百分比);
+    if (role.Gender != target.Gender) add -= br::P(target, PassiveType::减少异性伤害百分比);
     return add;
 }
 
@@ -844,23 +842,23 @@ int BattleManager::PassiveDamageAddition(int damage, const BattleRole& role, con
 }
 
 int BattleManager::WuqiDamage(const BattleRole& role) {
-    const int kind = static_cast<int>(role.WuqiType);
-    return kind >= 1 && kind <= 6 ? br::P(role, 112 + kind) : 0;
+    const std::optional<PassiveType> weapon = WeaponDamagePassive(role.WuqiType);
+    return weapon ? br::P(role, *weapon) : 0;
 }
 
 int BattleManager::CriticalRate(const BattleRole& role, const BattleRole& target) {
     int chance = role.Critical - target.CriticalDef +
-                 CeilRatio(static_cast<long long>(br::P(role, 428)) * role.Hp, role.MaxHp) +
-                 CeilRatio(static_cast<long long>(br::P(role, 425)) * br::LossHp(role), role.MaxHp);
+                 CeilRatio(static_cast<long long>(br::P(role, PassiveType::生命值越高提高暴击)) * role.Hp, role.MaxHp) +
+                 CeilRatio(static_cast<long long>(br::P(role, PassiveType::生命值降低提高暴击)) * br::LossHp(role), role.MaxHp);
     if (!HoloUtils::IsInRate(chance)) return 0;
     int m = std::max(chance, 150);
-    m += CeilPct(static_cast<long long>(m) * (br::P(role, 109) - br::P(target, 209)));
+    m += CeilPct(static_cast<long long>(m) * (br::P(role, PassiveType::增加暴击伤害百分比) - br::P(target, PassiveType::减少暴击伤害百分比)));
     return std::max(m, 0);
 }
 
 void BattleManager::QidunDamage(const BattleRole&, const BattleRole& target, int damage, int& hpDamage, int& mpDamage) {
-    const int share = CeilPct(static_cast<long long>(damage) * br::P(target, 416));
-    const int strength = br::P(target, 417);
+    const int share = CeilPct(static_cast<long long>(damage) * br::P(target, PassiveType::气盾));
+    const int strength = br::P(target, PassiveType::气盾强度);
     const int cost = strength >= 1 ? Ceil(static_cast<float>(share) / (static_cast<float>(strength) / 100.0f)) : share;
     if (target.Mp < cost) {
         mpDamage = target.Mp;
@@ -886,30 +884,30 @@ bool BattleManager::RoleDie(BattleRole& role, ActionData& action, std::string& l
 
 int BattleManager::AbleFanji(const BattleRole&, const BattleRole& target, const Wuxue* wuxue) {
     if (HasReleasePassive(wuxue, ReleasePassiveType::攻击无法反击)) return 0;
-    return br::P(target, 418);
+    return br::P(target, PassiveType::反击);
 }
 
 int BattleManager::FanjiDamageValue(const BattleRole& role, const BattleRole& target, int fanjiPre) {
     const int d = DamageValue(role, target, nullptr, true);
     int c = CeilPct(static_cast<long long>(fanjiPre) * d);
-    c += CeilPct(static_cast<long long>(c) * (br::P(role, 110) - br::P(target, 210)));
+    c += CeilPct(static_cast<long long>(c) * (br::P(role, PassiveType::增加反击伤害百分比) - br::P(target, PassiveType::减少反击伤害百分比)));
     return std::max(c, 1);
 }
 
 bool BattleManager::DeBuffResist(const BattleRole& target, BuffType buffType) {
-    const int kind = static_cast<int>(buffType);
-    if (kind < 100 || kind > 113) return HoloUtils::IsInRate(br::P(target, 229));
+    const std::optional<PassiveType> own = ResistancePassive(buffType);
+    if (!own) return HoloUtils::IsInRate(br::P(target, PassiveType::所有负面状态抗性));
     // Each debuff has its own resistance; the all-debuff resistance adds to it for every kind but
     // poison, as its text "负面状态抗性(中毒除外)" promises (alone it would resist nothing).
-    int resist = br::P(target, kind + 113);
-    if (buffType != BuffType::中毒) resist += br::P(target, 229);
+    int resist = br::P(target, *own);
+    if (buffType != BuffType::中毒) resist += br::P(target, PassiveType::所有负面状态抗性);
     return HoloUtils::IsInRate(resist);
 }
 
 std::vector<Buff> BattleManager::ReleaseEffectToBuff(const BattleRole& role, std::vector<ReleaseWuxueEffect> effects,
                                                      const Wuxue* wuxue) {
-    int flat = br::P(role, 112);
-    const int pct = br::P(role, 111);
+    int flat = br::P(role, PassiveType::增加毒系伤害);
+    const int pct = br::P(role, PassiveType::增加毒伤百分比);
     if (wuxue && wuxue->WuxueType == WuxueType::毒术) {
         int p = Wuxues().DuDamage(wuxue->wuxueId, wuxue->level);
         if (wuxue->wuxueId == role.WuqiWuxueId) p += CeilPct(static_cast<long long>(p) * role.WuqiWuxueAddition);
@@ -930,7 +928,7 @@ std::vector<Buff> BattleManager::ReleaseEffectToBuff(const BattleRole& role, std
         effects.push_back(added);
     }
     std::vector<Buff> buffs;
-    const int extra = br::P(role, 437);
+    const int extra = br::P(role, PassiveType::负面效果几率提高);
     for (const ReleaseWuxueEffect& effect : effects) {
         if (!HoloUtils::IsInRate(effect.Rate + extra)) continue;
         buffs.push_back(Buff{effect.BuffType, 0, effect.Value, effect.Round});

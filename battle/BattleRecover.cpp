@@ -123,7 +123,7 @@ std::vector<ActionCommand> BattleManager::GetBestRecoverWuxue(std::vector<Recove
 }
 
 int BattleManager::ReleaseAddHpWithPassive(const BattleRole& role, int hp) {
-    return hp + static_cast<int>(std::ceil(static_cast<float>(static_cast<long long>(hp) * br::P(role, 305)) / 100.0f));
+    return hp + static_cast<int>(std::ceil(static_cast<float>(static_cast<long long>(hp) * br::P(role, PassiveType::提高使用武学治疗效果百分比)) / 100.0f));
 }
 
 ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAssessment& assessment) {

@@ -35,16 +35,15 @@ int CeilDecay(int value, int n) {
     return Ceil(static_cast<float>(factor * static_cast<double>(value)));
 }
 
-int PassiveValue(const BattleRole& role, PassiveType type) { return role.Passives.Value(type); }
-int P(const BattleRole& role, int passiveType) { return role.Passives.Value(static_cast<PassiveType>(passiveType)); }
+int P(const BattleRole& role, PassiveType type) { return role.Passives.Value(type); }
 
 int Power(const BattleRole& role) {
     const BattleManager& manager = BattleManager::Instance();
     int power = 0;
-    if (int lone = P(role, 431); lone != 0 && !manager.HasActiveBattles(role)) power += lone;
-    if (int fallen = P(role, 432); fallen != 0) power += fallen * manager.DieCount(role.Camp);
-    power += P(role, 433) * role.KillCount;
-    if (int allies = P(role, 438); allies > 0) power += allies * manager.ActiveActorsCount(role);
+    if (int lone = P(role, PassiveType::战场没有我方单位能力提升); lone != 0 && !manager.HasActiveBattles(role)) power += lone;
+    if (int fallen = P(role, PassiveType::我方单位阵亡能力提升); fallen != 0) power += fallen * manager.DieCount(role.Camp);
+    power += P(role, PassiveType::击杀单位后能力暂时提升) * role.KillCount;
+    if (int allies = P(role, PassiveType::每有一个存活队友能力提升); allies > 0) power += allies * manager.ActiveActorsCount(role);
     return power;
 }
 
@@ -58,11 +57,11 @@ int BattleDodge(const BattleRole& role) { return Stat(role, role.Dodge, BuffType
 int BattleAction(const BattleRole& role) {
     int v = role.Action;
     const float maxHp = static_cast<float>(role.MaxHp);
-    if (int low = P(role, 426); low > 0 && role.MaxHp > 0) {
+    if (int low = P(role, PassiveType::生命值降低提高行动力); low > 0 && role.MaxHp > 0) {
         v += Ceil(static_cast<float>(role.MaxHp - role.Hp) / maxHp * static_cast<float>(low) / 100.0f *
                   static_cast<float>(role.Action));
     }
-    if (int high = P(role, 429); high > 0 && role.MaxHp > 0) {
+    if (int high = P(role, PassiveType::生命值越高提高行动力); high > 0 && role.MaxHp > 0) {
         v += Ceil(static_cast<float>(role.Hp) / maxHp * static_cast<float>(high) / 100.0f *
                   static_cast<float>(role.Action));
     }
@@ -101,7 +100,7 @@ std::shared_ptr<Wuxue> GetWuxue(const BattleRole& role, int wuxueId) {
 
 int WuxueConsume(const BattleRole& role, const Wuxue& wuxue) {
     int c = WuxueManager::Instance().GetConsume(wuxue.wuxueId, wuxue.level);
-    return Ceil(static_cast<float>(c) - static_cast<float>(c * P(role, 436)) / 100.0f);
+    return Ceil(static_cast<float>(c) - static_cast<float>(c * P(role, PassiveType::武学招式内力消耗减少百分比)) / 100.0f);
 }
 
 int WuxueConsume(const BattleRole& role, int wuxueId) {
@@ -168,14 +167,14 @@ bool HasDebuff(const BattleRole& role) {
 }
 
 bool AbleLianji(const BattleRole& role, int lianjiCount) {
-    return HoloUtils::IsInRate(CeilDecay(P(role, 414), lianjiCount));
+    return HoloUtils::IsInRate(CeilDecay(P(role, PassiveType::连击), lianjiCount));
 }
 
-bool AbleLianZhan(const BattleRole& role) { return HoloUtils::IsInRate(P(role, 415)); }
+bool AbleLianZhan(const BattleRole& role) { return HoloUtils::IsInRate(P(role, PassiveType::连斩)); }
 
 bool AbleLeftAndRight(const BattleRole& role, const Wuxue* wuxue) {
     if (!wuxue) return false;
-    if (!HoloUtils::IsInRate(P(role, 420))) return false;
+    if (!HoloUtils::IsInRate(P(role, PassiveType::左右互博))) return false;
     return role.Mp >= WuxueConsume(role, *wuxue);
 }
 
@@ -183,19 +182,19 @@ int DuDamage(const BattleRole& role) {
     const Buff* poison = FindBuff(role, BuffType::中毒);
     if (!poison) return 0;
     int v = poison->Value;
-    return std::max(0, v - P(role, 212) - CeilPercent(v * P(role, 211)));
+    return std::max(0, v - P(role, PassiveType::减少毒系伤害) - CeilPercent(v * P(role, PassiveType::减少毒伤百分比)));
 }
 
 int MpDamage(const BattleRole& role) { return BuffTypeValue(role, BuffType::散功); }
 
 int HpReflux(const BattleRole& role) {
-    int h = P(role, 300) + CeilPercent(role.MaxHp * P(role, 302));
+    int h = P(role, PassiveType::每回合恢复生命值) + CeilPercent(role.MaxHp * P(role, PassiveType::每回合恢复生命值百分比));
     if (const Buff* buff = FindBuff(role, BuffType::自愈)) h += buff->Value + CeilPercent(buff->PreValue * role.MaxHp);
     return h;
 }
 
 int MpReflux(const BattleRole& role) {
-    int m = P(role, 301) + CeilPercent(role.MaxMp * P(role, 303));
+    int m = P(role, PassiveType::每回合恢复内力值) + CeilPercent(role.MaxMp * P(role, PassiveType::每回合恢复内力值百分比));
     if (const Buff* buff = FindBuff(role, BuffType::聚气)) m += buff->Value + CeilPercent(buff->PreValue * role.MaxMp);
     return m;
 }

@@ -9,10 +9,8 @@
 // Everything is recomputed on each call; nothing is cached on the role.
 namespace battle_role {
 
-// P(n): the role's summed passive of that kind, 0 when absent.
-int PassiveValue(const BattleRole& role, PassiveType type);
-// P(n) by the kind's number.
-int P(const BattleRole& role, int passiveType);
+// The role's summed passive of that kind, 0 when absent.
+int P(const BattleRole& role, PassiveType type);
 
 // Percentage bonus from the side situation (lone survivor, fallen allies, kills, living allies).
 int Power(const BattleRole& role);

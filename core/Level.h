@@ -1,4 +1,5 @@
 #pragma once
+#include "core/EnumRange.h"
 
 // Quality grade shared by items, martial arts, roles, talents and areas; the stored value is 0..8.
 enum class Level : int {
@@ -12,8 +13,13 @@ enum class Level : int {
     Level8 = 7,
     Level9 = 8,
 };
+template <>
+struct EnumBounds<Level> {
+    static constexpr Level first = Level::Level1;
+    static constexpr Level last = Level::Level9;
+};
 
 // The grade as its stored integer.
 constexpr int ToInt(Level level) { return static_cast<int>(level); }
 // True for Level1..Level9.
-constexpr bool IsValidLevel(int value) { return value >= 0 && value <= 8; }
+constexpr bool IsValidLevel(int value) { return IsEnumValue<Level>(value); }

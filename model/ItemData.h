@@ -6,6 +6,7 @@
 
 #include "core/Level.h"
 #include "model/Records.h"
+#include "core/EnumRange.h"
 
 enum class PassiveType : int;
 enum class RangeType : int;
@@ -20,6 +21,11 @@ enum class ItemType : int {
     残页 = 5,
     配方 = 6,
 };
+template <>
+struct EnumBounds<ItemType> {
+    static constexpr ItemType first = ItemType::装备;
+    static constexpr ItemType last = ItemType::配方;
+};
 
 // Equipment slot kind.
 enum class EquipType : int {
@@ -32,6 +38,11 @@ enum class EquipType : int {
     项链 = 6,
     戒子 = 7,
 };
+template <>
+struct EnumBounds<EquipType> {
+    static constexpr EquipType first = EquipType::武器;
+    static constexpr EquipType last = EquipType::戒子;
+};
 
 // Weapon kind (无 for pieces that are no weapon).
 enum class WuqiType : int {
@@ -43,6 +54,11 @@ enum class WuqiType : int {
     暗器 = 5,
     奇门 = 6,
 };
+template <>
+struct EnumBounds<WuqiType> {
+    static constexpr WuqiType first = WuqiType::无;
+    static constexpr WuqiType last = WuqiType::奇门;
+};
 
 // Identification state of an equipment piece.
 enum class IdentifyType : int {
@@ -50,11 +66,21 @@ enum class IdentifyType : int {
     未鉴定 = 1,
     已鉴定 = 2,
 };
+template <>
+struct EnumBounds<IdentifyType> {
+    static constexpr IdentifyType first = IdentifyType::不可鉴定;
+    static constexpr IdentifyType last = IdentifyType::已鉴定;
+};
 
 // What a manual teaches.
 enum class MijiType : int {
     招式 = 0,
     心法 = 1,
+};
+template <>
+struct EnumBounds<MijiType> {
+    static constexpr MijiType first = MijiType::招式;
+    static constexpr MijiType last = MijiType::心法;
 };
 
 // Recipe kind.
@@ -62,6 +88,11 @@ enum class PeifangType : int {
     蓝图 = 0,
     药方 = 1,
     宝石 = 2,
+};
+template <>
+struct EnumBounds<PeifangType> {
+    static constexpr PeifangType first = PeifangType::蓝图;
+    static constexpr PeifangType last = PeifangType::宝石;
 };
 
 // Kind of a remnant page: 0-9 outlines, 10-13 essentials.
@@ -81,6 +112,11 @@ enum class CanyeType : int {
     净化精要 = 12,
     心法精要 = 13,
 };
+template <>
+struct EnumBounds<CanyeType> {
+    static constexpr CanyeType first = CanyeType::拳法总纲;
+    static constexpr CanyeType last = CanyeType::心法精要;
+};
 
 // Which kind of value an essential page's effect carries.
 enum class CanyeAttrType : int {
@@ -90,6 +126,11 @@ enum class CanyeAttrType : int {
     PassiveType = 3,
     ReleasePassiveType = 4,
     IsReborn = 5,
+};
+template <>
+struct EnumBounds<CanyeAttrType> {
+    static constexpr CanyeAttrType first = CanyeAttrType::无;
+    static constexpr CanyeAttrType last = CanyeAttrType::IsReborn;
 };
 
 // What a price is paid in.

@@ -180,10 +180,10 @@ std::shared_ptr<ItemData> ParseEquip(const std::string& param, const Refer& refe
     auto equip = std::make_shared<EquipItemData>();
     auto f = SplitExactly(param, "#", 8, "an equipment cell");
     const int equipType = ToInt(f[0], "an integer equipment type");
-    if (equipType < 0 || equipType > 7) throw CellError("expected an equipment type 0-7, found " + std::to_string(equipType));
+    if (!IsEnumValue<EquipType>(equipType)) throw CellError("expected an equipment type 0-7, found " + std::to_string(equipType));
     equip->equipType = static_cast<EquipType>(equipType);
     const int wuqiType = ToInt(f[1], "an integer weapon type");
-    if (wuqiType < 0 || wuqiType > 6) throw CellError("expected a weapon type 0-6, found " + std::to_string(wuqiType));
+    if (!IsEnumValue<WuqiType>(wuqiType)) throw CellError("expected a weapon type 0-6, found " + std::to_string(wuqiType));
     equip->WuqiType = static_cast<WuqiType>(wuqiType);
     equip->EquipFixPassiveRanges = ParsePassiveRanges(f[2], "fixed passive list");
     equip->EquipRandomPassiveRanges = ParsePassiveRanges(f[3], "random passive list");
@@ -235,10 +235,10 @@ std::shared_ptr<ItemData> ParsePage(const std::string& param) {
     auto canye = std::make_shared<CanyeItemData>();
     auto f = SplitExactly(param, "#", 3, "a remnant page cell");
     const int canyeType = ToInt(f[0], "an integer page kind");
-    if (canyeType < 0 || canyeType > 13) throw CellError("expected a page kind 0-13, found " + std::to_string(canyeType));
+    if (!IsEnumValue<CanyeType>(canyeType)) throw CellError("expected a page kind 0-13, found " + std::to_string(canyeType));
     canye->CanyeType = static_cast<CanyeType>(canyeType);
     const int attrType = ToInt(f[1], "an integer attribute kind");
-    if (attrType < 0 || attrType > 5) throw CellError("expected an attribute kind 0-5, found " + std::to_string(attrType));
+    if (!IsEnumValue<CanyeAttrType>(attrType)) throw CellError("expected an attribute kind 0-5, found " + std::to_string(attrType));
     canye->CanyeAttrType = static_cast<CanyeAttrType>(attrType);
     canye->CanyeValue = ToInt(f[2], "an integer page value");
     if (canyeType <= 8) ParseRangeType(f[2]);
@@ -302,7 +302,7 @@ void ItemManager::Init() {
         const int type = ToInt(reader.Cell(row, C::ItemType, "ItemType"), "an integer item type");
         const bool netWorked = ToInt(reader.Cell(row, C::NetWorked, "NetWorked"), "an integer networked flag") > 0;
         const int sellPrice = TableCell::ToIntAtLeast(reader.Cell(row, C::SellPrice, "SellPrice"), 0, "sale price");
-        if (type < 0 || type > 6) return;
+        if (!IsEnumValue<ItemType>(type)) return;
         reader.At(C::ItemLevel);
         if (!IsValidLevel(level)) throw CellError("expected a grade 0-8, found " + std::to_string(level));
         reader.At(C::ItemId);

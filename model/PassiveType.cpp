@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/EnumRange.h"
+#include "model/ItemData.h"
 #include "model/PassiveTypeInfo.h"
 
 namespace {
@@ -214,4 +216,24 @@ const Passive* PassiveMap::Find(::PassiveType type) const {
 int PassiveMap::Value(::PassiveType type) const {
     const Passive* entry = Find(type);
     return entry ? entry->Value : 0;
+}
+
+std::optional<PassiveType> DamageDealtPassive(WuqiType kind) {
+    return ParallelMember(kind, WuqiType::拳, WuqiType::奇门, PassiveType::增加拳掌伤害百分比);
+}
+
+std::optional<PassiveType> DamageTakenPassive(WuqiType kind) {
+    return ParallelMember(kind, WuqiType::拳, WuqiType::奇门, PassiveType::减少拳掌伤害百分比);
+}
+
+std::optional<PassiveType> WeaponDamagePassive(WuqiType kind) {
+    return ParallelMember(kind, WuqiType::拳, WuqiType::奇门, PassiveType::拳类武器伤害);
+}
+
+std::optional<PassiveType> CurePassive(BuffType debuff) {
+    return ParallelMember(debuff, BuffType::虚弱, BuffType::迷惑, PassiveType::解除虚弱);
+}
+
+std::optional<PassiveType> ResistancePassive(BuffType debuff) {
+    return ParallelMember(debuff, BuffType::虚弱, BuffType::迷惑, PassiveType::虚弱抗性);
 }

@@ -1,7 +1,12 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/BuffType.h"
+
+enum class WuqiType : int;
 
 // Kinds of lasting bonus. 0-26 attributes, 100-123 damage dealt, 200-229 damage taken and
 // resistances, 300-305 recovery, 400-438 battle specials. The member name is display text.
@@ -210,3 +215,16 @@ public:
 private:
     PassiveList entries_;
 };
+
+// The passive kinds that run beside another enumeration, member by member. Each gives nothing for
+// a member outside the run (a buff, or no weapon).
+// Damage dealt with an art of the weapon kind (拳 to 奇门): 增加拳掌伤害百分比 to 增加奇门伤害百分比.
+std::optional<PassiveType> DamageDealtPassive(WuqiType kind);
+// Damage taken from an art of the weapon kind: 减少拳掌伤害百分比 to 减少奇门伤害百分比.
+std::optional<PassiveType> DamageTakenPassive(WuqiType kind);
+// Flat damage of a weapon of the kind: 拳类武器伤害 to 奇门类武器伤害.
+std::optional<PassiveType> WeaponDamagePassive(WuqiType kind);
+// The chance to cure the debuff at the start of a turn: 解除虚弱 to 解除迷惑.
+std::optional<PassiveType> CurePassive(BuffType debuff);
+// The resistance against the debuff: 虚弱抗性 to 迷惑抗性.
+std::optional<PassiveType> ResistancePassive(BuffType debuff);

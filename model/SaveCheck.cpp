@@ -36,6 +36,12 @@ void Within(long long value, long long min, long long max, const std::string& wh
     if (value < min || value > max) Refuse(what + " " + N(value) + " outside " + N(min) + " to " + N(max));
 }
 
+// The value is a member of its enumeration.
+template <typename E>
+void WithinEnum(E value, const std::string& what) {
+    Within(V(value), V(EnumBounds<E>::first), V(EnumBounds<E>::last), what);
+}
+
 void Name(const std::string& name, const std::string& what) {
     if (!HoloUtils::IsUtf8(name)) Refuse(what + " is not UTF-8 text");
     if (HoloUtils::CodePointCount(name) > static_cast<std::size_t>(kSaveNameMax))
@@ -85,8 +91,8 @@ void CheckEquip(const EquipItem& e, const std::string& where) {
     if (const auto* equip = dynamic_cast<const EquipItemData*>(&data); equip && equip->equipType != e.equipType)
         Refuse(where + ": equipment " + N(e.itemId) + " of type " + N(V(e.equipType)) + ", the table says " +
                N(V(equip->equipType)));
-    Within(V(e.WuqiType), 0, 6, where + ": weapon kind");
-    Within(V(e.identifyType), 0, 2, where + ": identification state");
+    WithinEnum(e.WuqiType, where + ": weapon kind");
+    WithinEnum(e.identifyType, where + ": identification state");
     for (const auto* list : {&e.defaultPassives, &e.randomPassives, &e.identifyPassives})
         for (const auto& p : *list) CheckPassive(p, where);
     Within(static_cast<long long>(e.slots.size()), 0, Param::SlotMax, where + ": socket count");
@@ -99,7 +105,7 @@ void CheckEquip(const EquipItem& e, const std::string& where) {
 }
 
 void CheckBagItem(const Item& item, const Arts& arts, const std::string& where) {
-    Within(V(item.itemLevel), 0, 8, where + ": grade");
+    WithinEnum(item.itemLevel, where + ": grade");
     const ItemType kind = item.Kind();
     if (kind == ItemType::装备) {
         CheckEquip(dynamic_cast<const EquipItem&>(item), where);
@@ -108,13 +114,13 @@ void CheckBagItem(const Item& item, const Arts& arts, const std::string& where) 
     KnownItem(item.itemId, kind, where);
     Within(item.itemCount, 1, Param::ItemCountMax, where + ": stack of item " + N(item.itemId));
     if (const auto* miji = dynamic_cast<const MijiItem*>(&item)) {
-        Within(V(miji->mijiType), 0, 1, where + ": manual kind");
+        WithinEnum(miji->mijiType, where + ": manual kind");
         arts.Known(miji->wuxueId, where);
     } else if (const auto* peifang = dynamic_cast<const PeifangItem*>(&item)) {
-        Within(V(peifang->peifangType), 0, 2, where + ": recipe kind");
+        WithinEnum(peifang->peifangType, where + ": recipe kind");
     } else if (const auto* canye = dynamic_cast<const CanyeItem*>(&item)) {
-        Within(V(canye->WuxueType), 0, 8, where + ": page school");
-        Within(V(canye->canyeType), 0, 13, where + ": page kind");
+        WithinEnum(canye->WuxueType, where + ": page school");
+        WithinEnum(canye->canyeType, where + ": page kind");
     }
 }
 
@@ -124,7 +130,7 @@ constexpr EquipType kSlotTypes[8] = {EquipType::武器, EquipType::护肩, Equip
 
 void CheckRole(const Role& r, const Arts& arts, const std::string& where) {
     Name(r.RoleName, where + " name");
-    Within(V(r.Gender), 0, 1, where + ": gender");
+    WithinEnum(r.Gender, where + ": gender");
     Within(r.Level, 1, Param::MaxLevel, where + ": level");
     Within(r.Experience, 0, Param::ResourceMax, where + ": experience");
     const auto& talents = TalentManager::Instance().TalentDatas();
@@ -179,7 +185,7 @@ void CheckRole(const Role& r, const Arts& arts, const std::string& where) {
 
     const RecoverStrategy& h = r.RecoverStrategy;
     Within(h.RecoverPre, 0, 100, where + ": healing threshold");
-    Within(V(h.RecoverConsumeType), 0, 1, where + ": healing preference");
+    WithinEnum(h.RecoverConsumeType, where + ": healing preference");
     std::set<int> order;
     for (auto p : h.RecoverPriorityTypes) order.insert(V(p));
     if (order != std::set<int>{0, 1, 2}) Refuse(where + ": healing priorities are not the three kinds once each");
@@ -190,7 +196,7 @@ void CheckRole(const Role& r, const Arts& arts, const std::string& where) {
 
 void CheckDizi(const Dizi& d, const Arts& arts, const std::string& where) {
     CheckRole(d, arts, where);
-    Within(V(d.roleLevel), 0, 8, where + ": grade");
+    WithinEnum(d.roleLevel, where + ": grade");
     if (RoleManager::Instance().RoleDatas().count(d.roleId) == 0) Refuse(where + ": unknown role template " + N(d.roleId));
     Within(d.wuxing, 0, Param::wuxingMax, where + ": wuxing");
     Within(d.defaultHp, 0, Param::ResourceMax, where + ": base health");
@@ -227,11 +233,11 @@ void CheckCustomArts(const Save& s) {
             if (data->wuxueId != id) Refuse(where + ": names art " + N(data->wuxueId));
             if (inner && s.customReleaseDatas.count(id)) Refuse(where + ": in both lists");
             if ((data->WuxueType == WuxueType::心法) != inner) Refuse(where + ": in the wrong list");
-            Within(V(data->WuxueType), 0, 8, where + ": school");
-            Within(V(data->WuxueCategory), 0, 3, where + ": category");
+            WithinEnum(data->WuxueType, where + ": school");
+            WithinEnum(data->WuxueCategory, where + ": category");
             if (!Paired(data->WuxueType, data->WuxueCategory) || !OfItsKind(*data))
                 Refuse(where + ": category " + N(V(data->WuxueCategory)) + " does not fit school " + N(V(data->WuxueType)));
-            Within(V(data->wuxueLevel), 0, 8, where + ": grade");
+            WithinEnum(data->wuxueLevel, where + ": grade");
             Name(data->wuxueName, where + " name");
             // A form may carry an art with its base fields alone. It has no level to learn, show or
             // use, so the state is refused rather than left to fail in the character tab or a battle.
@@ -241,7 +247,7 @@ void CheckCustomArts(const Save& s) {
                 for (const auto& e : list)
                     if (!IsBuffType(V(e.BuffType))) Refuse(where + ": state kind " + N(V(e.BuffType)));
             };
-            auto range = [&](RangeType r) { Within(V(r), 0, 4, where + ": range kind"); };
+            auto range = [&](RangeType r) { WithinEnum(r, where + ": range kind"); };
             if (const auto* release = dynamic_cast<const ReleaseWuxueData*>(data.get())) {
                 for (const auto& stage : release->ReleaseWuxueStages) range(stage.RangeType);
                 effects(release->ReleaseWuxueEffects);

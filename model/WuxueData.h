@@ -7,6 +7,7 @@
 #include "core/Level.h"
 #include "model/BuffType.h"
 #include "model/PassiveType.h"
+#include "core/EnumRange.h"
 
 // School of a martial art; decides which slots a learned art goes to. The member name is display text.
 enum class WuxueType : int {
@@ -20,6 +21,11 @@ enum class WuxueType : int {
     毒术 = 7,
     心法 = 8,
 };
+template <>
+struct EnumBounds<WuxueType> {
+    static constexpr WuxueType first = WuxueType::拳掌;
+    static constexpr WuxueType last = WuxueType::心法;
+};
 
 // Which kind of definition an art has.
 enum class WuxueCategory : int {
@@ -27,6 +33,11 @@ enum class WuxueCategory : int {
     治疗 = 1,
     净化 = 2,
     心法 = 3,
+};
+template <>
+struct EnumBounds<WuxueCategory> {
+    static constexpr WuxueCategory first = WuxueCategory::招式;
+    static constexpr WuxueCategory last = WuxueCategory::心法;
 };
 
 // Cells an art covers; screens show the member name.
@@ -37,6 +48,11 @@ enum class RangeType : int {
     十字 = 3,
     全部 = 4,
 };
+template <>
+struct EnumBounds<RangeType> {
+    static constexpr RangeType first = RangeType::单点;
+    static constexpr RangeType last = RangeType::全部;
+};
 
 // The three kinds of action a battle healer weighs.
 enum class RecoverPriorityType : int {
@@ -44,11 +60,21 @@ enum class RecoverPriorityType : int {
     治疗 = 1,
     解除异常 = 2,
 };
+template <>
+struct EnumBounds<RecoverPriorityType> {
+    static constexpr RecoverPriorityType first = RecoverPriorityType::复活;
+    static constexpr RecoverPriorityType last = RecoverPriorityType::解除异常;
+};
 
 // What a battle healer prefers: more life restored, or less inner force spent.
 enum class RecoverConsumeType : int {
     更多生命 = 0,
     更少内力 = 1,
+};
+template <>
+struct EnumBounds<RecoverConsumeType> {
+    static constexpr RecoverConsumeType first = RecoverConsumeType::更多生命;
+    static constexpr RecoverConsumeType last = RecoverConsumeType::更少内力;
 };
 
 // Member names as shown to the player; "" for a value that names no member.

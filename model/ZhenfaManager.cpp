@@ -28,7 +28,7 @@ void ZhenfaManager::Init() {
             ZhenfaPosition position;
             position.isImportant = TableCell::ToInt(parts[0], "an integer flag") > 0;
             const int type = TableCell::ToInt(parts[1], "a position type 0-7");
-            if (type < 0 || type > 7) throw CellError("expected a position type 0-7, found " + std::to_string(type));
+            if (!IsEnumValue<ZhenfaPositionType>(type)) throw CellError("expected a position type 0-7, found " + std::to_string(type));
             position.zhenfaPositionType = static_cast<ZhenfaPositionType>(type);
             const int gender = TableCell::ToInt(parts[2], "a position gender -1-1");
             if (gender < -1 || gender > 1)

@@ -8,6 +8,7 @@
 #include "core/Singleton.h"
 #include "model/PassiveType.h"
 #include "model/TableCheck.h"
+#include "core/EnumRange.h"
 
 // Kind of a formation position, named after a weapon or art family.
 enum class ZhenfaPositionType : int {
@@ -19,6 +20,11 @@ enum class ZhenfaPositionType : int {
     奇 = 5,
     医 = 6,
     毒 = 7,
+};
+template <>
+struct EnumBounds<ZhenfaPositionType> {
+    static constexpr ZhenfaPositionType first = ZhenfaPositionType::无;
+    static constexpr ZhenfaPositionType last = ZhenfaPositionType::毒;
 };
 
 // Gender a formation position asks for.

@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+
+// The first and last member of an enumeration read from numbers whose members run without gaps;
+// each such enumeration specialises it beside its own declaration.
+template <typename E>
+struct EnumBounds;
+
+// True when `value` is the number of a member of E (between its bounds, both included).
+template <typename E>
+constexpr bool IsEnumValue(long long value) {
+    return value >= static_cast<long long>(EnumBounds<E>::first) && value <= static_cast<long long>(EnumBounds<E>::last);
+}
+
+// `value` as a member of E, or nothing when it names none.
+template <typename E>
+constexpr std::optional<E> ToEnum(long long value) {
+    if (!IsEnumValue<E>(value)) return std::nullopt;
+    return static_cast<E>(value);
+}
+
+// For a run of members that follows another run member by member: the member of the run starting
+// at `toFirst` that stands where `value` stands in the run from `fromFirst` to `fromLast`; nothing
+// when `value` lies outside that run.
+template <typename To, typename From>
+constexpr std::optional<To> ParallelMember(From value, From fromFirst, From fromLast, To toFirst) {
+    const int v = static_cast<int>(value);
+    if (v < static_cast<int>(fromFirst) || v > static_cast<int>(fromLast)) return std::nullopt;
+    return static_cast<To>(static_cast<int>(toFirst) + (v - static_cast<int>(fromFirst)));
+}
