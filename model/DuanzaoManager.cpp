@@ -6,6 +6,7 @@
 #include "core/GameError.h"
 #include "core/Param.h"
 #include "model/ItemData.h"
+#include "model/ItemIds.h"
 #include "model/ItemManager.h"
 #include "model/PassiveManager.h"
 #include "model/TableCheck.h"
@@ -29,11 +30,11 @@ void DuanzaoManager::Init() {
     // Strengthening stones and silver.
     _qianghuaQuans.clear();
     for (int q = 0; q < Param::QianghuaMax; ++q) {
-        int stone = 20005;
-        if (q <= 2) stone = 20001;
-        else if (q <= 5) stone = 20002;
-        else if (q <= 8) stone = 20003;
-        else if (q <= 10) stone = 20004;
+        int stone = ItemIds::五品强化石;
+        if (q <= 2) stone = ItemIds::一品强化石;
+        else if (q <= 5) stone = ItemIds::二品强化石;
+        else if (q <= 8) stone = ItemIds::三品强化石;
+        else if (q <= 10) stone = ItemIds::四品强化石;
         _qianghuaQuans[q] = stone;
     }
     static constexpr std::array<int, 12> kBase = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1250, 1500};
@@ -49,14 +50,14 @@ void DuanzaoManager::Init() {
     _dakongJinqians.clear();
     for (Level level : kLevels) {
         const int k = static_cast<int>(level);
-        _dakongQuans[level] = k < 3 ? 20006 : k < 6 ? 20007 : k < 8 ? 20008 : 20009;
+        _dakongQuans[level] = k < 3 ? ItemIds::凡铁钻 : k < 6 ? ItemIds::精钢钻 : k < 8 ? ItemIds::玄铁钻 : ItemIds::金刚钻;
         _dakongJinqians[level] = level == Level::Level9 ? 10000 : (k + 1) * 1000;
     }
     // Identification.
     _jiandingQuans.clear();
     for (Level level : kLevels) {
         const int k = static_cast<int>(level);
-        _jiandingQuans[level] = k < 3 ? 20013 : k < 6 ? 20014 : 20015;
+        _jiandingQuans[level] = k < 3 ? ItemIds::鉴定符 : k < 6 ? ItemIds::鉴宝符 : ItemIds::天机符;
     }
     // Inlaying.
     _xiangqianDic.clear();

@@ -13,6 +13,7 @@
 #include "model/DetectionManager.h"
 #include "model/DuanzaoManager.h"
 #include "model/ItemData.h"
+#include "model/ItemIds.h"
 #include "model/ItemManager.h"
 
 namespace {
@@ -391,11 +392,11 @@ std::optional<GiftData> GameManager::LiBaoGift(int index) {
         case 1: return GiftData{GiftType::声望, 0, 500};
         case 2: return GiftData{GiftType::金钱, 0, 1000};
         case 3: return GiftData{GiftType::元宝, 0, 10};
-        case 4: return GiftData{GiftType::物品, 20013, 10};
-        case 5: return GiftData{GiftType::物品, 20001, 10};
-        case 6: return GiftData{GiftType::物品, 20020, 10};
-        case 7: return GiftData{GiftType::物品, 20017, 10};
-        case 8: return GiftData{GiftType::物品, 20006, 10};
+        case 4: return GiftData{GiftType::物品, ItemIds::鉴定符, 10};
+        case 5: return GiftData{GiftType::物品, ItemIds::一品强化石, 10};
+        case 6: return GiftData{GiftType::物品, ItemIds::青灵果, 10};
+        case 7: return GiftData{GiftType::物品, ItemIds::铜挑战令, 10};
+        case 8: return GiftData{GiftType::物品, ItemIds::凡铁钻, 10};
         default: return std::nullopt;
     }
 }

@@ -10,6 +10,7 @@
 #include "core/Param.h"
 #include "engine/Log.h"
 #include "model/BuffType.h"
+#include "model/ItemIds.h"
 #include "model/JianghuData.h"
 #include "model/PassiveManager.h"
 #include "model/PassiveType.h"
@@ -331,11 +332,8 @@ void ItemManager::Register(TableRegistry& registry) {
                        [] { return ItemManager::Instance().References(); }});
     registry.AddCatalogue("Item", [](int id) { return ItemManager::Instance().ItemDatas().count(id) != 0; });
     registry.AddCheck("item IDs the game names", [](LoadErrors& errors) {
-        static constexpr int kFixed[] = {20001, 20002, 20003, 20004, 20005, 20006, 20007, 20008, 20009,
-                                         20013, 20014, 20015, 20017, 20018, 20019, 20020, 20021, 20022,
-                                         20023, 10047};
         const auto& datas = ItemManager::Instance().ItemDatas();
-        for (int id : kFixed) {
+        for (int id : ItemIds::kRuleItems) {
             if (!datas.count(id)) errors.push_back({"Item", 0, -1, "item " + std::to_string(id) + " that the game uses is missing"});
         }
     });
@@ -768,10 +766,10 @@ WuxueType ItemManager::GetWuxueType(int itemId) const {
 }
 
 int ItemManager::ZhihuiGuoItemId(int wuxing) {
-    if (wuxing < 5) return 20020;
-    if (wuxing <= 7) return 20021;
-    if (wuxing <= 10) return 20022;
-    return 20023;
+    if (wuxing < 5) return ItemIds::青灵果;
+    if (wuxing <= 7) return ItemIds::紫灵果;
+    if (wuxing <= 10) return ItemIds::金灵果;
+    return ItemIds::玄灵果;
 }
 
 bool ItemManager::PillAbleReborn(int pillId) const {

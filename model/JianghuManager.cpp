@@ -7,6 +7,7 @@
 #include "core/HoloUtils.h"
 #include "model/BattleRole.h"
 #include "model/GameManager.h"
+#include "model/ItemIds.h"
 #include "model/ItemManager.h"
 #include "model/RoleManager.h"
 #include "model/TalentManager.h"
@@ -141,9 +142,9 @@ void JianghuManager::Init() {
         _challengeItemId3 = tickets[2];
         throw TableLoadError(std::move(errors));
     }
-    _challengeItemId1 = 20017;
-    _challengeItemId2 = 20018;
-    _challengeItemId3 = 20019;
+    _challengeItemId1 = ItemIds::铜挑战令;
+    _challengeItemId2 = ItemIds::银挑战令;
+    _challengeItemId3 = ItemIds::金挑战令;
 }
 
 void JianghuManager::LoadJianghu(TableReader& reader) {
