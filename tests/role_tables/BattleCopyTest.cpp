@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "tests/tables2/Tables2Fixture.h"
+#include "tests/role_tables/RoleTablesFixture.h"
 
 namespace {
 
-class BattleCopies : public Tables2Test {
+class BattleCopies : public RoleTablesTest {
 protected:
     void SetUp() override {
-        Tables2Test::SetUp();
+        RoleTablesTest::SetUp();
         LoadAll();
     }
     static RoleManager& rm() { return RoleManager::Instance(); }
@@ -114,10 +114,10 @@ TEST_F(BattleCopies, EnemyWithoutWeaponOrArtsFightsAsFist) {
 
 // Twelve attack arts (6001-6012) and seven healing arts (6101-6107), each with one level, and a
 // template 2001 that knows them all.
-class FullBars : public Tables2Test {
+class FullBars : public RoleTablesTest {
 protected:
     void SetUp() override {
-        Tables2Test::SetUp();
+        RoleTablesTest::SetUp();
         std::string wuxue = "wuxueId,wuxueName,wuxueLevel,WuxueType,WuxueCategory,LevelUp,Param\n";
         std::string arts;
         for (int id = 6001; id <= 6012; ++id) {

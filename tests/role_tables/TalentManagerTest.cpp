@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "tests/tables2/Tables2Fixture.h"
+#include "tests/role_tables/RoleTablesFixture.h"
 
 namespace {
 
-class TalentTable : public Tables2Test {
+class TalentTable : public RoleTablesTest {
 protected:
     void SetUp() override {
-        Tables2Test::SetUp();
+        RoleTablesTest::SetUp();
         TalentManager::Instance().Init();
     }
     static const TalentManager& talents() { return TalentManager::Instance(); }

@@ -2,7 +2,7 @@
 
 #include "model/PassiveManager.h"
 #include "model/PassiveType.h"
-#include "tests/tables2/Tables2Fixture.h"
+#include "tests/role_tables/RoleTablesFixture.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST(PassiveMapSums, PerKindInFirstArrivalOrderWithoutTouchingSources) {
     EXPECT_EQ(sources[2].Value, -3);
 }
 
-class GemPassive : public Tables2Test {};
+class GemPassive : public RoleTablesTest {};
 
 TEST_F(GemPassive, ValueByRangeRule) {
     ItemManager::Instance().Init();

@@ -19,11 +19,11 @@
 #include "model/ZhenfaManager.h"
 #include "tests/support/ReadFile.h"
 
-// Points the table loader at tests/tables2/fixtures, with per-test replacements of whole tables,
+// Points the table loader at tests/role_tables/fixtures, with per-test replacements of whole tables,
 // and resets the managers and the random source around each test.
-class Tables2Test : public ::testing::Test {
+class RoleTablesTest : public ::testing::Test {
 protected:
-    static std::string FixtureDir() { return std::string(JH_SOURCE_DIR) + "/tests/tables2/fixtures/"; }
+    static std::string FixtureDir() { return std::string(JH_SOURCE_DIR) + "/tests/role_tables/fixtures/"; }
 
     static void ResetManagers() {
         ItemManager::ResetInstance();

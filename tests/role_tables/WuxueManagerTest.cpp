@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "model/Records.h"
-#include "tests/tables2/Tables2Fixture.h"
+#include "tests/role_tables/RoleTablesFixture.h"
 
 namespace {
 
-class WuxueTable : public Tables2Test {
+class WuxueTable : public RoleTablesTest {
 protected:
     void SetUp() override {
-        Tables2Test::SetUp();
+        RoleTablesTest::SetUp();
         ItemManager::Instance().Init();
         WuxueManager::Instance().Init();
     }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "tests/tables2/Tables2Fixture.h"
+#include "tests/role_tables/RoleTablesFixture.h"
 
 namespace {
 
-class ZhenfaTable : public Tables2Test {};
+class ZhenfaTable : public RoleTablesTest {};
 
 TEST_F(ZhenfaTable, RowsWithPositionsAndBonuses) {
     auto& zm = ZhenfaManager::Instance();

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "tests/tables2/Tables2Fixture.h"
+#include "tests/role_tables/RoleTablesFixture.h"
 
 namespace {
 
-class RoleAttrs : public Tables2Test {
+class RoleAttrs : public RoleTablesTest {
 protected:
     void SetUp() override {
-        Tables2Test::SetUp();
+        RoleTablesTest::SetUp();
         LoadAll();
     }
     static RoleManager& rm() { return RoleManager::Instance(); }
