@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/ColorManager.h"
+#include "core/SpriteResourceManager.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"
 #include "core/LayoutBind.h"
@@ -67,11 +68,28 @@ void ListItem::Show(const ListItemData* data) {
         _listItemValue = data->listItemValue;
         _listItemName->SetText(data->listItemName);
         _listItemName->SetColor(ColorManager::Instance().LevelColor(data->level));
+        ShowIcon(data->icon, data->level);
     } else {
         _listItemValue.reset();
         _listItemName->SetText("<空>");
         _listItemName->SetColor(ColorManager::Instance().DefaultText);
+        ShowIcon("", Level::Level1);
     }
+}
+
+void ListItem::ShowIcon(const std::string& sprite, Level level) {
+    engine::Object* frame = gameObject()->Find("Kind");
+    if (!frame) return;
+    frame->SetActive(!sprite.empty());
+    // The text starts after the frame while one is shown.
+    engine::RectTransform& text = _listItemName->rectTransform();
+    text.SetAnchoredPosition({sprite.empty() ? 0.0f : 32.0f, 0.0f});
+    text.SetSizeDelta({sprite.empty() ? -40.0f : -104.0f, text.sizeDelta().y});
+    if (sprite.empty()) return;
+    if (auto* image = frame->GetComponent<engine::Image>()) image->SetColor(ColorManager::Instance().LevelColor(level));
+    if (engine::Object* icon = frame->Find("Icon"))
+        if (auto* image = icon->GetComponent<engine::Image>())
+            image->SetSprite(SpriteResourceManager::Instance().LoadSprite(sprite));
 }
 
 void ListItem::ListItemClick() {

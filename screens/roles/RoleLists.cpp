@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/ItemKind.h"
 #include "core/ListWindow.h"
 #include "core/Param.h"
 #include "model/GameManager.h"
@@ -72,7 +73,8 @@ std::vector<ListItemData> EquipRows(const std::any& obj) {
     for (const std::shared_ptr<Item>& item : save->items) {
         const auto* equip = dynamic_cast<const EquipItem*>(item.get());
         if (!equip || equip->equipType != *type) continue;
-        rows.push_back({std::any(item), ItemManager::Instance().ItemNameWithColor(item.get()), item->itemLevel});
+        rows.push_back({std::any(item), ItemManager::Instance().ItemNameWithColor(item.get()), item->itemLevel,
+                        ItemKindSprite(item->itemId)});
     }
     return rows;
 }
@@ -129,7 +131,7 @@ std::vector<ListItemData> PillRows(const std::any&) {
         if (!dynamic_cast<const PillItem*>(item.get())) continue;
         rows.push_back({std::any(item),
                         ItemManager::Instance().ItemNameWithColor(item->itemId) + " x " + std::to_string(item->itemCount),
-                        item->itemLevel});
+                        item->itemLevel, ItemKindSprite(item->itemId)});
     }
     return rows;
 }
@@ -143,7 +145,8 @@ std::vector<ListItemData> PageRows(WuxueType type, Test test) {
     for (const std::shared_ptr<Item>& item : save->items) {
         const auto* page = dynamic_cast<const CanyeItem*>(item.get());
         if (!page || page->WuxueType != type || !test(*page)) continue;
-        rows.push_back({std::any(item), ItemManager::Instance().ItemNameWithColor(item.get()), item->itemLevel});
+        rows.push_back({std::any(item), ItemManager::Instance().ItemNameWithColor(item.get()), item->itemLevel,
+                        ItemKindSprite(item->itemId)});
     }
     return rows;
 }

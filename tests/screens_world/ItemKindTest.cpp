@@ -1,5 +1,6 @@
 #include "screens/ItemKind.h"
 
+#include "core/ListWindow.h"
 #include "core/SpriteResourceManager.h"
 #include "engine/Widgets.h"
 #include "model/ItemManager.h"
@@ -42,6 +43,29 @@ TEST_F(ItemKinds, ABagSlotShowsTheIconInAFrameOfTheQualityColour) {
     EXPECT_EQ(icon->sprite()->name, "item_剑");
     ShowItemKind(slot, 999999);
     EXPECT_FALSE(frame->activeSelf()) << "an unknown item shows no icon";
+}
+
+TEST_F(ItemKinds, AChooserRowShowsTheIconOfItsEntryAndAnEmptyRowNone) {
+    engine::Object* row = engine::Object::Create("ListItem");
+    row->AddComponent<engine::Image>();
+    row->AddComponent<engine::Button>();
+    engine::Object::Create("Text", row)->AddComponent<engine::Text>();
+    engine::Object* frame = engine::Object::Create("Kind", row);
+    auto* frameImage = frame->AddComponent<engine::Image>();
+    auto* icon = engine::Object::Create("Icon", frame)->AddComponent<engine::Image>();
+    auto* item = row->AddComponent<ListItem>();
+    item->Init();
+    const ListItemData data{std::any(1), "金创药", Level::Level3, ItemKindSprite(10001)};
+    item->Show(&data);
+    EXPECT_TRUE(frame->activeSelf());
+    EXPECT_EQ(frameImage->color(), ColorManager::Instance().LevelColor(Level::Level3));
+    ASSERT_NE(icon->sprite(), nullptr);
+    EXPECT_EQ(icon->sprite()->name, "item_丹药");
+    item->Show(nullptr);
+    EXPECT_FALSE(frame->activeSelf());
+    const ListItemData art{std::any(2), "长拳", Level::Level1};
+    item->Show(&art);
+    EXPECT_FALSE(frame->activeSelf()) << "rows that are no items show no icon";
 }
 
 }  // namespace

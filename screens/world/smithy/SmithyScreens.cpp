@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "screens/ItemKind.h"
 #include "core/ListWindow.h"
 #include "core/Param.h"
 #include "model/GameManager.h"
@@ -33,7 +34,7 @@ std::vector<ListItemData> BagRows(const std::function<bool(const T&)>& keep, boo
         const auto* typed = dynamic_cast<const T*>(item.get());
         if (!typed || !keep(*typed)) continue;
         rows.push_back({std::any(item), nameById ? items.ItemNameWithColor(item->itemId) : items.ItemNameWithColor(item.get()),
-                        item->itemLevel});
+                        item->itemLevel, ItemKindSprite(item->itemId)});
     }
     return rows;
 }
