@@ -5,6 +5,7 @@
 #include "core/ColorManager.h"
 #include "core/GameError.h"
 #include "core/HoloUtils.h"
+#include "core/Param.h"
 #include "model/BattleRole.h"
 #include "model/GameManager.h"
 #include "model/ItemIds.h"
@@ -336,9 +337,10 @@ std::vector<EnemyDataPtr> JianghuManager::LoadEnemyDatas(const std::string& cont
         enemy->Qinggong = ToInt(f[9], "an integer Qinggong in an enemy entry");
         enemy->MenpaiId = ToInt(f[10], "an integer MenpaiId in an enemy entry");
         enemy->DefaultHp = ToInt(f[11], "an integer DefaultHp in an enemy entry");
-        if (enemy->Level < 1)
-            throw CellError("expected an enemy level of at least 1, found " + std::to_string(enemy->Level) +
-                            " (role " + std::to_string(enemy->RoleId) + ")");
+        // A recruit takes a level up to the enemy's, and no role rises past the highest level.
+        if (enemy->Level < 1 || enemy->Level > Param::MaxLevel)
+            throw CellError("expected an enemy level from 1 to " + std::to_string(Param::MaxLevel) + ", found " +
+                            std::to_string(enemy->Level) + " (role " + std::to_string(enemy->RoleId) + ")");
         Refer("Role", enemy->RoleId, "enemy role");
         if (enemy->MenpaiId > 0) sectUses_.push_back({enemy->MenpaiId, curLine_, curColumn_});
         LoadJianghuRoles(enemy->MenpaiId, *enemy);
