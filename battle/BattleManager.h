@@ -6,6 +6,7 @@
 
 #include "battle/ActionCommand.h"
 #include "battle/IBattleView.h"
+#include "core/EventManager.h"
 #include "core/Singleton.h"
 #include "model/BattleRole.h"
 #include "model/JianghuData.h"
@@ -131,6 +132,21 @@ public:
     // One release of the current role on its targets; wuxue null is the basic attack.
     ActionCommand ReleaseActionCommand(const std::shared_ptr<Wuxue>& wuxue, const std::vector<BattleTargetRole>& targetRoles,
                                        ActionType againType, int lianjiCount);
+    // The release's opening: the repeat reason, the art's name and its inner-force cost paid.
+    static void PayReleaseCost(BattleRole& role, const Wuxue* art, ActionType againType, ActionData& attacker, std::string& log);
+    // A hit on one target (weapon fit, spread share, chain decay, critical) dealt to its HP and MP
+    // shield; returns the damage before the shield's split.
+    static int DealReleaseDamage(BattleRole& role, const BattleTargetRole& entry, const Wuxue* art, int lianjiCount,
+                                 ActionData& data, std::string& log);
+    // On the primary target: inner force burnt, and life and inner force stolen by the attacker.
+    static void DrainOnHit(BattleRole& role, BattleRole& target, int dmg, ActionData& attacker, ActionData& data,
+                           std::string& log);
+    // After a hit: the target's fall (a kill for the attacker), or its counter and the states it does not resist.
+    static void ApplyAfterHit(BattleRole& role, BattleRole& target, const Wuxue* art, const std::vector<Buff>& foe,
+                              ActionData& attacker, ActionData& data, std::string& log);
+    // The share of the damage the target throws back onto the attacker.
+    static void ReflectOnHit(BattleRole& role, const BattleRole& target, int dmg, ActionData& attacker, ActionData& data,
+                             std::string& log);
     // The hit test: always for a sure-hit art, else a miss roll of dodge against hit.
     static bool AtkIsHit(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue);
     // Whether the weapon in hand suits the art (always for the basic attack, fist, healing and poison arts).
@@ -251,6 +267,5 @@ private:
     bool _customBattle = false;
     BattleResult _lastResult = BattleResult::None;
     int _winCount = 0;
-    bool _listening = false;
-    int _listenerId = 0;
+    EventManager::Subscription _exitSubscription;  // BattleExit, for as long as this manager lives
 };

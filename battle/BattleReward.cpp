@@ -1,4 +1,4 @@
-// Victory rewards and experience, and pills in battle.
+// Victory: rewards, experience and the record of the win.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -18,7 +18,6 @@
 namespace br = battle_role;
 
 namespace {
-const ColorManager& Colors() { return ColorManager::Instance(); }
 std::string Gain(const std::string& what, int value) {
     return "获得" + what + " <color=#FCFD59>" + std::to_string(value) + "</color>\n";
 }
@@ -181,107 +180,3 @@ int AvgLevel(const BattleGrid& grid) {
 
 int BattleManager::ActorAvgLevel() const { return AvgLevel(_actors); }
 int BattleManager::EnemyAvgLevel() const { return AvgLevel(_enemies); }
-
-// ---------------------------------------------------------------------------------------------
-// Pills
-// ---------------------------------------------------------------------------------------------
-
-BattleRoleList BattleManager::PillToBattleRoles(int pillId) const {
-    const bool reborn = ItemManager::Instance().PillAbleReborn(pillId);
-    BattleRoleList roles;
-    for (const auto& actor : _actors)
-        if (actor && (reborn || !br::IsDie(*actor))) roles.push_back(actor);
-    return roles;
-}
-
-int BattleManager::PillPercentAmount(int max, int percent) {
-    if (max <= 0 || percent <= 0) return 0;
-    const long long amount = (static_cast<long long>(max) * percent + 99) / 100;
-    return static_cast<int>(std::min<long long>(amount, std::numeric_limits<int>::max()));
-}
-
-int BattleManager::RecoveryHp(int pillId, const BattleRole& role) const {
-    int sum = 0;
-    for (const PillEffect& effect : ItemManager::Instance().PillEffects(pillId)) {
-        if (effect.EffectType == PillEffectType::恢复生命值) sum += effect.Value;
-        else if (effect.EffectType == PillEffectType::恢复生命值百分比)
-            sum += PillPercentAmount(role.MaxHp, effect.Value);
-    }
-    return sum;
-}
-
-int BattleManager::RecoveryMp(int pillId, const BattleRole& role) const {
-    int sum = 0;
-    for (const PillEffect& effect : ItemManager::Instance().PillEffects(pillId)) {
-        if (effect.EffectType == PillEffectType::恢复内力值) sum += effect.Value;
-        else if (effect.EffectType == PillEffectType::恢复内力值百分比)
-            sum += PillPercentAmount(role.MaxMp, effect.Value);
-    }
-    return sum;
-}
-
-void BattleManager::UsePill(int pillId, const BattleRoleList& battleRoles) {
-    if (!_ableUsePill) {
-        WindowManager::Instance().Error("当前回合无法再次使用丹药");
-        return;
-    }
-    ActionCommand command;
-    command.Log = BattleText::UsePill(pillId);
-    std::string& log = command.Log;
-    const std::vector<PillEffect> effects = ItemManager::Instance().PillEffects(pillId);
-    for (const auto& targetPtr : battleRoles) {
-        if (!targetPtr) continue;
-        BattleRole& target = *targetPtr;
-        ActionData record(targetPtr);
-        auto heal = [&](int amount) {
-            int h = AddHpWithPassive(target, amount);
-            br::AddHp(target, h);
-            record.AddText(Colors().HpText(h));
-            log += BattleText::RecoverText(target, h);
-        };
-        auto restore = [&](int amount) {
-            int m = AddMpWithPassive(target, amount);
-            br::AddMp(target, m);
-            record.AddText(Colors().MpText(m));
-            log += BattleText::RecoverMpText(target, m);
-        };
-        auto purify = [&](BuffType kind) {
-            br::Purify(target, kind);
-            record.AddText(Colors().PurifyText(BuffTypeName(kind)));
-            log += BattleText::RemoveBuffText(target, kind);
-        };
-        for (const PillEffect& effect : effects) {
-            const int kind = static_cast<int>(effect.EffectType);
-            switch (effect.EffectType) {
-                case PillEffectType::恢复生命值: heal(effect.Value); break;
-                case PillEffectType::恢复生命值百分比:
-                    heal(PillPercentAmount(target.MaxHp, effect.Value));
-                    break;
-                case PillEffectType::恢复内力值: restore(effect.Value); break;
-                case PillEffectType::恢复内力值百分比:
-                    restore(PillPercentAmount(target.MaxMp, effect.Value));
-                    break;
-                case PillEffectType::复活单位:
-                    record.AddText(Colors().RebornText());
-                    log += BattleText::RebornText(target);
-                    break;
-                default:
-                    if (kind >= 100 && kind <= 113) {
-                        if (br::HasBuffType(target, static_cast<BuffType>(kind))) purify(static_cast<BuffType>(kind));
-                    } else if (kind == 114) {
-                        std::vector<BuffType> debuffs;
-                        for (const auto& buff : target.Buffs)
-                            if (BuffManager::IsDebuffType(buff->BuffType)) debuffs.push_back(buff->BuffType);
-                        for (BuffType debuff : debuffs) purify(debuff);
-                    }
-                    break;
-            }
-        }
-        record.Over();
-        command.ActionDatas.push_back(std::move(record));
-    }
-    GameManager::Instance().AddItem(pillId, -1);
-    _ableUsePill = false;
-    _battleWindow->RefreshPillBtn(false);
-    _battleWindow->UsePill(command);
-}

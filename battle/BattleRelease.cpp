@@ -1,0 +1,424 @@
+// One release of an art or the basic attack: its cost, the hit roll, the damage and its
+// modifiers, and the effects on the target and the attacker.
+#include <algorithm>
+#include <cmath>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleRoleRules.h"
+#include "battle/BattleText.h"
+#include "battle/BuffManager.h"
+#include "core/ColorManager.h"
+#include "core/HoloUtils.h"
+#include "model/WuxueManager.h"
+
+namespace br = battle_role;
+
+namespace {
+
+const ColorManager& Colors() { return ColorManager::Instance(); }
+WuxueManager& Wuxues() { return WuxueManager::Instance(); }
+
+int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
+// ceil(product / 100) in single precision, the product formed in integers first.
+int CeilPct(long long product) { return Ceil(static_cast<float>(product) / 100.0f); }
+// ceil(numerator / denominator) in single precision; 0 when the denominator is not positive.
+int CeilRatio(long long numerator, int denominator) {
+    if (denominator <= 0) return 0;
+    return Ceil(static_cast<float>(numerator) / static_cast<float>(denominator));
+}
+
+std::string BuffColored(BuffType type) { return Colors().BuffTypeText(static_cast<int>(type), BuffTypeName(type)); }
+std::string AgainText(ActionType type) { return Colors().AgainTypeText(std::string(ActionTypeName(type))); }
+
+bool HasReleasePassive(const Wuxue* wuxue, ReleasePassiveType type) {
+    if (!wuxue) return false;
+    for (const ReleasePassive& passive : Wuxues().GetReleasePassives(*wuxue))
+        if (passive.ReleasePassiveType == type) return true;
+    return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// One release: its cost, then on each target the hit, the damage and the effects
+// ---------------------------------------------------------------------------------------------
+
+ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& wuxue,
+                                                  const std::vector<BattleTargetRole>& targetRoles,
+                                                  ActionType againType, int lianjiCount) {
+    BattleRole& role = *_currentRole;
+    const Wuxue* art = wuxue.get();
+    const int id = art ? art->wuxueId : 0;
+    ActionData attacker(_currentRole);
+    std::vector<ActionData> records;
+    std::string log;
+
+    PayReleaseCost(role, art, againType, attacker, log);
+
+    // The self effects are rolled before the target effects.
+    std::vector<Buff> self;
+    std::vector<Buff> foe;
+    if (id != 0) self = ReleaseSelfEffectToBuff(Wuxues().ReleaseWuxueBuffTypes(id, true));
+    foe = ReleaseEffectToBuff(role, id != 0 ? Wuxues().ReleaseWuxueBuffTypes(id, false) : std::vector<ReleaseWuxueEffect>{},
+                              art);
+
+    for (const BattleTargetRole& entry : targetRoles) {
+        BattleRole& target = *entry.BattleRole;
+        ActionData data(entry.BattleRole);
+        if (!AtkIsHit(role, target, art)) {
+            data.AddText(Colors().DodgeText());
+            log += BattleText::AtkDodge(role, target);
+        } else {
+            const int dmg = DealReleaseDamage(role, entry, art, lianjiCount, data, log);
+            if (entry.IsTarget) DrainOnHit(role, target, dmg, attacker, data, log);
+            ApplyAfterHit(role, target, art, foe, attacker, data, log);
+            ReflectOnHit(role, target, dmg, attacker, data, log);
+        }
+        data.Over();
+        records.push_back(std::move(data));
+        if (RoleDie(role, attacker, log)) {
+            target.KillCount += 1;
+            break;
+        }
+    }
+
+    if (!br::IsDie(role)) {
+        for (const Buff& buff : self) {
+            br::AddBuff(role, buff);
+            attacker.AddText(BuffColored(buff.BuffType));
+            log += BattleText::AddBuff(role, buff.BuffType);
+        }
+    }
+    attacker.Over();
+    ActionCommand command;
+    command.ActionDatas.reserve(records.size() + 1);
+    command.ActionDatas.push_back(std::move(attacker));
+    for (auto& record : records) command.ActionDatas.push_back(std::move(record));
+    command.Log = std::move(log);
+    return command;
+}
+
+void BattleManager::PayReleaseCost(BattleRole& role, const Wuxue* art, ActionType againType, ActionData& attacker,
+                                   std::string& log) {
+    if (againType != ActionType::无) {
+        attacker.AddText(AgainText(againType));
+        log += BattleText::ActionTypeText(role, againType);
+    }
+    if (!art) {
+        attacker.AddText("<color=white>普攻</color>");
+        log += BattleText::WuxueRelease(role, 0);
+        return;
+    }
+    attacker.AddText(Wuxues().WuxueNameWithColor(art->wuxueId));
+    log += BattleText::WuxueRelease(role, art->wuxueId);
+    const int c = br::WuxueConsume(role, *art);
+    if (c >= 1) {
+        br::AddMp(role, -c);
+        attacker.AddText(Colors().MpText(-c));
+    }
+    log += BattleText::ConsumeText(role, c);
+}
+
+int BattleManager::DealReleaseDamage(BattleRole& role, const BattleTargetRole& entry, const Wuxue* art, int lianjiCount,
+                                     ActionData& data, std::string& log) {
+    BattleRole& target = *entry.BattleRole;
+    const bool conform = WuqiIsConform(role.WuqiType, art);
+    if (!conform) log += BattleText::WuqiNotConform();
+    int dmg = CeilPct(static_cast<long long>(DamageValue(role, target, art, conform)) * entry.DamagePre);
+    if (lianjiCount >= 1) dmg = br::CeilDecay(dmg, lianjiCount);
+    const int critical = CriticalRate(role, target);
+    if (critical >= 1) dmg = CeilPct(static_cast<long long>(dmg) * critical);
+    int hpPart = 0;
+    int mpPart = 0;
+    QidunDamage(role, target, dmg, hpPart, mpPart);
+    if (hpPart >= 1) {
+        br::AddHp(target, -hpPart);
+        if (critical >= 1) data.AddText(BattleText::Critical(Colors().HpText(-hpPart)));
+        else data.AddText(Colors().HpText(-hpPart));
+        log += BattleText::DamageText(target, hpPart, critical >= 1);
+    }
+    if (mpPart >= 1) {
+        br::AddMp(target, -mpPart);
+        data.AddText(Colors().MpText(-mpPart));
+        log += BattleText::DunDamageText(target, mpPart);
+    }
+    return dmg;
+}
+
+void BattleManager::DrainOnHit(BattleRole& role, BattleRole& target, int dmg, ActionData& attacker, ActionData& data,
+                               std::string& log) {
+    if (int burn = CeilPct(static_cast<long long>(dmg) * br::P(role, PassiveType::打蓝)); burn >= 1) {
+        br::AddMp(target, -burn);
+        data.AddText(Colors().MpText(-burn));
+        log += BattleText::NeiliDamageText(target, burn);
+    }
+    if (int steal = AddHpWithPassive(role, CeilPct(static_cast<long long>(dmg) * br::P(role, PassiveType::吸血))); steal >= 1) {
+        br::AddHp(role, steal);
+        attacker.AddText(Colors().HpText(steal));
+        log += BattleText::XixueText(role, steal);
+    }
+    if (int steal = AddMpWithPassive(role, CeilPct(static_cast<long long>(dmg) * br::P(role, PassiveType::吸内))); steal >= 1) {
+        br::AddMp(role, steal);
+        attacker.AddText(Colors().MpText(steal));
+        log += BattleText::XineiText(role, steal);
+    }
+}
+
+void BattleManager::ApplyAfterHit(BattleRole& role, BattleRole& target, const Wuxue* art, const std::vector<Buff>& foe,
+                                  ActionData& attacker, ActionData& data, std::string& log) {
+    if (RoleDie(target, data, log)) {
+        role.KillCount += 1;
+        return;
+    }
+    if (AbleFanji(role, target, art) >= 1) {
+        data.AddText(AgainText(ActionType::反击));
+        const int c = FanjiDamageValue(target, role, 60);
+        br::AddHp(role, -c);
+        attacker.AddText(Colors().HpText(-c));
+        log += BattleText::FanjiText(target, role, c);
+    }
+    for (const Buff& buff : foe) {
+        if (DeBuffResist(target, buff.BuffType)) continue;
+        Buff given = buff;
+        if (buff.BuffType == BuffType::中毒) {
+            given.Value = buff.Value - target.DuDef;
+            if (given.Value < 1) continue;
+        }
+        br::AddBuff(target, given);
+        data.AddText(BuffColored(given.BuffType));
+        log += BattleText::AddBuff(target, given.BuffType);
+    }
+}
+
+void BattleManager::ReflectOnHit(BattleRole& role, const BattleRole& target, int dmg, ActionData& attacker,
+                                 ActionData& data, std::string& log) {
+    const int reflect = br::P(target, PassiveType::反震);
+    if (reflect < 1) return;
+    const int r = CeilPct(static_cast<long long>(dmg) * reflect);
+    br::AddHp(role, -r);
+    data.AddText(AgainText(ActionType::反震));
+    attacker.AddText(Colors().HpText(-r));
+    log += BattleText::FanZhenText(target, role, r);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hit, damage and effects
+// ---------------------------------------------------------------------------------------------
+bool BattleManager::AtkIsHit(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue) {
+    if (wuxue && Wuxues().ReleasePassiveValue(*wuxue, ReleasePassiveType::攻击必命中) > 0) return true;
+    const float dodge = static_cast<float>(br::BattleDodge(target));
+    const float hit = static_cast<float>(br::BattleHit(role));
+    const int miss = static_cast<int>(dodge / (dodge + hit + 100.0f) * 100.0f);
+    return !HoloUtils::IsInRate(miss);
+}
+
+bool BattleManager::WuqiIsConform(WuqiType wuqiType, const Wuxue* wuxue) {
+    if (!wuxue) return true;
+    switch (wuxue->WuxueType) {
+        case WuxueType::拳掌:
+        case WuxueType::医术:
+        case WuxueType::毒术: return true;
+        default: break;
+    }
+    WuqiType need = WuxueManager::GetWuqiType(wuxue->WuxueType);
+    return need == WuqiType::无 || need == wuqiType;
+}
+
+int BattleManager::DamageValue(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue, bool wuqiIsConform) {
+    const int wgDef = br::BattleWgDef(target);
+    const int ngDef = br::BattleNgDef(target);
+    const int dw = Ceil(static_cast<float>(wgDef) - static_cast<float>(static_cast<long long>(wgDef) * br::P(role, PassiveType::无视外攻防御)) / 100.0f);
+    const int dn = Ceil(static_cast<float>(ngDef) - static_cast<float>(static_cast<long long>(ngDef) * br::P(role, PassiveType::无视内攻防御)) / 100.0f);
+    const int base = BaseDamageValue(br::BattleWgAtk(role), br::BattleNgAtk(role), dw, dn, wuxue, wuqiIsConform, 0);
+    int d = Ceil(static_cast<float>(static_cast<long long>(base) * DamageAddition(role, target, wuxue)) / 100.0f +
+                 static_cast<float>(base));
+    d += CeilPct(static_cast<long long>(role.MaxHp) * br::P(role, PassiveType::增加生命值百分比伤害)) + CeilPct(static_cast<long long>(role.MaxMp) * br::P(role, PassiveType::增加内力值百分比伤害));
+    if (d <= 20) d += HoloUtils::Range(-1, 1);
+    else if (d <= 100) d += HoloUtils::Range(-5, 5);
+    else d += HoloUtils::Range(-10, 10);
+    d = PassiveDamageAddition(d, role, target, wuxue);
+    d += WuqiDamage(role);
+    return std::max(d, 1);
+}
+
+int BattleManager::BaseDamageValue(int wgAtk, int ngAtk, int wgDef, int ngDef, const Wuxue* wuxue, bool wuqiIsConform,
+                                   int addition) {
+    (void)addition;  // every caller passes 0: the art's values stand as they are
+    WuxueDamage damage = wuxue ? Wuxues().WuxueDamage(wuxue) : WuxueDamage{};
+    return BaseDamageValue(wgAtk, ngAtk, wgDef, ngDef, damage, wuqiIsConform);
+}
+
+int BattleManager::BaseDamageValue(int wgAtk, int ngAtk, int wgDef, int ngDef, WuxueDamage artDamage, bool wuqiIsConform) {
+    float aw = static_cast<float>(artDamage.WgAtk);
+    float an = static_cast<float>(artDamage.NgAtk);
+    if (!wuqiIsConform) {
+        aw *= 0.75f;
+        an *= 0.75f;
+    }
+    const float a = aw + static_cast<float>(wgAtk);
+    const float c = an + static_cast<float>(ngAtk);
+    const float dw = static_cast<float>(wgDef);
+    const float dn = static_cast<float>(ngDef);
+    int outer = 0;
+    int inner = 0;
+    int floor = 0;
+    if (a != 0.0f) {
+        outer = Ceil(a - std::max(4.0f * dw / a, 1.25f) * dw);
+        floor += Ceil(a * 0.06f * dw / (1.0f + 0.06f * dw));
+    }
+    if (c != 0.0f) {
+        inner = Ceil(static_cast<float>(ngAtk) - std::max(3.0f * dn / c, 1.0f) * dn);
+        floor += Ceil(c * 0.06f * dn / (1.0f + 0.06f * dn));
+    }
+    return std::max(std::max(outer, 0) + std::max(inner, 0), floor);
+}
+
+int BattleManager::DamageAddition(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue) {
+    const WuqiType q = wuxue ? WuxueManager::GetWuqiType(wuxue->WuxueType) : role.WuqiType;
+    int add = 0;
+    if (const auto dealt = DamageDealtPassive(q)) add += br::P(role, *dealt);
+    if (target.Gender == Gender::男) add += br::P(role, PassiveType::增加对男性伤害百分比);
+    if (target.Gender == Gender::女) add += br::P(role, PassiveType::增加对女性伤害百分比);
+    if (target.Gender != role.Gender) add += br::P(role, PassiveType::增加对异性伤害百分比);
+    if (br::HasDebuff(target)) add += br::P(role, PassiveType::伤害追加百分比);
+    if (role.Gender == Gender::女) add += br::P(role, PassiveType::女性角色伤害提高百分比);
+    if (role.Gender == Gender::男) add += br::P(role, PassiveType::男性角色伤害提高百分比);
+    if (int v = br::P(role, PassiveType::生命值降低提高伤害); v != 0) add += CeilRatio(static_cast<long long>(v) * br::LossHp(role), role.MaxHp);
+    if (int v = br::P(role, PassiveType::生命值越高提高伤害); v != 0) add += CeilRatio(static_cast<long long>(v) * role.Hp, role.MaxHp);
+    if (const auto taken = DamageTakenPassive(q)) add -= br::P(target, *taken);
+    if (role.Gender == Gender::男) add -= br::P(target, PassiveType::减少男性伤害百分比);
+    if (role.Gender == Gender::女) add -= br::P(target, PassiveType::减少女性伤害百分比);
+    if (role.Gender != target.Gender) add -= br::P(target, PassiveType::减少异性伤害百分比);
+    return add;
+}
+
+int BattleManager::PassiveDamageAddition(int damage, const BattleRole& role, const BattleRole& target, const Wuxue* wuxue) {
+    if (!wuxue) return damage;
+    long long flat = 0;
+    int pct = 0;
+    for (const ReleasePassive& passive : Wuxues().GetReleasePassives(*wuxue)) {
+        const long long v = passive.Value;
+        switch (passive.ReleasePassiveType) {
+            case ReleasePassiveType::攻击附加内力百分比伤害: flat += CeilPct(v * role.Mp); break;
+            case ReleasePassiveType::附加力量百分比伤害: flat += CeilPct(v * role.Liliang); break;
+            case ReleasePassiveType::附加体魄百分比伤害: flat += CeilPct(v * role.Tipo); break;
+            case ReleasePassiveType::附加内力百分比伤害: flat += CeilPct(v * role.Neigong); break;
+            case ReleasePassiveType::附加真气百分比伤害: flat += CeilPct(v * role.Zhenqi); break;
+            case ReleasePassiveType::附加身法百分比伤害: flat += CeilPct(v * role.Shenfa); break;
+            case ReleasePassiveType::附加轻功百分比伤害: flat += CeilPct(v * role.Qingong); break;
+            case ReleasePassiveType::男性角色释放伤害提升:
+                if (role.Gender == Gender::男) pct += passive.Value;
+                break;
+            case ReleasePassiveType::女性角色释放伤害提升:
+                if (role.Gender == Gender::女) pct += passive.Value;
+                break;
+            case ReleasePassiveType::敌方易损生命伤害提升: pct += CeilRatio(v * br::LossHp(target), target.MaxHp); break;
+            default: break;
+        }
+    }
+    return static_cast<int>(damage + flat + CeilPct(static_cast<long long>(pct) * damage));
+}
+
+int BattleManager::WuqiDamage(const BattleRole& role) {
+    const std::optional<PassiveType> weapon = WeaponDamagePassive(role.WuqiType);
+    return weapon ? br::P(role, *weapon) : 0;
+}
+
+int BattleManager::CriticalRate(const BattleRole& role, const BattleRole& target) {
+    int chance = role.Critical - target.CriticalDef +
+                 CeilRatio(static_cast<long long>(br::P(role, PassiveType::生命值越高提高暴击)) * role.Hp, role.MaxHp) +
+                 CeilRatio(static_cast<long long>(br::P(role, PassiveType::生命值降低提高暴击)) * br::LossHp(role), role.MaxHp);
+    if (!HoloUtils::IsInRate(chance)) return 0;
+    int m = std::max(chance, 150);
+    m += CeilPct(static_cast<long long>(m) * (br::P(role, PassiveType::增加暴击伤害百分比) - br::P(target, PassiveType::减少暴击伤害百分比)));
+    return std::max(m, 0);
+}
+
+void BattleManager::QidunDamage(const BattleRole&, const BattleRole& target, int damage, int& hpDamage, int& mpDamage) {
+    const int share = CeilPct(static_cast<long long>(damage) * br::P(target, PassiveType::气盾));
+    const int strength = br::P(target, PassiveType::气盾强度);
+    const int cost = strength >= 1 ? Ceil(static_cast<float>(share) / (static_cast<float>(strength) / 100.0f)) : share;
+    if (target.Mp < cost) {
+        mpDamage = target.Mp;
+        hpDamage = damage - CeilPct(static_cast<long long>(target.Mp) * strength);
+    } else {
+        hpDamage = damage - share;
+        mpDamage = cost;
+    }
+}
+
+bool BattleManager::RoleDie(BattleRole& role, ActionData& action, std::string& log) {
+    if (!br::IsDie(role)) return false;
+    if (role.RebornCount >= 1) {
+        action.AddText(Colors().BuquText());
+        log += BattleText::FenzhanText(role);
+        br::AddHp(role, 1);
+        role.RebornCount -= 1;
+        return false;
+    }
+    log += BattleText::DieText(role);
+    return true;
+}
+
+int BattleManager::AbleFanji(const BattleRole&, const BattleRole& target, const Wuxue* wuxue) {
+    if (HasReleasePassive(wuxue, ReleasePassiveType::攻击无法反击)) return 0;
+    return br::P(target, PassiveType::反击);
+}
+
+int BattleManager::FanjiDamageValue(const BattleRole& role, const BattleRole& target, int fanjiPre) {
+    const int d = DamageValue(role, target, nullptr, true);
+    int c = CeilPct(static_cast<long long>(fanjiPre) * d);
+    c += CeilPct(static_cast<long long>(c) * (br::P(role, PassiveType::增加反击伤害百分比) - br::P(target, PassiveType::减少反击伤害百分比)));
+    return std::max(c, 1);
+}
+
+bool BattleManager::DeBuffResist(const BattleRole& target, BuffType buffType) {
+    const std::optional<PassiveType> own = ResistancePassive(buffType);
+    if (!own) return HoloUtils::IsInRate(br::P(target, PassiveType::所有负面状态抗性));
+    // Each debuff has its own resistance; the all-debuff resistance adds to it for every kind but
+    // poison, as its text "负面状态抗性(中毒除外)" promises (alone it would resist nothing).
+    int resist = br::P(target, *own);
+    if (buffType != BuffType::中毒) resist += br::P(target, PassiveType::所有负面状态抗性);
+    return HoloUtils::IsInRate(resist);
+}
+
+std::vector<Buff> BattleManager::ReleaseEffectToBuff(const BattleRole& role, std::vector<ReleaseWuxueEffect> effects,
+                                                     const Wuxue* wuxue) {
+    int flat = br::P(role, PassiveType::增加毒系伤害);
+    const int pct = br::P(role, PassiveType::增加毒伤百分比);
+    if (wuxue && wuxue->WuxueType == WuxueType::毒术) {
+        int p = Wuxues().DuDamage(wuxue->wuxueId, wuxue->level);
+        if (wuxue->wuxueId == role.WuqiWuxueId) p += CeilPct(static_cast<long long>(p) * role.WuqiWuxueAddition);
+        flat += p;
+    }
+    auto poison = std::find_if(effects.begin(), effects.end(),
+                               [](const ReleaseWuxueEffect& e) { return e.BuffType == BuffType::中毒; });
+    if (poison != effects.end()) {
+        poison->Rate = 100;
+        const int value = poison->Value + flat;
+        poison->Value = value + CeilPct(static_cast<long long>(value) * pct);
+    } else if (flat > 0) {
+        ReleaseWuxueEffect added;
+        added.BuffType = BuffType::中毒;
+        added.Rate = 100;
+        added.Round = 1;
+        added.Value = flat + CeilPct(static_cast<long long>(flat) * pct);
+        effects.push_back(added);
+    }
+    std::vector<Buff> buffs;
+    const int extra = br::P(role, PassiveType::负面效果几率提高);
+    for (const ReleaseWuxueEffect& effect : effects) {
+        if (!HoloUtils::IsInRate(effect.Rate + extra)) continue;
+        buffs.push_back(Buff{effect.BuffType, 0, effect.Value, effect.Round});
+    }
+    return buffs;
+}
+
+std::vector<Buff> BattleManager::ReleaseSelfEffectToBuff(const std::vector<ReleaseWuxueEffect>& effects) {
+    std::vector<Buff> buffs;
+    for (const ReleaseWuxueEffect& effect : effects) {
+        if (!HoloUtils::IsInRate(effect.Rate)) continue;
+        buffs.push_back(Buff{effect.BuffType, 0, effect.Value, effect.Round});
+    }
+    return buffs;
+}
