@@ -63,12 +63,15 @@ class Layouts:
         return self.cache[path]
 
     def expand(self, node):
-        """The node with every included layout put in its place (name, rect and active overridden)."""
+        """The node with every included layout put in its place (name and active overridden, the
+        include's rect keys set over the template's, as the engine reads them)."""
         if "prefab" in node:
             base = dict(self.expand(self.load(node["prefab"])))
-            for key in ("name", "rect", "active"):
+            for key in ("name", "active"):
                 if key in node:
                     base[key] = node[key]
+            if "rect" in node:
+                base["rect"] = merged_rect(base.get("rect", {}), node["rect"])
             return base
         out = dict(node)
         out["children"] = [self.expand(c) for c in node.get("children", [])]
@@ -81,6 +84,20 @@ class Layouts:
             fill = parse_colour(sprite["fill"])
             return tuple(tint[i] * fill[i] for i in range(4))
         return tint
+
+
+def merged_rect(base, over):
+    """The template's rectangle with the include's keys set over it ("anchor" sets both anchors)."""
+    rect = dict(base)
+    for key, value in over.items():
+        if key == "anchor":
+            rect.pop("anchorMin", None)
+            rect.pop("anchorMax", None)
+        elif key in ("anchorMin", "anchorMax") and "anchor" in rect:
+            point = rect.pop("anchor")
+            rect["anchorMin"], rect["anchorMax"] = point, point
+        rect[key] = value
+    return rect
 
 
 def fills_parent(node):
