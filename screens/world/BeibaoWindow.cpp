@@ -10,6 +10,8 @@
 #include "core/LayoutBind.h"
 #include "core/WindowManager.h"
 #include "model/ItemManager.h"
+#include "screens/world/GongnengWindow.h"
+#include "screens/world/SellAllWindow.h"
 #include "screens/world/WorldOpeners.h"
 
 namespace {
@@ -18,11 +20,6 @@ namespace {
 constexpr const char* kNavPaths[BeibaoWindow::kNavCount] = {
     "Nav/AllNav",  "Nav/WuqiNav",  "Nav/FangjuNav", "Nav/XieziNav", "Nav/ShipinNav", "Nav/MijiNav",
     "Nav/CanyeNav", "Nav/DanyaoNav", "Nav/LantuNav", "Nav/DaojuNav", "Nav/CailiaoNav"};
-
-// Kind toggles by ItemType value: 装备, 丹药, 道具, 宝石 (the 材料 toggle), 秘籍, 残页, 配方.
-constexpr const char* kTypePaths[SellAllWindow::kTypeCount] = {
-    "Content/ItemTypeBox/装备", "Content/ItemTypeBox/丹药", "Content/ItemTypeBox/道具", "Content/ItemTypeBox/材料",
-    "Content/ItemTypeBox/秘籍", "Content/ItemTypeBox/残页", "Content/ItemTypeBox/配方"};
 
 }  // namespace
 
@@ -50,26 +47,6 @@ void BeibaoItem::BeibaoItemClick() {
     if (!_item) return;
     EventManager::Instance().Emit(EventText::BeibaoItemClick,
                                   std::any(BeibaoItemClickData{rectTransform().WorldRect(), _item}));
-}
-
-void GongnengWindow::Init() {
-    BindButton(gameObject(), "Content/ZhengliBtn", [this] { ZhengliClick(); });
-    BindButton(gameObject(), "Content/SellAllBtn", [this] { SellAllClick(); });
-    BindButton(gameObject(), "Image", [this] { Hide(); });
-    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
-    Hide();
-}
-
-void GongnengWindow::Show() { gameObject()->SetActive(true); }
-
-void GongnengWindow::ZhengliClick() {
-    EventManager::Instance().Emit(EventText::BeibaoZhengli);
-    Hide();
-}
-
-void GongnengWindow::SellAllClick() {
-    EventManager::Instance().Emit(EventText::BeibaoSellAll);
-    Hide();
 }
 
 void BeibaoWindow::Init() {
@@ -174,62 +151,4 @@ void BeibaoWindow::BeibaoZhengli() {
         return b->itemLevel < a->itemLevel;
     });
     BeibaoNavClick(_beibaoType);
-}
-
-bool& SellAllWindow::LevelFlag(Save& save, int index) {
-    bool* flags[kLevelCount] = {&save.sellLevel1, &save.sellLevel2, &save.sellLevel3, &save.sellLevel4, &save.sellLevel5,
-                                &save.sellLevel6, &save.sellLevel7, &save.sellLevel8, &save.sellLevel9};
-    return *flags[index];
-}
-
-bool& SellAllWindow::TypeFlag(Save& save, int itemType) {
-    bool* flags[kTypeCount] = {&save.sellEquip, &save.sellPill,  &save.sellProp,   &save.sellCailiao,
-                               &save.sellMiji,  &save.sellCanye, &save.sellPeifang};
-    return *flags[itemType];
-}
-
-void SellAllWindow::Init() {
-    for (int i = 0; i < kLevelCount; ++i) {
-        engine::Toggle* toggle =
-            RequireComponent<engine::Toggle>(gameObject(), "Content/ItemLevelBox/ItemLevel" + std::to_string(i + 1));
-        _levels[static_cast<std::size_t>(i)] = toggle;
-        toggle->onValueChanged.AddListener([toggle, i](bool on) {
-            LevelFlag(*GameManager::Instance().save, i) = on;
-            toggle->SetIsOnWithoutNotify(on);
-        });
-    }
-    for (int t = 0; t < kTypeCount; ++t) {
-        engine::Toggle* toggle = RequireComponent<engine::Toggle>(gameObject(), kTypePaths[t]);
-        _types[static_cast<std::size_t>(t)] = toggle;
-        toggle->onValueChanged.AddListener([toggle, t](bool on) {
-            TypeFlag(*GameManager::Instance().save, t) = on;
-            toggle->SetIsOnWithoutNotify(on);
-        });
-    }
-    BindButton(gameObject(), "Image", [this] { Hide(); });
-    BindButton(gameObject(), "Content/SellBtn", [this] { SellClick(); });
-    Hide();
-}
-
-void SellAllWindow::Show() {
-    Save& save = *GameManager::Instance().save;
-    for (int i = 0; i < kLevelCount; ++i) _levels[static_cast<std::size_t>(i)]->SetIsOnWithoutNotify(LevelFlag(save, i));
-    for (int t = 0; t < kTypeCount; ++t) _types[static_cast<std::size_t>(t)]->SetIsOnWithoutNotify(TypeFlag(save, t));
-    gameObject()->SetActive(true);
-}
-
-void SellAllWindow::SellClick() {
-    std::vector<bool> levels, itemTypes;
-    for (engine::Toggle* toggle : _levels) levels.push_back(toggle->isOn());
-    for (engine::Toggle* toggle : _types) itemTypes.push_back(toggle->isOn());
-    if (std::none_of(levels.begin(), levels.end(), [](bool b) { return b; })) {
-        WindowManager::Instance().Error("请选择出售物品等级");
-        return;
-    }
-    if (std::none_of(itemTypes.begin(), itemTypes.end(), [](bool b) { return b; })) {
-        WindowManager::Instance().Error("请选择出售物品类型");
-        return;
-    }
-    GameManager::Instance().SellItem(levels, itemTypes);
-    Hide();
 }

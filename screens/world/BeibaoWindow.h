@@ -11,6 +11,7 @@
 #include "model/Records.h"
 #include "screens/world/HeaderNav.h"
 
+class GongnengWindow;
 class SellAllWindow;
 
 // A component of the bag's layout with no fields and no behaviour.
@@ -41,18 +42,6 @@ private:
     engine::Text* _count = nullptr;
     engine::Object* _lock = nullptr;
     std::shared_ptr<::Item> _item;
-};
-
-// The bag's function menu: sort and bulk sale.
-class GongnengWindow : public UIWindow {
-public:
-    // Binds its four buttons; hides.
-    void Init() override;
-    void Show() override;
-
-private:
-    void ZhengliClick();
-    void SellAllClick();
 };
 
 // The bag tab: the entries of one filter tab in pages of slots.
@@ -94,26 +83,4 @@ private:
     GongnengWindow* _gongnengWindow = nullptr;
     SellAllWindow* _sellAllWindow = nullptr;
     EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
-};
-
-// The bulk sale: grade and kind ticks kept in the save, and one press sells every unlocked match.
-class SellAllWindow : public UIWindow {
-public:
-    static constexpr int kLevelCount = 9;
-    static constexpr int kTypeCount = 7;
-
-    // Finds the sixteen toggles and binds them, the backdrop and the sell button; hides.
-    void Init() override;
-    // Sets every toggle from its save flag, then activates.
-    void Show() override;
-    // Tests that a grade and a kind are ticked, sells the matches and hides.
-    void SellClick();
-
-private:
-    static bool& LevelFlag(Save& save, int index);
-    static bool& TypeFlag(Save& save, int itemType);
-
-    std::array<engine::Toggle*, kLevelCount> _levels{};
-    // Indexed by ItemType value.
-    std::array<engine::Toggle*, kTypeCount> _types{};
 };

@@ -10,44 +10,9 @@
 #include "model/ItemManager.h"
 #include "model/SaveManager.h"
 #include "screens/world/BagRoom.h"
+#include "screens/world/GongfangListWindow.h"
 #include "screens/world/WorldOpeners.h"
 
-namespace {
-
-// The product's name in its grade colour. Equipment products have no stack name, so they are
-// named from their table row.
-std::string ProductName(int itemId) {
-    const ItemManager& items = ItemManager::Instance();
-    if (!items.IsEquip(itemId)) return items.ItemNameWithColor(itemId);
-    const ItemData& data = items.GetItemData(itemId);
-    return "<color=" + ColorManager::Instance().LevelColorHtml(data.ItemLevel) + ">" + data.ItemName + "</color>";
-}
-
-}  // namespace
-
-void GongfangItem::Init() {
-    _info = RequireObject(gameObject(), "Info");
-    _null = RequireObject(gameObject(), "Null");
-    _itemName = RequireComponent<engine::Text>(gameObject(), "Info/ItemName");
-    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { ShopItemClick(); });
-}
-
-void GongfangItem::Show(const MakeItemData* makeItemData) {
-    _makeItemData = makeItemData;
-    _info->SetActive(makeItemData != nullptr);
-    _null->SetActive(makeItemData == nullptr);
-    if (!makeItemData) return;
-    _itemName->SetText(ProductName(makeItemData->MakeItemId));
-    ShowItemKind(gameObject(), makeItemData->MakeItemId);
-}
-
-void GongfangItem::ShopItemClick() {
-    if (_makeItemData) GongfangShow(*_makeItemData);
-}
-
-void GongfangListWindow::Show(const std::string& shopName, const std::vector<MakeItemData>& makeItemDatas) {
-    ShowEntries(shopName, makeItemDatas);
-}
 
 void GongfangWindow::Init() {
     _name = RequireComponent<engine::Text>(gameObject(), "Content/Name");
@@ -71,7 +36,7 @@ void GongfangWindow::Refresh() {
     const ItemManager& items = ItemManager::Instance();
     const GameManager& game = GameManager::Instance();
     const MakeItemData& recipe = *_makeItemData;
-    _name->SetText(ProductName(recipe.MakeItemId));
+    _name->SetText(GongfangProductName(recipe.MakeItemId));
     _itemDesc->SetText(items.ItemDesc(recipe.MakeItemId, ","));
     std::vector<std::string> lines;
     for (const MakeNeedItem& need : recipe.NeedItems)

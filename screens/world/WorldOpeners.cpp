@@ -2,6 +2,7 @@
 
 #include "core/WindowManager.h"
 #include "screens/world/GongfangWindow.h"
+#include "screens/world/GongfangListWindow.h"
 #include "screens/world/ShopWindow.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "screens/world/PaimingWindow.h"
+#include "screens/world/PaimingListWindow.h"
 #include "tests/screens_world/WorldFixture.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "model/ItemData.h"
 #include "screens/world/BeibaoWindow.h"
+#include "screens/world/GongnengWindow.h"
+#include "screens/world/SellAllWindow.h"
 #include "screens/world/ItemDialog.h"
 #include "tests/screens_world/WorldFixture.h"
 

@@ -1,5 +1,6 @@
 #include "core/ColorManager.h"
 #include "screens/world/GongfangWindow.h"
+#include "screens/world/GongfangListWindow.h"
 #include "screens/world/ShopWindow.h"
 #include "tests/screens_world/WorldFixture.h"
 

@@ -1,0 +1,46 @@
+#include "screens/world/GongfangListWindow.h"
+
+#include "screens/ItemKind.h"
+#include "core/ColorManager.h"
+#include "core/HoloUtils.h"
+#include "core/LayoutBind.h"
+#include "core/WindowManager.h"
+#include "model/DetectionManager.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/SaveManager.h"
+#include "screens/world/BagRoom.h"
+#include "screens/world/WorldOpeners.h"
+
+// The product's name in its grade colour. Equipment products have no stack name, so they are
+// named from their table row.
+std::string GongfangProductName(int itemId) {
+    const ItemManager& items = ItemManager::Instance();
+    if (!items.IsEquip(itemId)) return items.ItemNameWithColor(itemId);
+    const ItemData& data = items.GetItemData(itemId);
+    return "<color=" + ColorManager::Instance().LevelColorHtml(data.ItemLevel) + ">" + data.ItemName + "</color>";
+}
+
+void GongfangItem::Init() {
+    _info = RequireObject(gameObject(), "Info");
+    _null = RequireObject(gameObject(), "Null");
+    _itemName = RequireComponent<engine::Text>(gameObject(), "Info/ItemName");
+    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { ShopItemClick(); });
+}
+
+void GongfangItem::Show(const MakeItemData* makeItemData) {
+    _makeItemData = makeItemData;
+    _info->SetActive(makeItemData != nullptr);
+    _null->SetActive(makeItemData == nullptr);
+    if (!makeItemData) return;
+    _itemName->SetText(GongfangProductName(makeItemData->MakeItemId));
+    ShowItemKind(gameObject(), makeItemData->MakeItemId);
+}
+
+void GongfangItem::ShopItemClick() {
+    if (_makeItemData) GongfangShow(*_makeItemData);
+}
+
+void GongfangListWindow::Show(const std::string& shopName, const std::vector<MakeItemData>& makeItemDatas) {
+    ShowEntries(shopName, makeItemDatas);
+}

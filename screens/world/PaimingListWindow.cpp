@@ -1,0 +1,152 @@
+#include "screens/world/PaimingListWindow.h"
+
+#include <algorithm>
+
+#include "core/ColorManager.h"
+#include "core/GameError.h"
+#include "core/LayoutBind.h"
+#include "core/Param.h"
+#include "core/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/JianghuManager.h"
+#include "model/RoleManager.h"
+
+namespace {
+
+// Highest battle value first; equal values keep their order of entry, so the player's side
+// stands ahead of world fighters of the same strength.
+void SortByBattleValue(std::vector<PaimingItemData>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const PaimingItemData& a, const PaimingItemData& b) {
+        return a.BattleValue > b.BattleValue;
+    });
+}
+
+// The page of the first entry that matches, or 0 when none does.
+template <typename Pred>
+int PageOf(const std::vector<PaimingItemData>& list, int limit, Pred pred) {
+    const auto it = std::find_if(list.begin(), list.end(), pred);
+    if (it == list.end()) return 0;
+    const int index = static_cast<int>(it - list.begin());
+    return (index + limit) / limit;
+}
+
+}  // namespace
+
+std::string PaimingTypeName(PaimingType paimingType) {
+    switch (paimingType) {
+        case PaimingType::江湖排名: return "江湖排名";
+        case PaimingType::门派排名: return "门派排名";
+    }
+    throw GameError("PaimingTypeName: unknown ranking " + std::to_string(static_cast<int>(paimingType)));
+}
+
+void PaimingItem::Init() {
+    _info = RequireObject(gameObject(), "Info");
+    _null = RequireObject(gameObject(), "Null");
+    _itemName = RequireComponent<engine::Text>(gameObject(), "Info/ItemName");
+    _number = RequireComponent<engine::Text>(gameObject(), "Info/Number");
+    _menpaiName = RequireComponent<engine::Text>(gameObject(), "Info/MenpaiName");
+    _icon = RequireObject(gameObject(), "Info/Icon");
+}
+
+void PaimingItem::Show(PaimingType paimingType, const PaimingItemData* paimingItemData, int index) {
+    _info->SetActive(paimingItemData != nullptr);
+    _null->SetActive(paimingItemData == nullptr);
+    if (!paimingItemData) return;
+    const PaimingItemData& entry = *paimingItemData;
+    const Save& save = *GameManager::Instance().save;
+    const JianghuManager& jianghu = JianghuManager::Instance();
+    if (paimingType == PaimingType::门派排名) {
+        _itemName->SetText(entry.MenpaiId != 0 ? jianghu.MenpaiName(entry.MenpaiId) : save.menpaiName);
+        _menpaiName->SetText("");
+        _icon->SetActive(false);
+    } else {
+        std::string sect;
+        if (entry.MenpaiId >= 1)
+            sect = jianghu.MenpaiName(entry.MenpaiId);
+        else
+            sect = save.menpaiName.empty() ? "游侠" : save.menpaiName;
+        _itemName->SetText(entry.RoleName);
+        _menpaiName->SetText("【" + sect + "】");
+        _icon->SetActive(entry.IsPlayer);
+    }
+    _number->SetText(std::to_string(index + 1));
+    const ColorManager& colors = ColorManager::Instance();
+    const RgbaColor color = entry.MenpaiId != 0 ? colors.DefaultText : colors.LevelColor(Level::Level2);
+    for (engine::Text* text : {_itemName, _number, _menpaiName}) text->SetColor(color);
+}
+
+void PaimingListWindow::Init() {
+    _paimingList.clear();
+    _title = RequireComponent<engine::Text>(gameObject(), "Content/Title");
+    _pageCount = RequireComponent<engine::Text>(gameObject(), "Content/Page/PageCount");
+    _paimingItems.clear();
+    engine::Object* content = RequireObject(gameObject(), "Content/Content");
+    for (int i = 0; i < content->childCount(); ++i)
+        if (auto* item = content->GetChild(i)->GetComponent<PaimingItem>()) _paimingItems.push_back(item);
+    if (static_cast<int>(_paimingItems.size()) < kLimit)
+        throw GameError("layout: PaimingListWindow needs " + std::to_string(kLimit) + " rows under \"Content/Content\", found " +
+                        std::to_string(_paimingItems.size()));
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/Page/PrePage", [this] { PrePage(); });
+    BindButton(gameObject(), "Content/Page/NextPage", [this] { NextPage(); });
+    for (PaimingItem* item : _paimingItems) item->Init();
+    _limit = kLimit;
+    Hide();
+}
+
+void PaimingListWindow::Show(PaimingType paimingType) {
+    _paimingType = paimingType;
+    _paimingList.clear();
+    const GameManager& game = GameManager::Instance();
+    const RoleManager& roles = RoleManager::Instance();
+    const JianghuManager& jianghu = JianghuManager::Instance();
+    _title->SetText(PaimingTypeName(paimingType));
+    if (paimingType == PaimingType::江湖排名) {
+        const Player& player = *game.Player();
+        _paimingList.push_back({true, player.RoleName, 0, roles.BattleValue(player)});
+        for (const auto& dizi : game.save->dizis) _paimingList.push_back({false, dizi->RoleName, 0, roles.BattleValue(*dizi)});
+        for (const PaimingData& data : jianghu.JianghuRoles())
+            _paimingList.push_back({false, roles.RoleName(data.roleId), data.menpaiId, data.battleValue});
+        SortByBattleValue(_paimingList);
+        if (_paimingList.size() > static_cast<std::size_t>(Param::PaimingRoleMax))
+            _paimingList.resize(static_cast<std::size_t>(Param::PaimingRoleMax));
+        _currentPage = PageOf(_paimingList, _limit, [](const PaimingItemData& e) { return e.IsPlayer; });
+    } else {
+        _paimingList.push_back({false, "", 0, game.GetMenpaiBattleValue()});
+        const std::vector<PaimingData>& roster = jianghu.JianghuRoles();
+        for (const auto& [menpaiId, indexes] : jianghu.MenpaiRoles()) {
+            int sum = 0;
+            for (int index : indexes) sum += roster.at(static_cast<std::size_t>(index)).battleValue;
+            _paimingList.push_back({false, "", menpaiId, sum});
+        }
+        SortByBattleValue(_paimingList);
+        _currentPage = PageOf(_paimingList, _limit, [](const PaimingItemData& e) { return e.MenpaiId == 0; });
+    }
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void PaimingListWindow::Hide() { gameObject()->SetActive(false); }
+
+void PaimingListWindow::PrePage() {
+    --_currentPage;
+    Refresh();
+}
+
+void PaimingListWindow::NextPage() {
+    ++_currentPage;
+    Refresh();
+}
+
+void PaimingListWindow::Refresh() {
+    const int count = static_cast<int>(_paimingList.size());
+    const int total = std::max(1, (count + _limit - 1) / _limit);
+    _currentPage = std::clamp(_currentPage, 1, total);
+    _pageCount->SetText(std::to_string(_currentPage) + " / " + std::to_string(total));
+    for (int i = 0; i < _limit; ++i) {
+        const int index = (_currentPage - 1) * _limit + i;
+        _paimingItems[static_cast<std::size_t>(i)]->Show(
+            _paimingType, index < count ? &_paimingList[static_cast<std::size_t>(index)] : nullptr, index);
+    }
+}
