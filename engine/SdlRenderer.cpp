@@ -72,6 +72,16 @@ void BlendFill(SDL_Surface* s, const SDL_Rect& area, Uint8 r, Uint8 g, Uint8 b, 
     }
 }
 
+// Writes an opaque colour over the pixels of an ARGB8888 surface inside area with ordinary
+// (cached) stores: SDL's fill streams past the cache, and the next layer reads those pixels back.
+void OpaqueFill(SDL_Surface* s, const SDL_Rect& area, Uint8 r, Uint8 g, Uint8 b) {
+    const Uint32 pixel = 0xFF000000u | (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b};
+    Uint32* pixels = static_cast<Uint32*>(s->pixels);
+    const int stride = s->pitch / 4;  // a 32-bit surface's rows are whole pixels
+    for (int y = area.y; y < area.y + area.h; ++y)
+        std::fill_n(pixels + static_cast<std::ptrdiff_t>(y) * stride + area.x, area.w, pixel);
+}
+
 struct CachedTexture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
@@ -306,7 +316,7 @@ void SdlRenderer::FillRect(const PixelRect& r, const Color& c) {
     const Uint8 a = Color::Byte(c.a);
     if (a == 0) return;
     Impl& m = *impl_;
-    if (a < 255 && m.surface && m.surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    if (m.surface && m.surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
         // The rectangle as SDL's software renderer rounds it, inside the clip and the surface.
         SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
                       std::max(static_cast<int>(r.h), 1)};
@@ -316,7 +326,8 @@ void SdlRenderer::FillRect(const PixelRect& r, const Color& c) {
             !SDL_IntersectRect(&bounded, &whole, &area))
             return;
         SDL_RenderFlush(m.renderer);  // queued drawing lands first
-        BlendFill(m.surface, area, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), a);
+        if (a < 255) BlendFill(m.surface, area, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), a);
+        else OpaqueFill(m.surface, area, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b));
         return;
     }
     // An opaque fill replaces the pixels: a plain fill, many times faster than a blended one.

@@ -76,6 +76,35 @@ TEST_F(EngineSdlTest, ScreenshotShowsWidgetsScaledToTheWindow) {
     EXPECT_THROW(driver->Screenshot("/nonexistent-dir/x.png"), DriverError);
 }
 
+// Fills land on the pixels SDL's renderer would cover (position and size cut to whole pixels),
+// inside the clip only; an opaque fill replaces what a translucent one left under it.
+TEST_F(EngineSdlTest, FillsCoverTheirWholePixelsInsideTheClip) {
+    sdl->BeginFrame(540, 960);
+    sdl->FillRect({0, 0, 540, 960}, Color::FromBytes(0, 0, 255, 128));
+    const PixelRect clip{0, 0, 25, 960};
+    sdl->SetClip(&clip);
+    sdl->FillRect({10.7f, 20.2f, 30.9f, 5.5f}, Color::FromBytes(255, 0, 0));
+    sdl->SetClip(nullptr);
+    sdl->FillRect({100, 200, 3, 2}, Color::FromBytes(0, 255, 0));
+    sdl->EndFrame();
+    const std::string file = (std::filesystem::temp_directory_path() / "engine_sdl_fill_test.png").string();
+    std::string error;
+    ASSERT_TRUE(sdl->SaveScreenshot(file, error)) << error;
+    const unsigned blue = PixelAt(file, 0, 0);
+    EXPECT_EQ(blue & 0xFFFF00u, 0u);
+    EXPECT_NEAR(static_cast<int>(blue & 0xFFu), 128, 1);
+    const struct {
+        int x, y;
+        unsigned rgb;
+    } cases[] = {
+        {10, 20, 0xFF0000u}, {24, 24, 0xFF0000u}, {9, 20, blue},    {10, 19, blue},
+        {10, 25, blue},      {25, 20, blue},      {100, 200, 0x00FF00u}, {102, 201, 0x00FF00u},
+        {103, 200, blue},    {100, 202, blue},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PixelAt(file, c.x, c.y), c.rgb) << c.x << "," << c.y;
+    std::remove(file.c_str());
+}
+
 TEST_F(EngineTest, NullRendererCannotTakeScreenshots) {
     EXPECT_THROW(driver->Screenshot("x.png"), DriverError);
 }
