@@ -3,6 +3,7 @@
 
 #include "engine/Widgets.h"
 #include "screens/roles/CreateWuxueMainWindow.h"
+#include "screens/roles/CustomWuxueEditWindow.h"
 
 class CanyeItem;
 class WuxueRange;

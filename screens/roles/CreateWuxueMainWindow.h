@@ -19,46 +19,6 @@ enum class CustomWuxueType : int {
 // The member name ("招式", "心法"); "" outside the enumeration.
 std::string CustomWuxueTypeName(CustomWuxueType type);
 
-// The window that invents an art of a kind or raises an invented art.
-class CustomWuxueEditWindow : public UIWindow {
-public:
-    // Opens to invent an art of the kind.
-    virtual void Show(WuxueType wuxueType) = 0;
-    // Opens to raise the hero's invented art.
-    virtual void Show(std::shared_ptr<Wuxue> wuxue) = 0;
-    using UIWindow::Show;
-};
-
-// One invented art: its type tag and name, level-up and forget buttons.
-class CreateWuxueItem : public engine::Component {
-public:
-    // Finds "Type" and "Name", binds "LevelUp", "Remove" and the row's click; hides.
-    void Init();
-    // Fills and activates the row.
-    void Show(int wuxueId);
-    // Deactivates the row.
-    void Hide();
-    // Emits "LevelUpCustomWuxue" with the art.
-    void LevelUp();
-    // Asks, then forgets the art everywhere.
-    void Remove();
-    // Opens the detail of the hero's copy of the art.
-    void ItemClick();
-    int wuxueId() const { return _wuxueId; }
-
-private:
-    int _wuxueId = 0;
-    engine::Text* _type = nullptr;
-    engine::Text* _name = nullptr;
-};
-
-// The chooser of the kind of a new invented move.
-class CreateWuxueWindow : public UIWindow {
-public:
-    // Binds the close buttons and the eight kind buttons (each emits "CreateCustomWuxue"); hides.
-    void Init() override;
-};
-
 // The sect's invented moves or inner arts: invent, raise, forget, and open their detail.
 class CreateWuxueMainWindow : public UIWindow {
 public:

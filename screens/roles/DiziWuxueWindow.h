@@ -7,6 +7,7 @@
 #include "engine/Widgets.h"
 #include "model/WuxueData.h"
 #include "screens/roles/DiziWindow.h"
+#include "screens/roles/DiziChildWindow.h"
 
 class Wuxue;
 
@@ -63,22 +64,4 @@ private:
     std::vector<DiziReleaseItem*> _diziReleaseItems;
     std::vector<DiziXinfaItem*> _diziXinfaItems;
     EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
-};
-
-// Raises a disciple's insight one step for an insight fruit and a chance roll.
-class DiziWuxingWindow : public DiziChildWindow {
-public:
-    // Binds the two lines, the backdrop and the raise button; hides.
-    void Init() override;
-    // Keeps the disciple, refreshes, activates.
-    void Show(std::shared_ptr<Dizi> dizi) override;
-    // The insight line and the fruit line.
-    void Refresh();
-    // One attempt: checks the fruit and the top, spends a fruit, rolls; saves.
-    void BtnClick();
-
-private:
-    std::shared_ptr<Dizi> _dizi;
-    engine::Text* _roleName = nullptr;
-    engine::Text* _itemName = nullptr;
 };

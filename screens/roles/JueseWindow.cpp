@@ -35,45 +35,6 @@ void ShowIfPresent(UIWindow* window) {
 
 }  // namespace
 
-void AboutWindow::Init() {
-    engine::Object* root = gameObject();
-    _version = RequireComponent<engine::Text>(root, "Content/Version");
-    _uID = RequireComponent<engine::Text>(root, "Content/UID");
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
-    Hide();
-}
-
-void AboutWindow::Show() {
-    std::string version = "v";
-    version += std::to_string(Param::MajorVersion);
-    version += '.';
-    version += std::to_string(Param::MinorVersion);
-    _version->SetText(version);
-    _uID->SetText("UID:" + GameManager::Instance().OpenId);
-    gameObject()->SetActive(true);
-}
-
-namespace {
-constexpr const char* kXiuweiPaths[8] = {"Quan", "Jian", "Dao", "Gun", "Anqi", "Qimen", "Yishu", "Dushu"};
-constexpr const char* kXiuweiTexts[8] = {"拳掌：0", "剑术：0", "刀法：0", "棍法：0",
-                                         "暗器：0", "奇门：0", "医术：0", "毒术：0"};
-}  // namespace
-
-void XiuweiWindow::Init() {
-    engine::Object* root = gameObject();
-    for (int i = 0; i < 8; ++i)
-        _texts[i] = RequireComponent<engine::Text>(root, std::string("Content/Xiuwei/") + kXiuweiPaths[i]);
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
-    Hide();
-}
-
-void XiuweiWindow::Show() {
-    for (int i = 0; i < 8; ++i) _texts[i]->SetText(kXiuweiTexts[i]);
-    gameObject()->SetActive(true);
-}
-
 void JueseWindow::SetUrlOpener(UrlOpener opener) {
     UrlOpenerSlot() = opener ? std::move(opener) : UrlOpener([](const std::string& url) {
         engine::Debug::Log("open in browser: " + url);

@@ -8,39 +8,6 @@
 
 class LevelUpWindow;
 
-// A sub-window that opens with the server's current time in Unix seconds (the daily rewards).
-class ServerTimeWindow : public UIWindow {
-public:
-    // Opens on the server's time.
-    virtual void Show(int time) = 0;
-    using UIWindow::Show;
-};
-
-// The about panel: version and the account's open ID.
-class AboutWindow : public UIWindow {
-public:
-    // Binds the texts and both close buttons; hides.
-    void Init() override;
-    // Fills the version and the UID, then activates.
-    void Show() override;
-
-private:
-    engine::Text* _version = nullptr;
-    engine::Text* _uID = nullptr;
-};
-
-// The cultivation panel: one line per martial-art kind.
-class XiuweiWindow : public UIWindow {
-public:
-    // Binds the eight texts and both close buttons; hides.
-    void Init() override;
-    // Fills the eight lines, then activates.
-    void Show() override;
-
-private:
-    engine::Text* _texts[8] = {};
-};
-
 // The character tab: the player's sheet, and the box of buttons that open the player's windows,
 // the daily rewards, gift codes, the cloud upload, the manual save, the about panel and the chat link.
 class JueseWindow : public NormalWindow {

@@ -23,26 +23,3 @@ private:
     engine::Text* _title = nullptr;
     engine::Text* _experience = nullptr;
 };
-
-// Spends a role's potential points one at a time on its six primary attributes; saves after each.
-class AddPointWindow : public UIWindow {
-public:
-    // Binds the texts and the six "+" buttons and the close button; hides the window.
-    void Init() override;
-    // Keeps the role (the player or a disciple), refreshes and activates.
-    void Show(std::shared_ptr<Role> role);
-    // Spends one point on the attribute, or says that none is left.
-    void AddPoint(PlayerAttrType type);
-    // Tells the character tab and the disciple sheet to refresh, then hides.
-    void Close();
-    // The role being raised.
-    const std::shared_ptr<Role>& role() const { return _role; }
-
-private:
-    void Refresh();
-
-    std::shared_ptr<Role> _role;
-    engine::Text* _roleName = nullptr;
-    engine::Text* _attrTexts[6] = {};
-    engine::Text* _qiannengText = nullptr;
-};

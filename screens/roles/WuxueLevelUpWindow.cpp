@@ -13,18 +13,13 @@
 #include "model/WuxueManager.h"
 #include "screens/roles/RoleText.h"
 
-namespace {
-
-// The stage that leaves the art's level, or null when the table has none for it.
-const WuxueLevelUpStage* StageOf(const Wuxue& wuxue) {
+const WuxueLevelUpStage* WuxueStageOf(const Wuxue& wuxue) {
     const auto data = WuxueManager::Instance().WuxueDatas().Find(wuxue.wuxueId);
     if (!data || !data->wuxueLevelUpStages || wuxue.level < 1 ||
         wuxue.level > static_cast<int>(data->wuxueLevelUpStages->size()))
         return nullptr;
     return &(*data->wuxueLevelUpStages)[static_cast<std::size_t>(wuxue.level - 1)];
 }
-
-}  // namespace
 
 void WuxueLevelUpWindow::Init() {
     engine::Object* root = gameObject();
@@ -83,7 +78,7 @@ void WuxueLevelUpWindow::Refresh() {
         _rangeNext->Show(wuxues.WuxueRangeType(_wuxue->wuxueId, level + 1));
         _xinfaDesc->gameObject()->SetActive(false);
     }
-    const WuxueLevelUpStage* stage = StageOf(*_wuxue);
+    const WuxueLevelUpStage* stage = WuxueStageOf(*_wuxue);
     const GameManager& game = GameManager::Instance();
     if (!stage || stage->mijiId <= 0)
         _mijiText->SetText("");
@@ -94,7 +89,7 @@ void WuxueLevelUpWindow::Refresh() {
 }
 
 void WuxueLevelUpWindow::LevelUpClick() {
-    if (!_wuxue || !StageOf(*_wuxue)) {
+    if (!_wuxue || !WuxueStageOf(*_wuxue)) {
         if (_wuxue) WindowManager::Instance().Error("当前武学已达到最高等级");
         return;
     }
@@ -103,62 +98,4 @@ void WuxueLevelUpWindow::LevelUpClick() {
     EventManager::Instance().Emit(EventText::WuxueInfoRefresh);
     Refresh();
     SaveManager::Instance().Save();
-}
-
-void WuxueChuanshouWindow::Init() {
-    engine::Object* root = gameObject();
-    _title = RequireComponent<engine::Text>(root, "Content/Title");
-    _itemDesc = RequireComponent<engine::Text>(root, "Content/ItemDesc");
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
-    BindButton(root, "Content/ChuanshouBtn", [this] { ChuanshouBtn(); });
-    Hide();
-}
-
-void WuxueChuanshouWindow::Show(std::shared_ptr<Role> role, std::shared_ptr<Wuxue> wuxue) {
-    _dizi = std::move(role);
-    _wuxue = std::move(wuxue);
-    Refresh();
-    gameObject()->SetActive(true);
-}
-
-void WuxueChuanshouWindow::Refresh() {
-    if (!_wuxue) return;
-    const int level = _wuxue->level;
-    _title->SetText(WuxueManager::Instance().WuxueName(_wuxue->wuxueId) + " Lv" + std::to_string(level) + " => Lv" +
-                    (level + 1 == Param::wuxueLevelMax ? std::string("Max") : std::to_string(level + 1)));
-    const WuxueLevelUpStage* stage = StageOf(*_wuxue);
-    if (!stage) {
-        _itemDesc->SetText("");
-        return;
-    }
-    _itemDesc->SetText(ItemManager::Instance().ItemName(stage->mijiId) + "：" +
-                       HoloUtils::CountShow(GameManager::Instance().GetItemCount(stage->mijiId), 1));
-}
-
-void WuxueChuanshouWindow::ChuanshouBtn() {
-    if (!_wuxue) return;
-    WindowManager& windows = WindowManager::Instance();
-    const WuxueLevelUpStage* stage = StageOf(*_wuxue);
-    // past the table's last stage there is nothing left to teach
-    if (!stage) {
-        windows.Error("当前武学已达到最高等级");
-        return;
-    }
-    GameManager& game = GameManager::Instance();
-    if (game.GetItemCount(stage->mijiId) <= 0) {
-        windows.Error(ItemManager::Instance().ItemNameWithColor(stage->mijiId) + "数量不足");
-        return;
-    }
-    const std::shared_ptr<Wuxue> master = game.GetPlayerWuxue(_wuxue->wuxueId);
-    if (!master || _wuxue->level >= master->level) {
-        windows.Error("掌门武学等级不足，无法传授");
-        return;
-    }
-    game.AddItem(stage->mijiId, -1);
-    _wuxue->level += 1;
-    windows.Text(WuxueManager::Instance().WuxueName(_wuxue->wuxueId) + "等级提升");
-    EventManager::Instance().Emit(EventText::WuxueInfoRefresh);
-    SaveManager::Instance().Save();
-    Refresh();
 }

@@ -3,6 +3,11 @@
 #include <string>
 
 #include "screens/roles/WuxueWindow.h"
+#include "screens/roles/WuxueActionWindow.h"
+#include "screens/roles/WuxueInfoWindow.h"
+
+// The stage that leaves the art's level, or null when the table has none for it.
+const WuxueLevelUpStage* WuxueStageOf(const Wuxue& wuxue);
 
 // The hero raises one of the hero's arts by a level: both levels' effects and ranges, and the cost.
 class WuxueLevelUpWindow : public WuxueActionWindow {
@@ -28,23 +33,4 @@ private:
     engine::Text* _mijiText = nullptr;
     engine::Text* _experienceText = nullptr;
     engine::Text* _xinfaDesc = nullptr;
-};
-
-// The hero, as master, raises a disciple's art by a level for one manual of its stage.
-class WuxueChuanshouWindow : public WuxueActionWindow {
-public:
-    // Binds the texts and the buttons; hides.
-    void Init() override;
-    // Keeps the disciple and its art, refreshes and activates.
-    void Show(std::shared_ptr<Role> role, std::shared_ptr<Wuxue> wuxue) override;
-    // Checks the manual and the master's level, spends one manual, raises the art, saves.
-    void ChuanshouBtn();
-
-private:
-    void Refresh();
-
-    std::shared_ptr<Role> _dizi;
-    std::shared_ptr<Wuxue> _wuxue;
-    engine::Text* _title = nullptr;
-    engine::Text* _itemDesc = nullptr;
 };

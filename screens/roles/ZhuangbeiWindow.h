@@ -8,13 +8,6 @@
 class Role;
 enum class EquipType : int;
 
-// An empty sub-window of the equipment loadout; it only ever hides.
-class SwitchEquipWindow : public UIWindow {
-public:
-    // Hides.
-    void Init() override { Hide(); }
-};
-
 // The eight equipment slots of one role and its resulting attributes. Items move between the bag
 // and the slots, each move saved at once.
 class ZhuangbeiWindow : public UIWindow {

@@ -3,7 +3,7 @@
 
 #include "core/Color.h"
 #include "engine/Widgets.h"
-#include "screens/roles/JueseWindow.h"
+#include "screens/roles/ServerTimeWindow.h"
 
 // The five daily rewards: a free claim a day and then rewarded-video claims, reset on each new
 // UTC+8 day of the server's clock.

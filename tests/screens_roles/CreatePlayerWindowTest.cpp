@@ -6,6 +6,7 @@
 #include "model/TalentManager.h"
 #include "platform/AdService.h"
 #include "screens/roles/CreatePlayerWindow.h"
+#include "screens/roles/TalentWindow.h"
 #include "RoleScreenFixture.h"
 
 using ::testing::ElementsAre;

@@ -9,6 +9,7 @@
 #include "model/WuxueManager.h"
 #include "screens/roles/CreateCustomWuxueWindow.h"
 #include "screens/roles/CreateWuxueMainWindow.h"
+#include "screens/roles/CreateWuxueWindow.h"
 #include "RoleScreenFixture.h"
 
 using ::testing::ElementsAre;

@@ -13,6 +13,8 @@
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
 #include "screens/roles/DiziWindow.h"
+#include "screens/roles/DiziRenameWindow.h"
+#include "screens/roles/DiziStatusWindow.h"
 #include "screens/roles/RoleOpeners.h"
 #include "RoleScreenFixture.h"
 

@@ -10,7 +10,10 @@
 #include "model/SaveManager.h"
 #include "platform/HttpClient.h"
 #include "screens/roles/JueseWindow.h"
+#include "screens/roles/AboutWindow.h"
+#include "screens/roles/XiuweiWindow.h"
 #include "screens/roles/LevelUpWindow.h"
+#include "screens/roles/AddPointWindow.h"
 #include "RoleScreenFixture.h"
 
 using ::testing::ElementsAre;

@@ -7,6 +7,7 @@
 #include "model/TalentManager.h"
 #include "screens/roles/RoleSwitchWindow.h"
 #include "screens/roles/StatusWindow.h"
+#include "screens/roles/TalentInfoWindow.h"
 #include "RoleScreenFixture.h"
 
 using ::testing::ElementsAre;

@@ -10,6 +10,7 @@
 #include "model/WuxueManager.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/WuxueWindow.h"
+#include "screens/roles/WuxueInfoWindow.h"
 #include "RoleScreenFixture.h"
 
 using ::testing::ElementsAre;

@@ -1,5 +1,10 @@
 #include "core/ColorManager.h"
 #include "screens/world/smithy/MenpaiWindow.h"
+#include "screens/world/smithy/CreateMenpaiConsumeWindow.h"
+#include "screens/world/smithy/CreateMenpaiWindow.h"
+#include "screens/world/smithy/TalentDialogWindow.h"
+#include "screens/world/smithy/JuexingWindow.h"
+#include "screens/world/smithy/SwitchTalentWindow.h"
 #include "tests/screens_smithy/SmithyFixture.h"
 
 namespace {

@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/UIWindow.h"
+#include "engine/Resources.h"
+#include "engine/Widgets.h"
+#include "model/WuxueData.h"
+
+// The window that invents an art of a kind or raises an invented art.
+class CustomWuxueEditWindow : public UIWindow {
+public:
+    // Opens to invent an art of the kind.
+    virtual void Show(WuxueType wuxueType) = 0;
+    // Opens to raise the hero's invented art.
+    virtual void Show(std::shared_ptr<Wuxue> wuxue) = 0;
+    using UIWindow::Show;
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "core/EventManager.h"
+#include "core/UIWindow.h"
+#include "engine/Widgets.h"
+
+// A sub-window that opens with the server's current time in Unix seconds (the daily rewards).
+class ServerTimeWindow : public UIWindow {
+public:
+    // Opens on the server's time.
+    virtual void Show(int time) = 0;
+    using UIWindow::Show;
+};

@@ -1,0 +1,77 @@
+#include "screens/roles/TalentWindow.h"
+
+#include <any>
+#include <string>
+
+#include "core/HoloUtils.h"
+#include "core/AdvoManager.h"
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/GameError.h"
+#include "core/LayoutBind.h"
+#include "core/Param.h"
+#include "core/WindowManager.h"
+#include "model/PassiveManager.h"
+#include "model/Records.h"
+#include "model/TalentManager.h"
+#include "screens/roles/RoleText.h"
+
+void SwitchTalentItem::Init() {
+    _text = RequireComponent<engine::Text>(gameObject(), "Text");
+    _icon = RequireObject(gameObject(), "Icon");
+    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener(
+        [this] { EventManager::Instance().Emit(EventText::SwitchTalent, std::any(_talentId)); });
+    Hide();
+}
+
+void SwitchTalentItem::Load(int talentId, bool selected) {
+    _talentId = talentId;
+    _text->SetText(TalentManager::Instance().TalentNameWithColor(talentId));
+    _icon->SetActive(selected);
+    gameObject()->SetActive(true);
+}
+
+void SwitchTalentItem::Hide() { gameObject()->SetActive(false); }
+
+void TalentWindow::Init(CreatePlayerWindow* createPlayerWindow) {
+    _createPlayerWindow = createPlayerWindow;
+    _switchTalentItems.clear();
+    _text = RequireComponent<engine::Text>(gameObject(), "Content/TalentDesc/Text");
+    _content = RequireObject(gameObject(), "Content/ScrollView/Viewport/Content");
+    _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
+    if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
+    RequireComponent<engine::Button>(gameObject(), "Image")->onClick.AddListener([this] { Hide(); });
+    RequireComponent<engine::Button>(gameObject(), "Content/CloseBtn")->onClick.AddListener([this] {
+        _createPlayerWindow->SetTalentId(_currentTalentId);
+        Hide();
+    });
+    _subscriptions.Add(
+        EventText::SwitchTalent,
+        EventManager::Action(this, "SwitchTalent", [this](const std::string&, const std::any& udata) {
+            _currentTalentId = std::any_cast<int>(udata);
+            Refresh();
+        }));
+    Hide();
+}
+
+void TalentWindow::Show(int talentId) {
+    _currentTalentId = talentId;
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void TalentWindow::Refresh() {
+    for (SwitchTalentItem* item : _switchTalentItems) item->Hide();
+    const std::vector<int>& talentIds = _createPlayerWindow->TalentIds();
+    while (_switchTalentItems.size() < talentIds.size()) {
+        engine::Object* row = engine::Instantiate(_itemTemplate, _content);
+        auto* item = RequireComponent<SwitchTalentItem>(row, "");
+        item->Init();
+        _switchTalentItems.push_back(item);
+    }
+    for (std::size_t i = 0; i < talentIds.size(); ++i)
+        _switchTalentItems[i]->Load(talentIds[i], talentIds[i] == _currentTalentId);
+    const TalentManager& talents = TalentManager::Instance();
+    _text->SetText(talents.TalentName(_currentTalentId) + ": " + talents.TalentDesc(_currentTalentId) + "\n" +
+                   PassiveManager::GetEquipPassiveText(talents.Passives(_currentTalentId), ","));
+}

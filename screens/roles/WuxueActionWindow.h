@@ -1,0 +1,17 @@
+#pragma once
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/UIWindow.h"
+#include "engine/Widgets.h"
+#include "model/GameManager.h"
+
+// A child window of the detail pop-up that opens on one art of one role (level-up, teaching).
+class WuxueActionWindow : public UIWindow {
+public:
+    // Opens on the role's art.
+    virtual void Show(std::shared_ptr<Role> role, std::shared_ptr<Wuxue> wuxue) = 0;
+    using UIWindow::Show;
+};

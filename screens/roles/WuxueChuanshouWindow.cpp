@@ -1,0 +1,73 @@
+#include "screens/roles/WuxueChuanshouWindow.h"
+
+#include "core/ColorManager.h"
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/HoloUtils.h"
+#include "core/Param.h"
+#include "core/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/Records.h"
+#include "model/SaveManager.h"
+#include "model/WuxueManager.h"
+#include "screens/roles/RoleText.h"
+#include "screens/roles/WuxueLevelUpWindow.h"
+
+void WuxueChuanshouWindow::Init() {
+    engine::Object* root = gameObject();
+    _title = RequireComponent<engine::Text>(root, "Content/Title");
+    _itemDesc = RequireComponent<engine::Text>(root, "Content/ItemDesc");
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(root, "Content/ChuanshouBtn", [this] { ChuanshouBtn(); });
+    Hide();
+}
+
+void WuxueChuanshouWindow::Show(std::shared_ptr<Role> role, std::shared_ptr<Wuxue> wuxue) {
+    _dizi = std::move(role);
+    _wuxue = std::move(wuxue);
+    Refresh();
+    gameObject()->SetActive(true);
+}
+
+void WuxueChuanshouWindow::Refresh() {
+    if (!_wuxue) return;
+    const int level = _wuxue->level;
+    _title->SetText(WuxueManager::Instance().WuxueName(_wuxue->wuxueId) + " Lv" + std::to_string(level) + " => Lv" +
+                    (level + 1 == Param::wuxueLevelMax ? std::string("Max") : std::to_string(level + 1)));
+    const WuxueLevelUpStage* stage = WuxueStageOf(*_wuxue);
+    if (!stage) {
+        _itemDesc->SetText("");
+        return;
+    }
+    _itemDesc->SetText(ItemManager::Instance().ItemName(stage->mijiId) + "：" +
+                       HoloUtils::CountShow(GameManager::Instance().GetItemCount(stage->mijiId), 1));
+}
+
+void WuxueChuanshouWindow::ChuanshouBtn() {
+    if (!_wuxue) return;
+    WindowManager& windows = WindowManager::Instance();
+    const WuxueLevelUpStage* stage = WuxueStageOf(*_wuxue);
+    // past the table's last stage there is nothing left to teach
+    if (!stage) {
+        windows.Error("当前武学已达到最高等级");
+        return;
+    }
+    GameManager& game = GameManager::Instance();
+    if (game.GetItemCount(stage->mijiId) <= 0) {
+        windows.Error(ItemManager::Instance().ItemNameWithColor(stage->mijiId) + "数量不足");
+        return;
+    }
+    const std::shared_ptr<Wuxue> master = game.GetPlayerWuxue(_wuxue->wuxueId);
+    if (!master || _wuxue->level >= master->level) {
+        windows.Error("掌门武学等级不足，无法传授");
+        return;
+    }
+    game.AddItem(stage->mijiId, -1);
+    _wuxue->level += 1;
+    windows.Text(WuxueManager::Instance().WuxueName(_wuxue->wuxueId) + "等级提升");
+    EventManager::Instance().Emit(EventText::WuxueInfoRefresh);
+    SaveManager::Instance().Save();
+    Refresh();
+}

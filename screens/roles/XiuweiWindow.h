@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "core/EventManager.h"
+#include "core/UIWindow.h"
+#include "engine/Widgets.h"
+
+// The cultivation panel: one line per martial-art kind.
+class XiuweiWindow : public UIWindow {
+public:
+    // Binds the eight texts and both close buttons; hides.
+    void Init() override;
+    // Fills the eight lines, then activates.
+    void Show() override;
+
+private:
+    engine::Text* _texts[8] = {};
+};

@@ -1,0 +1,66 @@
+#include "screens/world/smithy/CreateMenpaiWindow.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "core/ColorManager.h"
+#include "core/EventManager.h"
+#include "core/EventText.h"
+#include "core/HoloUtils.h"
+#include "core/LayoutBind.h"
+#include "core/ListWindow.h"
+#include "core/Param.h"
+#include "core/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/ItemManager.h"
+#include "model/PassiveManager.h"
+#include "model/SaveManager.h"
+#include "model/TalentManager.h"
+#include "screens/roles/CreateWuxueMainWindow.h"
+
+namespace {
+
+void CentredDialog(const std::string& text) {
+    WindowManager::Instance().Dialog(text, DialogType::Normal, TextAnchor::MiddleCenter);
+}
+
+}  // namespace
+
+void CreateMenpaiWindow::Init() {
+    engine::Object* root = gameObject();
+    _inputField = RequireComponent<engine::InputField>(root, "Content/Input");
+    BindButton(root, "Image", [this] { Hide(); });
+    BindButton(root, "Content/Submit", [this] { Submit(); });
+    Hide();
+}
+
+void CreateMenpaiWindow::Show() {
+    _inputField->SetText("我的门派");
+    gameObject()->SetActive(true);
+}
+
+void CreateMenpaiWindow::Submit() {
+    const std::string name = HoloUtils::TrimWhiteSpace(_inputField->text());
+    if (name.empty()) {
+        CentredDialog("请输入门派名称");
+        return;
+    }
+    GameManager& game = GameManager::Instance();
+    if (game.Shengwang() < Param::CreateMenpaiShengwang) {
+        CentredDialog("声望不足！");
+        return;
+    }
+    if (game.Jinqian() < Param::CreateMenpaiJinqian) {
+        CentredDialog("银两不足！");
+        return;
+    }
+    game.AddShengwang(-Param::CreateMenpaiShengwang);
+    game.AddJinqian(-Param::CreateMenpaiJinqian);
+    game.save->hasMenpai = true;
+    game.save->menpaiName = name;
+    SaveManager::Instance().Save();
+    EventManager::Instance().Emit(EventText::CreateMenpai);
+    CentredDialog("门派创建成功");
+    Hide();
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+
+#include "core/EventManager.h"
+#include "core/UIWindow.h"
+#include "engine/Widgets.h"
+#include "screens/world/smithy/TalentDialogWindow.h"
+
+// One row of the awakening list: a talent's name and whether the player has awakened it.
+class TalentJuexingItem : public engine::Component {
+public:
+    // Finds "Info", "Null", "Info/ItemName" and "Info/StatusName"; binds its button to TalentClick.
+    void Init();
+    // Fills the row for a talent, or empties it for 0.
+    void Show(int talentId);
+    // Emits "TalentJuexingItemClick" with the row's talent id.
+    void TalentClick();
+
+    int talentId() const { return _talentId; }
+
+private:
+    engine::Object* _info = nullptr;
+    engine::Object* _null = nullptr;
+    engine::Text* _itemName = nullptr;
+    engine::Text* _statusName = nullptr;
+    int _talentId = 0;
+};
+
+// Every awakenable talent, ten to a page, marked awakened or not; a row opens the talent dialog.
+class JuexingWindow : public UIWindow {
+public:
+    static constexpr int kRowCount = 10;
+
+    // Collects the ten rows, binds the pager and close buttons, sets up the dialog, listens to
+    // "TalentJuexingItemClick" and "JuexingRefresh"; hides.
+    void Init() override;
+    // Page 1, refresh, activate.
+    void Show() override;
+    void PrePage();
+    void NextPage();
+
+    int currentPage() const { return _currentPage; }
+    TalentDialogWindow* talentDialogWindow() const { return _talentDialogWindow; }
+
+private:
+    void Refresh();
+
+    std::array<TalentJuexingItem*, kRowCount> _juexingItems{};
+    int _currentPage = 1;
+    int _totalPage = 1;
+    engine::Text* _pageText = nullptr;
+    TalentDialogWindow* _talentDialogWindow = nullptr;
+    EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
+};
