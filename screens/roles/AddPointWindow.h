@@ -5,6 +5,8 @@
 #include "engine/Widgets.h"
 #include "model/GameManager.h"
 
+class Role;
+
 // Spends a role's potential points one at a time on its six primary attributes; saves after each.
 class AddPointWindow : public UIWindow {
 public:

@@ -18,6 +18,7 @@
 #include "model/WuxueManager.h"
 #include "screens/roles/RoleText.h"
 #include "screens/roles/WuxueWindow.h"
+#include "screens/roles/WuxueInfoWindow.h"
 
 namespace {
 

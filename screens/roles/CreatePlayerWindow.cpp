@@ -15,6 +15,7 @@
 #include "model/Records.h"
 #include "model/TalentManager.h"
 #include "screens/roles/RoleText.h"
+#include "screens/roles/TalentWindow.h"
 
 void CreatePlayerWindow::Init() {
     engine::Object* root = gameObject();

@@ -6,6 +6,7 @@
 #include "core/UIWindow.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
+#include "screens/roles/TalentWindow.h"
 
 class CreatePlayerWindow;
 

@@ -13,6 +13,7 @@
 #include "model/Records.h"
 #include "model/WuxueManager.h"
 #include "screens/roles/CreateWuxueWindow.h"
+#include "screens/roles/CustomWuxueEditWindow.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
 

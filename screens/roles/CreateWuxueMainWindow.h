@@ -7,6 +7,8 @@
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
 #include "model/WuxueData.h"
+#include "screens/roles/CreateWuxueWindow.h"
+#include "screens/roles/CustomWuxueEditWindow.h"
 
 class Wuxue;
 

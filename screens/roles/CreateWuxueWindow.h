@@ -8,6 +8,8 @@
 #include "engine/Widgets.h"
 #include "model/WuxueData.h"
 
+class Wuxue;
+
 // The hero's own copy of an invented art (an inner art among the inner arts), or null.
 std::shared_ptr<Wuxue> HeroWuxueCopy(int wuxueId);
 

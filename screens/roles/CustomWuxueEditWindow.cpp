@@ -14,4 +14,3 @@
 #include "model/WuxueManager.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
-

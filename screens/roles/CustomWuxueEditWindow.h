@@ -8,6 +8,8 @@
 #include "engine/Widgets.h"
 #include "model/WuxueData.h"
 
+class Wuxue;
+
 // The window that invents an art of a kind or raises an invented art.
 class CustomWuxueEditWindow : public UIWindow {
 public:

@@ -19,4 +19,3 @@
 #include "model/WuxueManager.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
-

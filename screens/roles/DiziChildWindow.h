@@ -6,6 +6,8 @@
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 
+class Dizi;
+
 // A child window of the disciple sheet that opens on the disciple (renaming, teaching, insight).
 class DiziChildWindow : public UIWindow {
 public:

@@ -5,6 +5,9 @@
 #include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
+#include "screens/roles/DiziChildWindow.h"
+
+class Dizi;
 
 // Renames a disciple.
 class DiziRenameWindow : public DiziChildWindow {

@@ -5,6 +5,10 @@
 #include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
+#include "screens/roles/DiziChildWindow.h"
+#include "screens/roles/DiziRenameWindow.h"
+
+class Dizi;
 
 // The disciple sheet: identity, aptitude, insight, talents and attributes of one disciple, and
 // every action on it.

@@ -16,9 +16,12 @@
 #include "model/SaveManager.h"
 #include "model/TalentManager.h"
 #include "platform/Settings.h"
+#include "screens/roles/AboutWindow.h"
 #include "screens/roles/LevelUpWindow.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
+#include "screens/roles/ServerTimeWindow.h"
+#include "screens/roles/XiuweiWindow.h"
 
 namespace {
 

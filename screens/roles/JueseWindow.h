@@ -5,6 +5,9 @@
 #include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
+#include "screens/roles/AboutWindow.h"
+#include "screens/roles/ServerTimeWindow.h"
+#include "screens/roles/XiuweiWindow.h"
 
 class LevelUpWindow;
 

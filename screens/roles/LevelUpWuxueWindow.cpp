@@ -1,7 +1,7 @@
 #include "screens/roles/LevelUpWuxueWindow.h"
 
 #include "screens/roles/RoleText.h"
-#include "screens/roles/WuxueWindow.h"
+#include "screens/roles/WuxueInfoWindow.h"
 
 namespace {
 

@@ -19,4 +19,3 @@
 #include "screens/roles/LevelUpWindow.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
-

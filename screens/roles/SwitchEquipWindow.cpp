@@ -17,4 +17,3 @@
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
 #include "screens/world/WorldOpeners.h"
-

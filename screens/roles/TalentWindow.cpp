@@ -14,6 +14,7 @@
 #include "model/PassiveManager.h"
 #include "model/Records.h"
 #include "model/TalentManager.h"
+#include "screens/roles/CreatePlayerWindow.h"
 #include "screens/roles/RoleText.h"
 
 void SwitchTalentItem::Init() {

@@ -7,6 +7,8 @@
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
 
+class CreatePlayerWindow;
+
 // One row of the talent picker: a rolled talent's coloured name and the marker of the viewed one.
 class SwitchTalentItem : public engine::Component {
 public:

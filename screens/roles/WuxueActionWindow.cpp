@@ -14,4 +14,3 @@
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
 #include "screens/world/HeaderNav.h"
-

@@ -8,6 +8,9 @@
 #include "engine/Widgets.h"
 #include "model/GameManager.h"
 
+class Role;
+class Wuxue;
+
 // A child window of the detail pop-up that opens on one art of one role (level-up, teaching).
 class WuxueActionWindow : public UIWindow {
 public:

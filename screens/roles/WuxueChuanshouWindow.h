@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screens/roles/WuxueWindow.h"
+#include "screens/roles/WuxueActionWindow.h"
 
 // The hero, as master, raises a disciple's art by a level for one manual of its stage.
 class WuxueChuanshouWindow : public WuxueActionWindow {

@@ -7,6 +7,10 @@
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 #include "model/GameManager.h"
+#include "screens/roles/WuxueActionWindow.h"
+
+class Role;
+class Wuxue;
 
 // The 3x3 preview of the cells an art reaches.
 class WuxueRange : public engine::Component {

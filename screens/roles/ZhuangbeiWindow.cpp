@@ -16,6 +16,7 @@
 #include "model/SaveManager.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
+#include "screens/roles/SwitchEquipWindow.h"
 #include "screens/world/WorldOpeners.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
+#include "screens/roles/SwitchEquipWindow.h"
 
 class Role;
 enum class EquipType : int;
