@@ -53,56 +53,11 @@ private:
 // True when the menu is gone or closed: what its windows were waiting for is dropped.
 bool MenuClosed(const engine::Ref<MenuWindow>& menuWindow);
 
-// The menu's panel of further actions: cloud load, restart, store authorisation.
-class MoreWindow : public UIWindow {
-public:
-    // Keeps the menu window, binds the buttons and hides.
-    void Init(MenuWindow* menuWindow);
-    // Shows the panel.
-    void Show() override;
+// Shows a plain dialog with the text centred.
+void MenuErrorDialog(const std::string& text);
 
-private:
-    // Asks before a cloud load.
-    void CloudBtn();
-    // Posts the cloud load with the account's open ID; without one, a dialog.
-    void LoadCloud();
-    // "Null" and "Loaded" are toasts; a valid save replaces the state and logs in; anything else changes nothing.
-    void CloudLoadCallBack(const std::string& err, const std::string& body);
-    // Asks before a restart.
-    void ReStartBtn();
-    // Deletes the local save and logs in, so the main scene starts a new game.
-    void ReStart();
-    // Starts the store authorisation.
-    void ShouquanBtn();
-    // Store login; success stores the identity and says so, a failure is an error toast.
-    void UserLogin();
-
-    engine::Ref<MenuWindow> _menuWindow;
-};
-
-// The hidden support window: uploads the local save for inspection with a support code.
-class TiaoshiWindow : public UIWindow {
-public:
-    // Keeps the menu window, binds the input and buttons and hides.
-    void Init(MenuWindow* menuWindow);
-    // Shows the window.
-    void Show() override;
-    // Clears the input and hides.
-    void Hide() override;
-
-private:
-    // Without a local save an error toast; otherwise posts the support code.
-    void Submit();
-    // A refused code shows the server's message; an accepted one uploads the save's cloud form.
-    void ErrorSaveCallBack(const std::string& err, const std::string& body);
-    // Success: the server's message as a toast and the window closes; else an error toast.
-    void ErrorSaveUploadCallBack(const std::string& err, const std::string& body);
-    // The input text trimmed at both ends.
-    std::string Code() const;
-
-    engine::Ref<MenuWindow> _menuWindow;
-    engine::InputField* _inputField = nullptr;
-};
+// Says in the log that a menu action or reply came after the menu closed and was dropped.
+bool MenuDroppedAfterClose(const engine::Ref<MenuWindow>& menuWindow, const char* what);
 
 // Adds MoreWindow, TiaoshiWindow and then MenuWindow to the menu part of a freshly made canvas.
 void AttachMenuScreen(engine::Object* canvas);

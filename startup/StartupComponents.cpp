@@ -4,6 +4,8 @@
 #include "startup/Boot.h"
 #include "startup/Main.h"
 #include "startup/MenuWindow.h"
+#include "startup/MoreWindow.h"
+#include "startup/TiaoshiWindow.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 

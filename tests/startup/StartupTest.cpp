@@ -11,6 +11,8 @@
 #include "engine/Resources.h"
 #include "startup/Main.h"
 #include "startup/MenuWindow.h"
+#include "startup/MoreWindow.h"
+#include "startup/TiaoshiWindow.h"
 #include "engine/App.h"
 #include "engine/Scene.h"
 #include "model/GameManager.h"

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "core/UIWindow.h"
+#include "engine/Object.h"
+#include "engine/Widgets.h"
+#include "startup/MenuWindow.h"
+
+// The menu's panel of further actions: cloud load, restart, store authorisation.
+class MoreWindow : public UIWindow {
+public:
+    // Keeps the menu window, binds the buttons and hides.
+    void Init(MenuWindow* menuWindow);
+    // Shows the panel.
+    void Show() override;
+
+private:
+    // Asks before a cloud load.
+    void CloudBtn();
+    // Posts the cloud load with the account's open ID; without one, a dialog.
+    void LoadCloud();
+    // "Null" and "Loaded" are toasts; a valid save replaces the state and logs in; anything else changes nothing.
+    void CloudLoadCallBack(const std::string& err, const std::string& body);
+    // Asks before a restart.
+    void ReStartBtn();
+    // Deletes the local save and logs in, so the main scene starts a new game.
+    void ReStart();
+    // Starts the store authorisation.
+    void ShouquanBtn();
+    // Store login; success stores the identity and says so, a failure is an error toast.
+    void UserLogin();
+
+    engine::Ref<MenuWindow> _menuWindow;
+};

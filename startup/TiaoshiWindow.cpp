@@ -1,0 +1,111 @@
+#include "startup/TiaoshiWindow.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <string_view>
+
+#include "core/ButtonPress.h"
+#include "core/HoloUtils.h"
+#include "core/HttpUtils.h"
+#include "core/LayoutBind.h"
+#include "core/LogWindow.h"
+#include "core/Param.h"
+#include "core/WindowManager.h"
+#include "startup/Boot.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "model/GameManager.h"
+#include "model/SaveManager.h"
+#include "platform/StoreService.h"
+
+namespace {
+
+// Status and message of a support reply "status#message", or nullopt (logged) when it has
+// another shape; such a reply changes nothing and shows nothing.
+std::optional<std::pair<int, std::string>> SupportReply(const std::string& body) {
+    const std::vector<std::string> fields = SplitReply(body);
+    const std::optional<int> status = ParseReplyInt(fields[0]);
+    if (!status || fields.size() < 2) {
+        engine::Debug::LogError("support reply of an unknown shape: " + body);
+        return std::nullopt;
+    }
+    return std::make_pair(*status, fields[1]);
+}
+
+}  // namespace
+
+// ---- TiaoshiWindow
+
+void TiaoshiWindow::Init(MenuWindow* menuWindow) {
+    _menuWindow = menuWindow;
+    engine::Object* self = gameObject();
+    _inputField = RequireComponent<engine::InputField>(self, "Content/Input");
+    BindButton(self, "Image", [this] { Hide(); });
+    BindButton(self, "Content/CloseBtn", [this] { Hide(); });
+    BindButton(self, "Content/Submit", [this] { Submit(); });
+    Hide();
+}
+
+void TiaoshiWindow::Show() { gameObject()->SetActive(true); }
+
+void TiaoshiWindow::Hide() {
+    if (_inputField) _inputField->SetText("");
+    gameObject()->SetActive(false);
+}
+
+std::string TiaoshiWindow::Code() const { return _inputField ? HoloUtils::TrimWhiteSpace(_inputField->text()) : std::string(); }
+
+void TiaoshiWindow::Submit() {
+    if (MenuDroppedAfterClose(_menuWindow, "support upload")) return;
+    if (!SaveManager::Instance().HasSave()) {
+        WindowManager::Instance().Error("当前数据无法调试");
+        return;
+    }
+    HttpUtils::Post(Param::domain() + "/Morvane/ErrorSave",
+                    {{"open_id", GameManager::Instance().OpenId}, {"code", Code()}},
+                    [self = engine::Ref<TiaoshiWindow>(this)](const std::string& err, const std::string& body) {
+                        if (TiaoshiWindow* w = self.get()) w->ErrorSaveCallBack(err, body);
+                    });
+}
+
+void TiaoshiWindow::ErrorSaveCallBack(const std::string& err, const std::string& body) {
+    if (MenuDroppedAfterClose(_menuWindow, "support code reply")) return;
+    if (!err.empty()) {
+        engine::Debug::Log(err);
+        return;
+    }
+    const auto reply = SupportReply(body);
+    if (!reply) return;
+    if (reply->first != 200) {
+        WindowManager::Instance().Error(reply->second);
+        return;
+    }
+    // A file that no longer reads cannot be sent.
+    const std::optional<std::string> content = SaveManager::Instance().GetJsonSave();
+    if (!content) {
+        WindowManager::Instance().Error("当前数据无法调试");
+        return;
+    }
+    HttpUtils::Post(Param::domain() + "/Morvane/ErrorSaveUpload",
+                    {{"open_id", GameManager::Instance().OpenId}, {"code", Code()}, {"content", *content}},
+                    [self = engine::Ref<TiaoshiWindow>(this)](const std::string& err, const std::string& body) {
+                        if (TiaoshiWindow* w = self.get()) w->ErrorSaveUploadCallBack(err, body);
+                    });
+}
+
+void TiaoshiWindow::ErrorSaveUploadCallBack(const std::string& err, const std::string& body) {
+    if (MenuDroppedAfterClose(_menuWindow, "support upload reply")) return;
+    if (!err.empty()) {
+        engine::Debug::Log(err);
+        return;
+    }
+    const auto reply = SupportReply(body);
+    if (!reply) return;
+    if (reply->first == 200) {
+        WindowManager::Instance().Prompt(reply->second);
+        Hide();
+    } else {
+        WindowManager::Instance().Error(reply->second);
+    }
+}
