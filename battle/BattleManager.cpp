@@ -40,6 +40,14 @@ bool Alive(const std::shared_ptr<BattleRole>& role) { return role && !br::IsDie(
 
 BattleRoleList ToList(const BattleGrid& grid) { return BattleRoleList(grid.begin(), grid.end()); }
 
+// A command of one record, taking the record and the log lines over without copying them.
+ActionCommand SingleRecord(ActionData&& data, std::string&& log) {
+    ActionCommand command;
+    command.ActionDatas.push_back(std::move(data));
+    command.Log = std::move(log);
+    return command;
+}
+
 }  // namespace
 
 BattleManager::~BattleManager() = default;
@@ -404,12 +412,17 @@ void BattleManager::AutoPurifyDeBuffs() {
 
 std::vector<ActionCommand> BattleManager::DuDieAction() {
     _currentActionData->Over();
-    return {ActionCommand{{*_currentActionData}, _currentLog}};
+    std::vector<ActionCommand> commands;
+    commands.push_back(SingleRecord(std::move(*_currentActionData), std::move(_currentLog)));
+    return commands;
 }
 
 std::vector<ActionCommand> BattleManager::ContainedAction() {
     _currentActionData->Over();
-    return {ActionCommand{{*_currentActionData}, _currentLog + BattleText::ContainedText(*_currentRole)}};
+    _currentLog += BattleText::ContainedText(*_currentRole);
+    std::vector<ActionCommand> commands;
+    commands.push_back(SingleRecord(std::move(*_currentActionData), std::move(_currentLog)));
+    return commands;
 }
 
 std::vector<ActionCommand> BattleManager::GetActionLists() {
@@ -446,7 +459,7 @@ std::vector<ActionCommand> BattleManager::GetActionLists() {
         _currentLog += BattleText::MeihuoingText(role);
     }
     _currentActionData->Over();
-    ActionCommand first{{*_currentActionData}, _currentLog};
+    ActionCommand first = SingleRecord(std::move(*_currentActionData), std::move(_currentLog));
 
     const bool sealed = br::HasBuffType(role, BuffType::封穴);
     if (!sealed) {

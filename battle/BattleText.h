@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "battle/ActionCommand.h"
 
@@ -30,7 +31,7 @@ public:
     // MP spent on an art.
     static std::string ConsumeText(const BattleRole& role, int consume);
     // Art and weapon kind do not match.
-    static std::string WuqiNotConform();
+    static std::string_view WuqiNotConform();
     // A follow-up action triggers.
     static std::string ActionTypeText(const BattleRole& role, ActionType againType);
     // HP damage taken; the number is bold when critical.

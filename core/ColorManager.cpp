@@ -2,11 +2,18 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
-std::string Tag(const char* html, const std::string& text) {
-    return std::string("<color=") + html + ">" + text + "</color>";
+// The text in a colour tag, built with one allocation.
+std::string Tag(std::string_view html, std::string_view text) {
+    constexpr std::string_view open = "<color=";
+    constexpr std::string_view close = "</color>";
+    std::string tagged;
+    tagged.reserve(open.size() + html.size() + 1 + text.size() + close.size());
+    tagged.append(open).append(html).append(">").append(text).append(close);
+    return tagged;
 }
 
 // Sign rule of heal, damage and MP numbers: "+" before values >= 0 when signed, else the magnitude.
