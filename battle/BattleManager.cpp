@@ -471,6 +471,7 @@ std::vector<ActionCommand> BattleManager::GetActionLists() {
     }
 
     std::vector<ActionCommand> result;
+    result.reserve(4);
     result.push_back(std::move(first));
     bool paid = true;
     bool repeated = false;
@@ -552,6 +553,7 @@ std::shared_ptr<BattleRole> BattleManager::PrimaryTarget() const {
 
 std::vector<BattleTargetRole> BattleManager::GetDefaultTargetRoles() const {
     std::vector<BattleTargetRole> targets;
+    targets.reserve(9);
     auto primary = PrimaryTarget();
     if (!primary) {
         engine::Debug::LogDebug("没有可攻击单位");
@@ -573,6 +575,7 @@ std::vector<BattleTargetRole> BattleManager::GetDefaultTargetRoles() const {
 
 std::vector<BattleTargetRole> BattleManager::GetReleaseTargetRoles(RangeType rangeType) const {
     std::vector<BattleTargetRole> targets;
+    targets.reserve(9);
     auto primary = PrimaryTarget();
     if (!primary) return targets;
     const BattleRoleList& side = OpposingSide();

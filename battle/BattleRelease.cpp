@@ -51,7 +51,10 @@ ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& 
     const int id = art ? art->wuxueId : 0;
     ActionData attacker(_currentRole);
     std::vector<ActionData> records;
+    records.reserve(targetRoles.size());
+    // Room for the cost line and a few lines per target, so the log grows in one step.
     std::string log;
+    log.reserve(160 * (targetRoles.size() + 1));
 
     PayReleaseCost(role, art, againType, attacker, log);
 
