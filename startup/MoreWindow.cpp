@@ -20,8 +20,6 @@
 #include "platform/StoreService.h"
 #include "startup/MenuWindow.h"
 
-// ---- MoreWindow
-
 void MoreWindow::Init(MenuWindow* menuWindow) {
     _menuWindow = menuWindow;
     engine::Object* self = gameObject();

@@ -35,8 +35,6 @@ std::optional<std::pair<int, std::string>> SupportReply(const std::string& body)
 
 }  // namespace
 
-// ---- TiaoshiWindow
-
 void TiaoshiWindow::Init(MenuWindow* menuWindow) {
     _menuWindow = menuWindow;
     engine::Object* self = gameObject();

@@ -1,8 +1,4 @@
 #pragma once
-#include <functional>
-#include <string>
-
-#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 

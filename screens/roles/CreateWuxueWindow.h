@@ -1,12 +1,9 @@
 #pragma once
 #include <memory>
-#include <vector>
 
-#include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
-#include "model/WuxueData.h"
 
 class Wuxue;
 

@@ -1,10 +1,7 @@
 #pragma once
 #include <memory>
-#include <vector>
 
-#include "core/EventManager.h"
 #include "core/UIWindow.h"
-#include "engine/Widgets.h"
 
 class Dizi;
 

@@ -1,9 +1,6 @@
 #pragma once
 #include <memory>
-#include <vector>
 
-#include "core/EventManager.h"
-#include "core/UIWindow.h"
 #include "engine/Widgets.h"
 #include "screens/roles/DiziChildWindow.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "core/EventManager.h"
 #include "core/UIWindow.h"

@@ -1,11 +1,7 @@
 #pragma once
-#include <any>
 #include <memory>
-#include <vector>
 
-#include "core/EventManager.h"
 #include "engine/Widgets.h"
-#include "model/WuxueData.h"
 #include "screens/roles/DiziWindow.h"
 #include "screens/roles/DiziChildWindow.h"
 

@@ -1,10 +1,5 @@
 #pragma once
-#include <functional>
-#include <string>
-
-#include "core/EventManager.h"
 #include "core/UIWindow.h"
-#include "engine/Widgets.h"
 
 // A sub-window that opens with the server's current time in Unix seconds (the daily rewards).
 class ServerTimeWindow : public UIWindow {

@@ -1,12 +1,7 @@
 #pragma once
-#include <any>
 #include <memory>
-#include <vector>
 
-#include "core/EventManager.h"
 #include "core/UIWindow.h"
-#include "engine/Widgets.h"
-#include "model/GameManager.h"
 
 class Role;
 class Wuxue;

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 
 #include "screens/roles/WuxueWindow.h"
 #include "screens/roles/WuxueActionWindow.h"

@@ -8,6 +8,7 @@
 #include "core/EventText.h"
 #include "core/Param.h"
 #include "core/WindowManager.h"
+#include "model/GameManager.h"
 #include "model/ItemManager.h"
 #include "model/Records.h"
 #include "model/WuxueManager.h"

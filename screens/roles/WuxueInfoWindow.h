@@ -1,12 +1,11 @@
 #pragma once
-#include <any>
 #include <memory>
 #include <vector>
 
 #include "core/EventManager.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
-#include "model/GameManager.h"
+#include "model/WuxueData.h"
 #include "screens/roles/WuxueActionWindow.h"
 
 class Role;

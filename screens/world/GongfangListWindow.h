@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "core/UIWindow.h"
 #include "engine/Widgets.h"
 #include "model/JianghuData.h"
 #include "screens/world/PagedSlotWindow.h"
