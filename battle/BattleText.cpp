@@ -90,12 +90,12 @@ std::string BattleText::ActionTypeText(const BattleRole& role, ActionType againT
 }
 
 std::string BattleText::DamageText(const BattleRole& role, int damage, bool isCritical) {
-    std::string number = Colors().DamageText(damage, false);
-    if (isCritical) number = Critical(number);
-    return Join(Named(role), " 受到", (isCritical ? "暴击" : ""), "伤害 ", number, " 点\n");
+    // A critical number is in bold, as Critical() writes it.
+    return Join(Named(role), " 受到", (isCritical ? "暴击" : ""), "伤害 ", (isCritical ? "<b>" : ""),
+                Colors().DamageText(damage, false), (isCritical ? "</b>" : ""), " 点\n");
 }
 
-std::string BattleText::Critical(const std::string& str) { return "<b>" + str + "</b>"; }
+std::string BattleText::Critical(const std::string& str) { return Join("<b>", str, "</b>"); }
 
 std::string BattleText::AtkDodge(const BattleRole&, const BattleRole& target) { return Join(Named(target), " 闪避成功\n"); }
 
