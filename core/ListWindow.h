@@ -44,7 +44,7 @@ struct ListItemData {
     std::any listItemValue;      // handed back when the row is chosen
     std::string listItemName;    // the row's text (may carry colour tags)
     Level level = Level::Level1;  // the row's text colour
-    std::string icon;             // atlas sprite shown beside the text in a frame of the level's colour; none when empty
+    std::string icon = {};        // atlas sprite shown beside the text in a frame of the level's colour; none when empty
 };
 
 // Payload of "ListItemClick": the pressed row's screen rectangle and value.

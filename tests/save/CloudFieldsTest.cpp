@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,11 +19,18 @@ std::set<std::string> SaveMembers() {
     const auto begin = all.find("class Save {");
     const auto end = all.find("\n};", begin);
     EXPECT_NE(begin, std::string::npos);
-    const std::string body = all.substr(begin, end - begin);
-    const std::regex member(R"(\n\s+[^/\n(]*?\s(\w+)\s*(=[^;\n]*|\{\})?;)");
+    std::stringstream body(all.substr(begin, end - begin));
     std::set<std::string> names;
-    for (auto it = std::sregex_iterator(body.begin(), body.end(), member); it != std::sregex_iterator(); ++it)
-        names.insert((*it)[1]);
+    // Each member line: a type, the name, an optional initialiser, a semicolon.
+    for (std::string line; std::getline(body, line);) {
+        line = line.substr(0, line.find("//"));
+        const auto semicolon = line.find(';');
+        if (semicolon == std::string::npos || line.find('(') != std::string::npos) continue;
+        std::string declarator = line.substr(0, std::min({semicolon, line.find('='), line.find("{}")}));
+        while (!declarator.empty() && declarator.back() == ' ') declarator.pop_back();
+        const auto start = declarator.find_last_of(" >*&");
+        if (start != std::string::npos) names.insert(declarator.substr(start + 1));
+    }
     return names;
 }
 

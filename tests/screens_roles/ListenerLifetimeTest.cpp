@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "tests/screens_roles/RoleScreenFixture.h"
 
 namespace {
@@ -7,10 +5,14 @@ namespace {
 // Every event name of the bus, read from its one declaration so a new name is covered too.
 std::vector<std::string> AllEventNames() {
     const std::string header = ReadFile(std::string(JH_SOURCE_DIR) + "/core/EventText.h").value_or("");
-    const std::regex entry(R"re(static constexpr const char\* (\w+) = "(\w+)";)re");
+    const std::string entry = "static constexpr const char* ";
     std::vector<std::string> names;
-    for (auto it = std::sregex_iterator(header.begin(), header.end(), entry); it != std::sregex_iterator(); ++it)
-        names.push_back((*it)[2]);
+    for (auto at = header.find(entry); at != std::string::npos; at = header.find(entry, at + 1)) {
+        const auto open = header.find("= \"", at);
+        const auto close = open == std::string::npos ? open : header.find('"', open + 3);
+        if (close == std::string::npos) break;
+        names.push_back(header.substr(open + 3, close - open - 3));
+    }
     return names;
 }
 

@@ -19,14 +19,6 @@
 #include "model/TalentManager.h"
 #include "screens/roles/CreateWuxueMainWindow.h"
 
-namespace {
-
-engine::Color Html(const std::string& html) {
-    return engine::ParseColor(html).value_or(engine::Color{0, 0, 0, 0});
-}
-
-}  // namespace
-
 void TalentJuexingItem::Init() {
     engine::Object* root = gameObject();
     _info = RequireObject(root, "Info");
@@ -44,7 +36,7 @@ void TalentJuexingItem::Show(int talentId) {
     _itemName->SetText(TalentManager::Instance().TalentNameWithColor(talentId));
     const bool awakened = GameManager::Instance().TalentIsJuexing(talentId);
     _statusName->SetText(awakened ? "已觉醒" : "未觉醒");
-    _statusName->SetColor(Html(awakened ? "#66FA66" : "#F62E2E"));
+    _statusName->SetColor(ColorManager::HtmlToColor(awakened ? "#66FA66" : "#F62E2E"));
 }
 
 void TalentJuexingItem::TalentClick() {

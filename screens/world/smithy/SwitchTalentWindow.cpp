@@ -21,10 +21,6 @@
 
 namespace {
 
-engine::Color Html(const std::string& html) {
-    return engine::ParseColor(html).value_or(engine::Color{0, 0, 0, 0});
-}
-
 constexpr std::array<int, 4> kSlotLevels{Param::JuexingTalent1Level, Param::JuexingTalent2Level,
                                          Param::JuexingTalent3Level, Param::JuexingTalent4Level};
 
@@ -67,13 +63,13 @@ void SwitchTalentWindow::Refresh() {
         engine::Image* image = _colors[static_cast<std::size_t>(i)];
         if (id > 0) {
             text->SetText(talents.TalentNameWithColor(id) + "\n" + talents.TalentDesc(id));
-            image->SetColor(Html("#1A1818"));
+            image->SetColor(ColorManager::HtmlToColor("#1A1818"));
         } else if (player.Level < level) {
             text->SetText("等级 >= " + std::to_string(level) + "级可觉醒");
-            image->SetColor(Html("#21232F"));
+            image->SetColor(ColorManager::HtmlToColor("#21232F"));
         } else {
             text->SetText("<未设置>");
-            image->SetColor(Html("#1A1818"));
+            image->SetColor(ColorManager::HtmlToColor("#1A1818"));
         }
     }
 }
