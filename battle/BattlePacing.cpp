@@ -28,15 +28,15 @@ float CommandSeconds(const ActionCommand& command) {
 }
 
 void PlaybackClock::Queue(float seconds) {
-    queued_ += seconds;
-    ++queuedCount_;
+    _queued += seconds;
+    ++_queuedCount;
 }
 
 void PlaybackClock::Execute(float interval) {
-    if (queuedCount_ == 0) return;
-    seconds_ += queued_ + interval + static_cast<double>(queuedCount_ - 1) * DamageTime();
-    queued_ = 0.0;
-    queuedCount_ = 0;
+    if (_queuedCount == 0) return;
+    _seconds += _queued + interval + static_cast<double>(_queuedCount - 1) * DamageTime();
+    _queued = 0.0;
+    _queuedCount = 0;
 }
 
 void PlaybackClock::Reset() { *this = PlaybackClock{}; }

@@ -34,14 +34,14 @@ public:
     // Plays the whole queue (CommandExecute): nothing when it is empty.
     void Execute(float interval);
     // Seconds played so far.
-    double Seconds() const { return seconds_; }
+    double Seconds() const { return _seconds; }
     // Back to zero with an empty queue.
     void Reset();
 
 private:
-    double seconds_ = 0.0;
-    double queued_ = 0.0;
-    int queuedCount_ = 0;
+    double _seconds = 0.0;
+    double _queued = 0.0;
+    int _queuedCount = 0;
 };
 
 }  // namespace battle_pacing

@@ -64,43 +64,43 @@ std::string HeadlessBattleView::DescribeCommand(const ActionCommand& command) {
 }
 
 void HeadlessBattleView::Record(std::string line) {
-    if (recording_) trace_.push_back(std::move(line));
+    if (_recording) _trace.push_back(std::move(line));
 }
 
 void HeadlessBattleView::AppendLog(const std::string& text, bool replace) {
-    if (!recording_) return;
-    if (replace) log_ = text;
-    else log_ += text;
+    if (!_recording) return;
+    if (replace) _log = text;
+    else _log += text;
 }
 
 void HeadlessBattleView::Init() { Record("Init"); }
 void HeadlessBattleView::LoadActors(const BattleGrid& actors) {
-    if (recording_) Record("LoadActors " + DescribeGrid(actors));
+    if (_recording) Record("LoadActors " + DescribeGrid(actors));
 }
 void HeadlessBattleView::LoadEnemies(const BattleGrid& enemies) {
-    if (recording_) Record("LoadEnemies " + DescribeGrid(enemies));
+    if (_recording) Record("LoadEnemies " + DescribeGrid(enemies));
 }
 void HeadlessBattleView::RefreshGuajiBtn() { Record("RefreshGuajiBtn"); }
 
 void HeadlessBattleView::SetDungeonTitle(const std::string& areaName) {
-    title_ = "区域：" + areaName;
+    _title = "区域：" + areaName;
     Record("SetDungeonTitle " + areaName);
 }
 
 void HeadlessBattleView::SetChallengeTitle(const std::string& areaName) {
-    title_ = areaName;
+    _title = areaName;
     Record("SetChallengeTitle " + areaName);
 }
 
 void HeadlessBattleView::SetProgress(float progress) {
-    progress_ = progress;
+    _progress = progress;
     Record("SetProgress " + FormatFloat(progress));
 }
 
 void HeadlessBattleView::Show(const std::string& log, bool refreshLog) {
     AppendLog(log, refreshLog);
-    paused_ = false;
-    exited_ = false;
+    _paused = false;
+    _exited = false;
     Record(std::string("Show ") + (refreshLog ? "refresh " : "append ") + log);
 }
 
@@ -110,66 +110,66 @@ void HeadlessBattleView::ShowLog(const std::string& log, bool refresh) {
 }
 
 void HeadlessBattleView::RefreshPillBtn(bool ableUsePill) {
-    pillOpen_ = ableUsePill;
-    if (recording_) Record(std::string("RefreshPillBtn ") + (ableUsePill ? "true" : "false"));
+    _pillOpen = ableUsePill;
+    if (_recording) Record(std::string("RefreshPillBtn ") + (ableUsePill ? "true" : "false"));
 }
 
 void HeadlessBattleView::ReorderActionSequence(const BattleRoleList& actionRoles, int round) {
-    clock_.Queue(battle_pacing::ReorderSeconds(actionRoles.size()));
-    if (recording_) Record("ReorderActionSequence round " + std::to_string(round) + ": " + DescribeList(actionRoles));
+    _clock.Queue(battle_pacing::ReorderSeconds(actionRoles.size()));
+    if (_recording) Record("ReorderActionSequence round " + std::to_string(round) + ": " + DescribeList(actionRoles));
 }
 
 void HeadlessBattleView::RefreshActionSequence(const BattleRoleList& actionRoles) {
-    clock_.Queue(battle_pacing::RefreshSeconds(actionRoles.size()));
-    if (recording_) Record("RefreshActionSequence " + DescribeList(actionRoles));
+    _clock.Queue(battle_pacing::RefreshSeconds(actionRoles.size()));
+    if (_recording) Record("RefreshActionSequence " + DescribeList(actionRoles));
 }
 
 void HeadlessBattleView::RoleAction(const std::vector<ActionCommand>& commands) {
-    ++actionCount_;
-    for (const ActionCommand& command : commands) clock_.Queue(battle_pacing::CommandSeconds(command));
-    if (!recording_) return;
+    ++_actionCount;
+    for (const ActionCommand& command : commands) _clock.Queue(battle_pacing::CommandSeconds(command));
+    if (!_recording) return;
     std::string line = "RoleAction " + std::to_string(commands.size());
     for (const ActionCommand& command : commands) {
         line += '\n';
         line += DescribeCommand(command);
-        log_ += command.Log;
-        commands_.push_back(command);
+        _log += command.Log;
+        _commands.push_back(command);
     }
     Record(std::move(line));
 }
 
 void HeadlessBattleView::CommandExecute(float interval) {
-    clock_.Execute(interval);
-    if (recording_) Record("CommandExecute " + FormatFloat(interval));
+    _clock.Execute(interval);
+    if (_recording) Record("CommandExecute " + FormatFloat(interval));
 }
 
 void HeadlessBattleView::GamePause() {
-    paused_ = true;
+    _paused = true;
     Record("GamePause");
 }
 
 void HeadlessBattleView::Jiesuan() { Record("Jiesuan"); }
 
 void HeadlessBattleView::UsePill(const ActionCommand& command) {
-    paused_ = false;
+    _paused = false;
     // The screen starts a pill's command at once: nothing else is playing when a pill is given.
-    clock_.Queue(battle_pacing::CommandSeconds(command));
-    clock_.Execute(battle_pacing::DamageTime());
-    if (!recording_) return;
-    log_ += command.Log;
-    commands_.push_back(command);
+    _clock.Queue(battle_pacing::CommandSeconds(command));
+    _clock.Execute(battle_pacing::DamageTime());
+    if (!_recording) return;
+    _log += command.Log;
+    _commands.push_back(command);
     Record("UsePill\n" + DescribeCommand(command));
 }
 
 void HeadlessBattleView::Exit() {
-    exited_ = true;
+    _exited = true;
     Record("Exit");
 }
 
 void HeadlessBattleView::Clear() {
-    trace_.clear();
-    commands_.clear();
-    log_.clear();
-    actionCount_ = 0;
-    clock_.Reset();
+    _trace.clear();
+    _commands.clear();
+    _log.clear();
+    _actionCount = 0;
+    _clock.Reset();
 }

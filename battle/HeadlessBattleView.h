@@ -31,25 +31,25 @@ public:
     void Exit() override;
 
     // One line per call, in call order.
-    const std::vector<std::string>& Trace() const { return trace_; }
+    const std::vector<std::string>& Trace() const { return _trace; }
     // The battle log: every command's log and every ShowLog text, in play order.
-    const std::string& Log() const { return log_; }
+    const std::string& Log() const { return _log; }
     // Every command handed over by RoleAction and UsePill, in order.
-    const std::vector<ActionCommand>& Commands() const { return commands_; }
+    const std::vector<ActionCommand>& Commands() const { return _commands; }
     // Number of RoleAction calls (one per acting turn).
-    int ActionCount() const { return actionCount_; }
+    int ActionCount() const { return _actionCount; }
     // True while paused by GamePause; cleared by Show and UsePill.
-    bool IsPaused() const { return paused_; }
+    bool IsPaused() const { return _paused; }
     // True once Exit was called and no Show followed.
-    bool IsExited() const { return exited_; }
+    bool IsExited() const { return _exited; }
     // Last values shown.
-    const std::string& Title() const { return title_; }
-    float Progress() const { return progress_; }
-    bool PillButtonOpen() const { return pillOpen_; }
+    const std::string& Title() const { return _title; }
+    float Progress() const { return _progress; }
+    bool PillButtonOpen() const { return _pillOpen; }
     // Whether to keep command records (the benchmark turns this off to measure the engine alone).
-    void SetRecording(bool on) { recording_ = on; }
+    void SetRecording(bool on) { _recording = on; }
     // Seconds the battle screen would have played so far (the screen's own pacing), recording or not.
-    double PlaybackSeconds() const { return clock_.Seconds(); }
+    double PlaybackSeconds() const { return _clock.Seconds(); }
     // Drops everything recorded so far and sets the playing time back to zero.
     void Clear();
 
@@ -62,15 +62,15 @@ private:
     void Record(std::string line);
     void AppendLog(const std::string& text, bool replace);
 
-    battle_pacing::PlaybackClock clock_;
-    std::vector<std::string> trace_;
-    std::vector<ActionCommand> commands_;
-    std::string log_;
-    std::string title_;
-    float progress_ = 0.0f;
-    int actionCount_ = 0;
-    bool paused_ = false;
-    bool exited_ = false;
-    bool pillOpen_ = false;
-    bool recording_ = true;
+    battle_pacing::PlaybackClock _clock;
+    std::vector<std::string> _trace;
+    std::vector<ActionCommand> _commands;
+    std::string _log;
+    std::string _title;
+    float _progress = 0.0f;
+    int _actionCount = 0;
+    bool _paused = false;
+    bool _exited = false;
+    bool _pillOpen = false;
+    bool _recording = true;
 };

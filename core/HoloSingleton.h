@@ -26,27 +26,27 @@ class HoloSingleton : public engine::Component {
 public:
     // The live component: a live T found in the loaded objects, or a new object named after T.
     static T& Instance() {
-        if (T* live = instance_.get()) return *live;
+        if (T* live = _instance.get()) return *live;
         for (engine::Object* root : engine::SceneManager::Instance().roots()) {
             if (root->IsDestroyed()) continue;
             if (T* found = root->GetComponentInChildren<T>(true)) {
                 if (found->IsDestroyed()) continue;
-                instance_ = engine::Ref<T>(found);
+                _instance = engine::Ref<T>(found);
                 return *found;
             }
         }
         engine::Object* object = engine::Object::Create(HoloTypeName<T>());
         T* created = object->AddComponent<T>();
-        instance_ = engine::Ref<T>(created);
+        _instance = engine::Ref<T>(created);
         return *created;
     }
 
     // True while a live instance exists (never creates one).
-    static bool HasInstance() { return instance_.alive(); }
+    static bool HasInstance() { return _instance.alive(); }
 
     // Destroys the instance's object now when it is the instance's own (tests); the next Instance() starts fresh.
     static void ResetInstance() {
-        if (T* live = instance_.get()) {
+        if (T* live = _instance.get()) {
             engine::Object* object = live->gameObject();
             if (object && object->components().size() == 1) engine::Object::DestroyImmediate(object);
             else {
@@ -54,7 +54,7 @@ public:
                 engine::SceneManager::Instance().FlushDestroyed();
             }
         }
-        instance_ = engine::Ref<T>();
+        _instance = engine::Ref<T>();
     }
 
     // Creation hook: keeps the object across scene loads; a second copy destroys its own object.
@@ -63,7 +63,7 @@ public:
     void Awake() final {
         engine::Object* object = gameObject();
         object->DontDestroyOnLoad();
-        T* live = instance_.get();
+        T* live = _instance.get();
         if (live && live != this) {
             if (object->components().size() > 1)
                 throw GameError(HoloTypeName<T>() + ": a second instance was added to \"" + object->name() +
@@ -72,12 +72,12 @@ public:
             engine::Object::Destroy(object);
             return;
         }
-        instance_ = engine::Ref<T>(static_cast<T*>(this));
+        _instance = engine::Ref<T>(static_cast<T*>(this));
     }
 
 protected:
     HoloSingleton() = default;
 
 private:
-    static inline engine::Ref<T> instance_;
+    static inline engine::Ref<T> _instance;
 };

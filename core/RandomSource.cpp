@@ -12,20 +12,20 @@ int SeededRandomSource::NextInt(int lo, int hi) {
     const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
     std::uint64_t v;
     do {
-        v = engine_();
+        v = _engine();
     } while (v >= limit);
     return static_cast<int>(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(v % span));
 }
 
 int ScriptedRandomSource::NextInt(int lo, int hi) {
-    ++draws_;
-    if (values_.empty())
-        throw GameError("unexpected random draw " + std::to_string(draws_) + " in [" + std::to_string(lo) + ", " +
+    ++_draws;
+    if (_values.empty())
+        throw GameError("unexpected random draw " + std::to_string(_draws) + " in [" + std::to_string(lo) + ", " +
                         std::to_string(hi) + "]: nothing scripted");
-    const int v = values_.front();
-    values_.pop_front();
+    const int v = _values.front();
+    _values.pop_front();
     if (v < lo || v > hi)
-        throw GameError("scripted value " + std::to_string(v) + " of draw " + std::to_string(draws_) +
+        throw GameError("scripted value " + std::to_string(v) + " of draw " + std::to_string(_draws) +
                         " is outside [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
     return v;
 }

@@ -15,12 +15,12 @@ public:
 // Seedable default source (a fixed engine, so a seed gives the same draws everywhere).
 class SeededRandomSource final : public RandomSource {
 public:
-    explicit SeededRandomSource(std::uint64_t seed = 5489u) : engine_(seed) {}
+    explicit SeededRandomSource(std::uint64_t seed = 5489u) : _engine(seed) {}
     int NextInt(int lo, int hi) override;
-    void Seed(std::uint64_t seed) { engine_.seed(seed); }
+    void Seed(std::uint64_t seed) { _engine.seed(seed); }
 
 private:
-    std::mt19937_64 engine_;
+    std::mt19937_64 _engine;
 };
 
 // Test source that hands out scripted values in order; a value outside the asked range,
@@ -28,15 +28,15 @@ private:
 class ScriptedRandomSource final : public RandomSource {
 public:
     ScriptedRandomSource() = default;
-    ScriptedRandomSource(std::initializer_list<int> values) : values_(values) {}
+    ScriptedRandomSource(std::initializer_list<int> values) : _values(values) {}
     int NextInt(int lo, int hi) override;
-    void Push(int value) { values_.push_back(value); }
+    void Push(int value) { _values.push_back(value); }
     // Number of draws made so far.
-    int Draws() const { return draws_; }
+    int Draws() const { return _draws; }
     // Scripted values not yet drawn.
-    std::size_t Remaining() const { return values_.size(); }
+    std::size_t Remaining() const { return _values.size(); }
 
 private:
-    std::deque<int> values_;
-    int draws_ = 0;
+    std::deque<int> _values;
+    int _draws = 0;
 };

@@ -12,16 +12,16 @@ public:
 
     // The one instance, created on first use with T's parameterless constructor.
     static T& Instance() {
-        if (T* p = instance_.get()) return *p;
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!instance_) instance_.reset(new T());
-        return *instance_;
+        if (T* p = _instance.get()) return *p;
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (!_instance) _instance.reset(new T());
+        return *_instance;
     }
 
     // Drops the instance so the next Instance() builds a fresh one (tests).
     static void ResetInstance() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        instance_.reset();
+        std::lock_guard<std::mutex> lock(_mutex);
+        _instance.reset();
     }
 
 protected:
@@ -30,6 +30,6 @@ protected:
 
 private:
     friend std::default_delete<T>;
-    static inline std::unique_ptr<T> instance_;
-    static inline std::mutex mutex_;
+    static inline std::unique_ptr<T> _instance;
+    static inline std::mutex _mutex;
 };

@@ -105,9 +105,9 @@ void Time::Advance(float dt) {
 
 // ---------------------------------------------------------------- App
 
-App::App(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {
-    if (!renderer_) renderer_ = std::make_unique<NullRenderer>();
-    SetFontMetrics(&renderer_->Metrics());
+App::App(std::unique_ptr<Renderer> renderer) : _renderer(std::move(renderer)) {
+    if (!_renderer) _renderer = std::make_unique<NullRenderer>();
+    SetFontMetrics(&_renderer->Metrics());
     g_current = this;
 }
 
@@ -118,7 +118,7 @@ App::~App() {
 
 App* App::Current() { return g_current; }
 
-void App::SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
+void App::SetTargetFrameRate(int fps) { _targetFrameRate = fps > 0 ? fps : 60; }
 
 void App::Step(float dt) {
     Time::Advance(dt);
@@ -155,39 +155,39 @@ void App::Step(float dt) {
         ReportFrameError("LoadScene", e);
     }
     RunLayout();
-    if (drawEvery_ > 0 && Time::frameCount() % drawEvery_ == 0) RenderScene(*renderer_);
+    if (_drawEvery > 0 && Time::frameCount() % _drawEvery == 0) RenderScene(*_renderer);
 }
 
 void App::RenderNow() {
     RunLayout();
-    RenderScene(*renderer_);
+    RenderScene(*_renderer);
 }
 
 int App::Run(const std::function<bool()>& pump) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto now = [&]() -> double {
-        if (clock_) return clock_();
+        if (_clock) return _clock();
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
     double last = now();
-    while (!quit_) {
+    while (!_quit) {
         if (pump && !pump()) break;
         const double t = now();
         // A long stall (debugger, window drag) is not replayed as one huge step.
         const float dt = static_cast<float>(std::min(t - last, 0.25));
         last = t;
         Step(dt);
-        const double frame = 1.0 / targetFrameRate_;
+        const double frame = 1.0 / _targetFrameRate;
         const double spent = now() - t;
-        if (!clock_ && spent < frame) std::this_thread::sleep_for(std::chrono::duration<double>(frame - spent));
+        if (!_clock && spent < frame) std::this_thread::sleep_for(std::chrono::duration<double>(frame - spent));
     }
-    return exitCode_;
+    return _exitCode;
 }
 
 void App::Quit(int code) {
-    quit_ = true;
-    exitCode_ = code;
+    _quit = true;
+    _exitCode = code;
 }
 
 void ResetEngine() {

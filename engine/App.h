@@ -49,21 +49,21 @@ public:
     // Queues a main-thread task (same as MainThread::Post).
     static void Post(std::function<void()> task) { MainThread::Post(std::move(task)); }
 
-    Renderer& renderer() { return *renderer_; }
+    Renderer& renderer() { return *_renderer; }
     void SetTargetFrameRate(int fps);
-    int targetFrameRate() const { return targetFrameRate_; }
+    int targetFrameRate() const { return _targetFrameRate; }
     // One frame of dt seconds.
     void Step(float dt);
     // Frames in real time until Quit; the pump is called at the start of each frame and returns
     // false to stop (window closed). Returns the exit code.
     int Run(const std::function<bool()>& pump = nullptr);
     void Quit(int code = 0);
-    bool quitRequested() const { return quit_; }
+    bool quitRequested() const { return _quit; }
     // Replaces the real-time clock of Run (seconds).
-    void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
+    void SetClock(std::function<double()> clock) { _clock = std::move(clock); }
     // Draws every n-th frame of Step (1: each frame; 0: never, only RenderNow and screenshots).
-    void SetDrawEvery(int n) { drawEvery_ = n > 0 ? n : 0; }
-    int drawEvery() const { return drawEvery_; }
+    void SetDrawEvery(int n) { _drawEvery = n > 0 ? n : 0; }
+    int drawEvery() const { return _drawEvery; }
     // Draws the current state now (layout first).
     void RenderNow();
     // Exceptions that escaped hooks, tasks, input handlers or scene loads; each is logged as an
@@ -72,12 +72,12 @@ public:
     static const std::string& lastError();
 
 private:
-    std::unique_ptr<Renderer> renderer_;
-    int targetFrameRate_ = 60;
-    bool quit_ = false;
-    int exitCode_ = 0;
-    int drawEvery_ = 1;
-    std::function<double()> clock_;
+    std::unique_ptr<Renderer> _renderer;
+    int _targetFrameRate = 60;
+    bool _quit = false;
+    int _exitCode = 0;
+    int _drawEvery = 1;
+    std::function<double()> _clock;
 };
 
 // Lays out every object whose layout changed (layout groups, size fitters); the frame loop calls

@@ -10,25 +10,25 @@ ComponentRegistry& ComponentRegistry::Instance() {
 ComponentRegistry::ComponentRegistry() { RegisterEngineComponents(*this); }
 
 void ComponentRegistry::Add(const std::string& name, std::type_index type, Factory factory) {
-    factories_[name] = std::move(factory);
-    names_.insert_or_assign(type, name);
+    _factories[name] = std::move(factory);
+    _names.insert_or_assign(type, name);
 }
 
-bool ComponentRegistry::Has(const std::string& name) const { return factories_.count(name) > 0; }
+bool ComponentRegistry::Has(const std::string& name) const { return _factories.count(name) > 0; }
 
 std::shared_ptr<Component> ComponentRegistry::Create(const std::string& name) const {
-    auto it = factories_.find(name);
-    return it == factories_.end() ? nullptr : it->second();
+    auto it = _factories.find(name);
+    return it == _factories.end() ? nullptr : it->second();
 }
 
 std::string ComponentRegistry::NameOf(const Component& component) const {
-    auto it = names_.find(std::type_index(typeid(component)));
-    return it == names_.end() ? std::string() : it->second;
+    auto it = _names.find(std::type_index(typeid(component)));
+    return it == _names.end() ? std::string() : it->second;
 }
 
 std::vector<std::string> ComponentRegistry::Names() const {
     std::vector<std::string> out;
-    for (const auto& f : factories_) out.push_back(f.first);
+    for (const auto& f : _factories) out.push_back(f.first);
     return out;
 }
 

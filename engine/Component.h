@@ -33,8 +33,8 @@ public:
 private:
     ComponentRegistry();
     void Add(const std::string& name, std::type_index type, Factory factory);
-    std::map<std::string, Factory> factories_;
-    std::map<std::type_index, std::string> names_;
+    std::map<std::string, Factory> _factories;
+    std::map<std::type_index, std::string> _names;
 };
 
 // Registers the engine's widgets (Image, Text, Button, ...) in the registry.

@@ -21,11 +21,11 @@ struct ObjectAccess {
     static void AbortBuild();
     // Components of active objects in tree order (snapshot for the frame's hooks).
     static void CollectActive(std::vector<std::shared_ptr<Component>>& out);
-    static bool Started(const Component& c) { return c.started_; }
-    static void MarkStarted(Component& c) { c.started_ = true; }
-    static bool DestroyQueued(const Object& o) { return o.destroyQueued_; }
-    static void SetDestroyQueued(Object& o) { o.destroyQueued_ = true; }
-    static const std::vector<std::shared_ptr<Object>>& Children(const Object& o) { return o.children_; }
+    static bool Started(const Component& c) { return c._started; }
+    static void MarkStarted(Component& c) { c._started = true; }
+    static bool DestroyQueued(const Object& o) { return o._destroyQueued; }
+    static void SetDestroyQueued(Object& o) { o._destroyQueued = true; }
+    static const std::vector<std::shared_ptr<Object>>& Children(const Object& o) { return o._children; }
     static void Attach(Object* o, std::shared_ptr<Component> c) { o->Attach(std::move(c)); }
     // Removes and destroys one component at once.
     static void DestroyComponentNow(Component* c);

@@ -62,11 +62,11 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
         const Vector2 pref = PreferredOf(c);
         const float w = childControlWidth ? pref.x : own.x;
         const float h = childControlHeight ? pref.y : own.y;
-        along += vertical_ ? h : w;
-        across = std::max(across, vertical_ ? w : h);
+        along += _vertical ? h : w;
+        across = std::max(across, _vertical ? w : h);
     }
     if (!children.empty()) along += spacing * static_cast<float>(children.size() - 1);
-    if (vertical_) return {padding.left + padding.right + across, padding.top + padding.bottom + along};
+    if (_vertical) return {padding.left + padding.right + across, padding.top + padding.bottom + along};
     return {padding.left + padding.right + along, padding.top + padding.bottom + across};
 }
 
@@ -82,25 +82,25 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
         const Vector2 pref = PreferredOf(c);
         float w = childControlWidth ? pref.x : own.x;
         float h = childControlHeight ? pref.y : own.y;
-        if (vertical_ && childControlWidth && childForceExpandWidth) w = innerW;
-        if (!vertical_ && childControlHeight && childForceExpandHeight) h = innerH;
+        if (_vertical && childControlWidth && childForceExpandWidth) w = innerW;
+        if (!_vertical && childControlHeight && childForceExpandHeight) h = innerH;
         sizes.push_back({w, h});
-        total += vertical_ ? h : w;
+        total += _vertical ? h : w;
     }
     if (!children.empty()) total += spacing * static_cast<float>(children.size() - 1);
     // Extra room along the axis goes to the children when they are expanded and controlled.
-    const float room = (vertical_ ? innerH : innerW) - total;
-    const bool expand = vertical_ ? (childControlHeight && childForceExpandHeight) : (childControlWidth && childForceExpandWidth);
+    const float room = (_vertical ? innerH : innerW) - total;
+    const bool expand = _vertical ? (childControlHeight && childForceExpandHeight) : (childControlWidth && childForceExpandWidth);
     if (expand && room > 0 && !children.empty()) {
         const float share = room / static_cast<float>(children.size());
-        for (auto& s : sizes) (vertical_ ? s.y : s.x) += share;
+        for (auto& s : sizes) (_vertical ? s.y : s.x) += share;
         total += room;
     }
     const int col = static_cast<int>(childAlignment) % 3, row = static_cast<int>(childAlignment) / 3;
-    float cursor = vertical_ ? padding.top + AlignOffset(innerH - total, row) : padding.left + AlignOffset(innerW - total, col);
+    float cursor = _vertical ? padding.top + AlignOffset(innerH - total, row) : padding.left + AlignOffset(innerW - total, col);
     for (std::size_t i = 0; i < children.size(); ++i) {
         const Vector2 s = sizes[i];
-        if (vertical_) {
+        if (_vertical) {
             Place(children[i], padding.left + AlignOffset(innerW - s.x, col), cursor, s.x, s.y);
             cursor += s.y + spacing;
         } else {

@@ -30,13 +30,13 @@ void Bump() { ++SceneManager::Version(); }
 void RectTransform::Changed() { Bump(); }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
-    if (anchorMin_ == v) return;
-    anchorMin_ = v;
+    if (_anchorMin == v) return;
+    _anchorMin = v;
     Changed();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
-    if (anchorMax_ == v) return;
-    anchorMax_ = v;
+    if (_anchorMax == v) return;
+    _anchorMax = v;
     Changed();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
@@ -44,28 +44,28 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     SetAnchorMax(max);
 }
 void RectTransform::SetPivot(Vector2 v) {
-    if (pivot_ == v) return;
-    pivot_ = v;
+    if (_pivot == v) return;
+    _pivot = v;
     Changed();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-    if (anchoredPosition_ == v) return;
-    anchoredPosition_ = v;
+    if (_anchoredPosition == v) return;
+    _anchoredPosition = v;
     Changed();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
-    if (sizeDelta_ == v) return;
-    sizeDelta_ = v;
+    if (_sizeDelta == v) return;
+    _sizeDelta = v;
     Changed();
 }
 void RectTransform::SetLocalScale(Vector3 v) {
-    if (localScale_ == v) return;
-    localScale_ = v;
+    if (_localScale == v) return;
+    _localScale = v;
     Changed();
 }
 
 Rect RectTransform::ParentRect() const {
-    if (owner_->parent_) return owner_->parent_->rect_.rect();
+    if (_owner->_parent) return _owner->_parent->_rect.rect();
     // Roots lie in the screen rectangle; its reference point is the lower-left corner.
     const Rect c = Screen::CanvasRect();
     return {0, 0, c.width, c.height};
@@ -73,73 +73,73 @@ Rect RectTransform::ParentRect() const {
 
 Vector2 RectTransform::size() const {
     const Rect p = ParentRect();
-    return {p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-            p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    return {p.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
+            p.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float value) {
     const Rect p = ParentRect();
-    Vector2 d = sizeDelta_;
+    Vector2 d = _sizeDelta;
     if (axis == 0)
-        d.x = value - p.width * (anchorMax_.x - anchorMin_.x);
+        d.x = value - p.width * (_anchorMax.x - _anchorMin.x);
     else
-        d.y = value - p.height * (anchorMax_.y - anchorMin_.y);
+        d.y = value - p.height * (_anchorMax.y - _anchorMin.y);
     SetSizeDelta(d);
 }
 
 Rect RectTransform::rect() const {
-    if (!owner_->parent_ && owner_->GetComponent<Canvas>()) {
+    if (!_owner->_parent && _owner->GetComponent<Canvas>()) {
         const Rect c = Screen::CanvasRect();
         return {-0.5f * c.width, -0.5f * c.height, c.width, c.height};
     }
     const Vector2 s = size();
-    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    return {-_pivot.x * s.x, -_pivot.y * s.y, s.x, s.y};
 }
 
 Vector3 RectTransform::localPosition() const {
-    if (!owner_->parent_ && owner_->GetComponent<Canvas>()) {
+    if (!_owner->_parent && _owner->GetComponent<Canvas>()) {
         const Rect c = Screen::CanvasRect();
         return {c.width * 0.5f, c.height * 0.5f, 0};
     }
     const Rect p = ParentRect();
-    const float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
-    const float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
-    return {p.x + p.width * ax + anchoredPosition_.x, p.y + p.height * ay + anchoredPosition_.y, 0};
+    const float ax = _anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x;
+    const float ay = _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y;
+    return {p.x + p.width * ax + _anchoredPosition.x, p.y + p.height * ay + _anchoredPosition.y, 0};
 }
 
 void RectTransform::SetLocalPosition(Vector3 v) {
     const Vector3 now = localPosition();
-    SetAnchoredPosition({anchoredPosition_.x + (v.x - now.x), anchoredPosition_.y + (v.y - now.y)});
+    SetAnchoredPosition({_anchoredPosition.x + (v.x - now.x), _anchoredPosition.y + (v.y - now.y)});
 }
 
 const RectTransform::Cache& RectTransform::World() const {
     const unsigned version = SceneManager::Version();
-    if (cache_.version == version && version != 0) return cache_;
+    if (_cache.version == version && version != 0) return _cache;
     Vector2 parentPos{0, 0};
     Vector2 parentScale{1, 1};
-    if (owner_->parent_) {
-        const Cache& pc = owner_->parent_->rect_.World();
+    if (_owner->_parent) {
+        const Cache& pc = _owner->_parent->_rect.World();
         parentPos = pc.pos;
         parentScale = pc.scale;
     }
     const Vector3 lp = localPosition();
-    const bool canvas = !owner_->parent_ && owner_->GetComponent<Canvas>();
-    const Vector2 ls = canvas ? Vector2{1, 1} : Vector2{localScale_.x, localScale_.y};
-    cache_.pos = {parentPos.x + parentScale.x * lp.x, parentPos.y + parentScale.y * lp.y};
-    cache_.scale = {parentScale.x * ls.x, parentScale.y * ls.y};
+    const bool canvas = !_owner->_parent && _owner->GetComponent<Canvas>();
+    const Vector2 ls = canvas ? Vector2{1, 1} : Vector2{_localScale.x, _localScale.y};
+    _cache.pos = {parentPos.x + parentScale.x * lp.x, parentPos.y + parentScale.y * lp.y};
+    _cache.scale = {parentScale.x * ls.x, parentScale.y * ls.y};
     const Rect r = rect();
-    cache_.world = {cache_.pos.x + r.x * cache_.scale.x, cache_.pos.y + r.y * cache_.scale.y,
-                    r.width * cache_.scale.x, r.height * cache_.scale.y};
-    if (cache_.world.width < 0) {
-        cache_.world.x += cache_.world.width;
-        cache_.world.width = -cache_.world.width;
+    _cache.world = {_cache.pos.x + r.x * _cache.scale.x, _cache.pos.y + r.y * _cache.scale.y,
+                    r.width * _cache.scale.x, r.height * _cache.scale.y};
+    if (_cache.world.width < 0) {
+        _cache.world.x += _cache.world.width;
+        _cache.world.width = -_cache.world.width;
     }
-    if (cache_.world.height < 0) {
-        cache_.world.y += cache_.world.height;
-        cache_.world.height = -cache_.world.height;
+    if (_cache.world.height < 0) {
+        _cache.world.y += _cache.world.height;
+        _cache.world.height = -_cache.world.height;
     }
-    cache_.version = version;
-    return cache_;
+    _cache.version = version;
+    return _cache;
 }
 
 Vector3 RectTransform::position() const {
@@ -150,8 +150,8 @@ Vector3 RectTransform::position() const {
 void RectTransform::SetPosition(Vector3 p) {
     Vector2 parentPos{0, 0};
     Vector2 parentScale{1, 1};
-    if (owner_->parent_) {
-        const Cache& pc = owner_->parent_->rect_.World();
+    if (_owner->_parent) {
+        const Cache& pc = _owner->_parent->_rect.World();
         parentPos = pc.pos;
         parentScale = pc.scale;
     }
@@ -173,19 +173,19 @@ Vector2 RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint) const {
 
 // ---------------------------------------------------------------- Object
 
-Object::Object(Key, std::string name) : name_(std::move(name)) {}
+Object::Object(Key, std::string name) : _name(std::move(name)) {}
 
 Object::~Object() {
     // Components kept alive elsewhere (a frame's hook list) no longer point at a freed object.
-    for (auto& c : components_) c->object_ = nullptr;
+    for (auto& c : _components) c->_object = nullptr;
 }
 
 Object* Object::Create(const std::string& name, Object* parent) {
     auto o = std::make_shared<Object>(Key{}, name);
     Object* raw = o.get();
     if (parent) {
-        o->parent_ = parent;
-        parent->children_.push_back(std::move(o));
+        o->_parent = parent;
+        parent->_children.push_back(std::move(o));
     } else {
         SceneManager::Instance().AddRoot(std::move(o));
     }
@@ -196,36 +196,36 @@ Object* Object::Create(const std::string& name, Object* parent) {
 Object* Object::FindRoot(const std::string& name) { return SceneManager::Instance().FindRoot(name); }
 
 void Object::Destroy(Object* object) {
-    if (!object || object->destroyed_ || object->destroyQueued_) return;
-    object->destroyQueued_ = true;
+    if (!object || object->_destroyed || object->_destroyQueued) return;
+    object->_destroyQueued = true;
     SceneManager::Instance().QueueDestroy(object);
 }
 
 void Object::RunDestroyHooks() {
-    if (destroyed_) return;
-    destroyed_ = true;
-    const auto children = children_;
+    if (_destroyed) return;
+    _destroyed = true;
+    const auto children = _children;
     for (const auto& c : children) c->RunDestroyHooks();
-    const auto comps = components_;
+    const auto comps = _components;
     for (const auto& c : comps) {
-        if (c->destroyed_) continue;
-        if (c->enableState_) {
-            c->enableState_ = false;
+        if (c->_destroyed) continue;
+        if (c->_enableState) {
+            c->_enableState = false;
             c->OnDisable();
         }
-        c->destroyed_ = true;
+        c->_destroyed = true;
         c->OnDestroy();
     }
 }
 
 void Object::DestroyImmediate(Object* object) {
-    if (!object || object->destroyed_) return;
+    if (!object || object->_destroyed) return;
     std::shared_ptr<Object> keep = object->shared_from_this();
     object->RunDestroyHooks();
-    if (Object* p = object->parent_) {
-        auto& v = p->children_;
+    if (Object* p = object->_parent) {
+        auto& v = p->_children;
         v.erase(std::remove_if(v.begin(), v.end(), [object](const auto& c) { return c.get() == object; }), v.end());
-        object->parent_ = nullptr;
+        object->_parent = nullptr;
     } else {
         SceneManager::Instance().TakeRoot(object);
     }
@@ -233,27 +233,27 @@ void Object::DestroyImmediate(Object* object) {
 }
 
 void Object::SetName(const std::string& name) {
-    name_ = name;
+    _name = name;
     Bump();
 }
 
 std::string Object::Path() const {
-    std::string path = name_;
-    for (const Object* p = parent_; p; p = p->parent_) path = p->name_ + "/" + path;
+    std::string path = _name;
+    for (const Object* p = _parent; p; p = p->_parent) path = p->_name + "/" + path;
     return path;
 }
 
 void Object::SetParent(Object* newParent, bool worldPositionStays) {
-    if (newParent == parent_ && (newParent || !kept_)) {
+    if (newParent == _parent && (newParent || !_kept)) {
         if (newParent) SetAsLastSibling();
         return;
     }
     if (newParent && newParent->IsChildOf(this))
         throw EngineError("SetParent: " + newParent->Path() + " lies below " + Path());
-    const Vector3 world = rect_.position();
+    const Vector3 world = _rect.position();
     std::shared_ptr<Object> self;
-    if (parent_) {
-        auto& v = parent_->children_;
+    if (_parent) {
+        auto& v = _parent->_children;
         auto it = std::find_if(v.begin(), v.end(), [this](const auto& c) { return c.get() == this; });
         self = *it;
         v.erase(it);
@@ -261,39 +261,39 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
         self = SceneManager::Instance().TakeRoot(this);
         if (!self) self = shared_from_this();
     }
-    parent_ = newParent;
+    _parent = newParent;
     if (newParent) {
-        kept_ = false;
-        newParent->children_.push_back(std::move(self));
+        _kept = false;
+        newParent->_children.push_back(std::move(self));
     } else {
         SceneManager::Instance().AddRoot(std::move(self));
     }
     Bump();
-    if (worldPositionStays) rect_.SetPosition(world);
-    RefreshEnabledState(!parent_ || parent_->activeInHierarchy());
+    if (worldPositionStays) _rect.SetPosition(world);
+    RefreshEnabledState(!_parent || _parent->activeInHierarchy());
 }
 
 Object* Object::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return children_[static_cast<std::size_t>(index)].get();
+    return _children[static_cast<std::size_t>(index)].get();
 }
 
 int Object::GetSiblingIndex() const {
-    if (!parent_) {
+    if (!_parent) {
         const auto roots = SceneManager::Instance().roots();
         for (std::size_t i = 0; i < roots.size(); ++i)
             if (roots[i] == this) return static_cast<int>(i);
         return 0;
     }
-    const auto& v = parent_->children_;
+    const auto& v = _parent->_children;
     for (std::size_t i = 0; i < v.size(); ++i)
         if (v[i].get() == this) return static_cast<int>(i);
     return 0;
 }
 
 void Object::SetSiblingIndex(int index) {
-    if (!parent_) return;
-    auto& v = parent_->children_;
+    if (!_parent) return;
+    auto& v = _parent->_children;
     auto it = std::find_if(v.begin(), v.end(), [this](const auto& c) { return c.get() == this; });
     std::shared_ptr<Object> self = *it;
     v.erase(it);
@@ -307,7 +307,7 @@ void Object::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 void Object::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 bool Object::IsChildOf(const Object* other) const {
-    for (const Object* o = this; o; o = o->parent_)
+    for (const Object* o = this; o; o = o->_parent)
         if (o == other) return true;
     return false;
 }
@@ -325,8 +325,8 @@ Object* Object::Find(const std::string& path) const {
             continue;
         }
         const Object* next = nullptr;
-        for (const auto& c : cur->children_)
-            if (!c->destroyed_ && c->name_ == seg) {
+        for (const auto& c : cur->_children)
+            if (!c->_destroyed && c->_name == seg) {
                 next = c.get();
                 break;
             }
@@ -344,52 +344,52 @@ Object* Object::FindReported(const std::string& path) const {
 }
 
 bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
+    for (const Object* o = this; o; o = o->_parent)
+        if (!o->_activeSelf) return false;
     return true;
 }
 
 void Object::SetActive(bool active) {
-    if (activeSelf_ == active) return;
-    activeSelf_ = active;
+    if (_activeSelf == active) return;
+    _activeSelf = active;
     Bump();
-    RefreshEnabledState(!parent_ || parent_->activeInHierarchy());
+    RefreshEnabledState(!_parent || _parent->activeInHierarchy());
 }
 
 void Object::RefreshEnabledState(bool parentActive) {
-    if (destroyed_ || g_buildDepth > 0) return;
-    const bool active = parentActive && activeSelf_;
-    const auto comps = components_;
+    if (_destroyed || g_buildDepth > 0) return;
+    const bool active = parentActive && _activeSelf;
+    const auto comps = _components;
     for (const auto& c : comps) {
-        if (c->destroyed_) continue;
-        const bool want = active && c->enabled_;
-        if (want == c->enableState_) continue;
-        c->enableState_ = want;
+        if (c->_destroyed) continue;
+        const bool want = active && c->_enabled;
+        if (want == c->_enableState) continue;
+        c->_enableState = want;
         if (want)
             c->OnEnable();
         else
             c->OnDisable();
     }
-    const auto children = children_;
+    const auto children = _children;
     for (const auto& ch : children) ch->RefreshEnabledState(active);
 }
 
 void Object::DontDestroyOnLoad() {
-    if (parent_) SetParent(nullptr, true);
-    kept_ = true;
+    if (_parent) SetParent(nullptr, true);
+    _kept = true;
 }
 
 void Object::Attach(std::shared_ptr<Component> component) {
-    component->object_ = this;
-    components_.push_back(component);
+    component->_object = this;
+    _components.push_back(component);
     Bump();
     if (g_buildDepth > 0) {
         PendingAwake().push_back(component);
         return;
     }
     component->Awake();
-    if (!component->destroyed_ && component->enabled_ && activeInHierarchy()) {
-        component->enableState_ = true;
+    if (!component->_destroyed && component->_enabled && activeInHierarchy()) {
+        component->_enableState = true;
         component->OnEnable();
     }
 }
@@ -404,29 +404,29 @@ Component* Object::AddComponent(const std::string& typeName) {
 
 std::vector<Component*> Object::components() const {
     std::vector<Component*> out;
-    for (const auto& c : components_)
-        if (!c->destroyed_) out.push_back(c.get());
+    for (const auto& c : _components)
+        if (!c->_destroyed) out.push_back(c.get());
     return out;
 }
 
 void Object::Collect(std::vector<Object*>& out, bool includeInactive) const {
-    if (destroyed_ || (!includeInactive && !activeSelf_)) return;
+    if (_destroyed || (!includeInactive && !_activeSelf)) return;
     out.push_back(const_cast<Object*>(this));
-    for (const auto& c : children_) c->Collect(out, includeInactive);
+    for (const auto& c : _children) c->Collect(out, includeInactive);
 }
 
 // ---------------------------------------------------------------- Component
 
-RectTransform& Component::rectTransform() const { return object_->rectTransform(); }
+RectTransform& Component::rectTransform() const { return _object->rectTransform(); }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
+    if (_enabled == enabled) return;
+    _enabled = enabled;
     Bump();
-    if (destroyed_ || !object_ || g_buildDepth > 0) return;
-    const bool want = enabled && object_->activeInHierarchy();
-    if (want == enableState_) return;
-    enableState_ = want;
+    if (_destroyed || !_object || g_buildDepth > 0) return;
+    const bool want = enabled && _object->activeInHierarchy();
+    if (want == _enableState) return;
+    _enableState = want;
     if (want)
         OnEnable();
     else
@@ -434,11 +434,11 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return !destroyed_ && enabled_ && object_ && object_->activeInHierarchy();
+    return !_destroyed && _enabled && _object && _object->activeInHierarchy();
 }
 
 void Component::Destroy(Component* component) {
-    if (!component || component->destroyed_) return;
+    if (!component || component->_destroyed) return;
     SceneManager::Instance().QueueDestroy(component);
 }
 
@@ -456,30 +456,30 @@ void ObjectAccess::EndBuild(Object* root) {
     pending.swap(PendingAwake());
     for (const auto& w : pending)
         if (auto c = w.lock())
-            if (!c->destroyed_) c->Awake();
-    if (root && !root->destroyed_) root->RefreshEnabledState(!root->parent_ || root->parent_->activeInHierarchy());
+            if (!c->_destroyed) c->Awake();
+    if (root && !root->_destroyed) root->RefreshEnabledState(!root->_parent || root->_parent->activeInHierarchy());
 }
 
 void ObjectAccess::CollectActive(std::vector<std::shared_ptr<Component>>& out) {
     std::vector<Object*> objects;
     for (Object* r : SceneManager::Instance().roots()) r->Collect(objects, false);
     for (Object* o : objects)
-        for (const auto& c : o->components_)
-            if (!c->destroyed_ && c->enabled_) out.push_back(c);
+        for (const auto& c : o->_components)
+            if (!c->_destroyed && c->_enabled) out.push_back(c);
 }
 
 void ObjectAccess::DestroyComponentNow(Component* c) {
-    if (!c || c->destroyed_) return;
-    Object* o = c->object_;
+    if (!c || c->_destroyed) return;
+    Object* o = c->_object;
     std::shared_ptr<Component> keep = c->shared_from_this();
-    if (c->enableState_) {
-        c->enableState_ = false;
+    if (c->_enableState) {
+        c->_enableState = false;
         c->OnDisable();
     }
-    c->destroyed_ = true;
+    c->_destroyed = true;
     c->OnDestroy();
     if (o) {
-        auto& v = o->components_;
+        auto& v = o->_components;
         v.erase(std::remove_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; }), v.end());
     }
     Bump();

@@ -22,32 +22,32 @@ public:
     // Handle to t (null gives an empty handle).
     Ref(T* t);  // NOLINT(google-explicit-constructor): handles are made from plain pointers everywhere
     // True while the target exists and has not been destroyed.
-    bool alive() const { return ptr_ && !weak_.expired() && !ptr_->IsDestroyed(); }
+    bool alive() const { return _ptr && !_weak.expired() && !_ptr->IsDestroyed(); }
     // The target, or null once it is gone.
-    T* get() const { return alive() ? ptr_ : nullptr; }
+    T* get() const { return alive() ? _ptr : nullptr; }
     T* operator->() const { return get(); }
     explicit operator bool() const { return alive(); }
     bool operator==(const Ref& o) const { return get() == o.get(); }
 
 private:
-    std::weak_ptr<const void> weak_;
-    T* ptr_ = nullptr;
+    std::weak_ptr<const void> _weak;
+    T* _ptr = nullptr;
 };
 
 // The rectangle of an object, laid out inside its parent's rectangle (roots inside the screen).
 // Anchors and pivot are fractions of the parent's and own size; positions are design units.
 class RectTransform {
 public:
-    explicit RectTransform(Object* owner) : owner_(owner) {}
+    explicit RectTransform(Object* owner) : _owner(owner) {}
 
-    Vector2 anchorMin() const { return anchorMin_; }
-    Vector2 anchorMax() const { return anchorMax_; }
-    Vector2 pivot() const { return pivot_; }
+    Vector2 anchorMin() const { return _anchorMin; }
+    Vector2 anchorMax() const { return _anchorMax; }
+    Vector2 pivot() const { return _pivot; }
     // Offset of the pivot from the anchor reference point.
-    Vector2 anchoredPosition() const { return anchoredPosition_; }
+    Vector2 anchoredPosition() const { return _anchoredPosition; }
     // Size beyond the anchored span (the whole size when both anchors meet).
-    Vector2 sizeDelta() const { return sizeDelta_; }
-    Vector3 localScale() const { return localScale_; }
+    Vector2 sizeDelta() const { return _sizeDelta; }
+    Vector3 localScale() const { return _localScale; }
     void SetAnchorMin(Vector2 v);
     void SetAnchorMax(Vector2 v);
     // Sets both anchors at once.
@@ -91,14 +91,14 @@ private:
     Rect ParentRect() const;
     void Changed();
 
-    Object* owner_;
-    Vector2 anchorMin_{0.5f, 0.5f};
-    Vector2 anchorMax_{0.5f, 0.5f};
-    Vector2 pivot_{0.5f, 0.5f};
-    Vector2 anchoredPosition_{};
-    Vector2 sizeDelta_{100.0f, 100.0f};
-    Vector3 localScale_{1.0f, 1.0f, 1.0f};
-    mutable Cache cache_;
+    Object* _owner;
+    Vector2 _anchorMin{0.5f, 0.5f};
+    Vector2 _anchorMax{0.5f, 0.5f};
+    Vector2 _pivot{0.5f, 0.5f};
+    Vector2 _anchoredPosition{};
+    Vector2 _sizeDelta{100.0f, 100.0f};
+    Vector3 _localScale{1.0f, 1.0f, 1.0f};
+    mutable Cache _cache;
 };
 
 // A named node of the object tree with an ordered list of children and of components.
@@ -126,16 +126,16 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return _name; }
     void SetName(const std::string& name);
     // Path from the root, "Canvas/Main/GameLayer".
     std::string Path() const;
 
-    Object* parent() const { return parent_; }
+    Object* parent() const { return _parent; }
     // Moves under newParent (null: becomes a root of the current scene), as the last child.
     // With worldPositionStays the canvas position is kept.
     void SetParent(Object* newParent, bool worldPositionStays = false);
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(_children.size()); }
     // The child at index, or null when out of range.
     Object* GetChild(int index) const;
     int GetSiblingIndex() const;
@@ -150,18 +150,18 @@ public:
     // Like Find, but logs the path and where the search started when it finds nothing.
     Object* FindReported(const std::string& path) const;
 
-    bool activeSelf() const { return activeSelf_; }
+    bool activeSelf() const { return _activeSelf; }
     // Active itself and every ancestor active.
     bool activeInHierarchy() const;
     void SetActive(bool active);
 
     // Keeps this root when another scene loads (makes it a root first if it is a child).
     void DontDestroyOnLoad();
-    bool keptAcrossLoads() const { return kept_; }
-    bool IsDestroyed() const { return destroyed_; }
+    bool keptAcrossLoads() const { return _kept; }
+    bool IsDestroyed() const { return _destroyed; }
 
-    RectTransform& rectTransform() { return rect_; }
-    const RectTransform& rectTransform() const { return rect_; }
+    RectTransform& rectTransform() { return _rect; }
+    const RectTransform& rectTransform() const { return _rect; }
 
     // Creates a component of T, runs its creation hook (and enable hook when active), returns it.
     template <typename T>
@@ -204,15 +204,15 @@ private:
     void RefreshEnabledState(bool parentActive);
     void RunDestroyHooks();
 
-    std::string name_;
-    Object* parent_ = nullptr;
-    std::vector<std::shared_ptr<Object>> children_;
-    std::vector<std::shared_ptr<Component>> components_;
-    RectTransform rect_{this};
-    bool activeSelf_ = true;
-    bool kept_ = false;
-    bool destroyed_ = false;
-    bool destroyQueued_ = false;
+    std::string _name;
+    Object* _parent = nullptr;
+    std::vector<std::shared_ptr<Object>> _children;
+    std::vector<std::shared_ptr<Component>> _components;
+    RectTransform _rect{this};
+    bool _activeSelf = true;
+    bool _kept = false;
+    bool _destroyed = false;
+    bool _destroyQueued = false;
 };
 
 // Base of every behaviour and widget attached to an object. Hooks: Awake (inside AddComponent
@@ -239,38 +239,38 @@ public:
     virtual void SaveProperties(nlohmann::json& properties) const {}
 
     // The owning object; null only once that object has been freed.
-    Object* gameObject() const { return object_; }
+    Object* gameObject() const { return _object; }
     RectTransform& rectTransform() const;
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return _enabled; }
     // Switches Update and drawing off or on without deactivating the object.
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
-    bool IsDestroyed() const { return destroyed_; }
+    bool IsDestroyed() const { return _destroyed; }
     // Removes this component at the end of the frame.
     static void Destroy(Component* component);
 
     template <typename T>
-    T* GetComponent() const { return object_ ? object_->GetComponent<T>() : nullptr; }
+    T* GetComponent() const { return _object ? _object->GetComponent<T>() : nullptr; }
 
 private:
     friend class Object;
     friend class SceneManager;
     friend struct ObjectAccess;
-    Object* object_ = nullptr;
-    bool enabled_ = true;
-    bool started_ = false;
-    bool enableState_ = false;  // OnEnable delivered and OnDisable not yet
-    bool destroyed_ = false;
+    Object* _object = nullptr;
+    bool _enabled = true;
+    bool _started = false;
+    bool _enableState = false;  // OnEnable delivered and OnDisable not yet
+    bool _destroyed = false;
 };
 
 template <typename T>
-Ref<T>::Ref(T* t) : ptr_(t) {
-    if (t) weak_ = std::weak_ptr<const void>(t->shared_from_this());
+Ref<T>::Ref(T* t) : _ptr(t) {
+    if (t) _weak = std::weak_ptr<const void>(t->shared_from_this());
 }
 
 template <typename T>
 T* Object::GetComponent() const {
-    for (const auto& c : components_)
+    for (const auto& c : _components)
         if (!c->IsDestroyed())
             if (T* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
@@ -279,7 +279,7 @@ T* Object::GetComponent() const {
 template <typename T>
 std::vector<T*> Object::GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
+    for (const auto& c : _components)
         if (!c->IsDestroyed())
             if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
@@ -306,7 +306,7 @@ std::vector<T*> Object::GetComponentsInChildren(bool includeInactive) const {
 
 template <typename T>
 T* Object::GetComponentInParent() const {
-    for (const Object* o = this; o; o = o->parent_)
+    for (const Object* o = this; o; o = o->_parent)
         if (T* t = o->GetComponent<T>()) return t;
     return nullptr;
 }

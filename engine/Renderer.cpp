@@ -10,13 +10,13 @@
 namespace engine {
 
 void NullRenderer::BeginFrame(int, int) {
-    ++stats_.frames;
-    texts_.clear();
+    ++_stats.frames;
+    _texts.clear();
 }
 
 void NullRenderer::DrawText(const std::string& utf8, int, bool, float, float, float, const Color&) {
-    ++stats_.texts;
-    texts_.push_back(utf8);
+    ++_stats.texts;
+    _texts.push_back(utf8);
 }
 
 bool NullRenderer::SaveScreenshot(const std::string&, std::string& error) {
@@ -26,21 +26,21 @@ bool NullRenderer::SaveScreenshot(const std::string&, std::string& error) {
 
 // ---------------------------------------------------------------- Painter
 
-Painter::Painter(Renderer& renderer) : renderer_(renderer), scale_(Screen::Scale()) {}
+Painter::Painter(Renderer& renderer) : _renderer(renderer), _scale(Screen::Scale()) {}
 
 PixelRect Painter::ToPixels(const Rect& r) const {
     const float h = static_cast<float>(Screen::height());
-    return {r.x * scale_, h - r.yMax() * scale_, r.width * scale_, r.height * scale_};
+    return {r.x * _scale, h - r.yMax() * _scale, r.width * _scale, r.height * _scale};
 }
 
 void Painter::FillRect(const Rect& r, const Color& c) {
     if (r.width <= 0 || r.height <= 0 || Culled(r)) return;
-    renderer_.FillRect(ToPixels(r), c);
+    _renderer.FillRect(ToPixels(r), c);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint, float fillAmount) {
     if (r.width <= 0 || r.height <= 0 || Culled(r)) return;
-    renderer_.DrawSprite(sprite, ToPixels(r), tint, fillAmount);
+    _renderer.DrawSprite(sprite, ToPixels(r), tint, fillAmount);
 }
 
 void Painter::DrawText(const TextLayout& layout, const Rect& r, TextAnchor alignment) {
@@ -48,7 +48,7 @@ void Painter::DrawText(const TextLayout& layout, const Rect& r, TextAnchor align
     float top = r.yMax();
     if (row == 1) top = r.yMax() - (r.height - layout.height) * 0.5f;
     else if (row == 2) top = r.y + layout.height;
-    const Rect clip = clips_.empty() ? Screen::CanvasRect() : clips_.back();
+    const Rect clip = _clips.empty() ? Screen::CanvasRect() : _clips.back();
     for (const TextLine& line : layout.lines) {
         const float lineTop = top;
         top -= line.height;
@@ -62,32 +62,32 @@ void Painter::DrawText(const TextLayout& layout, const Rect& r, TextAnchor align
             // Runs of a smaller size sit on the line's bottom.
             const float runH = line.maxSize > 0 ? line.height * static_cast<float>(pr.run.size) / static_cast<float>(line.maxSize) : 0;
             const PixelRect px = ToPixels({x + pr.x, top, pr.width, runH});
-            renderer_.DrawText(pr.run.text, pr.run.size, pr.run.bold, px.x, px.y, scale_, c);
+            _renderer.DrawText(pr.run.text, pr.run.size, pr.run.bold, px.x, px.y, _scale, c);
         }
     }
 }
 
 void Painter::ApplyClip() {
-    if (clips_.empty()) {
-        renderer_.SetClip(nullptr);
+    if (_clips.empty()) {
+        _renderer.SetClip(nullptr);
     } else {
-        const PixelRect px = ToPixels(clips_.back());
-        renderer_.SetClip(&px);
+        const PixelRect px = ToPixels(_clips.back());
+        _renderer.SetClip(&px);
     }
 }
 
 void Painter::PushClip(const Rect& r) {
-    clips_.push_back(clips_.empty() ? r : clips_.back().Intersect(r));
+    _clips.push_back(_clips.empty() ? r : _clips.back().Intersect(r));
     ApplyClip();
 }
 
 void Painter::PopClip() {
-    if (!clips_.empty()) clips_.pop_back();
+    if (!_clips.empty()) _clips.pop_back();
     ApplyClip();
 }
 
 bool Painter::Culled(const Rect& r) const {
-    const Rect clip = clips_.empty() ? Screen::CanvasRect() : clips_.back();
+    const Rect clip = _clips.empty() ? Screen::CanvasRect() : _clips.back();
     return r.xMax() < clip.x || r.x > clip.xMax() || r.yMax() < clip.y || r.y > clip.yMax();
 }
 

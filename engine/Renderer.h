@@ -42,34 +42,34 @@ public:
         int frames = 0, rects = 0, sprites = 0, texts = 0;
     };
     void BeginFrame(int width, int height) override;
-    void FillRect(const PixelRect& r, const Color& c) override { ++stats_.rects; }
-    void DrawSprite(const Sprite& sprite, const PixelRect& r, const Color& tint, float fillAmount) override { ++stats_.sprites; }
+    void FillRect(const PixelRect& r, const Color& c) override { ++_stats.rects; }
+    void DrawSprite(const Sprite& sprite, const PixelRect& r, const Color& tint, float fillAmount) override { ++_stats.sprites; }
     void DrawText(const std::string& utf8, int size, bool bold, float x, float y, float scale,
                   const Color& color) override;
     void SetClip(const PixelRect* r) override {}
     void EndFrame() override {}
     bool SaveScreenshot(const std::string& path, std::string& error) override;
-    FontMetrics& Metrics() override { return metrics_; }
-    const Stats& stats() const { return stats_; }
+    FontMetrics& Metrics() override { return _metrics; }
+    const Stats& stats() const { return _stats; }
     // Texts drawn in the last frame.
-    const std::vector<std::string>& drawnTexts() const { return texts_; }
+    const std::vector<std::string>& drawnTexts() const { return _texts; }
 
 private:
-    Stats stats_;
-    std::vector<std::string> texts_;
-    FallbackMetrics metrics_;
+    Stats _stats;
+    std::vector<std::string> _texts;
+    FallbackMetrics _metrics;
 };
 
 // What widgets draw with: canvas rectangles, converted to pixels, with group alpha and clipping.
 class Painter {
 public:
     explicit Painter(Renderer& renderer);
-    Renderer& renderer() { return renderer_; }
+    Renderer& renderer() { return _renderer; }
     // Alpha of the enclosing groups.
-    float alpha() const { return alpha_; }
-    void SetAlpha(float a) { alpha_ = a; }
+    float alpha() const { return _alpha; }
+    void SetAlpha(float a) { _alpha = a; }
     PixelRect ToPixels(const Rect& canvasRect) const;
-    float scale() const { return scale_; }
+    float scale() const { return _scale; }
     void FillRect(const Rect& canvasRect, const Color& c);
     void DrawSprite(const Sprite& sprite, const Rect& canvasRect, const Color& tint, float fillAmount);
     // Draws laid-out text inside a canvas rectangle with an alignment.
@@ -82,10 +82,10 @@ public:
 
 private:
     void ApplyClip();
-    Renderer& renderer_;
-    float alpha_ = 1.0f;
-    float scale_ = 1.0f;
-    std::vector<Rect> clips_;
+    Renderer& _renderer;
+    float _alpha = 1.0f;
+    float _scale = 1.0f;
+    std::vector<Rect> _clips;
 };
 
 // Draws every active root in draw order.

@@ -29,9 +29,9 @@ std::map<std::string, std::shared_ptr<const Prefab>>& Cache() {
 }  // namespace
 
 std::string Prefab::name() const {
-    if (root_.is_object() && root_.contains("name") && root_["name"].is_string()) return root_["name"];
-    const auto slash = path_.rfind('/');
-    return slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    if (_root.is_object() && _root.contains("name") && _root["name"].is_string()) return _root["name"];
+    const auto slash = _path.rfind('/');
+    return slash == std::string::npos ? _path : _path.substr(slash + 1);
 }
 
 std::string Resources::Root() {

@@ -13,15 +13,15 @@ class Object;
 // rectangle, components with properties, children and references to other templates.
 class Prefab {
 public:
-    Prefab(std::string path, nlohmann::json root) : path_(std::move(path)), root_(std::move(root)) {}
-    const std::string& path() const { return path_; }
-    const nlohmann::json& root() const { return root_; }
+    Prefab(std::string path, nlohmann::json root) : _path(std::move(path)), _root(std::move(root)) {}
+    const std::string& path() const { return _path; }
+    const nlohmann::json& root() const { return _root; }
     // The name of the template's root object.
     std::string name() const;
 
 private:
-    std::string path_;
-    nlohmann::json root_;
+    std::string _path;
+    nlohmann::json _root;
 };
 
 // The resource folder. Paths are given without extension: "Datas/Csv/Item" is

@@ -21,24 +21,24 @@ unsigned& SceneManager::Version() {
 }
 
 void SceneManager::RegisterScene(const std::string& name, Builder builder) {
-    for (auto& s : scenes_)
+    for (auto& s : _scenes)
         if (s.first == name) {
             s.second = std::move(builder);
             return;
         }
-    scenes_.emplace_back(name, std::move(builder));
+    _scenes.emplace_back(name, std::move(builder));
 }
 
 bool SceneManager::HasScene(const std::string& name) const {
-    for (const auto& s : scenes_)
+    for (const auto& s : _scenes)
         if (s.first == name) return true;
     return Resources::FilePath(name).has_value();
 }
 
-void SceneManager::LoadScene(const std::string& name) { pending_ = name; }
+void SceneManager::LoadScene(const std::string& name) { _pending = name; }
 
 void SceneManager::BuildScene(const std::string& name) {
-    for (const auto& s : scenes_)
+    for (const auto& s : _scenes)
         if (s.first == name) {
             if (s.second) s.second();
             return;
@@ -58,25 +58,25 @@ void SceneManager::BuildScene(const std::string& name) {
 void SceneManager::LoadSceneNow(const std::string& name) {
     if (!HasScene(name)) throw EngineError("LoadScene: unknown scene \"" + name + "\"");
     std::vector<Object*> doomed;
-    for (const auto& r : roots_)
+    for (const auto& r : _roots)
         if (!r->keptAcrossLoads()) doomed.push_back(r.get());
     for (Object* o : doomed) Object::DestroyImmediate(o);
-    active_ = name;
+    _active = name;
     BuildScene(name);
-    ++loadCount_;
+    ++_loadCount;
 }
 
 void SceneManager::ProcessPendingLoad() {
-    if (!pending_) return;
-    const std::string name = *pending_;
-    pending_.reset();
+    if (!_pending) return;
+    const std::string name = *_pending;
+    _pending.reset();
     LoadSceneNow(name);
 }
 
 std::vector<Object*> SceneManager::roots() const {
     std::vector<Object*> out;
-    out.reserve(roots_.size());
-    for (const auto& r : roots_)
+    out.reserve(_roots.size());
+    for (const auto& r : _roots)
         if (!r->IsDestroyed()) out.push_back(r.get());
     return out;
 }
@@ -88,51 +88,51 @@ std::vector<Object*> SceneManager::drawOrder() const {
 }
 
 Object* SceneManager::FindRoot(const std::string& name) const {
-    for (const auto& r : roots_)
+    for (const auto& r : _roots)
         if (!r->IsDestroyed() && r->name() == name) return r.get();
     return nullptr;
 }
 
 void SceneManager::Clear() {
-    const auto all = roots_;
+    const auto all = _roots;
     for (const auto& r : all) Object::DestroyImmediate(r.get());
-    roots_.clear();
-    pending_.reset();
-    active_.clear();
-    scenes_.clear();
-    loadCount_ = 0;
-    destroyQueue_.clear();
-    componentDestroyQueue_.clear();
+    _roots.clear();
+    _pending.reset();
+    _active.clear();
+    _scenes.clear();
+    _loadCount = 0;
+    _destroyQueue.clear();
+    _componentDestroyQueue.clear();
     ++Version();
 }
 
-void SceneManager::QueueDestroy(Object* object) { destroyQueue_.push_back(object->weak_from_this()); }
+void SceneManager::QueueDestroy(Object* object) { _destroyQueue.push_back(object->weak_from_this()); }
 
 void SceneManager::QueueDestroy(Component* component) {
-    componentDestroyQueue_.push_back(component->weak_from_this());
+    _componentDestroyQueue.push_back(component->weak_from_this());
 }
 
 void SceneManager::FlushDestroyed() {
     // Hooks run by a destroy may queue more; keep going until the queues are empty.
-    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        auto comps = std::move(componentDestroyQueue_);
-        componentDestroyQueue_.clear();
+    while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
+        auto comps = std::move(_componentDestroyQueue);
+        _componentDestroyQueue.clear();
         for (const auto& w : comps)
             if (auto c = w.lock()) ObjectAccess::DestroyComponentNow(c.get());
-        auto objects = std::move(destroyQueue_);
-        destroyQueue_.clear();
+        auto objects = std::move(_destroyQueue);
+        _destroyQueue.clear();
         for (const auto& w : objects)
             if (auto o = w.lock()) Object::DestroyImmediate(o.get());
     }
 }
 
-void SceneManager::AddRoot(std::shared_ptr<Object> root) { roots_.push_back(std::move(root)); }
+void SceneManager::AddRoot(std::shared_ptr<Object> root) { _roots.push_back(std::move(root)); }
 
 std::shared_ptr<Object> SceneManager::TakeRoot(Object* root) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [root](const auto& r) { return r.get() == root; });
-    if (it == roots_.end()) return nullptr;
+    auto it = std::find_if(_roots.begin(), _roots.end(), [root](const auto& r) { return r.get() == root; });
+    if (it == _roots.end()) return nullptr;
     std::shared_ptr<Object> out = *it;
-    roots_.erase(it);
+    _roots.erase(it);
     return out;
 }
 

@@ -27,10 +27,10 @@ public:
     void LoadSceneNow(const std::string& name);
     // Runs a pending LoadScene request; the frame loop calls it at its safe point.
     void ProcessPendingLoad();
-    bool HasPendingLoad() const { return pending_.has_value(); }
-    const std::string& activeSceneName() const { return active_; }
+    bool HasPendingLoad() const { return _pending.has_value(); }
+    const std::string& activeSceneName() const { return _active; }
     // Number of completed loads.
-    int loadCount() const { return loadCount_; }
+    int loadCount() const { return _loadCount; }
 
     // All roots in creation order.
     std::vector<Object*> roots() const;
@@ -58,13 +58,13 @@ private:
     std::shared_ptr<Object> TakeRoot(Object* root);
     void BuildScene(const std::string& name);
 
-    std::vector<std::shared_ptr<Object>> roots_;
-    std::vector<std::pair<std::string, Builder>> scenes_;
-    std::optional<std::string> pending_;
-    std::string active_;
-    int loadCount_ = 0;
-    std::vector<std::weak_ptr<Object>> destroyQueue_;
-    std::vector<std::weak_ptr<class Component>> componentDestroyQueue_;
+    std::vector<std::shared_ptr<Object>> _roots;
+    std::vector<std::pair<std::string, Builder>> _scenes;
+    std::optional<std::string> _pending;
+    std::string _active;
+    int _loadCount = 0;
+    std::vector<std::weak_ptr<Object>> _destroyQueue;
+    std::vector<std::weak_ptr<class Component>> _componentDestroyQueue;
 };
 
 }  // namespace engine

@@ -29,25 +29,25 @@ std::string SdlError(const std::string& what) { return what + ": " + SDL_GetErro
 // Measures with the font at the design size, so layouts do not depend on the window size.
 class TtfMetrics : public FontMetrics {
 public:
-    explicit TtfMetrics(std::function<TTF_Font*(int, bool)> font) : font_(std::move(font)) {}
+    explicit TtfMetrics(std::function<TTF_Font*(int, bool)> font) : _font(std::move(font)) {}
     float Width(const std::string& utf8, int size, bool bold) override {
         const std::string key = utf8 + '\x1f' + std::to_string(size) + (bold ? "b" : "");
-        if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+        if (auto it = _widths.find(key); it != _widths.end()) return it->second;
         int w = 0, h = 0;
-        TTF_Font* f = font_(std::max(1, size), bold);
+        TTF_Font* f = _font(std::max(1, size), bold);
         if (!f || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) w = 0;
-        if (widths_.size() > 20000) widths_.clear();
-        widths_[key] = static_cast<float>(w);
+        if (_widths.size() > 20000) _widths.clear();
+        _widths[key] = static_cast<float>(w);
         return static_cast<float>(w);
     }
     float LineHeight(int size) override {
-        TTF_Font* f = font_(std::max(1, size), false);
+        TTF_Font* f = _font(std::max(1, size), false);
         return f ? static_cast<float>(TTF_FontLineSkip(f)) : size * 1.2f;
     }
 
 private:
-    std::function<TTF_Font*(int, bool)> font_;
-    std::unordered_map<std::string, float> widths_;
+    std::function<TTF_Font*(int, bool)> _font;
+    std::unordered_map<std::string, float> _widths;
 };
 
 // Blends a solid colour (alpha 1 … 254) over the pixels of an ARGB8888 surface inside area, one
@@ -234,8 +234,8 @@ std::string SdlRenderer::FindCjkFont() {
     return "";
 }
 
-SdlRenderer::SdlRenderer(const Options& options) : impl_(std::make_unique<Impl>()) {
-    Impl& m = *impl_;
+SdlRenderer::SdlRenderer(const Options& options) : _impl(std::make_unique<Impl>()) {
+    Impl& m = *_impl;
     m.options = options;
     m.fontPath = options.fontPath.empty() ? FindCjkFont() : options.fontPath;
     if (m.fontPath.empty())
@@ -277,19 +277,19 @@ SdlRenderer::SdlRenderer(const Options& options) : impl_(std::make_unique<Impl>(
     int w = options.width, h = options.height;
     SDL_GetRendererOutputSize(m.renderer, &w, &h);
     Screen::SetSize(w, h);
-    m.metrics = std::make_unique<TtfMetrics>([this](int size, bool bold) { return impl_->Font(size, bold); });
+    m.metrics = std::make_unique<TtfMetrics>([this](int size, bool bold) { return _impl->Font(size, bold); });
 }
 
 SdlRenderer::~SdlRenderer() = default;
 
-bool SdlRenderer::offscreen() const { return impl_->surface != nullptr; }
-int SdlRenderer::cachedTexts() const { return static_cast<int>(impl_->texts.size()); }
-int SdlRenderer::renderedTexts() const { return impl_->rendered; }
-const std::string& SdlRenderer::fontPath() const { return impl_->fontPath; }
-FontMetrics& SdlRenderer::Metrics() { return *impl_->metrics; }
+bool SdlRenderer::offscreen() const { return _impl->surface != nullptr; }
+int SdlRenderer::cachedTexts() const { return static_cast<int>(_impl->texts.size()); }
+int SdlRenderer::renderedTexts() const { return _impl->rendered; }
+const std::string& SdlRenderer::fontPath() const { return _impl->fontPath; }
+FontMetrics& SdlRenderer::Metrics() { return *_impl->metrics; }
 
 void SdlRenderer::BeginFrame(int width, int height) {
-    Impl& m = *impl_;
+    Impl& m = *_impl;
     ++m.frame;
     if (m.frame % 120 == 0) m.Sweep();
     if (m.surface && (m.surface->w != width || m.surface->h != height)) {
@@ -315,7 +315,7 @@ void SdlRenderer::BeginFrame(int width, int height) {
 void SdlRenderer::FillRect(const PixelRect& r, const Color& c) {
     const Uint8 a = Color::Byte(c.a);
     if (a == 0) return;
-    Impl& m = *impl_;
+    Impl& m = *_impl;
     if (m.surface && m.surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
         // The rectangle as SDL's software renderer rounds it, inside the clip and the surface.
         SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
@@ -331,14 +331,14 @@ void SdlRenderer::FillRect(const PixelRect& r, const Color& c) {
         return;
     }
     // An opaque fill replaces the pixels: a plain fill, many times faster than a blended one.
-    SDL_SetRenderDrawBlendMode(impl_->renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(impl_->renderer, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), a);
+    SDL_SetRenderDrawBlendMode(_impl->renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_impl->renderer, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), a);
     const SDL_FRect fr{r.x, r.y, r.w, r.h};
-    SDL_RenderFillRectF(impl_->renderer, &fr);
+    SDL_RenderFillRectF(_impl->renderer, &fr);
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& r, const Color& tint, float fillAmount) {
-    Impl& m = *impl_;
+    Impl& m = *_impl;
     if (sprite.shape == Sprite::Shape::Rect && sprite.glyph.empty() && sprite.png.empty() &&
         (sprite.borderWidth <= 0 || sprite.border.a <= 0)) {
         FillRect({r.x, r.y, r.w * fillAmount, r.h},
@@ -357,7 +357,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& r, const Col
 
 void SdlRenderer::DrawText(const std::string& utf8, int size, bool bold, float x, float y, float scale,
                            const Color& color) {
-    Impl& m = *impl_;
+    Impl& m = *_impl;
     if (utf8.empty()) return;
     const int px = std::max(1, static_cast<int>(std::lround(size * scale)));
     // Rendered in its colour: plain blits are much faster than colour-modulated ones.
@@ -391,23 +391,23 @@ void SdlRenderer::DrawText(const std::string& utf8, int size, bool bold, float x
 
 void SdlRenderer::SetClip(const PixelRect* r) {
     if (!r) {
-        impl_->clip = SDL_Rect{0, 0, 0, 0};
-        SDL_RenderSetClipRect(impl_->renderer, nullptr);
+        _impl->clip = SDL_Rect{0, 0, 0, 0};
+        SDL_RenderSetClipRect(_impl->renderer, nullptr);
         return;
     }
     const int x0 = static_cast<int>(std::floor(r->x)), y0 = static_cast<int>(std::floor(r->y));
     const int x1 = static_cast<int>(std::ceil(r->x + r->w)), y1 = static_cast<int>(std::ceil(r->y + r->h));
     const SDL_Rect clip{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-    impl_->clip = clip;
-    SDL_RenderSetClipRect(impl_->renderer, &clip);
+    _impl->clip = clip;
+    SDL_RenderSetClipRect(_impl->renderer, &clip);
 }
 
 void SdlRenderer::EndFrame() {
-    if (!impl_->surface && !impl_->holdPresent) SDL_RenderPresent(impl_->renderer);
+    if (!_impl->surface && !_impl->holdPresent) SDL_RenderPresent(_impl->renderer);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
-    Impl& m = *impl_;
+    Impl& m = *_impl;
     SDL_Surface* shot = m.surface;
     SDL_Surface* owned = nullptr;
     if (!shot) {
@@ -437,7 +437,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
 bool SdlRenderer::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
 bool SdlRenderer::PumpEvents() {
-    Impl& m = *impl_;
+    Impl& m = *_impl;
     if (m.surface) return true;
     int winW = 1, winH = 1;
     SDL_GetWindowSize(m.window, &winW, &winH);

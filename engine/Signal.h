@@ -14,18 +14,18 @@ public:
 
     // Adds a listener; the returned id removes it.
     int AddListener(Listener listener) {
-        listeners_.push_back({++lastId_, std::move(listener)});
-        return lastId_;
+        _listeners.push_back({++_lastId, std::move(listener)});
+        return _lastId;
     }
     // Removes the listener with this id; unknown ids are ignored.
     void RemoveListener(int id) {
-        std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+        std::erase_if(_listeners, [id](const Entry& e) { return e.id == id; });
     }
-    void RemoveAllListeners() { listeners_.clear(); }
-    int ListenerCount() const { return static_cast<int>(listeners_.size()); }
+    void RemoveAllListeners() { _listeners.clear(); }
+    int ListenerCount() const { return static_cast<int>(_listeners.size()); }
     // Calls every listener with the arguments.
     void Invoke(Args... args) const {
-        const std::vector<Entry> snapshot = listeners_;
+        const std::vector<Entry> snapshot = _listeners;
         for (const Entry& e : snapshot) e.fn(args...);
     }
 
@@ -34,8 +34,8 @@ private:
         int id;
         Listener fn;
     };
-    std::vector<Entry> listeners_;
-    int lastId_ = 0;
+    std::vector<Entry> _listeners;
+    int _lastId = 0;
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const s
             props::Read(s, "glyph", sp->glyph);
             props::Read(s, "glyphColor", sp->glyphColor);
             props::Read(s, "png", sp->png);
-            atlas->sprites_[sp->name] = sp;
+            atlas->_sprites[sp->name] = sp;
         } catch (const std::exception& e) {
             throw EngineError(where + ": " + e.what());
         }
@@ -53,8 +53,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& path) {
 }
 
 std::shared_ptr<const Sprite> SpriteAtlas::Get(const std::string& name) const {
-    auto it = sprites_.find(name);
-    return it == sprites_.end() ? nullptr : it->second;
+    auto it = _sprites.find(name);
+    return it == _sprites.end() ? nullptr : it->second;
 }
 
 }  // namespace engine

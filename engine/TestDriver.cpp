@@ -49,7 +49,7 @@ Object* Child(Object* parent, const std::string& seg) {
 
 }  // namespace
 
-TestDriver::TestDriver(App& app, float dt) : app_(app), dt_(dt), errorsSeen_(App::errorCount()) {}
+TestDriver::TestDriver(App& app, float dt) : _app(app), _dt(dt), _errorsSeen(App::errorCount()) {}
 
 Object* TestDriver::Resolve(const std::string& path) const {
     const auto slash = path.find('/');
@@ -147,16 +147,16 @@ void TestDriver::Drag(const std::string& path, Vector2 delta, int frames) {
 
 void TestDriver::Frames(int n) {
     for (int i = 0; i < n; ++i) {
-        app_.Step(dt_);
-        if (App::errorCount() != errorsSeen_) {
-            errorsSeen_ = App::errorCount();
+        _app.Step(_dt);
+        if (App::errorCount() != _errorsSeen) {
+            _errorsSeen = App::errorCount();
             throw DriverError("the game raised an error: " + App::lastError());
         }
     }
 }
 
 void TestDriver::Wait(float seconds) {
-    const int n = static_cast<int>(std::ceil(seconds / dt_ - 1e-4f));
+    const int n = static_cast<int>(std::ceil(seconds / _dt - 1e-4f));
     Frames(std::max(0, n));
 }
 
@@ -190,7 +190,7 @@ void TestDriver::WaitFor(const std::string& path, double limitSeconds, const std
         }
         // Game time runs no faster than real time while waiting, as in the running game: a reply
         // that takes 5 ms arrives within a frame, and toasts and timers do not run on meanwhile.
-        std::this_thread::sleep_until(begin + std::chrono::duration<double>(stepped * static_cast<double>(dt_)));
+        std::this_thread::sleep_until(begin + std::chrono::duration<double>(stepped * static_cast<double>(_dt)));
         Frames(1);
         ++stepped;
     }
@@ -199,8 +199,8 @@ void TestDriver::WaitFor(const std::string& path, double limitSeconds, const std
 void TestDriver::WaitReal(float seconds) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    const auto frame = std::chrono::duration<double>(dt_);
-    const int n = static_cast<int>(std::ceil(seconds / dt_ - 1e-4f));
+    const auto frame = std::chrono::duration<double>(_dt);
+    const int n = static_cast<int>(std::ceil(seconds / _dt - 1e-4f));
     for (int i = 1; i <= n; ++i) {
         std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(frame * i));
         Frames(1);
@@ -210,7 +210,7 @@ void TestDriver::WaitReal(float seconds) {
 void TestDriver::WaitFill(const std::string& path, float amount, float seconds) {
     auto* image = Resolve(path)->GetComponent<Image>();
     if (!image) throw DriverError(path + " is not an image");
-    const int n = static_cast<int>(std::ceil(seconds / dt_ - 1e-4f));
+    const int n = static_cast<int>(std::ceil(seconds / _dt - 1e-4f));
     for (int i = 0; i < n && image->fillAmount() < amount; ++i) Frames(1);
     if (image->fillAmount() < amount)
         throw DriverError(path + " is filled to " + std::to_string(image->fillAmount()) + " after " +
@@ -229,9 +229,9 @@ std::string TestDriver::TextOf(const std::string& path) const {
 bool TestDriver::IsActive(const std::string& path) const { return Resolve(path)->activeInHierarchy(); }
 
 void TestDriver::Screenshot(const std::string& file) {
-    app_.RenderNow();
+    _app.RenderNow();
     std::string error;
-    if (!app_.renderer().SaveScreenshot(file, error)) throw DriverError("shot " + file + ": " + error);
+    if (!_app.renderer().SaveScreenshot(file, error)) throw DriverError("shot " + file + ": " + error);
 }
 
 void TestDriver::RunLine(const std::string& raw) {

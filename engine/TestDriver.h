@@ -64,15 +64,15 @@ public:
     void RunLine(const std::string& line);
     // Runs a script; returns 0, or the number of the first failing line with error set.
     int RunScript(std::istream& script, std::string& error);
-    float dt() const { return dt_; }
+    float dt() const { return _dt; }
     // The real-time limit of wait-for without SECONDS.
     static constexpr double kDefaultWaitLimit = 10.0;
 
 private:
     Vector2 CenterOf(Object* object, const std::string& path) const;
-    App& app_;
-    float dt_;
-    int errorsSeen_;
+    App& _app;
+    float _dt;
+    int _errorsSeen;
 };
 
 }  // namespace engine

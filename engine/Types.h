@@ -10,7 +10,7 @@ struct Vector2 {
     float x = 0.0f;
     float y = 0.0f;
     constexpr Vector2() = default;
-    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+    constexpr Vector2(float _x, float _y) : x(_x), y(_y) {}
     constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
     constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
@@ -23,7 +23,7 @@ struct Vector3 {
     float y = 0.0f;
     float z = 0.0f;
     constexpr Vector3() = default;
-    constexpr Vector3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
+    constexpr Vector3(float _x, float _y, float _z = 0.0f) : x(_x), y(_y), z(_z) {}
     constexpr bool operator==(const Vector3&) const = default;
 };
 

@@ -59,63 +59,63 @@ Color OutlineFor(const Color& c) {
 // ---------------------------------------------------------------- Graphic, Image
 
 void Graphic::SetRaycastTarget(bool on) {
-    if (on == raycastTarget_) return;
-    raycastTarget_ = on;
+    if (on == _raycastTarget) return;
+    _raycastTarget = on;
     Dirty();
 }
 
 void Graphic::LoadProperties(const nlohmann::json& p) {
-    props::Read(p, "color", color_);
-    props::Read(p, "raycastTarget", raycastTarget_);
+    props::Read(p, "color", _color);
+    props::Read(p, "raycastTarget", _raycastTarget);
 }
 
 void Graphic::SaveProperties(nlohmann::json& p) const {
-    p["color"] = ColorToHex(color_);
-    p["raycastTarget"] = raycastTarget_;
+    p["color"] = ColorToHex(_color);
+    p["raycastTarget"] = _raycastTarget;
 }
 
 void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
-    sprite_ = std::move(sprite);
-    spriteName_ = sprite_ ? sprite_->name : std::string();
+    _sprite = std::move(sprite);
+    _spriteName = _sprite ? _sprite->name : std::string();
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
 bool Image::PaintsOpaque() const {
-    if (color().a < 1.0f || fillAmount_ < 1.0f) return false;
-    if (spriteName_.empty() && !sprite_) return true;
-    if (!sprite_) return false;  // not resolved yet: the first frame draws it
-    const Sprite& s = *sprite_;
+    if (color().a < 1.0f || _fillAmount < 1.0f) return false;
+    if (_spriteName.empty() && !_sprite) return true;
+    if (!_sprite) return false;  // not resolved yet: the first frame draws it
+    const Sprite& s = *_sprite;
     return s.shape == Sprite::Shape::Rect && s.png.empty() && s.fill.a >= 1.0f &&
            (s.borderWidth <= 0 || s.border.a <= 0 || s.border.a >= 1.0f);
 }
 
 void Image::Draw(Painter& painter) {
-    if (!sprite_ && !spriteName_.empty()) sprite_ = EngineSprites::Get(spriteName_);
+    if (!_sprite && !_spriteName.empty()) _sprite = EngineSprites::Get(_spriteName);
     Color c = color();
     c.a *= painter.alpha();
-    if (c.a <= 0.0f || fillAmount_ <= 0.0f) return;
+    if (c.a <= 0.0f || _fillAmount <= 0.0f) return;
     const Rect r = rectTransform().WorldRect();
-    if (sprite_) {
-        painter.DrawSprite(*sprite_, r, c, fillAmount_);
+    if (_sprite) {
+        painter.DrawSprite(*_sprite, r, c, _fillAmount);
     } else {
-        painter.FillRect({r.x, r.y, r.width * fillAmount_, r.height}, c);
+        painter.FillRect({r.x, r.y, r.width * _fillAmount, r.height}, c);
     }
 }
 
 void Image::LoadProperties(const nlohmann::json& p) {
     Graphic::LoadProperties(p);
-    props::Read(p, "sprite", spriteName_);
-    float fill = fillAmount_;
+    props::Read(p, "sprite", _spriteName);
+    float fill = _fillAmount;
     props::Read(p, "fillAmount", fill);
     SetFillAmount(fill);
-    sprite_.reset();
+    _sprite.reset();
 }
 
 void Image::SaveProperties(nlohmann::json& p) const {
     Graphic::SaveProperties(p);
-    if (!spriteName_.empty()) p["sprite"] = spriteName_;
-    p["fillAmount"] = fillAmount_;
+    if (!_spriteName.empty()) p["sprite"] = _spriteName;
+    p["fillAmount"] = _fillAmount;
 }
 
 // ---------------------------------------------------------------- Text
@@ -123,73 +123,73 @@ void Image::SaveProperties(nlohmann::json& p) const {
 Text::Text() { SetColor(Color::FromBytes(50, 50, 50)); }
 
 void Text::SetText(const std::string& text) {
-    if (text == text_) return;
-    text_ = text;
-    layoutValid_ = false;
-    preferredWidth_ = -1.0f;
+    if (text == _text) return;
+    _text = text;
+    _layoutValid = false;
+    _preferredWidth = -1.0f;
     Dirty();
 }
 void Text::SetFontSize(int size) {
-    if (size == fontSize_) return;
-    fontSize_ = size;
-    layoutValid_ = false;
-    preferredWidth_ = -1.0f;
+    if (size == _fontSize) return;
+    _fontSize = size;
+    _layoutValid = false;
+    _preferredWidth = -1.0f;
     Dirty();
 }
 void Text::SetRichText(bool on) {
-    if (on == richText_) return;
-    richText_ = on;
-    layoutValid_ = false;
-    preferredWidth_ = -1.0f;
+    if (on == _richText) return;
+    _richText = on;
+    _layoutValid = false;
+    _preferredWidth = -1.0f;
     Dirty();
 }
 void Text::SetWrap(bool on) {
-    if (on == wrap_) return;
-    wrap_ = on;
-    layoutValid_ = false;
-    preferredWidth_ = -1.0f;
+    if (on == _wrap) return;
+    _wrap = on;
+    _layoutValid = false;
+    _preferredWidth = -1.0f;
     Dirty();
 }
 void Text::SetBold(bool on) {
-    if (on == bold_) return;
-    bold_ = on;
-    layoutValid_ = false;
-    preferredWidth_ = -1.0f;
+    if (on == _bold) return;
+    _bold = on;
+    _layoutValid = false;
+    _preferredWidth = -1.0f;
     Dirty();
 }
 void Text::SetLineSpacing(float s) {
-    if (s == lineSpacing_) return;
-    lineSpacing_ = s;
-    layoutValid_ = false;
-    preferredWidth_ = -1.0f;
+    if (s == _lineSpacing) return;
+    _lineSpacing = s;
+    _layoutValid = false;
+    _preferredWidth = -1.0f;
     Dirty();
 }
 
 void Text::SetFit(TextFit fit) {
-    if (fit == fit_) return;
-    fit_ = fit;
-    layoutValid_ = false;
-    preferredWidth_ = -1.0f;
+    if (fit == _fit) return;
+    _fit = fit;
+    _layoutValid = false;
+    _preferredWidth = -1.0f;
     Dirty();
 }
 
 std::vector<TextRun> Text::Runs() const {
-    if (!richText_) return text_.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{{text_, color(), fontSize_, bold_}};
-    return ParseRichText(text_, color(), fontSize_, bold_);
+    if (!_richText) return _text.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{{_text, color(), _fontSize, _bold}};
+    return ParseRichText(_text, color(), _fontSize, _bold);
 }
 
 const TextLayout& Text::Layout() const {
     const Vector2 size = gameObject() ? rectTransform().size() : Vector2{};
     const float width = size.x;
-    const float height = fit_ == TextFit::Overflow ? 0.0f : size.y;
-    if (!layoutValid_ || width != layoutWidth_ || height != layoutHeight_ || !(color() == layoutColor_)) {
-        layout_ = FitText(Runs(), width, height, wrap_, lineSpacing_, fit_, CurrentFontMetrics());
-        layoutWidth_ = width;
-        layoutHeight_ = height;
-        layoutColor_ = color();
-        layoutValid_ = true;
+    const float height = _fit == TextFit::Overflow ? 0.0f : size.y;
+    if (!_layoutValid || width != _layoutWidth || height != _layoutHeight || !(color() == _layoutColor)) {
+        _layout = FitText(Runs(), width, height, _wrap, _lineSpacing, _fit, CurrentFontMetrics());
+        _layoutWidth = width;
+        _layoutHeight = height;
+        _layoutColor = color();
+        _layoutValid = true;
     }
-    return layout_;
+    return _layout;
 }
 
 float Text::preferredHeight() const { return Layout().height; }
@@ -197,51 +197,51 @@ float Text::preferredHeight() const { return Layout().height; }
 float Text::preferredWidth() const {
     // Layout groups ask on every pass; a long log is laid out once per change, not per frame.
     FontMetrics& metrics = CurrentFontMetrics();
-    if (preferredWidth_ < 0.0f || preferredMetrics_ != &metrics) {
-        preferredWidth_ = LayoutText(Runs(), 0.0f, false, lineSpacing_, metrics).width;
-        preferredMetrics_ = &metrics;
+    if (_preferredWidth < 0.0f || _preferredMetrics != &metrics) {
+        _preferredWidth = LayoutText(Runs(), 0.0f, false, _lineSpacing, metrics).width;
+        _preferredMetrics = &metrics;
     }
-    return preferredWidth_;
+    return _preferredWidth;
 }
 
 void Text::Draw(Painter& painter) {
-    if (text_.empty()) return;
+    if (_text.empty()) return;
     const Rect r = rectTransform().WorldRect();
     if (painter.Culled(r)) return;
     const float a = painter.alpha() * color().a;
     if (a <= 0.0f) return;
     const TextLayout& layout = Layout();
-    if (outline_.a > 0.0f || autoOutline_) {
+    if (_outline.a > 0.0f || _autoOutline) {
         TextLayout ring = layout;
         for (auto& line : ring.lines)
             for (auto& run : line.runs) {
-                Color c = autoOutline_ ? OutlineFor(run.run.color) : outline_;
-                c.a *= painter.alpha() * (autoOutline_ ? run.run.color.a : 1.0f);
+                Color c = _autoOutline ? OutlineFor(run.run.color) : _outline;
+                c.a *= painter.alpha() * (_autoOutline ? run.run.color.a : 1.0f);
                 run.run.color = c;
             }
         constexpr float d = 3.0f;  // design units: about 1.5 pixels at 540 wide
         constexpr float kOffsets[8][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
-        for (const auto& o : kOffsets) painter.DrawText(ring, {r.x + o[0], r.y + o[1], r.width, r.height}, alignment_);
+        for (const auto& o : kOffsets) painter.DrawText(ring, {r.x + o[0], r.y + o[1], r.width, r.height}, _alignment);
     }
     if (a >= 1.0f) {
-        painter.DrawText(layout, r, alignment_);
+        painter.DrawText(layout, r, _alignment);
         return;
     }
     TextLayout faded = layout;
     for (auto& line : faded.lines)
         for (auto& run : line.runs) run.run.color.a *= (run.run.color == color() ? painter.alpha() : a);
-    painter.DrawText(faded, r, alignment_);
+    painter.DrawText(faded, r, _alignment);
 }
 
 void Text::LoadProperties(const nlohmann::json& p) {
     Graphic::LoadProperties(p);
-    props::Read(p, "text", text_);
-    props::Read(p, "fontSize", fontSize_);
-    props::Read(p, "alignment", alignment_);
-    props::Read(p, "richText", richText_);
-    props::Read(p, "wrap", wrap_);
-    props::Read(p, "bold", bold_);
-    props::Read(p, "lineSpacing", lineSpacing_);
+    props::Read(p, "text", _text);
+    props::Read(p, "fontSize", _fontSize);
+    props::Read(p, "alignment", _alignment);
+    props::Read(p, "richText", _richText);
+    props::Read(p, "wrap", _wrap);
+    props::Read(p, "bold", _bold);
+    props::Read(p, "lineSpacing", _lineSpacing);
     if (props::Has(p, "fit")) {
         const auto& v = p["fit"];
         static const std::pair<const char*, TextFit> kFits[] = {
@@ -249,69 +249,69 @@ void Text::LoadProperties(const nlohmann::json& p) {
         bool known = false;
         for (const auto& [name, fit] : kFits)
             if (v.is_string() && v.get<std::string>() == name) {
-                fit_ = fit;
+                _fit = fit;
                 known = true;
             }
         if (!known) throw LayoutError("\"fit\" must be \"Overflow\", \"Shrink\" or \"Ellipsis\"");
     }
     if (props::Has(p, "outline") && p["outline"].is_string() && p["outline"].get<std::string>() == "auto") {
-        autoOutline_ = true;
+        _autoOutline = true;
     } else {
-        props::Read(p, "outline", outline_);
+        props::Read(p, "outline", _outline);
     }
-    layoutValid_ = false;
-    preferredWidth_ = -1.0f;
+    _layoutValid = false;
+    _preferredWidth = -1.0f;
 }
 
 void Text::SaveProperties(nlohmann::json& p) const {
     Graphic::SaveProperties(p);
-    p["text"] = text_;
-    p["fontSize"] = fontSize_;
-    p["alignment"] = props::TextAnchorName(alignment_);
-    p["richText"] = richText_;
-    p["wrap"] = wrap_;
-    p["bold"] = bold_;
-    p["lineSpacing"] = lineSpacing_;
+    p["text"] = _text;
+    p["fontSize"] = _fontSize;
+    p["alignment"] = props::TextAnchorName(_alignment);
+    p["richText"] = _richText;
+    p["wrap"] = _wrap;
+    p["bold"] = _bold;
+    p["lineSpacing"] = _lineSpacing;
     static const char* const kFitNames[] = {"Overflow", "Shrink", "Ellipsis"};
-    p["fit"] = kFitNames[static_cast<int>(fit_)];
-    if (autoOutline_) p["outline"] = "auto";
-    else if (outline_.a > 0.0f) p["outline"] = ColorToHex(outline_);
+    p["fit"] = kFitNames[static_cast<int>(_fit)];
+    if (_autoOutline) p["outline"] = "auto";
+    else if (_outline.a > 0.0f) p["outline"] = ColorToHex(_outline);
 }
 
 // ---------------------------------------------------------------- CanvasGroup, Selectable
 
-void CanvasGroup::SetAlpha(float a) { alpha_ = std::clamp(a, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float a) { _alpha = std::clamp(a, 0.0f, 1.0f); }
 
 void CanvasGroup::SetBlocksRaycasts(bool on) {
-    if (on == blocksRaycasts_) return;
-    blocksRaycasts_ = on;
+    if (on == _blocksRaycasts) return;
+    _blocksRaycasts = on;
     Dirty();
 }
 
 void CanvasGroup::LoadProperties(const nlohmann::json& p) {
-    float a = alpha_;
+    float a = _alpha;
     props::Read(p, "alpha", a);
     SetAlpha(a);
-    props::Read(p, "interactable", interactable_);
-    props::Read(p, "blocksRaycasts", blocksRaycasts_);
+    props::Read(p, "interactable", _interactable);
+    props::Read(p, "blocksRaycasts", _blocksRaycasts);
 }
 
 void CanvasGroup::SaveProperties(nlohmann::json& p) const {
-    p["alpha"] = alpha_;
-    p["interactable"] = interactable_;
-    p["blocksRaycasts"] = blocksRaycasts_;
+    p["alpha"] = _alpha;
+    p["interactable"] = _interactable;
+    p["blocksRaycasts"] = _blocksRaycasts;
 }
 
 bool Selectable::IsInteractable() const {
-    if (!interactable_) return false;
+    if (!_interactable) return false;
     for (const Object* o = gameObject(); o; o = o->parent())
         for (const CanvasGroup* g : o->GetComponents<CanvasGroup>())
             if (g->enabled() && !g->interactable()) return false;
     return true;
 }
 
-void Selectable::LoadProperties(const nlohmann::json& p) { props::Read(p, "interactable", interactable_); }
-void Selectable::SaveProperties(nlohmann::json& p) const { p["interactable"] = interactable_; }
+void Selectable::LoadProperties(const nlohmann::json& p) { props::Read(p, "interactable", _interactable); }
+void Selectable::SaveProperties(nlohmann::json& p) const { p["interactable"] = _interactable; }
 
 // ---------------------------------------------------------------- Button
 
@@ -327,67 +327,67 @@ void Button::OnPointerClick(PointerEventData&) {
 // ---------------------------------------------------------------- Toggle, ToggleGroup
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle) {
-    const auto list = toggles_;
+    const auto list = _toggles;
     for (const auto& t : list)
         if (Toggle* other = t.get(); other && other != toggle && other->isOn()) other->SetIsOn(false);
 }
 
 void ToggleGroup::Register(Toggle* toggle) {
-    for (const auto& t : toggles_)
+    for (const auto& t : _toggles)
         if (t.get() == toggle) return;
-    toggles_.emplace_back(toggle);
+    _toggles.emplace_back(toggle);
 }
 
 void ToggleGroup::Unregister(Toggle* toggle) {
-    std::erase_if(toggles_, [toggle](const Ref<Toggle>& t) { return !t.alive() || t.get() == toggle; });
+    std::erase_if(_toggles, [toggle](const Ref<Toggle>& t) { return !t.alive() || t.get() == toggle; });
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-    for (const auto& t : toggles_)
+    for (const auto& t : _toggles)
         if (t.get() && t.get()->isOn()) return true;
     return false;
 }
 
-void ToggleGroup::LoadProperties(const nlohmann::json& p) { props::Read(p, "allowSwitchOff", allowSwitchOff_); }
-void ToggleGroup::SaveProperties(nlohmann::json& p) const { p["allowSwitchOff"] = allowSwitchOff_; }
+void ToggleGroup::LoadProperties(const nlohmann::json& p) { props::Read(p, "allowSwitchOff", _allowSwitchOff); }
+void ToggleGroup::SaveProperties(nlohmann::json& p) const { p["allowSwitchOff"] = _allowSwitchOff; }
 
-ToggleGroup* Toggle::group() const { return group_.get(); }
+ToggleGroup* Toggle::group() const { return _group.get(); }
 
 void Toggle::SetGroup(ToggleGroup* group) {
-    if (ToggleGroup* old = group_.get()) old->Unregister(this);
-    group_ = group;
+    if (ToggleGroup* old = _group.get()) old->Unregister(this);
+    _group = group;
     if (group) {
         group->Register(this);
-        if (isOn_) group->NotifyToggleOn(this);
+        if (_isOn) group->NotifyToggleOn(this);
     }
 }
 
 void Toggle::Awake() {
-    if (!groupPath_.empty() && gameObject()->parent())
+    if (!_groupPath.empty() && gameObject()->parent())
         if (auto* g = gameObject()->parent()->GetComponentInParent<ToggleGroup>()) SetGroup(g);
     ShowGraphic();
 }
 
 void Toggle::OnDestroy() {
-    if (ToggleGroup* g = group_.get()) g->Unregister(this);
+    if (ToggleGroup* g = _group.get()) g->Unregister(this);
 }
 
 void Toggle::ShowGraphic() {
     if (!gameObject()) return;
-    Object* g = gameObject()->Find(graphicPath_);
+    Object* g = gameObject()->Find(_graphicPath);
     if (!g || g == gameObject()) return;
     if (auto* graphic = g->GetComponent<Graphic>())
-        graphic->SetEnabled(isOn_);
+        graphic->SetEnabled(_isOn);
     else
-        g->SetActive(isOn_);
+        g->SetActive(_isOn);
 }
 
 void Toggle::Apply(bool on, bool notify) {
-    if (on == isOn_) return;
-    isOn_ = on;
+    if (on == _isOn) return;
+    _isOn = on;
     ShowGraphic();
     if (on)
-        if (ToggleGroup* g = group_.get()) g->NotifyToggleOn(this);
+        if (ToggleGroup* g = _group.get()) g->NotifyToggleOn(this);
     if (notify) onValueChanged.Invoke(on);
 }
 
@@ -396,24 +396,24 @@ void Toggle::SetIsOnWithoutNotify(bool on) { Apply(on, false); }
 
 void Toggle::OnPointerClick(PointerEventData&) {
     if (!IsInteractable()) return;
-    if (isOn_ && group_.get() && !group_.get()->allowSwitchOff()) return;
-    SetIsOn(!isOn_);
+    if (_isOn && _group.get() && !_group.get()->allowSwitchOff()) return;
+    SetIsOn(!_isOn);
 }
 
 void Toggle::LoadProperties(const nlohmann::json& p) {
     Selectable::LoadProperties(p);
-    props::Read(p, "isOn", isOn_);
-    props::Read(p, "graphic", graphicPath_);
+    props::Read(p, "isOn", _isOn);
+    props::Read(p, "graphic", _graphicPath);
     bool inGroup = false;
     props::Read(p, "group", inGroup);
-    groupPath_ = inGroup ? ".." : "";
+    _groupPath = inGroup ? ".." : "";
 }
 
 void Toggle::SaveProperties(nlohmann::json& p) const {
     Selectable::SaveProperties(p);
-    p["isOn"] = isOn_;
-    p["graphic"] = graphicPath_;
-    p["group"] = group_.alive();
+    p["isOn"] = _isOn;
+    p["graphic"] = _graphicPath;
+    p["group"] = _group.alive();
 }
 
 // ---------------------------------------------------------------- InputField
@@ -436,28 +436,28 @@ bool InputField::isFocused() const { return Input::focused() == gameObject(); }
 
 void InputField::SetTextWithoutNotify(const std::string& text) {
     std::vector<std::string> cps = SplitCodePoints(text);
-    if (characterLimit_ > 0 && static_cast<int>(cps.size()) > characterLimit_) cps.resize(static_cast<std::size_t>(characterLimit_));
-    text_ = Join(cps, 0, cps.size());
-    caret_ = std::clamp(caret_, 0, static_cast<int>(cps.size()));
-    if (!isFocused()) caret_ = static_cast<int>(cps.size());
+    if (_characterLimit > 0 && static_cast<int>(cps.size()) > _characterLimit) cps.resize(static_cast<std::size_t>(_characterLimit));
+    _text = Join(cps, 0, cps.size());
+    _caret = std::clamp(_caret, 0, static_cast<int>(cps.size()));
+    if (!isFocused()) _caret = static_cast<int>(cps.size());
     Refresh();
 }
 
 void InputField::SetText(const std::string& text) {
-    const std::string before = text_;
+    const std::string before = _text;
     SetTextWithoutNotify(text);
-    if (text_ != before) onValueChanged.Invoke(text_);
+    if (_text != before) onValueChanged.Invoke(_text);
 }
 
 void InputField::SetCharacterLimit(int limit) {
-    characterLimit_ = std::max(0, limit);
-    SetTextWithoutNotify(text_);
+    _characterLimit = std::max(0, limit);
+    SetTextWithoutNotify(_text);
 }
 
-void InputField::SetCaretPosition(int pos) { caret_ = std::clamp(pos, 0, CodePointCount(text_)); }
+void InputField::SetCaretPosition(int pos) { _caret = std::clamp(pos, 0, CodePointCount(_text)); }
 
 void InputField::ActivateInputField() {
-    caret_ = CodePointCount(text_);
+    _caret = CodePointCount(_text);
     Input::SetFocus(gameObject());
 }
 
@@ -470,13 +470,13 @@ void InputField::OnPointerClick(PointerEventData&) {
 }
 
 void InputField::OnTextInput(const std::string& utf8) {
-    composition_.clear();
-    std::vector<std::string> cps = SplitCodePoints(text_);
+    _composition.clear();
+    std::vector<std::string> cps = SplitCodePoints(_text);
     std::vector<std::string> add;
     for (std::string& cp : SplitCodePoints(utf8))
         if (!(cp.size() == 1 && static_cast<unsigned char>(cp[0]) < 0x20)) add.push_back(std::move(cp));
-    if (characterLimit_ > 0) {
-        const int room = characterLimit_ - static_cast<int>(cps.size());
+    if (_characterLimit > 0) {
+        const int room = _characterLimit - static_cast<int>(cps.size());
         if (room <= 0) add.clear();
         else if (static_cast<int>(add.size()) > room) add.resize(static_cast<std::size_t>(room));
     }
@@ -484,79 +484,79 @@ void InputField::OnTextInput(const std::string& utf8) {
         Refresh();
         return;
     }
-    caret_ = std::clamp(caret_, 0, static_cast<int>(cps.size()));
-    cps.insert(cps.begin() + caret_, add.begin(), add.end());
-    caret_ += static_cast<int>(add.size());
-    text_ = Join(cps, 0, cps.size());
+    _caret = std::clamp(_caret, 0, static_cast<int>(cps.size()));
+    cps.insert(cps.begin() + _caret, add.begin(), add.end());
+    _caret += static_cast<int>(add.size());
+    _text = Join(cps, 0, cps.size());
     Refresh();
-    onValueChanged.Invoke(text_);
+    onValueChanged.Invoke(_text);
 }
 
 void InputField::OnTextEditing(const std::string& composition) {
-    composition_ = composition;
+    _composition = composition;
     Refresh();
 }
 
 void InputField::OnKey(int key) {
-    std::vector<std::string> cps = SplitCodePoints(text_);
+    std::vector<std::string> cps = SplitCodePoints(_text);
     const int n = static_cast<int>(cps.size());
-    caret_ = std::clamp(caret_, 0, n);
+    _caret = std::clamp(_caret, 0, n);
     switch (static_cast<Key>(key)) {
         case Key::Backspace:
-            if (!composition_.empty() || caret_ == 0) return;
-            cps.erase(cps.begin() + caret_ - 1);
-            --caret_;
+            if (!_composition.empty() || _caret == 0) return;
+            cps.erase(cps.begin() + _caret - 1);
+            --_caret;
             break;
         case Key::Delete:
-            if (!composition_.empty() || caret_ >= n) return;
-            cps.erase(cps.begin() + caret_);
+            if (!_composition.empty() || _caret >= n) return;
+            cps.erase(cps.begin() + _caret);
             break;
-        case Key::Left: caret_ = std::max(0, caret_ - 1); Refresh(); return;
-        case Key::Right: caret_ = std::min(n, caret_ + 1); Refresh(); return;
-        case Key::Home: caret_ = 0; Refresh(); return;
-        case Key::End: caret_ = n; Refresh(); return;
+        case Key::Left: _caret = std::max(0, _caret - 1); Refresh(); return;
+        case Key::Right: _caret = std::min(n, _caret + 1); Refresh(); return;
+        case Key::Home: _caret = 0; Refresh(); return;
+        case Key::End: _caret = n; Refresh(); return;
         case Key::Enter:
         case Key::Escape: DeactivateInputField(); return;
     }
-    text_ = Join(cps, 0, cps.size());
+    _text = Join(cps, 0, cps.size());
     Refresh();
-    onValueChanged.Invoke(text_);
+    onValueChanged.Invoke(_text);
 }
 
 void InputField::OnFocusLost() {
-    composition_.clear();
+    _composition.clear();
     Refresh();
-    onEndEdit.Invoke(text_);
+    onEndEdit.Invoke(_text);
 }
 
 void InputField::Start() { Refresh(); }
 
 void InputField::Refresh() {
     if (!gameObject()) return;
-    if (Text* t = TextAt(gameObject(), textPath_)) {
+    if (Text* t = TextAt(gameObject(), _textPath)) {
         t->SetRichText(false);
-        if (composition_.empty()) {
-            t->SetText(text_);
+        if (_composition.empty()) {
+            t->SetText(_text);
         } else {
-            const auto cps = SplitCodePoints(text_);
-            const auto at = static_cast<std::size_t>(std::clamp(caret_, 0, static_cast<int>(cps.size())));
-            t->SetText(Join(cps, 0, at) + composition_ + Join(cps, at, cps.size()));
+            const auto cps = SplitCodePoints(_text);
+            const auto at = static_cast<std::size_t>(std::clamp(_caret, 0, static_cast<int>(cps.size())));
+            t->SetText(Join(cps, 0, at) + _composition + Join(cps, at, cps.size()));
         }
     }
-    if (Object* ph = gameObject()->Find(placeholderPath_); ph && !placeholderPath_.empty())
-        ph->SetActive(text_.empty() && composition_.empty());
-    if (characterLimit_ > 0 && !counterPath_.empty())
-        if (Text* counter = TextAt(gameObject(), counterPath_))
-            counter->SetText(std::to_string(CodePointCount(text_)) + "/" + std::to_string(characterLimit_));
+    if (Object* ph = gameObject()->Find(_placeholderPath); ph && !_placeholderPath.empty())
+        ph->SetActive(_text.empty() && _composition.empty());
+    if (_characterLimit > 0 && !_counterPath.empty())
+        if (Text* counter = TextAt(gameObject(), _counterPath))
+            counter->SetText(std::to_string(CodePointCount(_text)) + "/" + std::to_string(_characterLimit));
 }
 
 void InputField::Draw(Painter& painter) {
     if (!isFocused()) return;
-    Text* t = TextAt(gameObject(), textPath_);
+    Text* t = TextAt(gameObject(), _textPath);
     if (!t || !t->gameObject()->activeInHierarchy()) return;
-    const auto cps = SplitCodePoints(text_);
-    const auto at = static_cast<std::size_t>(std::clamp(caret_, 0, static_cast<int>(cps.size())));
-    const std::string before = Join(cps, 0, at) + composition_;
+    const auto cps = SplitCodePoints(_text);
+    const auto at = static_cast<std::size_t>(std::clamp(_caret, 0, static_cast<int>(cps.size())));
+    const std::string before = Join(cps, 0, at) + _composition;
     const float w = CurrentFontMetrics().Width(before, t->fontSize(), t->bold());
     const Rect r = t->rectTransform().WorldRect();
     const TextLayout& layout = t->Layout();
@@ -573,57 +573,57 @@ void InputField::Draw(Painter& painter) {
 
 void InputField::LoadProperties(const nlohmann::json& p) {
     Selectable::LoadProperties(p);
-    props::Read(p, "text", text_);
-    props::Read(p, "characterLimit", characterLimit_);
-    props::Read(p, "textComponent", textPath_);
-    props::Read(p, "placeholder", placeholderPath_);
-    props::Read(p, "counter", counterPath_);
-    caret_ = CodePointCount(text_);
+    props::Read(p, "text", _text);
+    props::Read(p, "characterLimit", _characterLimit);
+    props::Read(p, "textComponent", _textPath);
+    props::Read(p, "placeholder", _placeholderPath);
+    props::Read(p, "counter", _counterPath);
+    _caret = CodePointCount(_text);
 }
 
 void InputField::SaveProperties(nlohmann::json& p) const {
     Selectable::SaveProperties(p);
-    p["text"] = text_;
-    p["characterLimit"] = characterLimit_;
-    p["textComponent"] = textPath_;
-    p["placeholder"] = placeholderPath_;
-    p["counter"] = counterPath_;
+    p["text"] = _text;
+    p["characterLimit"] = _characterLimit;
+    p["textComponent"] = _textPath;
+    p["placeholder"] = _placeholderPath;
+    p["counter"] = _counterPath;
 }
 
 // ---------------------------------------------------------------- Dropdown
 
 void Dropdown::ClearOptions() {
-    options_.clear();
-    value_ = 0;
+    _options.clear();
+    _value = 0;
     RefreshShownValue();
 }
 
 void Dropdown::AddOptions(const std::vector<std::string>& options) {
-    options_.insert(options_.end(), options.begin(), options.end());
+    _options.insert(_options.end(), options.begin(), options.end());
     RefreshShownValue();
 }
 
 void Dropdown::SetValueWithoutNotify(int value) {
-    value_ = options_.empty() ? 0 : std::clamp(value, 0, static_cast<int>(options_.size()) - 1);
+    _value = _options.empty() ? 0 : std::clamp(value, 0, static_cast<int>(_options.size()) - 1);
     RefreshShownValue();
 }
 
 void Dropdown::SetValue(int value) {
-    const int before = value_;
+    const int before = _value;
     SetValueWithoutNotify(value);
-    if (value_ != before) onValueChanged.Invoke(value_);
+    if (_value != before) onValueChanged.Invoke(_value);
 }
 
 void Dropdown::RefreshShownValue() {
     if (!gameObject()) return;
-    if (Text* t = TextAt(gameObject(), captionPath_))
-        t->SetText(value_ >= 0 && value_ < static_cast<int>(options_.size()) ? options_[static_cast<std::size_t>(value_)] : "");
+    if (Text* t = TextAt(gameObject(), _captionPath))
+        t->SetText(_value >= 0 && _value < static_cast<int>(_options.size()) ? _options[static_cast<std::size_t>(_value)] : "");
 }
 
-bool Dropdown::IsExpanded() const { return list_.alive(); }
+bool Dropdown::IsExpanded() const { return _list.alive(); }
 
 void Dropdown::Show() {
-    if (IsExpanded() || options_.empty()) return;
+    if (IsExpanded() || _options.empty()) return;
     // A screen-wide blocker closes the list; the list lies under the dropdown.
     Object* root = gameObject();
     while (root->parent()) root = root->parent();
@@ -642,16 +642,16 @@ void Dropdown::Show() {
     list->AddComponent<Image>()->SetColor(Color::FromBytes(40, 40, 48));
     RectTransform& lr = list->rectTransform();
     lr.SetPivot({0, 1});
-    lr.SetSizeDelta({mine.width, rowH * static_cast<float>(options_.size())});
+    lr.SetSizeDelta({mine.width, rowH * static_cast<float>(_options.size())});
     lr.SetPosition({mine.x, mine.y, 0});
-    for (std::size_t i = 0; i < options_.size(); ++i) {
+    for (std::size_t i = 0; i < _options.size(); ++i) {
         Object* row = Object::Create("Item " + std::to_string(i), list);
         RectTransform& rr = row->rectTransform();
         rr.SetAnchors({0, 1}, {1, 1});
         rr.SetPivot({0.5f, 1});
         rr.SetSizeDelta({0, rowH});
         rr.SetAnchoredPosition({0, -rowH * static_cast<float>(i)});
-        row->AddComponent<Image>()->SetColor(static_cast<int>(i) == value_ ? Color::FromBytes(80, 70, 50)
+        row->AddComponent<Image>()->SetColor(static_cast<int>(i) == _value ? Color::FromBytes(80, 70, 50)
                                                                            : Color::FromBytes(40, 40, 48));
         const int index = static_cast<int>(i);
         row->AddComponent<Button>()->onClick.AddListener([self, index] {
@@ -663,18 +663,18 @@ void Dropdown::Show() {
         label->rectTransform().SetAnchors({0, 0}, {1, 1});
         label->rectTransform().SetSizeDelta({-20, 0});
         Text* t = label->AddComponent<Text>();
-        t->SetText(options_[i]);
+        t->SetText(_options[i]);
         t->SetColor({1, 1, 1, 1});
         t->SetAlignment(TextAnchor::MiddleLeft);
         t->SetRaycastTarget(false);
-        if (Text* caption = TextAt(gameObject(), captionPath_)) t->SetFontSize(caption->fontSize());
+        if (Text* caption = TextAt(gameObject(), _captionPath)) t->SetFontSize(caption->fontSize());
     }
-    list_ = blocker;
+    _list = blocker;
 }
 
 void Dropdown::Hide() {
-    if (Object* l = list_.get()) Object::Destroy(l);
-    list_ = Ref<Object>();
+    if (Object* l = _list.get()) Object::Destroy(l);
+    _list = Ref<Object>();
 }
 
 void Dropdown::OnPointerClick(PointerEventData&) {
@@ -692,21 +692,21 @@ void Dropdown::LoadProperties(const nlohmann::json& p) {
     Selectable::LoadProperties(p);
     if (props::Has(p, "options")) {
         if (!p["options"].is_array()) throw LayoutError("\"options\" must be a list of texts");
-        options_.clear();
+        _options.clear();
         for (const auto& o : p["options"]) {
             if (!o.is_string()) throw LayoutError("\"options\" must be a list of texts");
-            options_.push_back(o.get<std::string>());
+            _options.push_back(o.get<std::string>());
         }
     }
-    props::Read(p, "value", value_);
-    props::Read(p, "caption", captionPath_);
+    props::Read(p, "value", _value);
+    props::Read(p, "caption", _captionPath);
 }
 
 void Dropdown::SaveProperties(nlohmann::json& p) const {
     Selectable::SaveProperties(p);
-    p["options"] = options_;
-    p["value"] = value_;
-    p["caption"] = captionPath_;
+    p["options"] = _options;
+    p["value"] = _value;
+    p["caption"] = _captionPath;
 }
 
 // ---------------------------------------------------------------- ScrollRect
@@ -716,10 +716,10 @@ namespace {
 constexpr float kStopSpeed = 1.0f;
 }  // namespace
 
-Object* ScrollRect::content() const { return gameObject()->Find(contentPath_); }
+Object* ScrollRect::content() const { return gameObject()->Find(_contentPath); }
 
 Object* ScrollRect::viewport() const {
-    Object* v = viewportPath_.empty() ? nullptr : gameObject()->Find(viewportPath_);
+    Object* v = _viewportPath.empty() ? nullptr : gameObject()->Find(_viewportPath);
     return v ? v : gameObject();
 }
 
@@ -776,86 +776,86 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
 }
 
 void ScrollRect::StopMovement() {
-    dragging_ = false;
-    velocityY_ = 0;
-    releasedThisFrame_ = false;
+    _dragging = false;
+    _velocityY = 0;
+    _releasedThisFrame = false;
 }
 
 void ScrollRect::SetInertia(bool on) {
-    inertia_ = on;
-    if (!on) velocityY_ = 0;
+    _inertia = on;
+    if (!on) _velocityY = 0;
 }
 
-void ScrollRect::SetDecelerationRate(float rate) { decelerationRate_ = std::clamp(rate, 0.0f, 1.0f); }
+void ScrollRect::SetDecelerationRate(float rate) { _decelerationRate = std::clamp(rate, 0.0f, 1.0f); }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     Object* c = content();
-    if (!c || !vertical_) return;
-    dragging_ = true;
-    dragStartContentY_ = c->rectTransform().anchoredPosition().y;
-    lastContentY_ = dragStartContentY_;
-    velocityY_ = 0;
-    releasedThisFrame_ = false;
+    if (!c || !_vertical) return;
+    _dragging = true;
+    _dragStartContentY = c->rectTransform().anchoredPosition().y;
+    _lastContentY = _dragStartContentY;
+    _velocityY = 0;
+    _releasedThisFrame = false;
     // From where the press began, so the movement before the drag threshold is not lost.
-    dragStartPointerY_ = Screen::ScreenToCanvas(e.pressPosition).y;
+    _dragStartPointerY = Screen::ScreenToCanvas(e.pressPosition).y;
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
-    if (!dragging_) return;
+    if (!_dragging) return;
     Object* c = content();
     if (!c) return;
     const float scale = c->rectTransform().lossyScale().y == 0 ? 1 : c->rectTransform().lossyScale().y;
-    float y = dragStartContentY_ + (Screen::ScreenToCanvas(e.position).y - dragStartPointerY_) / scale;
+    float y = _dragStartContentY + (Screen::ScreenToCanvas(e.position).y - _dragStartPointerY) / scale;
     const float o = Overshoot(y);
-    if (movementType_ == MovementType::Clamped) y -= o;
-    else if (movementType_ == MovementType::Elastic) y -= o * 0.5f;
+    if (_movementType == MovementType::Clamped) y -= o;
+    else if (_movementType == MovementType::Elastic) y -= o * 0.5f;
     MoveContentTo(y);
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
-    if (!dragging_) return;
-    dragging_ = false;
-    if (!inertia_) velocityY_ = 0;
-    releasedThisFrame_ = velocityY_ != 0;
+    if (!_dragging) return;
+    _dragging = false;
+    if (!_inertia) _velocityY = 0;
+    _releasedThisFrame = _velocityY != 0;
 }
 
 void ScrollRect::OnScroll(PointerEventData& e) {
     Object* c = content();
-    if (!c || !vertical_) return;
-    float y = c->rectTransform().anchoredPosition().y - e.scrollDelta * scrollSensitivity_;
-    if (movementType_ != MovementType::Unrestricted) y -= Overshoot(y);
+    if (!c || !_vertical) return;
+    float y = c->rectTransform().anchoredPosition().y - e.scrollDelta * _scrollSensitivity;
+    if (_movementType != MovementType::Unrestricted) y -= Overshoot(y);
     MoveContentTo(y);
 }
 
 void ScrollRect::Update(float dt) {
     Object* c = content();
-    if (!c || !vertical_) return;
+    if (!c || !_vertical) return;
     float y = c->rectTransform().anchoredPosition().y;
-    if (dragging_) {
+    if (_dragging) {
         // The finger's speed, smoothed over the last frames so one uneven frame does not decide the flick.
-        if (inertia_ && dt > 0) {
-            const float now = (y - lastContentY_) / dt;
-            velocityY_ += (now - velocityY_) * std::min(1.0f, dt * 10.0f);
+        if (_inertia && dt > 0) {
+            const float now = (y - _lastContentY) / dt;
+            _velocityY += (now - _velocityY) * std::min(1.0f, dt * 10.0f);
         }
-        lastContentY_ = y;
+        _lastContentY = y;
         return;
     }
     // Share of an overshoot (and of the glide speed out there) the spring takes away this frame.
-    const float spring = 1.0f - std::exp(-dt / std::max(0.01f, elasticity_) * 2.0f);
-    if (releasedThisFrame_) {
-        releasedThisFrame_ = false;
-    } else if (velocityY_ != 0.0f && dt > 0) {
-        const bool outside = movementType_ == MovementType::Elastic && Overshoot(y) != 0.0f;
-        velocityY_ *= outside ? 1.0f - spring : std::pow(decelerationRate_, dt);
-        if (std::fabs(velocityY_) < kStopSpeed) velocityY_ = 0;
-        y += velocityY_ * dt;
+    const float spring = 1.0f - std::exp(-dt / std::max(0.01f, _elasticity) * 2.0f);
+    if (_releasedThisFrame) {
+        _releasedThisFrame = false;
+    } else if (_velocityY != 0.0f && dt > 0) {
+        const bool outside = _movementType == MovementType::Elastic && Overshoot(y) != 0.0f;
+        _velocityY *= outside ? 1.0f - spring : std::pow(_decelerationRate, dt);
+        if (std::fabs(_velocityY) < kStopSpeed) _velocityY = 0;
+        y += _velocityY * dt;
     }
     const float o = Overshoot(y);
     if (o != 0.0f) {
-        if (movementType_ == MovementType::Clamped) {
+        if (_movementType == MovementType::Clamped) {
             y -= o;
-            velocityY_ = 0;
-        } else if (movementType_ == MovementType::Elastic) {
+            _velocityY = 0;
+        } else if (_movementType == MovementType::Elastic) {
             y -= std::fabs(o) < 0.5f ? o : o * spring;
         }
     }
@@ -863,31 +863,31 @@ void ScrollRect::Update(float dt) {
 }
 
 void ScrollRect::LoadProperties(const nlohmann::json& p) {
-    props::Read(p, "content", contentPath_);
-    props::Read(p, "viewport", viewportPath_);
-    props::Read(p, "vertical", vertical_);
-    props::Read(p, "horizontal", horizontal_);
-    props::ReadEnum(p, "movementType", movementType_, 2);
-    props::Read(p, "elasticity", elasticity_);
-    props::Read(p, "scrollSensitivity", scrollSensitivity_);
-    bool inertia = inertia_;
+    props::Read(p, "content", _contentPath);
+    props::Read(p, "viewport", _viewportPath);
+    props::Read(p, "vertical", _vertical);
+    props::Read(p, "horizontal", _horizontal);
+    props::ReadEnum(p, "movementType", _movementType, 2);
+    props::Read(p, "elasticity", _elasticity);
+    props::Read(p, "scrollSensitivity", _scrollSensitivity);
+    bool inertia = _inertia;
     props::Read(p, "inertia", inertia);
     SetInertia(inertia);
-    float rate = decelerationRate_;
+    float rate = _decelerationRate;
     props::Read(p, "decelerationRate", rate);
     SetDecelerationRate(rate);
 }
 
 void ScrollRect::SaveProperties(nlohmann::json& p) const {
-    p["content"] = contentPath_;
-    p["viewport"] = viewportPath_;
-    p["vertical"] = vertical_;
-    p["horizontal"] = horizontal_;
-    p["movementType"] = static_cast<int>(movementType_);
-    p["elasticity"] = elasticity_;
-    p["scrollSensitivity"] = scrollSensitivity_;
-    p["inertia"] = inertia_;
-    p["decelerationRate"] = decelerationRate_;
+    p["content"] = _contentPath;
+    p["viewport"] = _viewportPath;
+    p["vertical"] = _vertical;
+    p["horizontal"] = _horizontal;
+    p["movementType"] = static_cast<int>(_movementType);
+    p["elasticity"] = _elasticity;
+    p["scrollSensitivity"] = _scrollSensitivity;
+    p["inertia"] = _inertia;
+    p["decelerationRate"] = _decelerationRate;
 }
 
 // ---------------------------------------------------------------- layout components (properties)

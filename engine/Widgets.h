@@ -14,25 +14,25 @@ namespace engine {
 // A visible widget: colour and whether it catches pointer hits.
 class Graphic : public Component {
 public:
-    Color color() const { return color_; }
-    void SetColor(const Color& c) { color_ = c; }
-    bool raycastTarget() const { return raycastTarget_; }
+    Color color() const { return _color; }
+    void SetColor(const Color& c) { _color = c; }
+    bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool on);
     void LoadProperties(const nlohmann::json& p) override;
     void SaveProperties(nlohmann::json& p) const override;
 
 private:
-    Color color_;
-    bool raycastTarget_ = true;
+    Color _color;
+    bool _raycastTarget = true;
 };
 
 // A rectangle filled with a colour or a sprite tinted by it; fillAmount (0 … 1) shows the left part.
 class Image : public Graphic {
 public:
-    const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
+    const std::shared_ptr<const Sprite>& sprite() const { return _sprite; }
     // Sets the sprite (null: plain colour).
     void SetSprite(std::shared_ptr<const Sprite> sprite);
-    float fillAmount() const { return fillAmount_; }
+    float fillAmount() const { return _fillAmount; }
     // Clamped to 0 … 1.
     void SetFillAmount(float amount);
     // Whether it paints every pixel of its rectangle with full alpha (under a group alpha of 1).
@@ -42,9 +42,9 @@ public:
     void SaveProperties(nlohmann::json& p) const override;
 
 private:
-    std::shared_ptr<const Sprite> sprite_;
-    std::string spriteName_;  // from a layout, resolved through the engine atlas
-    float fillAmount_ = 1.0f;
+    std::shared_ptr<const Sprite> _sprite;
+    std::string _spriteName;  // from a layout, resolved through the engine atlas
+    float _fillAmount = 1.0f;
 };
 
 // UTF-8 text with size, alignment, word wrap and rich-text tags. Disabling the component hides
@@ -52,31 +52,31 @@ private:
 class Text : public Graphic {
 public:
     Text();
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return _text; }
     void SetText(const std::string& text);
-    int fontSize() const { return fontSize_; }
+    int fontSize() const { return _fontSize; }
     void SetFontSize(int size);
-    TextAnchor alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor a) { alignment_ = a; }
-    bool richText() const { return richText_; }
+    TextAnchor alignment() const { return _alignment; }
+    void SetAlignment(TextAnchor a) { _alignment = a; }
+    bool richText() const { return _richText; }
     void SetRichText(bool on);
     // Word wrap at the rectangle width (off: lines run on).
-    bool wrap() const { return wrap_; }
+    bool wrap() const { return _wrap; }
     void SetWrap(bool on);
-    bool bold() const { return bold_; }
+    bool bold() const { return _bold; }
     void SetBold(bool on);
-    float lineSpacing() const { return lineSpacing_; }
+    float lineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float s);
     // What a text larger than its rectangle does ("fit": "Overflow", "Shrink" or "Ellipsis").
-    TextFit fit() const { return fit_; }
+    TextFit fit() const { return _fit; }
     void SetFit(TextFit fit);
     // Colour of a one-unit outline drawn around every glyph ("outline"); alpha 0 draws none.
-    const Color& outline() const { return outline_; }
-    void SetOutline(const Color& c) { outline_ = c; }
+    const Color& outline() const { return _outline; }
+    void SetOutline(const Color& c) { _outline = c; }
     // "outline": "auto": each run gets black or white, whichever stands out more from its colour, so
     // that texts in colours chosen at run time stay readable on any background.
-    bool autoOutline() const { return autoOutline_; }
-    void SetAutoOutline(bool on) { autoOutline_ = on; }
+    bool autoOutline() const { return _autoOutline; }
+    void SetAutoOutline(bool on) { _autoOutline = on; }
 
     // The styled runs of the text (one plain run when rich text is off).
     std::vector<TextRun> Runs() const;
@@ -91,41 +91,41 @@ public:
     void SaveProperties(nlohmann::json& p) const override;
 
 private:
-    std::string text_;
-    int fontSize_ = 30;
-    TextAnchor alignment_ = TextAnchor::UpperLeft;
-    bool richText_ = true;
-    bool wrap_ = true;
-    bool bold_ = false;
-    float lineSpacing_ = 1.0f;
-    TextFit fit_ = TextFit::Overflow;
-    Color outline_{0.0f, 0.0f, 0.0f, 0.0f};
-    bool autoOutline_ = false;
-    mutable TextLayout layout_;
-    mutable float layoutWidth_ = -1.0f;
-    mutable float layoutHeight_ = -1.0f;
-    mutable Color layoutColor_;
-    mutable bool layoutValid_ = false;
-    mutable float preferredWidth_ = -1.0f;  // negative: not measured since the last change
-    mutable const FontMetrics* preferredMetrics_ = nullptr;
+    std::string _text;
+    int _fontSize = 30;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+    bool _richText = true;
+    bool _wrap = true;
+    bool _bold = false;
+    float _lineSpacing = 1.0f;
+    TextFit _fit = TextFit::Overflow;
+    Color _outline{0.0f, 0.0f, 0.0f, 0.0f};
+    bool _autoOutline = false;
+    mutable TextLayout _layout;
+    mutable float _layoutWidth = -1.0f;
+    mutable float _layoutHeight = -1.0f;
+    mutable Color _layoutColor;
+    mutable bool _layoutValid = false;
+    mutable float _preferredWidth = -1.0f;  // negative: not measured since the last change
+    mutable const FontMetrics* _preferredMetrics = nullptr;
 };
 
 // Multiplies the alpha of everything below it; can switch off interaction and hits.
 class CanvasGroup : public Component {
 public:
-    float alpha() const { return alpha_; }
+    float alpha() const { return _alpha; }
     void SetAlpha(float a);
-    bool interactable() const { return interactable_; }
-    void SetInteractable(bool on) { interactable_ = on; }
-    bool blocksRaycasts() const { return blocksRaycasts_; }
+    bool interactable() const { return _interactable; }
+    void SetInteractable(bool on) { _interactable = on; }
+    bool blocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool on);
     void LoadProperties(const nlohmann::json& p) override;
     void SaveProperties(nlohmann::json& p) const override;
 
 private:
-    float alpha_ = 1.0f;
-    bool interactable_ = true;
-    bool blocksRaycasts_ = true;
+    float _alpha = 1.0f;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
 };
 
 // Marks a root that covers the whole screen: its rectangle is the canvas, whatever its own
@@ -138,15 +138,15 @@ class RectMask2D : public Component {};
 // A widget that can be switched off for interaction.
 class Selectable : public Component {
 public:
-    bool interactable() const { return interactable_; }
-    void SetInteractable(bool on) { interactable_ = on; }
+    bool interactable() const { return _interactable; }
+    void SetInteractable(bool on) { _interactable = on; }
     // Interactable itself and not inside a non-interactable group.
     bool IsInteractable() const;
     void LoadProperties(const nlohmann::json& p) override;
     void SaveProperties(nlohmann::json& p) const override;
 
 private:
-    bool interactable_ = true;
+    bool _interactable = true;
 };
 
 // A press followed by a release over it runs every click listener in order.
@@ -161,8 +161,8 @@ public:
 // Groups toggles so that at most one is on.
 class ToggleGroup : public Component {
 public:
-    bool allowSwitchOff() const { return allowSwitchOff_; }
-    void SetAllowSwitchOff(bool on) { allowSwitchOff_ = on; }
+    bool allowSwitchOff() const { return _allowSwitchOff; }
+    void SetAllowSwitchOff(bool on) { _allowSwitchOff = on; }
     // Turns every other toggle of the group off.
     void NotifyToggleOn(class Toggle* toggle);
     void Register(Toggle* toggle);
@@ -172,15 +172,15 @@ public:
     void SaveProperties(nlohmann::json& p) const override;
 
 private:
-    bool allowSwitchOff_ = false;
-    std::vector<Ref<Toggle>> toggles_;
+    bool _allowSwitchOff = false;
+    std::vector<Ref<Toggle>> _toggles;
 };
 
 // An on/off switch. Clicking flips it; the child at graphicPath (default "Checkmark") shows while on.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
     Signal<bool> onValueChanged;
-    bool isOn() const { return isOn_; }
+    bool isOn() const { return _isOn; }
     // Sets the value and tells the listeners when it changed.
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
@@ -196,10 +196,10 @@ public:
 private:
     void Apply(bool on, bool notify);
     void ShowGraphic();
-    bool isOn_ = false;
-    std::string graphicPath_ = "Checkmark";
-    std::string groupPath_;  // from a layout: path of the group object from the root
-    Ref<ToggleGroup> group_;
+    bool _isOn = false;
+    std::string _graphicPath = "Checkmark";
+    std::string _groupPath;  // from a layout: path of the group object from the root
+    Ref<ToggleGroup> _group;
 };
 
 // A one-line text entry. A click gives it the focus; typed UTF-8 text (input methods included)
@@ -209,18 +209,18 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
 public:
     Signal<const std::string&> onValueChanged;
     Signal<const std::string&> onEndEdit;
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return _text; }
     // Sets the text (cut to the limit) and tells the value listeners when it changed.
     void SetText(const std::string& text);
     void SetTextWithoutNotify(const std::string& text);
     // Maximum code points, 0 for none.
-    int characterLimit() const { return characterLimit_; }
+    int characterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit);
     bool isFocused() const;
     // Caret position in code points.
-    int caretPosition() const { return caret_; }
+    int caretPosition() const { return _caret; }
     void SetCaretPosition(int pos);
-    const std::string& composition() const { return composition_; }
+    const std::string& composition() const { return _composition; }
     void ActivateInputField();
     void DeactivateInputField();
 
@@ -236,13 +236,13 @@ public:
 
 private:
     void Refresh();
-    std::string text_;
-    std::string composition_;
-    int characterLimit_ = 0;
-    int caret_ = 0;
-    std::string textPath_ = "Text";
-    std::string placeholderPath_ = "Placeholder";
-    std::string counterPath_ = "Counter";  // a Text that shows "used/limit" when there is a limit
+    std::string _text;
+    std::string _composition;
+    int _characterLimit = 0;
+    int _caret = 0;
+    std::string _textPath = "Text";
+    std::string _placeholderPath = "Placeholder";
+    std::string _counterPath = "Counter";  // a Text that shows "used/limit" when there is a limit
 };
 
 // A choice among options. A click opens a list of the options under the canvas; picking one sets
@@ -250,10 +250,10 @@ private:
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     Signal<int> onValueChanged;
-    const std::vector<std::string>& options() const { return options_; }
+    const std::vector<std::string>& options() const { return _options; }
     void ClearOptions();
     void AddOptions(const std::vector<std::string>& options);
-    int value() const { return value_; }
+    int value() const { return _value; }
     // Sets the index (clamped to the options) and tells the listeners when it changed.
     void SetValue(int value);
     void SetValueWithoutNotify(int value);
@@ -268,10 +268,10 @@ public:
     void SaveProperties(nlohmann::json& p) const override;
 
 private:
-    std::vector<std::string> options_;
-    int value_ = 0;
-    std::string captionPath_ = "Label";
-    Ref<Object> list_;
+    std::vector<std::string> _options;
+    int _value = 0;
+    std::string _captionPath = "Label";
+    Ref<Object> _list;
 };
 
 // A scroll view: content (default "Viewport/Content") moves inside viewport ("Viewport") by
@@ -286,24 +286,24 @@ public:
     Object* content() const;
     Object* viewport() const;
     // Names the content and viewport objects by path from this object.
-    void SetContentPath(const std::string& path) { contentPath_ = path; }
-    void SetViewportPath(const std::string& path) { viewportPath_ = path; }
-    bool vertical() const { return vertical_; }
-    void SetVertical(bool on) { vertical_ = on; }
-    bool horizontal() const { return horizontal_; }
-    void SetHorizontal(bool on) { horizontal_ = on; }
-    MovementType movementType() const { return movementType_; }
-    void SetMovementType(MovementType t) { movementType_ = t; }
-    float scrollSensitivity() const { return scrollSensitivity_; }
-    void SetScrollSensitivity(float s) { scrollSensitivity_ = s; }
+    void SetContentPath(const std::string& path) { _contentPath = path; }
+    void SetViewportPath(const std::string& path) { _viewportPath = path; }
+    bool vertical() const { return _vertical; }
+    void SetVertical(bool on) { _vertical = on; }
+    bool horizontal() const { return _horizontal; }
+    void SetHorizontal(bool on) { _horizontal = on; }
+    MovementType movementType() const { return _movementType; }
+    void SetMovementType(MovementType t) { _movementType = t; }
+    float scrollSensitivity() const { return _scrollSensitivity; }
+    void SetScrollSensitivity(float s) { _scrollSensitivity = s; }
     // Whether a released drag keeps gliding; turning it off also stops a glide.
-    bool inertia() const { return inertia_; }
+    bool inertia() const { return _inertia; }
     void SetInertia(bool on);
     // The share of the glide speed left after one second (clamped to 0 … 1).
-    float decelerationRate() const { return decelerationRate_; }
+    float decelerationRate() const { return _decelerationRate; }
     void SetDecelerationRate(float rate);
     // Content units per second, positive upwards: tracked while dragging, the glide afterwards.
-    Vector2 velocity() const { return {0, velocityY_}; }
+    Vector2 velocity() const { return {0, _velocityY}; }
     // 1 at the top, 0 at the bottom. Reading or setting it lays the content out first, so a text
     // changed in the same frame is measured.
     float verticalNormalizedPosition() const;
@@ -326,21 +326,21 @@ private:
     float Overshoot(float contentY) const;
     float MaxOffset() const;
     void MoveContentTo(float y);
-    std::string contentPath_ = "Viewport/Content";
-    std::string viewportPath_ = "Viewport";
-    bool vertical_ = true;
-    bool horizontal_ = false;
-    MovementType movementType_ = MovementType::Elastic;
-    float elasticity_ = 0.1f;
-    float scrollSensitivity_ = 40.0f;
-    bool inertia_ = true;
-    float decelerationRate_ = 0.135f;
-    bool dragging_ = false;
-    float dragStartContentY_ = 0.0f;
-    float dragStartPointerY_ = 0.0f;
-    float velocityY_ = 0.0f;
-    float lastContentY_ = 0.0f;    // where the content was at the previous frame of a drag
-    bool releasedThisFrame_ = false;  // the release frame shows the content where the finger left it
+    std::string _contentPath = "Viewport/Content";
+    std::string _viewportPath = "Viewport";
+    bool _vertical = true;
+    bool _horizontal = false;
+    MovementType _movementType = MovementType::Elastic;
+    float _elasticity = 0.1f;
+    float _scrollSensitivity = 40.0f;
+    bool _inertia = true;
+    float _decelerationRate = 0.135f;
+    bool _dragging = false;
+    float _dragStartContentY = 0.0f;
+    float _dragStartPointerY = 0.0f;
+    float _velocityY = 0.0f;
+    float _lastContentY = 0.0f;    // where the content was at the previous frame of a drag
+    bool _releasedThisFrame = false;  // the release frame shows the content where the finger left it
 };
 
 // Ignored by layout groups, or with preferred sizes of its own (negative: not set).
@@ -389,10 +389,10 @@ public:
     void SaveProperties(nlohmann::json& p) const override;
 
 protected:
-    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
 
 private:
-    bool vertical_;
+    bool _vertical;
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

@@ -13,36 +13,36 @@ public:
 
     // Adds under a new ID; false (and no change) when the ID is already present.
     bool Add(int id, std::shared_ptr<T> value) {
-        if (index_.count(id)) return false;
-        index_.emplace(id, entries_.size());
-        entries_.emplace_back(id, std::move(value));
+        if (_index.count(id)) return false;
+        _index.emplace(id, _entries.size());
+        _entries.emplace_back(id, std::move(value));
         return true;
     }
     // Removes an ID; false when it was absent.
     bool Remove(int id) {
-        auto it = index_.find(id);
-        if (it == index_.end()) return false;
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(it->second));
-        index_.erase(it);
-        for (std::size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+        auto it = _index.find(id);
+        if (it == _index.end()) return false;
+        _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(it->second));
+        _index.erase(it);
+        for (std::size_t i = 0; i < _entries.size(); ++i) _index[_entries[i].first] = i;
         return true;
     }
     // The record of an ID, or null.
     std::shared_ptr<T> Find(int id) const {
-        auto it = index_.find(id);
-        return it == index_.end() ? nullptr : entries_[it->second].second;
+        auto it = _index.find(id);
+        return it == _index.end() ? nullptr : _entries[it->second].second;
     }
-    bool Contains(int id) const { return index_.count(id) != 0; }
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    bool Contains(int id) const { return _index.count(id) != 0; }
+    std::size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
     void clear() {
-        entries_.clear();
-        index_.clear();
+        _entries.clear();
+        _index.clear();
     }
-    typename std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
-    typename std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+    typename std::vector<Entry>::const_iterator begin() const { return _entries.begin(); }
+    typename std::vector<Entry>::const_iterator end() const { return _entries.end(); }
 
 private:
-    std::vector<Entry> entries_;
-    std::unordered_map<int, std::size_t> index_;
+    std::vector<Entry> _entries;
+    std::unordered_map<int, std::size_t> _index;
 };

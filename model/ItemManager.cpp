@@ -589,11 +589,11 @@ std::string ItemManager::PeifangDesc(int itemId, const std::string& s) const {
     return text;
 }
 
-void ItemManager::SetBuffText(BuffTextFn buffText) { buffText_ = std::move(buffText); }
+void ItemManager::SetBuffText(BuffTextFn buffText) { _buffText = std::move(buffText); }
 
 std::string ItemManager::GetCanyeJingyaoText(int attrType, int typeValue, int value) const {
     switch (static_cast<CanyeAttrType>(attrType)) {
-        case CanyeAttrType::BuffType: return buffText_ ? buffText_(static_cast<BuffType>(typeValue), value) : "";
+        case CanyeAttrType::BuffType: return _buffText ? _buffText(static_cast<BuffType>(typeValue), value) : "";
         case CanyeAttrType::PassiveType:
             return PassiveManager::GetEquipPassiveText(Passive{static_cast<PassiveType>(typeValue), value});
         case CanyeAttrType::ReleasePassiveType:

@@ -130,5 +130,5 @@ private:
 
     ItemDataMap _itemDatas;
     std::vector<TableRef> _references;
-    BuffTextFn buffText_;
+    BuffTextFn _buffText;
 };

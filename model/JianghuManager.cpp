@@ -76,12 +76,12 @@ EnemyDataPtr& EnemiesData::At(int position) {
 // ---------------------------------------------------------------- loading
 
 void JianghuManager::SetRosterHooks(RoleNameFn roleName, EnemyBattleValueFn battleValue) {
-    roleName_ = std::move(roleName);
-    battleValue_ = std::move(battleValue);
+    _roleName = std::move(roleName);
+    _battleValue = std::move(battleValue);
 }
 
 void JianghuManager::Refer(const std::string& catalogue, int id, const std::string& what) {
-    _references.push_back({catalogue, id, curTable_, curLine_, curColumn_, what});
+    _references.push_back({catalogue, id, _curTable, _curLine, _curColumn, what});
 }
 
 void JianghuManager::Init() {
@@ -102,7 +102,7 @@ void JianghuManager::Init() {
     _menpaiRoles.clear();
     _chuanwens.clear();
     _references.clear();
-    sectUses_.clear();
+    _sectUses.clear();
 
     LoadErrors errors;
     auto run = [&](const std::string& table, void (JianghuManager::*load)(TableReader&)) {
@@ -121,13 +121,13 @@ void JianghuManager::Init() {
 
     // Every sect that an enemy names must exist.
     if (errors.empty()) {
-        for (const auto& use : sectUses_) {
+        for (const auto& use : _sectUses) {
             if (!_menpaiDatas.count(use.menpaiId))
                 errors.push_back({"Area", use.line, use.column,
                                   "enemy sect " + std::to_string(use.menpaiId) + " is not in table \"Menpai\""});
         }
     }
-    sectUses_.clear();
+    _sectUses.clear();
 
     if (!errors.empty()) {
         _jianghuDatas = std::move(jianghuDatas);
@@ -149,7 +149,7 @@ void JianghuManager::Init() {
 }
 
 void JianghuManager::LoadJianghu(TableReader& reader) {
-    curTable_ = "Jianghu";
+    _curTable = "Jianghu";
     auto rows = ReadTable("Jianghu");
     reader.ForEachRow(rows, [&](const TableRow& row) {
         auto data = std::make_shared<JianghuData>();
@@ -162,8 +162,8 @@ void JianghuManager::LoadJianghu(TableReader& reader) {
         reader.At(C::JianghuId);
         if (_jianghuDatas.count(data->jianghuId))
             throw CellError("region ID " + std::to_string(data->jianghuId) + " occurs twice");
-        curLine_ = row.line;
-        curColumn_ = ColumnIndex(C::AreaIds);
+        _curLine = row.line;
+        _curColumn = ColumnIndex(C::AreaIds);
         for (int areaId : data->areaIds) Refer("Area", areaId, "region area");
         _jianghuList.push_back(data->jianghuId);
         _jianghuDatas.emplace(data->jianghuId, std::move(data));
@@ -171,7 +171,7 @@ void JianghuManager::LoadJianghu(TableReader& reader) {
 }
 
 void JianghuManager::LoadArea(TableReader& reader) {
-    curTable_ = "Area";
+    _curTable = "Area";
     auto rows = ReadTable("Area");
     reader.ForEachRow(rows, [&](const TableRow& row) {
         using C = AreaColumn;
@@ -187,8 +187,8 @@ void JianghuManager::LoadArea(TableReader& reader) {
         reader.At(C::AreaId);
         if (_areaDatas.count(areaId)) throw CellError("area ID " + std::to_string(areaId) + " occurs twice");
         reader.At(C::Param);
-        curLine_ = row.line;
-        curColumn_ = ColumnIndex(C::Param);
+        _curLine = row.line;
+        _curColumn = ColumnIndex(C::Param);
 
         std::shared_ptr<AreaData> area;
         switch (static_cast<AreaType>(type)) {
@@ -342,7 +342,7 @@ std::vector<EnemyDataPtr> JianghuManager::LoadEnemyDatas(const std::string& cont
             throw CellError("expected an enemy level from 1 to " + std::to_string(Param::MaxLevel) + ", found " +
                             std::to_string(enemy->Level) + " (role " + std::to_string(enemy->RoleId) + ")");
         Refer("Role", enemy->RoleId, "enemy role");
-        if (enemy->MenpaiId > 0) sectUses_.push_back({enemy->MenpaiId, curLine_, curColumn_});
+        if (enemy->MenpaiId > 0) _sectUses.push_back({enemy->MenpaiId, _curLine, _curColumn});
         LoadJianghuRoles(enemy->MenpaiId, *enemy);
         list.push_back(std::move(enemy));
     }
@@ -385,7 +385,7 @@ std::shared_ptr<BossData> JianghuManager::LoadBossData(const std::string& conten
 
 void JianghuManager::LoadJianghuRoles(int menpaiId, const EnemyData& enemy) {
     if (menpaiId <= 0) return;
-    const std::string name = roleName_ ? roleName_(enemy.RoleId) : [&] {
+    const std::string name = _roleName ? _roleName(enemy.RoleId) : [&] {
         const auto& roles = RoleManager::Instance().RoleDatas();
         if (!roles.count(enemy.RoleId))
             throw CellError("enemy role " + std::to_string(enemy.RoleId) + " has no template in table \"Role\"");
@@ -395,7 +395,7 @@ void JianghuManager::LoadJianghuRoles(int menpaiId, const EnemyData& enemy) {
     PaimingData entry;
     entry.roleId = enemy.RoleId;
     entry.menpaiId = enemy.MenpaiId;
-    entry.battleValue = battleValue_ ? battleValue_(enemy) : RoleManager::Instance().BattleValue(enemy);
+    entry.battleValue = _battleValue ? _battleValue(enemy) : RoleManager::Instance().BattleValue(enemy);
     _jianghuRoles.push_back(entry);
     _menpaiRoles[menpaiId].push_back(static_cast<int>(_jianghuRoles.size()) - 1);
 }

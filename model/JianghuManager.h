@@ -114,16 +114,16 @@ private:
     void Refer(const std::string& catalogue, int id, const std::string& what);
 
     // Where the cell being read lies, for references and sect checks.
-    std::string curTable_;
-    int curLine_ = 0;
-    int curColumn_ = -1;
+    std::string _curTable;
+    int _curLine = 0;
+    int _curColumn = -1;
     // Sect IDs named by enemies while "Area" loads, checked once "Menpai" is in.
     struct SectUse {
         int menpaiId;
         int line;
         int column;
     };
-    std::vector<SectUse> sectUses_;
+    std::vector<SectUse> _sectUses;
 
     std::map<int, std::shared_ptr<const JianghuData>> _jianghuDatas;
     std::map<int, std::shared_ptr<const AreaData>> _areaDatas;
@@ -137,8 +137,8 @@ private:
     std::vector<std::string> _chuanwens;
     std::vector<TableRef> _references;
 
-    RoleNameFn roleName_;
-    EnemyBattleValueFn battleValue_;
+    RoleNameFn _roleName;
+    EnemyBattleValueFn _battleValue;
 };
 
 template <typename T>

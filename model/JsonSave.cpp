@@ -339,7 +339,7 @@ const nrbf::ClassDesc* ArtKind(const nrbf::Schema& schema, std::int32_t category
 
 class JsonWriter {
 public:
-    explicit JsonWriter(const nrbf::Schema& schema) : schema_(schema) {}
+    explicit JsonWriter(const nrbf::Schema& schema) : _schema(schema) {}
 
     Json Value(const nrbf::Value& v, const nrbf::TypeRef& t, int depth) {
         if (depth > kMaxJsonDepth) JsonFail("records nested too deeply");
@@ -357,7 +357,7 @@ public:
         }
         case K::Class: break;
         }
-        const nrbf::ClassDesc& declared = schema_.Get(t.className);
+        const nrbf::ClassDesc& declared = _schema.Get(t.className);
         const nrbf::Object* o = std::holds_alternative<nrbf::ObjectPtr>(v) ? std::get<nrbf::ObjectPtr>(v).get() : nullptr;
         switch (declared.role) {
         case nrbf::ClassRole::Enum: return o ? Json(std::get<std::int32_t>(o->values[0])) : Json(0);
@@ -409,12 +409,12 @@ private:
         return k < 0 ? null : o->values[static_cast<std::size_t>(k)];
     }
 
-    const nrbf::Schema& schema_;
+    const nrbf::Schema& _schema;
 };
 
 class JsonReader {
 public:
-    explicit JsonReader(const nrbf::Schema& schema) : schema_(schema) {}
+    explicit JsonReader(const nrbf::Schema& schema) : _schema(schema) {}
 
     nrbf::Value Value(const Json* j, const nrbf::TypeRef& t, int depth, const std::string& path) {
         if (depth > kMaxJsonDepth) JsonFail("records nested too deeply");
@@ -430,7 +430,7 @@ public:
         case K::ClassArray: {
             if (absent) return std::monostate{};
             if (!j->is_array()) JsonFail(path + " is not a list");
-            nrbf::ObjectPtr a = t.kind == K::ClassArray ? nrbf::Object::ClassArray(schema_.Get(t.className), j->size())
+            nrbf::ObjectPtr a = t.kind == K::ClassArray ? nrbf::Object::ClassArray(_schema.Get(t.className), j->size())
                                                         : nrbf::Object::PrimitiveArray(t.primitive, j->size());
             const nrbf::TypeRef element = t.kind == K::ClassArray ? nrbf::TypeRef::Class(t.className) : nrbf::TypeRef::Prim(t.primitive);
             for (std::size_t i = 0; i < j->size(); ++i) a->values[i] = Value(&(*j)[i], element, depth + 1, path + "[" + std::to_string(i) + "]");
@@ -438,7 +438,7 @@ public:
         }
         case K::Class: break;
         }
-        const nrbf::ClassDesc& declared = schema_.Get(t.className);
+        const nrbf::ClassDesc& declared = _schema.Get(t.className);
         switch (declared.role) {
         case nrbf::ClassRole::Enum: {
             nrbf::ObjectPtr o = nrbf::Object::Instance(declared);
@@ -466,7 +466,7 @@ public:
             if (declared.name == kExtendedBase) {
                 const Json* category = absent ? nullptr : Find(*j, "WuxueCategory");
                 const std::int32_t c = std::get<std::int32_t>(Primitive(category, nrbf::PrimitiveType::Int32, path));
-                actual = ArtKind(schema_, c);
+                actual = ArtKind(_schema, c);
                 if (actual == nullptr) JsonFail(path + ".WuxueCategory = " + std::to_string(c) + " is not a WuxueCategory");
             }
             nrbf::ObjectPtr o = nrbf::Object::Instance(*actual);
@@ -518,7 +518,7 @@ private:
         }
     }
 
-    const nrbf::Schema& schema_;
+    const nrbf::Schema& _schema;
 };
 
 }  // namespace

@@ -194,13 +194,13 @@ void PassiveMap::Merge(const Passive* passive) {
 }
 
 void PassiveMap::Merge(::PassiveType type, int value) {
-    for (auto& entry : entries_) {
+    for (auto& entry : _entries) {
         if (entry.PassiveType == type) {
             entry.Value += value;
             return;
         }
     }
-    entries_.push_back(Passive{type, value});
+    _entries.push_back(Passive{type, value});
 }
 
 void PassiveMap::Merge(const PassiveList& passives) {
@@ -208,7 +208,7 @@ void PassiveMap::Merge(const PassiveList& passives) {
 }
 
 const Passive* PassiveMap::Find(::PassiveType type) const {
-    for (const auto& entry : entries_)
+    for (const auto& entry : _entries)
         if (entry.PassiveType == type) return &entry;
     return nullptr;
 }

@@ -204,16 +204,16 @@ public:
     // True when the kind has an entry.
     bool Contains(::PassiveType type) const { return Find(type) != nullptr; }
     // Number of kinds present.
-    std::size_t size() const { return entries_.size(); }
+    std::size_t size() const { return _entries.size(); }
     // True when no kind is present.
-    bool empty() const { return entries_.empty(); }
+    bool empty() const { return _entries.empty(); }
     // The summed entries in first-arrival order.
-    const PassiveList& Entries() const { return entries_; }
-    PassiveList::const_iterator begin() const { return entries_.begin(); }
-    PassiveList::const_iterator end() const { return entries_.end(); }
+    const PassiveList& Entries() const { return _entries; }
+    PassiveList::const_iterator begin() const { return _entries.begin(); }
+    PassiveList::const_iterator end() const { return _entries.end(); }
 
 private:
-    PassiveList entries_;
+    PassiveList _entries;
 };
 
 // The passive kinds that run beside another enumeration, member by member. Each gives nothing for

@@ -57,12 +57,12 @@ class Arts {
 public:
     explicit Arts(const Save& s) {
         for (const auto* map : {&s.customReleaseDatas, &s.customXinfaDatas})
-            for (const auto& [id, data] : *map) custom_.emplace(id, data.get());
+            for (const auto& [id, data] : *map) _custom.emplace(id, data.get());
     }
     const WuxueData* Find(int id) const {
         if (WuxueManager::IsCustomWuxue(id)) {
-            auto it = custom_.find(id);
-            return it == custom_.end() ? nullptr : it->second;
+            auto it = _custom.find(id);
+            return it == _custom.end() ? nullptr : it->second;
         }
         return WuxueManager::Instance().WuxueDatas().Find(id).get();
     }
@@ -73,7 +73,7 @@ public:
     }
 
 private:
-    std::unordered_map<int, const WuxueData*> custom_;
+    std::unordered_map<int, const WuxueData*> _custom;
 };
 
 const ItemData& KnownItem(int itemId, ItemType kind, const std::string& where) {

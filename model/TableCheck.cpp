@@ -73,7 +73,7 @@ const LoadErrors& Named(LoadErrors& errors) {
 
 }  // namespace
 
-TableLoadError::TableLoadError(LoadErrors errors) : GameError(JoinErrors(Named(errors))), errors_(std::move(errors)) {}
+TableLoadError::TableLoadError(LoadErrors errors) : GameError(JoinErrors(Named(errors))), _errors(std::move(errors)) {}
 
 EmptyTableError::EmptyTableError(const std::string& table)
     : TableLoadError({{table, 0, -1, "the table has no rows (only a header, or nothing)"}}) {}
@@ -206,42 +206,42 @@ std::vector<int> IntList(const std::string& text, const std::string& separator) 
 
 }  // namespace TableCell
 
-TableReader::TableReader(std::string table) : table_(std::move(table)) {}
+TableReader::TableReader(std::string table) : _table(std::move(table)) {}
 
 void TableReader::ForEachRow(const std::vector<TableRow>& rows, const std::function<void(const TableRow&)>& parse) {
     for (const auto& row : rows) {
-        line_ = row.line;
-        column_ = -1;
+        _line = row.line;
+        _column = -1;
         try {
             parse(row);
         } catch (const CellError& e) {
             Fail(e.what());
         } catch (const TableLoadError& e) {
-            errors_.insert(errors_.end(), e.Errors().begin(), e.Errors().end());
+            _errors.insert(_errors.end(), e.Errors().begin(), e.Errors().end());
         } catch (const GameError& e) {
             Fail(e.what());
         }
     }
-    line_ = 0;
-    column_ = -1;
+    _line = 0;
+    _column = -1;
 }
 
 const std::string& TableReader::Cell(const TableRow& row, int column, const std::string& what) {
-    column_ = column;
+    _column = column;
     if (column < 0 || static_cast<std::size_t>(column) >= row.cells.size())
         throw CellError("expected at least " + std::to_string(column + 1) + " cells (" + what + "), found " +
                         std::to_string(row.cells.size()));
     return row.cells[static_cast<std::size_t>(column)];
 }
 
-void TableReader::Fail(const std::string& message) { Fail(line_, column_, message); }
+void TableReader::Fail(const std::string& message) { Fail(_line, _column, message); }
 
 void TableReader::Fail(int line, int column, const std::string& message) {
-    errors_.push_back({table_, line, column, message, TableColumnName(table_, column)});
+    _errors.push_back({_table, line, column, message, TableColumnName(_table, column)});
 }
 
 void TableReader::ThrowIfFailed() const {
-    if (!errors_.empty()) throw TableLoadError(errors_);
+    if (!_errors.empty()) throw TableLoadError(_errors);
 }
 
 std::string TableReport::ToString() const {
@@ -257,9 +257,9 @@ std::string TableReport::ToString() const {
 
 void TableRegistry::Insert(Entry entry) {
     auto same = [&](const Entry& e) { return e.table.name == entry.table.name; };
-    tables_.erase(std::remove_if(tables_.begin(), tables_.end(), same), tables_.end());
-    tables_.push_back(std::move(entry));
-    std::stable_sort(tables_.begin(), tables_.end(),
+    _tables.erase(std::remove_if(_tables.begin(), _tables.end(), same), _tables.end());
+    _tables.push_back(std::move(entry));
+    std::stable_sort(_tables.begin(), _tables.end(),
                      [](const Entry& a, const Entry& b) { return a.table.order < b.table.order; });
 }
 
@@ -267,7 +267,7 @@ void TableRegistry::AddTable(Table table) { Insert({std::move(table), ""}); }
 
 void TableRegistry::AddPart(const std::string& name, const std::string& partOf, std::function<std::size_t()> count) {
     int order = 0;
-    for (const auto& entry : tables_)
+    for (const auto& entry : _tables)
         if (entry.table.name == partOf) order = entry.table.order;
     Table table;
     table.name = name;
@@ -277,39 +277,39 @@ void TableRegistry::AddPart(const std::string& name, const std::string& partOf, 
 }
 
 void TableRegistry::AddCatalogue(const std::string& catalogue, std::function<bool(int)> contains) {
-    for (auto& entry : catalogues_) {
+    for (auto& entry : _catalogues) {
         if (entry.first == catalogue) {
             entry.second = std::move(contains);
             return;
         }
     }
-    catalogues_.emplace_back(catalogue, std::move(contains));
+    _catalogues.emplace_back(catalogue, std::move(contains));
 }
 
 void TableRegistry::AddCheck(const std::string& name, std::function<void(LoadErrors&)> check) {
-    for (auto& entry : checks_) {
+    for (auto& entry : _checks) {
         if (entry.first == name) {
             entry.second = std::move(check);
             return;
         }
     }
-    checks_.emplace_back(name, std::move(check));
+    _checks.emplace_back(name, std::move(check));
 }
 
 std::vector<std::string> TableRegistry::TableNames() const {
     std::vector<std::string> names;
-    for (const auto& entry : tables_) names.push_back(entry.table.name);
+    for (const auto& entry : _tables) names.push_back(entry.table.name);
     return names;
 }
 
 TableReport TableRegistry::LoadAll() {
     TableReport report;
-    failed_.clear();
+    _failed.clear();
     std::set<std::string> loaded;
-    for (const auto& entry : tables_) {
+    for (const auto& entry : _tables) {
         const Table& table = entry.table;
         if (!entry.partOf.empty() && !loaded.count(entry.partOf)) {
-            failed_.insert(table.name);
+            _failed.insert(table.name);
             continue;
         }
         std::string missing;
@@ -321,7 +321,7 @@ TableReport TableRegistry::LoadAll() {
         }
         if (!missing.empty()) {
             report.errors.push_back({table.name, 0, -1, "not loaded: it needs table " + missing + ", which did not load"});
-            failed_.insert(table.name);
+            _failed.insert(table.name);
             continue;
         }
         try {
@@ -330,14 +330,14 @@ TableReport TableRegistry::LoadAll() {
         } catch (const EmptyTableError& e) {
             // Everything after would only repeat what this one fault means.
             report.errors.insert(report.errors.end(), e.Errors().begin(), e.Errors().end());
-            failed_.insert(table.name);
+            _failed.insert(table.name);
             return report;
         } catch (const TableLoadError& e) {
             report.errors.insert(report.errors.end(), e.Errors().begin(), e.Errors().end());
-            failed_.insert(table.name);
+            _failed.insert(table.name);
         } catch (const std::exception& e) {
             report.errors.push_back({table.name, 0, -1, e.what()});
-            failed_.insert(table.name);
+            _failed.insert(table.name);
         }
     }
     auto references = CheckReferences();
@@ -348,14 +348,14 @@ TableReport TableRegistry::LoadAll() {
 
 LoadErrors TableRegistry::CheckReferences() const {
     LoadErrors errors;
-    for (const auto& entry : tables_) {
+    for (const auto& entry : _tables) {
         const Table& table = entry.table;
-        if (failed_.count(table.name) || !table.references) continue;
+        if (_failed.count(table.name) || !table.references) continue;
         for (const auto& ref : table.references()) {
-            if (failed_.count(ref.catalogue)) continue;
-            auto catalogue = std::find_if(catalogues_.begin(), catalogues_.end(),
+            if (_failed.count(ref.catalogue)) continue;
+            auto catalogue = std::find_if(_catalogues.begin(), _catalogues.end(),
                                           [&](const auto& entry) { return entry.first == ref.catalogue; });
-            if (catalogue == catalogues_.end()) {
+            if (catalogue == _catalogues.end()) {
                 errors.push_back({ref.table, ref.line, ref.column,
                                   ref.what + " " + std::to_string(ref.id) + ": no table \"" + ref.catalogue +
                                       "\" is registered"});
@@ -366,15 +366,15 @@ LoadErrors TableRegistry::CheckReferences() const {
             }
         }
     }
-    if (failed_.empty()) {
-        for (const auto& check : checks_) check.second(errors);
+    if (_failed.empty()) {
+        for (const auto& check : _checks) check.second(errors);
     }
     return errors;
 }
 
 void TableRegistry::Clear() {
-    tables_.clear();
-    catalogues_.clear();
-    checks_.clear();
-    failed_.clear();
+    _tables.clear();
+    _catalogues.clear();
+    _checks.clear();
+    _failed.clear();
 }

@@ -34,10 +34,10 @@ using LoadErrors = std::vector<LoadError>;
 class TableLoadError : public GameError {
 public:
     explicit TableLoadError(LoadErrors errors);
-    const LoadErrors& Errors() const { return errors_; }
+    const LoadErrors& Errors() const { return _errors; }
 
 private:
-    LoadErrors errors_;
+    LoadErrors _errors;
 };
 
 // Raised by ReadTable for a table without a single row: every other fault would follow from it,
@@ -105,12 +105,12 @@ class TableReader {
 public:
     explicit TableReader(std::string table);
 
-    const std::string& Table() const { return table_; }
+    const std::string& Table() const { return _table; }
     // Runs `parse` on each row; a CellError or GameError of a row becomes a LoadError and the walk
     // goes on with the next row.
     void ForEachRow(const std::vector<TableRow>& rows, const std::function<void(const TableRow&)>& parse);
     // Sets the column that the next CellError refers to.
-    void At(int column) { column_ = column; }
+    void At(int column) { _column = column; }
     // A cell of the current row; a missing cell is a fault "expected at least N cells".
     const std::string& Cell(const TableRow& row, int column, const std::string& what);
     // The same by a declared column.
@@ -128,17 +128,17 @@ public:
     // Adds a fault at a given place.
     void Fail(int line, int column, const std::string& message);
     // The current row's line.
-    int Line() const { return line_; }
-    int Column() const { return column_; }
+    int Line() const { return _line; }
+    int Column() const { return _column; }
     // Throws TableLoadError when any fault was collected.
     void ThrowIfFailed() const;
-    const LoadErrors& Errors() const { return errors_; }
+    const LoadErrors& Errors() const { return _errors; }
 
 private:
-    std::string table_;
-    int line_ = 0;
-    int column_ = -1;
-    LoadErrors errors_;
+    std::string _table;
+    int _line = 0;
+    int _column = -1;
+    LoadErrors _errors;
 };
 
 // An ID that one table names in another catalogue, with the cell it stands in.
@@ -225,10 +225,10 @@ private:
     };
     void Insert(Entry entry);
 
-    std::vector<Entry> tables_;
-    std::vector<std::pair<std::string, std::function<bool(int)>>> catalogues_;
-    std::vector<std::pair<std::string, std::function<void(LoadErrors&)>>> checks_;
-    std::set<std::string> failed_;
+    std::vector<Entry> _tables;
+    std::vector<std::pair<std::string, std::function<bool(int)>>> _catalogues;
+    std::vector<std::pair<std::string, std::function<void(LoadErrors&)>>> _checks;
+    std::set<std::string> _failed;
 };
 
 // Registers the model's tables ("Item", "Jianghu"/"Area"/"Menpai"/"Chuanwen" and those of the

@@ -23,88 +23,88 @@ void RunQueue(std::deque<std::function<void()>>& queue) {
 }  // namespace
 
 DesktopAdService::DesktopAdService(bool noFill, double loadDelay, double videoSeconds)
-    : noFill_(noFill), loadDelay_(loadDelay), videoSeconds_(videoSeconds) {}
+    : _noFill(noFill), _loadDelay(loadDelay), _videoSeconds(videoSeconds) {}
 
 void DesktopAdService::Initialise(const std::string&, const std::string&) {
-    if (debugLog_) engine::Debug::LogDebug("ad stand-in initialised");
+    if (_debugLog) engine::Debug::LogDebug("ad stand-in initialised");
 }
 
 void DesktopAdService::Load(const std::string& placementId, const AdExtras&) {
-    placement_ = placementId;
-    if (ready_ || loading_) return;
-    loading_ = true;
-    loadTimer_ = loadDelay_;
+    _placement = placementId;
+    if (_ready || _loading) return;
+    _loading = true;
+    _loadTimer = _loadDelay;
 }
 
-bool DesktopAdService::IsReady(const std::string& placementId) const { return ready_ && placementId == placement_; }
+bool DesktopAdService::IsReady(const std::string& placementId) const { return _ready && placementId == _placement; }
 
 void DesktopAdService::Show(const std::string& placementId, const AdExtras&) {
-    if (playing_ || !IsReady(placementId)) {
+    if (_playing || !IsReady(placementId)) {
         Fire([this, placementId] {
-            if (events_.playFailed) events_.playFailed(placementId, AdError{-1, "no video is ready"});
+            if (_events.playFailed) _events.playFailed(placementId, AdError{-1, "no video is ready"});
         });
         return;
     }
-    ready_ = false;
-    playing_ = true;
-    playTimer_ = videoSeconds_;
+    _ready = false;
+    _playing = true;
+    _playTimer = _videoSeconds;
     Fire([this, info = Info()] {
-        if (events_.videoStarted) events_.videoStarted(info);
+        if (_events.videoStarted) _events.videoStarted(info);
     });
 }
 
 void DesktopAdService::Poll(double seconds) {
-    if (loading_) {
-        loadTimer_ -= seconds;
-        if (loadTimer_ <= 0.0) {
-            loading_ = false;
-            const std::string placement = placement_;
-            if (noFill_) {
+    if (_loading) {
+        _loadTimer -= seconds;
+        if (_loadTimer <= 0.0) {
+            _loading = false;
+            const std::string placement = _placement;
+            if (_noFill) {
                 Fire([this, placement] {
-                    if (events_.loadFailed) events_.loadFailed(placement, AdError{204, "no fill"});
+                    if (_events.loadFailed) _events.loadFailed(placement, AdError{204, "no fill"});
                 });
             } else {
-                ready_ = true;
+                _ready = true;
                 Fire([this, placement] {
-                    if (events_.loaded) events_.loaded(placement);
+                    if (_events.loaded) _events.loaded(placement);
                 });
             }
         }
     }
-    if (playing_) {
-        playTimer_ -= seconds;
-        if (playTimer_ <= 0.0) {
-            playing_ = false;
+    if (_playing) {
+        _playTimer -= seconds;
+        if (_playTimer <= 0.0) {
+            _playing = false;
             const AdInfo info = Info();
             Fire([this, info] {
-                if (events_.videoEnded) events_.videoEnded(info);
+                if (_events.videoEnded) _events.videoEnded(info);
             });
             Fire([this, info] {
-                if (events_.reward) events_.reward(info);
+                if (_events.reward) _events.reward(info);
             });
             Fire([this, info] {
-                if (events_.closed) events_.closed(info);
+                if (_events.closed) _events.closed(info);
             });
         }
     }
-    RunQueue(queue_);
+    RunQueue(_queue);
 }
 
 AdOverlay DesktopAdService::Overlay() const {
     AdOverlay o;
-    if (!playing_) return o;
+    if (!_playing) return o;
     o.visible = true;
     o.title = "广告";
-    o.secondsLeft = static_cast<int>(std::ceil(playTimer_));
+    o.secondsLeft = static_cast<int>(std::ceil(_playTimer));
     o.closeButton = true;
     return o;
 }
 
 void DesktopAdService::PressClose() {
-    if (!playing_) return;
-    playing_ = false;
+    if (!_playing) return;
+    _playing = false;
     Fire([this, info = Info()] {
-        if (events_.closed) events_.closed(info);
+        if (_events.closed) _events.closed(info);
     });
 }
 
@@ -116,33 +116,33 @@ void FakeAdService::Initialise(const std::string& id, const std::string& key) {
 }
 
 void FakeAdService::Subscribe(AdEvents events) {
-    events_ = std::move(events);
+    _events = std::move(events);
     subscribed = true;
 }
 
 void FakeAdService::Load(const std::string& placementId, const AdExtras&) {
     loads.push_back(placementId);
-    placement_ = placementId;
+    _placement = placementId;
 }
 
-bool FakeAdService::IsReady(const std::string& placementId) const { return ready_ && placementId == placement_; }
+bool FakeAdService::IsReady(const std::string& placementId) const { return _ready && placementId == _placement; }
 
 void FakeAdService::Show(const std::string& placementId, const AdExtras&) {
     shows.push_back(placementId);
-    placement_ = placementId;
-    ready_ = false;
+    _placement = placementId;
+    _ready = false;
 }
 
 void FakeAdService::FinishLoad(bool filled, AdError error) {
-    ready_ = filled;
-    const std::string placement = placement_;
+    _ready = filled;
+    const std::string placement = _placement;
     if (filled) {
         Fire([this, placement] {
-            if (events_.loaded) events_.loaded(placement);
+            if (_events.loaded) _events.loaded(placement);
         });
     } else {
         Fire([this, placement, error] {
-            if (events_.loadFailed) events_.loadFailed(placement, error);
+            if (_events.loadFailed) _events.loadFailed(placement, error);
         });
     }
 }
@@ -150,35 +150,35 @@ void FakeAdService::FinishLoad(bool filled, AdError error) {
 void FakeAdService::WatchToEnd() {
     const AdInfo info = Info();
     Fire([this, info] {
-        if (events_.videoStarted) events_.videoStarted(info);
+        if (_events.videoStarted) _events.videoStarted(info);
     });
     Fire([this, info] {
-        if (events_.videoEnded) events_.videoEnded(info);
+        if (_events.videoEnded) _events.videoEnded(info);
     });
     Fire([this, info] {
-        if (events_.reward) events_.reward(info);
+        if (_events.reward) _events.reward(info);
     });
     Fire([this, info] {
-        if (events_.closed) events_.closed(info);
+        if (_events.closed) _events.closed(info);
     });
 }
 
 void FakeAdService::CloseEarly() {
     const AdInfo info = Info();
     Fire([this, info] {
-        if (events_.videoStarted) events_.videoStarted(info);
+        if (_events.videoStarted) _events.videoStarted(info);
     });
     Fire([this, info] {
-        if (events_.closed) events_.closed(info);
+        if (_events.closed) _events.closed(info);
     });
 }
 
 void FakeAdService::Click() {
-    Fire([this, placement = placement_] {
-        if (events_.clicked) events_.clicked(placement);
+    Fire([this, placement = _placement] {
+        if (_events.clicked) _events.clicked(placement);
     });
 }
 
-void FakeAdService::Poll(double) { RunQueue(queue_); }
+void FakeAdService::Poll(double) { RunQueue(_queue); }
 
 }  // namespace platform

@@ -76,8 +76,8 @@ public:
     DesktopAdService(bool noFill, double loadDelay = 1.0, double videoSeconds = 5.0);
 
     void Initialise(const std::string& appId, const std::string& appKey) override;
-    void SetDebugLog(bool on) override { debugLog_ = on; }
-    void Subscribe(AdEvents events) override { events_ = std::move(events); }
+    void SetDebugLog(bool on) override { _debugLog = on; }
+    void Subscribe(AdEvents events) override { _events = std::move(events); }
     void Load(const std::string& placementId, const AdExtras& extras) override;
     bool IsReady(const std::string& placementId) const override;
     void Show(const std::string& placementId, const AdExtras& extras) override;
@@ -89,21 +89,21 @@ public:
     void PressClose();
 
 private:
-    AdInfo Info() const { return AdInfo{placement_, "desktop"}; }
-    void Fire(std::function<void()> event) { queue_.push_back(std::move(event)); }
+    AdInfo Info() const { return AdInfo{_placement, "desktop"}; }
+    void Fire(std::function<void()> event) { _queue.push_back(std::move(event)); }
 
-    bool noFill_;
-    double loadDelay_;
-    double videoSeconds_;
-    bool debugLog_ = false;
-    AdEvents events_;
-    std::string placement_;
-    bool loading_ = false;
-    double loadTimer_ = 0.0;
-    bool ready_ = false;
-    bool playing_ = false;
-    double playTimer_ = 0.0;
-    std::deque<std::function<void()>> queue_;
+    bool _noFill;
+    double _loadDelay;
+    double _videoSeconds;
+    bool _debugLog = false;
+    AdEvents _events;
+    std::string _placement;
+    bool _loading = false;
+    double _loadTimer = 0.0;
+    bool _ready = false;
+    bool _playing = false;
+    double _playTimer = 0.0;
+    std::deque<std::function<void()>> _queue;
 };
 
 // Scriptable fake for tests: the test decides when loads finish and drives a shown video's events.
@@ -120,7 +120,7 @@ public:
     // Finishes the pending load as filled (loaded event, ready) or as a failure.
     void FinishLoad(bool filled, AdError error = {204, "no fill"});
     // Makes the placement ready or not without events.
-    void SetReady(bool ready) { ready_ = ready; }
+    void SetReady(bool ready) { _ready = ready; }
     // Plays the shown video to its end: started, ended, reward, closed.
     void WatchToEnd();
     // Closes the shown video early: started, closed.
@@ -137,13 +137,13 @@ public:
     std::vector<std::string> shows;  // placement of each show request, in order
 
 private:
-    void Fire(std::function<void()> event) { queue_.push_back(std::move(event)); }
-    AdInfo Info() const { return AdInfo{placement_, "fake"}; }
+    void Fire(std::function<void()> event) { _queue.push_back(std::move(event)); }
+    AdInfo Info() const { return AdInfo{_placement, "fake"}; }
 
-    AdEvents events_;
-    bool ready_ = false;
-    std::string placement_;
-    std::deque<std::function<void()>> queue_;
+    AdEvents _events;
+    bool _ready = false;
+    std::string _placement;
+    std::deque<std::function<void()>> _queue;
 };
 
 }  // namespace platform

@@ -121,57 +121,57 @@ std::string ErrorText(CURL* easy, CURLcode code, const char* detail) {
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient(std::chrono::milliseconds timeout) : impl_(std::make_unique<Impl>()) {
+CurlHttpClient::CurlHttpClient(std::chrono::milliseconds timeout) : _impl(std::make_unique<Impl>()) {
     GlobalInitOnce();
-    impl_->multi = curl_multi_init();
-    if (!impl_->multi) throw std::runtime_error("curl_multi_init failed");
-    impl_->timeoutMs = static_cast<long>(timeout.count());
+    _impl->multi = curl_multi_init();
+    if (!_impl->multi) throw std::runtime_error("curl_multi_init failed");
+    _impl->timeoutMs = static_cast<long>(timeout.count());
     // Further requests to a busy server wait for a free connection instead of opening more.
-    curl_multi_setopt(impl_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
+    curl_multi_setopt(_impl->multi, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
 }
 
 CurlHttpClient::~CurlHttpClient() {
-    for (auto& t : impl_->transfers) curl_multi_remove_handle(impl_->multi, t->easy.get());
-    impl_->transfers.clear();
-    curl_multi_cleanup(impl_->multi);
+    for (auto& t : _impl->transfers) curl_multi_remove_handle(_impl->multi, t->easy.get());
+    _impl->transfers.clear();
+    curl_multi_cleanup(_impl->multi);
 }
 
 void CurlHttpClient::PostForm(const std::string& url, const FormFields& form, HttpCallback done) {
     const std::string body = UrlEncodeForm(form);
-    impl_->Start(url, &body, "application/x-www-form-urlencoded", std::move(done));
+    _impl->Start(url, &body, "application/x-www-form-urlencoded", std::move(done));
 }
 
 void CurlHttpClient::PostJson(const std::string& url, const std::string& param, const std::string& jsonBody,
                               HttpCallback done) {
-    impl_->Start(param.empty() ? url : url + "?" + param, &jsonBody, "application/json", std::move(done));
+    _impl->Start(param.empty() ? url : url + "?" + param, &jsonBody, "application/json", std::move(done));
 }
 
 void CurlHttpClient::Get(const std::string& url, const std::string& param, HttpCallback done) {
-    impl_->Start(param.empty() ? url : url + "?" + param, nullptr, nullptr, std::move(done));
+    _impl->Start(param.empty() ? url : url + "?" + param, nullptr, nullptr, std::move(done));
 }
 
 void CurlHttpClient::Poll() {
     int running = 0;
-    curl_multi_perform(impl_->multi, &running);
+    curl_multi_perform(_impl->multi, &running);
     // Callbacks run after the finished transfers left the multi handle, so they may send new
     // requests; one that throws leaves the later ones for the next Poll.
-    impl_->CollectFinished();
-    for (std::size_t n = impl_->finished.size(); n > 0 && !impl_->finished.empty(); --n) {
-        auto [t, code] = std::move(impl_->finished.front());
-        impl_->finished.pop_front();
+    _impl->CollectFinished();
+    for (std::size_t n = _impl->finished.size(); n > 0 && !_impl->finished.empty(); --n) {
+        auto [t, code] = std::move(_impl->finished.front());
+        _impl->finished.pop_front();
         const std::string err = ErrorText(t->easy.get(), code, t->errorBuffer);
         if (t->done) t->done(err, err.empty() ? t->response : std::string());
     }
 }
 
-std::size_t CurlHttpClient::InFlight() const { return impl_->transfers.size() + impl_->finished.size(); }
+std::size_t CurlHttpClient::InFlight() const { return _impl->transfers.size() + _impl->finished.size(); }
 
 void CurlHttpClient::RunUntilIdle(std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (InFlight() > 0 && std::chrono::steady_clock::now() < end) {
         Poll();
         if (InFlight() == 0) break;
-        curl_multi_poll(impl_->multi, nullptr, 0, 20, nullptr);
+        curl_multi_poll(_impl->multi, nullptr, 0, 20, nullptr);
     }
 }
 

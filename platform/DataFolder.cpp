@@ -44,11 +44,11 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {
+DataFolder::DataFolder(fs::path root) : _root(std::move(root)) {
     std::error_code ec;
-    fs::create_directories(root_, ec);
-    if (ec || !fs::is_directory(root_)) {
-        throw PlatformError("DataFolder: cannot create \"" + root_.string() + "\": " + ec.message());
+    fs::create_directories(_root, ec);
+    if (ec || !fs::is_directory(_root)) {
+        throw PlatformError("DataFolder: cannot create \"" + _root.string() + "\": " + ec.message());
     }
 }
 
@@ -60,7 +60,7 @@ fs::path DataFolder::DefaultRoot() {
 
 fs::path DataFolder::PathOf(std::string_view name) const {
     CheckName(name);
-    return root_ / fs::path(std::string(name));
+    return _root / fs::path(std::string(name));
 }
 
 bool DataFolder::Exists(std::string_view name) const {
@@ -83,9 +83,9 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
 
 void DataFolder::WriteAtomic(std::string_view name, std::string_view bytes) const {
     const fs::path target = PathOf(name);
-    std::string temp = (root_ / ("." + std::string(name) + ".XXXXXX")).string();
+    std::string temp = (_root / ("." + std::string(name) + ".XXXXXX")).string();
     int fd = ::mkstemp(temp.data());
-    if (fd < 0) throw PlatformError("DataFolder: cannot create a temporary file in \"" + root_.string() + "\": " + ErrnoText());
+    if (fd < 0) throw PlatformError("DataFolder: cannot create a temporary file in \"" + _root.string() + "\": " + ErrnoText());
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const std::string writeError = written ? "" : ErrnoText();
     const bool closed = ::close(fd) == 0;
@@ -99,7 +99,7 @@ void DataFolder::WriteAtomic(std::string_view name, std::string_view bytes) cons
         throw PlatformError("DataFolder: cannot replace \"" + target.string() + "\": " + err);
     }
     // Make the rename itself durable.
-    int dir = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY);
+    int dir = ::open(_root.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -118,7 +118,7 @@ int DataFolder::RemoveStaleTemporaries(std::string_view name) const {
     const std::string prefix = "." + std::string(name) + ".";
     int removed = 0;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(root_, ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(_root, ec)) {
         const std::string file = entry.path().filename().string();
         if (file.size() != prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0) continue;
         std::error_code rm;

@@ -18,7 +18,7 @@ public:
     static std::filesystem::path DefaultRoot();
 
     // The folder itself.
-    const std::filesystem::path& Root() const { return root_; }
+    const std::filesystem::path& Root() const { return _root; }
     // The full path of the file `name` (whether or not it exists).
     std::filesystem::path PathOf(std::string_view name) const;
     // Whether the regular file `name` exists.
@@ -34,7 +34,7 @@ public:
     int RemoveStaleTemporaries(std::string_view name) const;
 
 private:
-    std::filesystem::path root_;
+    std::filesystem::path _root;
 };
 
 }  // namespace platform

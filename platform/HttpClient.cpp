@@ -55,25 +55,25 @@ void FakeHttpClient::Get(const std::string& url, const std::string& param, HttpC
 }
 
 void FakeHttpClient::Enqueue(FakeHttpRequest request, HttpCallback done) {
-    sent_.push_back(request);
-    if (responder_) {
-        if (auto reply = responder_(request)) {
-            ready_.push_back(Ready{std::move(done), std::move(*reply)});
+    _sent.push_back(request);
+    if (_responder) {
+        if (auto reply = _responder(request)) {
+            _ready.push_back(Ready{std::move(done), std::move(*reply)});
             return;
         }
     }
-    pending_.push_back(Waiting{std::move(request), std::move(done)});
+    _pending.push_back(Waiting{std::move(request), std::move(done)});
 }
 
 const FakeHttpRequest& FakeHttpClient::NextUnanswered() const {
-    if (pending_.empty()) throw std::logic_error("FakeHttpClient: no unanswered request");
-    return pending_.front().request;
+    if (_pending.empty()) throw std::logic_error("FakeHttpClient: no unanswered request");
+    return _pending.front().request;
 }
 
 void FakeHttpClient::Answer(FakeHttpReply reply) {
-    if (pending_.empty()) throw std::logic_error("FakeHttpClient: no unanswered request");
-    ready_.push_back(Ready{std::move(pending_.front().done), std::move(reply)});
-    pending_.pop_front();
+    if (_pending.empty()) throw std::logic_error("FakeHttpClient: no unanswered request");
+    _ready.push_back(Ready{std::move(_pending.front().done), std::move(reply)});
+    _pending.pop_front();
 }
 
 void FakeHttpClient::ReplyNext(std::string body) { Answer(FakeHttpReply::Body(std::move(body))); }
@@ -81,19 +81,19 @@ void FakeHttpClient::ReplyNext(std::string body) { Answer(FakeHttpReply::Body(st
 void FakeHttpClient::FailNext(std::string err) { Answer(FakeHttpReply::Error(std::move(err))); }
 
 void FakeHttpClient::ReplyTo(const std::string& urlEnd, std::string body) {
-    const auto it = std::find_if(pending_.begin(), pending_.end(),
+    const auto it = std::find_if(_pending.begin(), _pending.end(),
                                  [&](const Waiting& w) { return w.request.url.ends_with(urlEnd); });
-    if (it == pending_.end()) throw std::logic_error("FakeHttpClient: no unanswered request to " + urlEnd);
-    ready_.push_back(Ready{std::move(it->done), FakeHttpReply::Body(std::move(body))});
-    pending_.erase(it);
+    if (it == _pending.end()) throw std::logic_error("FakeHttpClient: no unanswered request to " + urlEnd);
+    _ready.push_back(Ready{std::move(it->done), FakeHttpReply::Body(std::move(body))});
+    _pending.erase(it);
 }
 
 void FakeHttpClient::Poll() {
     // Only the answers present now: answers to requests sent by the callbacks wait for the next
     // Poll, and a callback that throws leaves the later answers queued.
-    for (std::size_t n = ready_.size(); n > 0 && !ready_.empty(); --n) {
-        Ready r = std::move(ready_.front());
-        ready_.pop_front();
+    for (std::size_t n = _ready.size(); n > 0 && !_ready.empty(); --n) {
+        Ready r = std::move(_ready.front());
+        _ready.pop_front();
         if (r.done) r.done(r.reply.err, r.reply.err.empty() ? r.reply.body : std::string());
     }
 }

@@ -61,7 +61,7 @@ public:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> _impl;
 };
 
 // One request seen by the fake client.
@@ -95,12 +95,12 @@ public:
                   HttpCallback done) override;
     void Get(const std::string& url, const std::string& param, HttpCallback done) override;
     void Poll() override;
-    std::size_t InFlight() const override { return pending_.size() + ready_.size(); }
+    std::size_t InFlight() const override { return _pending.size() + _ready.size(); }
 
     // Every request sent so far, in order.
-    const std::vector<FakeHttpRequest>& Sent() const { return sent_; }
+    const std::vector<FakeHttpRequest>& Sent() const { return _sent; }
     // Requests not answered yet.
-    std::size_t Unanswered() const { return pending_.size(); }
+    std::size_t Unanswered() const { return _pending.size(); }
     // The oldest unanswered request; throws std::logic_error when there is none.
     const FakeHttpRequest& NextUnanswered() const;
     // Answers the oldest unanswered request with `body`; throws std::logic_error when there is none.
@@ -111,7 +111,7 @@ public:
     // order); throws std::logic_error when there is none.
     void ReplyTo(const std::string& urlEnd, std::string body);
     // Installs (or with an empty function removes) the automatic responder.
-    void SetResponder(Responder responder) { responder_ = std::move(responder); }
+    void SetResponder(Responder responder) { _responder = std::move(responder); }
 
 private:
     struct Waiting {
@@ -125,10 +125,10 @@ private:
     void Enqueue(FakeHttpRequest request, HttpCallback done);
     void Answer(FakeHttpReply reply);
 
-    std::vector<FakeHttpRequest> sent_;
-    std::deque<Waiting> pending_;
-    std::deque<Ready> ready_;
-    Responder responder_;
+    std::vector<FakeHttpRequest> _sent;
+    std::deque<Waiting> _pending;
+    std::deque<Ready> _ready;
+    Responder _responder;
 };
 
 }  // namespace platform

@@ -37,9 +37,9 @@ std::string TrimTrailingSlash(std::string url) {
 }  // namespace
 
 Settings::Settings()
-    : domain_("http://127.0.0.1:18790"),
-      giftCodes_(ShippedGiftCodes()),
-      font_("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc") {}
+    : _domain("http://127.0.0.1:18790"),
+      _giftCodes(ShippedGiftCodes()),
+      _font("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc") {}
 
 const std::vector<std::string>& Settings::ShippedGiftCodes() {
     static const std::vector<std::string> codes = {"Qp7rTm", "Wk3sGv", "Hb8xLc", "Zf2nPq",
@@ -57,35 +57,35 @@ Settings Settings::FromJsonText(std::string_view text) {
     if (!doc.is_object()) throw PlatformError("Settings: the file must hold one JSON object");
 
     Settings s;
-    std::string domain = s.domain_;
+    std::string domain = s._domain;
     ReadString(doc, "domain", domain);
     s.SetDomain(domain);
-    ReadString(doc, "storo_client_id", s.storoClientId_);
-    ReadString(doc, "storo_client_token", s.storoClientToken_);
-    ReadBool(doc, "storo_login_prompt", s.storoLoginPrompt_);
-    ReadString(doc, "advo_app_id", s.advoAppId_);
-    ReadString(doc, "advo_app_key", s.advoAppKey_);
-    ReadString(doc, "advo_video_ad_id", s.advoVideoAdId_);
-    ReadBool(doc, "advo_no_fill", s.advoNoFill_);
-    ReadString(doc, "chat_group_link", s.chatGroupLink_);
+    ReadString(doc, "storo_client_id", s._storoClientId);
+    ReadString(doc, "storo_client_token", s._storoClientToken);
+    ReadBool(doc, "storo_login_prompt", s._storoLoginPrompt);
+    ReadString(doc, "advo_app_id", s._advoAppId);
+    ReadString(doc, "advo_app_key", s._advoAppKey);
+    ReadString(doc, "advo_video_ad_id", s._advoVideoAdId);
+    ReadBool(doc, "advo_no_fill", s._advoNoFill);
+    ReadString(doc, "chat_group_link", s._chatGroupLink);
     if (auto it = doc.find("gift_codes"); it != doc.end()) {
         if (!it->is_array()) throw PlatformError("Settings: \"gift_codes\" must be a list of texts");
-        s.giftCodes_.clear();
+        s._giftCodes.clear();
         for (const auto& code : *it) {
             if (!code.is_string()) throw PlatformError("Settings: \"gift_codes\" must be a list of texts");
-            s.giftCodes_.push_back(code.get<std::string>());
+            s._giftCodes.push_back(code.get<std::string>());
         }
     }
-    ReadString(doc, "cloud_upload_key", s.cloudUploadKey_);
+    ReadString(doc, "cloud_upload_key", s._cloudUploadKey);
     std::string folder;
     ReadString(doc, "data_folder", folder);
-    s.dataFolder_ = folder;
-    ReadString(doc, "font", s.font_);
+    s._dataFolder = folder;
+    ReadString(doc, "font", s._font);
     if (auto it = doc.find("http_timeout_seconds"); it != doc.end()) {
         if (!it->is_number() || it->get<double>() <= 0.0) {
             throw PlatformError("Settings: \"http_timeout_seconds\" must be a number above 0");
         }
-        s.httpTimeoutSeconds_ = it->get<double>();
+        s._httpTimeoutSeconds = it->get<double>();
     }
     return s;
 }
@@ -129,9 +129,9 @@ Settings Settings::Load(const std::optional<fs::path>& overridePath, const fs::p
 }
 
 fs::path Settings::DataFolderPath() const {
-    return dataFolder_.empty() ? DataFolder::DefaultRoot() : dataFolder_;
+    return _dataFolder.empty() ? DataFolder::DefaultRoot() : _dataFolder;
 }
 
-void Settings::SetDomain(std::string url) { domain_ = TrimTrailingSlash(std::move(url)); }
+void Settings::SetDomain(std::string url) { _domain = TrimTrailingSlash(std::move(url)); }
 
 }  // namespace platform

@@ -48,54 +48,54 @@ public:
                          const std::filesystem::path& exeDir);
 
     // Server base URL without a trailing "/" (`Param.domain`).
-    const std::string& Domain() const { return domain_; }
+    const std::string& Domain() const { return _domain; }
     // Store service client ID.
-    const std::string& StoroClientId() const { return storoClientId_; }
+    const std::string& StoroClientId() const { return _storoClientId; }
     // Store service client token (secret).
-    const std::string& StoroClientToken() const { return storoClientToken_; }
+    const std::string& StoroClientToken() const { return _storoClientToken; }
     // Whether the desktop store stand-in shows a login prompt instead of creating the account at once.
-    bool StoroLoginPrompt() const { return storoLoginPrompt_; }
+    bool StoroLoginPrompt() const { return _storoLoginPrompt; }
     // Ad service app ID.
-    const std::string& AdvoAppId() const { return advoAppId_; }
+    const std::string& AdvoAppId() const { return _advoAppId; }
     // Ad service app key (secret).
-    const std::string& AdvoAppKey() const { return advoAppKey_; }
+    const std::string& AdvoAppKey() const { return _advoAppKey; }
     // The one rewarded-video placement ID.
-    const std::string& AdvoVideoAdId() const { return advoVideoAdId_; }
+    const std::string& AdvoVideoAdId() const { return _advoVideoAdId; }
     // Whether the desktop ad stand-in answers every load with "no fill".
-    bool AdvoNoFill() const { return advoNoFill_; }
+    bool AdvoNoFill() const { return _advoNoFill; }
     // Chat-group link shown by the character tab.
-    const std::string& ChatGroupLink() const { return chatGroupLink_; }
+    const std::string& ChatGroupLink() const { return _chatGroupLink; }
     // The built-in gift codes; position n - 1 redeems pack n.
-    const std::vector<std::string>& GiftCodes() const { return giftCodes_; }
+    const std::vector<std::string>& GiftCodes() const { return _giftCodes; }
     // The constant appended to the cloud-upload token (secret).
-    const std::string& CloudUploadKey() const { return cloudUploadKey_; }
+    const std::string& CloudUploadKey() const { return _cloudUploadKey; }
     // The persistent data folder (DataFolder::DefaultRoot() when the setting is empty).
     std::filesystem::path DataFolderPath() const;
     // Font file for the game's texts.
-    const std::string& Font() const { return font_; }
+    const std::string& Font() const { return _font; }
     // Time limit of one HTTP request, in seconds.
-    double HttpTimeoutSeconds() const { return httpTimeoutSeconds_; }
+    double HttpTimeoutSeconds() const { return _httpTimeoutSeconds; }
 
     // Overrides the server base URL (command line "--server").
     void SetDomain(std::string url);
     // Overrides the data folder (command line or tests).
-    void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+    void SetDataFolder(std::filesystem::path folder) { _dataFolder = std::move(folder); }
 
 private:
-    std::string domain_;
-    std::string storoClientId_;
-    std::string storoClientToken_;
-    bool storoLoginPrompt_ = false;
-    std::string advoAppId_;
-    std::string advoAppKey_;
-    std::string advoVideoAdId_;
-    bool advoNoFill_ = false;
-    std::string chatGroupLink_;
-    std::vector<std::string> giftCodes_;
-    std::string cloudUploadKey_;
-    std::filesystem::path dataFolder_;
-    std::string font_;
-    double httpTimeoutSeconds_ = 15.0;
+    std::string _domain;
+    std::string _storoClientId;
+    std::string _storoClientToken;
+    bool _storoLoginPrompt = false;
+    std::string _advoAppId;
+    std::string _advoAppKey;
+    std::string _advoVideoAdId;
+    bool _advoNoFill = false;
+    std::string _chatGroupLink;
+    std::vector<std::string> _giftCodes;
+    std::string _cloudUploadKey;
+    std::filesystem::path _dataFolder;
+    std::string _font;
+    double _httpTimeoutSeconds = 15.0;
 };
 
 }  // namespace platform

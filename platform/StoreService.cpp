@@ -25,18 +25,18 @@ std::string RandomHex(std::size_t digits) {
 }  // namespace
 
 DesktopStoreService::DesktopStoreService(const DataFolder& folder, bool promptOnLogin)
-    : folder_(folder), promptOnLogin_(promptOnLogin) {}
+    : _folder(folder), _promptOnLogin(promptOnLogin) {}
 
 void DesktopStoreService::Initialise(const StoreOptions&, const std::vector<ComplianceOptions>&) {
-    initialised_ = true;
+    _initialised = true;
 }
 
 void DesktopStoreService::SetComplianceCallback(std::function<void(int, const std::string&)> callback) {
-    compliance_ = std::move(callback);
+    _compliance = std::move(callback);
 }
 
 std::optional<StoreAccount> DesktopStoreService::ReadAccount() const {
-    auto text = folder_.Read(kAccountFile);
+    auto text = _folder.Read(kAccountFile);
     if (!text) return std::nullopt;
     try {
         const auto doc = nlohmann::json::parse(*text);
@@ -55,13 +55,13 @@ StoreAccount DesktopStoreService::CreateAccount(const std::string& displayName) 
     a.unionId = RandomHex(32);
     a.displayName = displayName.empty() ? "少侠" + a.openId.substr(0, 4) : displayName;
     const nlohmann::json doc = {{"openId", a.openId}, {"unionId", a.unionId}, {"displayName", a.displayName}};
-    folder_.WriteAtomic(kAccountFile, doc.dump());
+    _folder.WriteAtomic(kAccountFile, doc.dump());
     return a;
 }
 
 void DesktopStoreService::QueryCurrentAccount(std::function<void(const StoreQueryResult&)> done) {
     StoreQueryResult result;
-    if (!initialised_) {
+    if (!_initialised) {
         result.status = StoreQueryStatus::Failed;
         result.message = "store service is not initialised";
     } else {
@@ -77,23 +77,23 @@ void DesktopStoreService::QueryCurrentAccount(std::function<void(const StoreQuer
             result.message = e.what();
         }
     }
-    queue_.push_back([done = std::move(done), result] {
+    _queue.push_back([done = std::move(done), result] {
         if (done) done(result);
     });
 }
 
 void DesktopStoreService::Login(const std::vector<std::string>&, std::function<void(const StoreLoginResult&)> done) {
     auto finish = [this, &done](StoreLoginResult result) {
-        queue_.push_back([done = std::move(done), result] {
+        _queue.push_back([done = std::move(done), result] {
             if (done) done(result);
         });
     };
-    if (!initialised_) return finish({StoreLoginStatus::Failed, {}, "store service is not initialised"});
-    if (loginDone_) return finish({StoreLoginStatus::Failed, {}, "a login is already in progress"});
+    if (!_initialised) return finish({StoreLoginStatus::Failed, {}, "store service is not initialised"});
+    if (_loginDone) return finish({StoreLoginStatus::Failed, {}, "a login is already in progress"});
     try {
         if (auto account = ReadAccount()) return finish({StoreLoginStatus::Success, *account, ""});
-        if (promptOnLogin_) {
-            loginDone_ = std::move(done);
+        if (_promptOnLogin) {
+            _loginDone = std::move(done);
             return;
         }
         finish({StoreLoginStatus::Success, CreateAccount(""), ""});
@@ -103,42 +103,42 @@ void DesktopStoreService::Login(const std::vector<std::string>&, std::function<v
 }
 
 void DesktopStoreService::SubmitLoginPrompt(const std::string& displayName) {
-    if (!loginDone_) return;
+    if (!_loginDone) return;
     StoreLoginResult result;
     try {
         result = {StoreLoginStatus::Success, CreateAccount(displayName), ""};
     } catch (const PlatformError& e) {
         result = {StoreLoginStatus::Failed, {}, e.what()};
     }
-    queue_.push_back([done = std::move(loginDone_), result] { done(result); });
-    loginDone_ = nullptr;
+    _queue.push_back([done = std::move(_loginDone), result] { done(result); });
+    _loginDone = nullptr;
 }
 
 void DesktopStoreService::CancelLoginPrompt() {
-    if (!loginDone_) return;
-    queue_.push_back([done = std::move(loginDone_)] { done({StoreLoginStatus::Cancelled, {}, ""}); });
-    loginDone_ = nullptr;
+    if (!_loginDone) return;
+    _queue.push_back([done = std::move(_loginDone)] { done({StoreLoginStatus::Cancelled, {}, ""}); });
+    _loginDone = nullptr;
 }
 
 void DesktopStoreService::StartCompliance(const std::string&) {
     // The desktop build has no age check: every account passes at once.
-    if (!compliance_) return;
-    queue_.push_back([cb = compliance_] { cb(500, "desktop compliance passed"); });
+    if (!_compliance) return;
+    _queue.push_back([cb = _compliance] { cb(500, "desktop compliance passed"); });
 }
 
 void DesktopStoreService::ShowUpdatePrompt(std::function<void()> onCancel) {
-    updateCancel_ = onCancel ? std::move(onCancel) : [] {};
+    _updateCancel = onCancel ? std::move(onCancel) : [] {};
 }
 
 void DesktopStoreService::DismissUpdatePrompt() {
-    if (!updateCancel_) return;
-    queue_.push_back(std::move(updateCancel_));
-    updateCancel_ = nullptr;
+    if (!_updateCancel) return;
+    _queue.push_back(std::move(_updateCancel));
+    _updateCancel = nullptr;
 }
 
 void DesktopStoreService::Poll() {
     std::deque<std::function<void()>> due;
-    due.swap(queue_);
+    due.swap(_queue);
     for (auto& f : due) f();
 }
 
@@ -150,31 +150,31 @@ void FakeStoreService::Initialise(const StoreOptions& options, const std::vector
 }
 
 void FakeStoreService::SetComplianceCallback(std::function<void(int, const std::string&)> callback) {
-    compliance_ = std::move(callback);
-    complianceCallbackSet = static_cast<bool>(compliance_);
+    _compliance = std::move(callback);
+    complianceCallbackSet = static_cast<bool>(_compliance);
 }
 
 void FakeStoreService::ScriptQuery(Query outcome, StoreAccount account, std::string message) {
-    query_ = outcome;
-    queryAccount_ = std::move(account);
-    queryMessage_ = std::move(message);
+    _query = outcome;
+    _queryAccount = std::move(account);
+    _queryMessage = std::move(message);
 }
 
 void FakeStoreService::ScriptLogin(LoginOutcome outcome, StoreAccount account, std::string message) {
-    login_ = outcome;
-    loginAccount_ = std::move(account);
-    loginMessage_ = std::move(message);
+    _login = outcome;
+    _loginAccount = std::move(account);
+    _loginMessage = std::move(message);
 }
 
 void FakeStoreService::QueryCurrentAccount(std::function<void(const StoreQueryResult&)> done) {
     ++queryCount;
     StoreQueryResult r;
-    switch (query_) {
-        case Query::Present: r = {StoreQueryStatus::Present, queryAccount_, ""}; break;
+    switch (_query) {
+        case Query::Present: r = {StoreQueryStatus::Present, _queryAccount, ""}; break;
         case Query::None: r = {StoreQueryStatus::None, {}, ""}; break;
-        case Query::Fails: r = {StoreQueryStatus::Failed, {}, queryMessage_}; break;
+        case Query::Fails: r = {StoreQueryStatus::Failed, {}, _queryMessage}; break;
     }
-    queue_.push_back([done = std::move(done), r] {
+    _queue.push_back([done = std::move(done), r] {
         if (done) done(r);
     });
 }
@@ -182,12 +182,12 @@ void FakeStoreService::QueryCurrentAccount(std::function<void(const StoreQueryRe
 void FakeStoreService::Login(const std::vector<std::string>& scopes, std::function<void(const StoreLoginResult&)> done) {
     loginScopes.push_back(scopes);
     StoreLoginResult r;
-    switch (login_) {
-        case LoginOutcome::Succeeds: r = {StoreLoginStatus::Success, loginAccount_, ""}; break;
+    switch (_login) {
+        case LoginOutcome::Succeeds: r = {StoreLoginStatus::Success, _loginAccount, ""}; break;
         case LoginOutcome::Cancelled: r = {StoreLoginStatus::Cancelled, {}, ""}; break;
-        case LoginOutcome::Fails: r = {StoreLoginStatus::Failed, {}, loginMessage_}; break;
+        case LoginOutcome::Fails: r = {StoreLoginStatus::Failed, {}, _loginMessage}; break;
     }
-    queue_.push_back([done = std::move(done), r] {
+    _queue.push_back([done = std::move(done), r] {
         if (done) done(r);
     });
 }
@@ -196,23 +196,23 @@ void FakeStoreService::StartCompliance(const std::string& unionId) { complianceS
 
 void FakeStoreService::ShowUpdatePrompt(std::function<void()> onCancel) {
     ++updatePromptCount;
-    updateCancel_ = onCancel ? std::move(onCancel) : [] {};
+    _updateCancel = onCancel ? std::move(onCancel) : [] {};
 }
 
 void FakeStoreService::FireCompliance(int code, const std::string& message) {
-    if (!compliance_) return;
-    queue_.push_back([cb = compliance_, code, message] { cb(code, message); });
+    if (!_compliance) return;
+    _queue.push_back([cb = _compliance, code, message] { cb(code, message); });
 }
 
 void FakeStoreService::CancelUpdatePrompt() {
-    if (!updateCancel_) return;
-    queue_.push_back(std::move(updateCancel_));
-    updateCancel_ = nullptr;
+    if (!_updateCancel) return;
+    _queue.push_back(std::move(_updateCancel));
+    _updateCancel = nullptr;
 }
 
 void FakeStoreService::Poll() {
     std::deque<std::function<void()>> due;
-    due.swap(queue_);
+    due.swap(_queue);
     for (auto& f : due) f();
 }
 

@@ -86,14 +86,14 @@ public:
     void Poll() override;
 
     // Whether a login waits for the player's answer to the login prompt (prompt mode).
-    bool LoginPromptOpen() const { return loginDone_ != nullptr; }
+    bool LoginPromptOpen() const { return _loginDone != nullptr; }
     // Answers the login prompt: creates and stores the account named `displayName` (a default
     // name when empty) and completes the login with it.
     void SubmitLoginPrompt(const std::string& displayName);
     // Answers the login prompt with a cancel.
     void CancelLoginPrompt();
     // Whether the update prompt is open.
-    bool UpdatePromptOpen() const { return updateCancel_ != nullptr; }
+    bool UpdatePromptOpen() const { return _updateCancel != nullptr; }
     // Dismisses the update prompt, which runs its cancel callback.
     void DismissUpdatePrompt();
 
@@ -101,13 +101,13 @@ private:
     std::optional<StoreAccount> ReadAccount() const;
     StoreAccount CreateAccount(const std::string& displayName) const;
 
-    const DataFolder& folder_;
-    bool promptOnLogin_;
-    bool initialised_ = false;
-    std::function<void(int, const std::string&)> compliance_;
-    std::function<void(const StoreLoginResult&)> loginDone_;
-    std::function<void()> updateCancel_;
-    std::deque<std::function<void()>> queue_;
+    const DataFolder& _folder;
+    bool _promptOnLogin;
+    bool _initialised = false;
+    std::function<void(int, const std::string&)> _compliance;
+    std::function<void(const StoreLoginResult&)> _loginDone;
+    std::function<void()> _updateCancel;
+    std::deque<std::function<void()>> _queue;
 };
 
 // Scriptable fake for tests: the query and login outcomes are set beforehand; every call is recorded.
@@ -145,15 +145,15 @@ public:
     bool complianceCallbackSet = false;
 
 private:
-    Query query_ = Query::None;
-    StoreAccount queryAccount_;
-    std::string queryMessage_ = "query failed";
-    LoginOutcome login_ = LoginOutcome::Cancelled;
-    StoreAccount loginAccount_;
-    std::string loginMessage_ = "login failed";
-    std::function<void(int, const std::string&)> compliance_;
-    std::function<void()> updateCancel_;
-    std::deque<std::function<void()>> queue_;
+    Query _query = Query::None;
+    StoreAccount _queryAccount;
+    std::string _queryMessage = "query failed";
+    LoginOutcome _login = LoginOutcome::Cancelled;
+    StoreAccount _loginAccount;
+    std::string _loginMessage = "login failed";
+    std::function<void(int, const std::string&)> _compliance;
+    std::function<void()> _updateCancel;
+    std::deque<std::function<void()>> _queue;
 };
 
 }  // namespace platform

@@ -7,9 +7,9 @@ namespace engine {
 class Object;
 }
 
-// The atlas sprite of an item's kind, from its table entry: "item_剑" … for the weapon kinds,
-// "item_防具", "item_鞋子", "item_饰品", "item_秘籍", "item_残页", "item_丹药", "item_配方",
-// "item_道具", "item_材料" (props a recipe consumes) and "item_宝石"; empty for an unknown ID.
+// The atlas sprite of an item's kind, from its table entry: "_item剑" … for the weapon kinds,
+// "_item防具", "_item鞋子", "_item饰品", "_item秘籍", "_item残页", "_item丹药", "_item配方",
+// "_item道具", "_item材料" (props a recipe consumes) and "_item宝石"; empty for an unknown ID.
 std::string ItemKindSprite(int itemId);
 
 // Shows the kind icon of itemId in the slot's "Kind" (or "Info/Kind") image (its frame, tinted with the quality

@@ -84,7 +84,7 @@ std::optional<Form> Form::Parse(std::string_view body) {
             auto name = Decode(pair.substr(0, eq));
             auto value = Decode(eq == std::string_view::npos ? std::string_view() : pair.substr(eq + 1));
             if (!name || !value || name->empty() || !IsUtf8(*name) || !IsUtf8(*value)) return std::nullopt;
-            form.fields_.emplace_back(std::move(*name), std::move(*value));
+            form._fields.emplace_back(std::move(*name), std::move(*value));
         }
         start = end + 1;
     }
@@ -92,7 +92,7 @@ std::optional<Form> Form::Parse(std::string_view body) {
 }
 
 std::optional<std::string> Form::Get(const std::string& name) const {
-    for (const auto& [n, v] : fields_) {
+    for (const auto& [n, v] : _fields) {
         if (n == name) return v;
     }
     return std::nullopt;

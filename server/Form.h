@@ -15,10 +15,10 @@ public:
     // The first value of `name`; nullopt when absent.
     std::optional<std::string> Get(const std::string& name) const;
     // All fields in order.
-    const std::vector<std::pair<std::string, std::string>>& Fields() const { return fields_; }
+    const std::vector<std::pair<std::string, std::string>>& Fields() const { return _fields; }
 
 private:
-    std::vector<std::pair<std::string, std::string>> fields_;
+    std::vector<std::pair<std::string, std::string>> _fields;
 };
 
 // Whether `text` is a decimal integer that fits 32 bits ("-" allowed, no spaces or "+").

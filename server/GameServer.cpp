@@ -135,48 +135,48 @@ std::int64_t Utc8Day(std::int64_t unixSeconds) {
 }
 
 GameServer::GameServer(ServerDb& db, ServerConfig config)
-    : db_(db), config_(std::move(config)), http_(std::make_unique<GuardedServer>(config_.limits)) {
-    http_->set_payload_max_length(config_.maxBodyBytes);
-    http_->set_tcp_nodelay(true);  // replies are small: do not let them wait for delayed ACKs
+    : _db(db), _config(std::move(config)), _http(std::make_unique<GuardedServer>(_config.limits)) {
+    _http->set_payload_max_length(_config.maxBodyBytes);
+    _http->set_tcp_nodelay(true);  // replies are small: do not let them wait for delayed ACKs
     Route();
 }
 
 GameServer::~GameServer() { Stop(); }
 
 std::int64_t GameServer::Now() const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(_mutex);
     const std::int64_t base =
-        config_.fixedTime ? *config_.fixedTime
+        _config.fixedTime ? *_config.fixedTime
                           : std::chrono::duration_cast<std::chrono::seconds>(
                                 std::chrono::system_clock::now().time_since_epoch())
                                 .count();
-    return base + config_.timeOffset;
+    return base + _config.timeOffset;
 }
 
 void GameServer::SetFault(const std::string& path, Fault fault) {
-    std::lock_guard lock(mutex_);
-    faults_[path] = fault;
+    std::lock_guard lock(_mutex);
+    _faults[path] = fault;
 }
 
 void GameServer::ClearFaults() {
-    std::lock_guard lock(mutex_);
-    faults_.clear();
+    std::lock_guard lock(_mutex);
+    _faults.clear();
 }
 
 void GameServer::SetFixedTime(std::optional<std::int64_t> unixSeconds) {
-    std::lock_guard lock(mutex_);
-    config_.fixedTime = unixSeconds;
+    std::lock_guard lock(_mutex);
+    _config.fixedTime = unixSeconds;
 }
 
 void GameServer::SetTimeOffset(std::int64_t seconds) {
-    std::lock_guard lock(mutex_);
-    config_.timeOffset = seconds;
+    std::lock_guard lock(_mutex);
+    _config.timeOffset = seconds;
 }
 
 bool GameServer::ApplyFault(const httplib::Request& req, httplib::Response& res) {
-    std::unique_lock lock(mutex_);
-    auto it = faults_.find(req.path);
-    if (it == faults_.end()) return false;
+    std::unique_lock lock(_mutex);
+    auto it = _faults.find(req.path);
+    if (it == _faults.end()) return false;
     const Fault f = it->second;
     switch (f.kind) {
         case Fault::Kind::Status: Reply(res, "", f.status); return true;
@@ -184,7 +184,7 @@ bool GameServer::ApplyFault(const httplib::Request& req, httplib::Response& res)
         case Fault::Kind::Malformed: Reply(res, kMalformedBody); return true;
         case Fault::Kind::Stall:
             // Hold the request, then answer it normally; Stop releases it early.
-            stopSignal_.wait_for(lock, f.stall, [this] { return stopping_; });
+            _stopSignal.wait_for(lock, f.stall, [this] { return _stopping; });
             return false;
     }
     return false;
@@ -193,16 +193,16 @@ bool GameServer::ApplyFault(const httplib::Request& req, httplib::Response& res)
 void GameServer::Handle(const std::string& path, std::function<void(const Form&, httplib::Response&)> handler) {
     // Bodies are read through a content reader: httplib's own form parsing caps forms at 8 KiB,
     // far below a cloud save; the body limit of the configuration applies instead.
-    paths_.insert(path);
-    http_->Post(path, [this, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res,
+    _paths.insert(path);
+    _http->Post(path, [this, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res,
                                                            const httplib::ContentReader& reader) {
-        if (auto form = ReadForm(req, reader, config_.maxBodyBytes, res)) handler(*form, res);
+        if (auto form = ReadForm(req, reader, _config.maxBodyBytes, res)) handler(*form, res);
     });
 }
 
 void GameServer::Route() {
-    http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        if (req.method != "POST" && paths_.count(req.path)) {
+    _http->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (req.method != "POST" && _paths.count(req.path)) {
             res.set_header("Allow", "POST");
             Reply(res, "405#请求方法错误", 405);
             return httplib::Server::HandlerResponse::Handled;
@@ -210,18 +210,18 @@ void GameServer::Route() {
         return ApplyFault(req, res) ? httplib::Server::HandlerResponse::Handled
                                     : httplib::Server::HandlerResponse::Unhandled;
     });
-    http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+    _http->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         Reply(res, "500#服务器内部错误", 500);
     });
 
     Handle("/Morvane/VersionCode", [this](const Form&, httplib::Response& res) {
-        Reply(res, std::to_string(db_.VersionCode()));
+        Reply(res, std::to_string(_db.VersionCode()));
     });
 
     Handle("/Morvane/Login", [this](const Form& form, httplib::Response& res) {
         auto f = Require(form, {"open_id", "union_id", "storo_name"}, res);
         if (!f) return;
-        const Entitlements e = db_.RecordLogin((*f)[0], (*f)[1], (*f)[2], Now());
+        const Entitlements e = _db.RecordLogin((*f)[0], (*f)[1], (*f)[2], Now());
         std::string body = "200";
         for (int v : e.v) body += "#" + std::to_string(v);
         Reply(res, body);
@@ -244,11 +244,11 @@ void GameServer::Route() {
         // replace that account's save.
         if (*saveOpenId != fields[1]) return Reply(res, "403#存档账号不符，上传被拒绝");
         const std::string expected = platform::Md5HexUpper(fields[0] + fields[2] + fields[3] + fields[4] +
-                                                           *saveOpenId + config_.uploadKey);
+                                                           *saveOpenId + _config.uploadKey);
         const bool tokenOk = fields[5].size() == expected.size() &&
                              CRYPTO_memcmp(fields[5].data(), expected.data(), expected.size()) == 0;
         if (!tokenOk) return Reply(res, "403#存档校验失败，上传被拒绝");
-        db_.StoreCloudSave(fields[1], fields[0], Now());
+        _db.StoreCloudSave(fields[1], fields[0], Now());
         Reply(res, "Success");
     });
 
@@ -256,10 +256,10 @@ void GameServer::Route() {
         auto f = Require(form, {"open_id"}, res);
         if (!f) return;
         const std::string& openId = (*f)[0];
-        auto save = db_.CloudSave(openId);
+        auto save = _db.CloudSave(openId);
         if (!save) return Reply(res, "Null");
         const std::int64_t day = Utc8Day(Now());
-        if (db_.CloudLoadTaken(openId, day)) return Reply(res, "Loaded");
+        if (_db.CloudLoadTaken(openId, day)) return Reply(res, "Loaded");
         // The day's load counts once the save has been written out in full: a reply lost on
         // the way leaves the load for another try. (Two loads racing on one day may both pass.)
         const auto text = std::make_shared<const std::string>(std::move(*save));
@@ -269,7 +269,7 @@ void GameServer::Route() {
                 return sink.write(text->data() + offset, length);
             },
             [this, openId, day](bool written) {
-                if (written) db_.TakeCloudLoad(openId, day);
+                if (written) _db.TakeCloudLoad(openId, day);
             });
     });
 
@@ -277,7 +277,7 @@ void GameServer::Route() {
         auto f = Require(form, {"open_id", "code"}, res);
         if (!f) return;
         std::string rewards;
-        switch (db_.RedeemGiftCode((*f)[1], (*f)[0], Now(), rewards)) {
+        switch (_db.RedeemGiftCode((*f)[1], (*f)[0], Now(), rewards)) {
             case RedeemResult::Granted: return Reply(res, "200#" + rewards);
             case RedeemResult::Unknown: return Reply(res, "404#兑换码不存在");
             case RedeemResult::AlreadyUsed: return Reply(res, "403#兑换码已使用");
@@ -287,50 +287,50 @@ void GameServer::Route() {
     Handle("/Morvane/ErrorSave", [this](const Form& form, httplib::Response& res) {
         auto f = Require(form, {"open_id", "code"}, res);
         if (!f) return;
-        if (!db_.IsSupportCode((*f)[1])) return Reply(res, "404#调试码无效");
+        if (!_db.IsSupportCode((*f)[1])) return Reply(res, "404#调试码无效");
         Reply(res, "200#调试码有效，正在上传存档");
     });
 
     Handle("/Morvane/ErrorSaveUpload", [this](const Form& form, httplib::Response& res) {
         auto f = Require(form, {"open_id", "code", "content"}, res);
         if (!f) return;
-        if (!db_.IsSupportCode((*f)[1])) return Reply(res, "404#调试码无效");
-        db_.StoreUpload((*f)[0], (*f)[1], (*f)[2], Now());
+        if (!_db.IsSupportCode((*f)[1])) return Reply(res, "404#调试码无效");
+        _db.StoreUpload((*f)[0], (*f)[1], (*f)[2], Now());
         Reply(res, "200#存档已上传，感谢反馈");
     });
 }
 
 int GameServer::Bind(int port) {
-    const int bound = port == 0 ? http_->bind_to_any_port("127.0.0.1")
-                                : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
+    const int bound = port == 0 ? _http->bind_to_any_port("127.0.0.1")
+                                : (_http->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
-    http_->WidenBacklog(128);
+    _http->WidenBacklog(128);
     return bound;
 }
 
 int GameServer::Start(int port) {
     const int bound = Bind(port);
-    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    _thread = std::thread([this] { _http->listen_after_bind(); });
     // A Stop before the loop runs would find nothing to stop, and the loop would then never end.
-    while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!_http->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return bound;
 }
 
 void GameServer::Run(int port, const std::function<void(int)>& onListening) {
     const int bound = Bind(port);
     if (onListening) onListening(bound);
-    http_->listen_after_bind();
+    _http->listen_after_bind();
 }
 
 void GameServer::Stop() {
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+        std::lock_guard lock(_mutex);
+        _stopping = true;
     }
-    stopSignal_.notify_all();
-    http_->stop();
-    if (thread_.joinable()) thread_.join();
-    http_->Shutdown();
+    _stopSignal.notify_all();
+    _http->stop();
+    if (_thread.joinable()) _thread.join();
+    _http->Shutdown();
 }
 
 }  // namespace server

@@ -81,15 +81,15 @@ private:
     int Bind(int port);
     bool ApplyFault(const httplib::Request& req, httplib::Response& res);
 
-    ServerDb& db_;
-    ServerConfig config_;
-    std::unique_ptr<GuardedServer> http_;
-    std::set<std::string> paths_;  // the paths served; other methods on them get 405
-    std::thread thread_;
-    mutable std::mutex mutex_;  // guards faults_ and the clock settings
-    std::map<std::string, Fault> faults_;
-    std::condition_variable stopSignal_;
-    bool stopping_ = false;
+    ServerDb& _db;
+    ServerConfig _config;
+    std::unique_ptr<GuardedServer> _http;
+    std::set<std::string> _paths;  // the paths served; other methods on them get 405
+    std::thread _thread;
+    mutable std::mutex _mutex;  // guards _faults and the clock settings
+    std::map<std::string, Fault> _faults;
+    std::condition_variable _stopSignal;
+    bool _stopping = false;
 };
 
 // Whether `rewards` follows the gift reply grammar: entries "type&id&count" of decimal integers,

@@ -103,31 +103,31 @@ struct GuardedServer::Connection {
 class GuardedServer::ConnectionStream : public httplib::Stream {
 public:
     ConnectionStream(Connection& c, const ConnectionLimits& limits)
-        : c_(c), limits_(limits), readDeadline_(Clock::now() + limits.bodyTimeout) {}
+        : _c(c), _limits(limits), _readDeadline(Clock::now() + limits.bodyTimeout) {}
 
     bool is_readable() const override {
-        if (c_.consumed < c_.buffer.size()) return true;
-        pollfd p{c_.fd, POLLIN, 0};
-        return ::poll(&p, 1, MillisecondsUntil(readDeadline_, Clock::now())) == 1;
+        if (_c.consumed < _c.buffer.size()) return true;
+        pollfd p{_c.fd, POLLIN, 0};
+        return ::poll(&p, 1, MillisecondsUntil(_readDeadline, Clock::now())) == 1;
     }
 
     bool is_writable() const override { return WaitWritable(); }
 
     ssize_t read(char* ptr, size_t size) override {
-        if (c_.consumed < c_.buffer.size()) {
-            const std::size_t n = std::min(size, c_.buffer.size() - c_.consumed);
-            std::memcpy(ptr, c_.buffer.data() + c_.consumed, n);
-            c_.consumed += n;
+        if (_c.consumed < _c.buffer.size()) {
+            const std::size_t n = std::min(size, _c.buffer.size() - _c.consumed);
+            std::memcpy(ptr, _c.buffer.data() + _c.consumed, n);
+            _c.consumed += n;
             return static_cast<ssize_t>(n);
         }
         // What the poll thread did not wait for (a chunked body, or one sent after
         // "100 Continue") is read here, within the body's time limit.
         while (true) {
-            pollfd p{c_.fd, POLLIN, 0};
-            const int ready = ::poll(&p, 1, MillisecondsUntil(readDeadline_, Clock::now()));
+            pollfd p{_c.fd, POLLIN, 0};
+            const int ready = ::poll(&p, 1, MillisecondsUntil(_readDeadline, Clock::now()));
             if (ready < 0 && errno == EINTR) continue;
             if (ready <= 0) return -1;
-            const ssize_t n = ::recv(c_.fd, ptr, size, MSG_DONTWAIT);
+            const ssize_t n = ::recv(_c.fd, ptr, size, MSG_DONTWAIT);
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
             return n;
         }
@@ -137,7 +137,7 @@ public:
         std::size_t sent = 0;
         while (sent < size) {
             if (!WaitWritable()) return -1;
-            const ssize_t n = ::send(c_.fd, ptr + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            const ssize_t n = ::send(_c.fd, ptr + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n < 0) {
                 if (errno == EAGAIN || errno == EINTR) continue;
                 return -1;
@@ -148,8 +148,8 @@ public:
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        ip = c_.address;
-        port = c_.port;
+        ip = _c.address;
+        port = _c.port;
     }
 
     void get_local_ip_and_port(std::string& ip, int& port) const override {
@@ -157,7 +157,7 @@ public:
         socklen_t len = sizeof addr;
         char host[NI_MAXHOST] = {};
         char serv[NI_MAXSERV] = {};
-        if (::getsockname(c_.fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0 &&
+        if (::getsockname(_c.fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0 &&
             ::getnameinfo(reinterpret_cast<sockaddr*>(&addr), len, host, sizeof host, serv, sizeof serv,
                           NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
             ip = host;
@@ -165,62 +165,62 @@ public:
         }
     }
 
-    socket_t socket() const override { return c_.fd; }
+    socket_t socket() const override { return _c.fd; }
 
 private:
     // Waits, within the reply's time limit, until the socket takes more bytes. False when the
     // limit passed or the peer hung up: a reply it can no longer read counts as not delivered.
     bool WaitWritable() const {
-        if (!writeDeadline_) writeDeadline_ = Clock::now() + limits_.writeTimeout;
+        if (!_writeDeadline) _writeDeadline = Clock::now() + _limits.writeTimeout;
         while (true) {
-            pollfd p{c_.fd, POLLOUT | POLLRDHUP, 0};
-            const int ready = ::poll(&p, 1, MillisecondsUntil(*writeDeadline_, Clock::now()));
+            pollfd p{_c.fd, POLLOUT | POLLRDHUP, 0};
+            const int ready = ::poll(&p, 1, MillisecondsUntil(*_writeDeadline, Clock::now()));
             if (ready < 0 && errno == EINTR) continue;
             return ready == 1 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) == 0;
         }
     }
 
-    Connection& c_;
-    const ConnectionLimits& limits_;
-    const Clock::time_point readDeadline_;
-    mutable std::optional<Clock::time_point> writeDeadline_;
+    Connection& _c;
+    const ConnectionLimits& _limits;
+    const Clock::time_point _readDeadline;
+    mutable std::optional<Clock::time_point> _writeDeadline;
 };
 
 GuardedServer::GuardedServer(ConnectionLimits limits)
-    : limits_(limits), wakeFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
-    if (wakeFd_ < 0) throw std::runtime_error(std::string("eventfd: ") + std::strerror(errno));
+    : _limits(limits), _wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    if (_wakeFd < 0) throw std::runtime_error(std::string("eventfd: ") + std::strerror(errno));
     // httplib owns and deletes the queue it gets here.
     new_task_queue = [] { return new InlineQueue(); };
-    set_keep_alive_timeout(std::max<time_t>(1, std::chrono::duration_cast<std::chrono::seconds>(limits_.idleTimeout).count()));
-    workers_ = std::make_unique<httplib::ThreadPool>(std::max<std::size_t>(1, limits_.workers));
-    poller_ = std::thread([this] { PollLoop(); });
+    set_keep_alive_timeout(std::max<time_t>(1, std::chrono::duration_cast<std::chrono::seconds>(_limits.idleTimeout).count()));
+    _workers = std::make_unique<httplib::ThreadPool>(std::max<std::size_t>(1, _limits.workers));
+    _poller = std::thread([this] { PollLoop(); });
 }
 
 GuardedServer::~GuardedServer() {
     Shutdown();
-    ::close(wakeFd_);
+    ::close(_wakeFd);
 }
 
 void GuardedServer::Shutdown() {
     {
-        std::lock_guard lock(mutex_);
-        if (shutDown_) return;
-        shutDown_ = true;
-        stopping_ = true;
+        std::lock_guard lock(_mutex);
+        if (_shutDown) return;
+        _shutDown = true;
+        _stopping = true;
         // Requests being served fail at their next read or write.
-        for (const auto& entry : connections_) ::shutdown(entry.first, SHUT_RDWR);
+        for (const auto& entry : _connections) ::shutdown(entry.first, SHUT_RDWR);
     }
     Wake();
-    if (poller_.joinable()) poller_.join();
-    workers_->shutdown();
-    std::lock_guard lock(mutex_);
-    connections_.clear();
-    perAddress_.clear();
+    if (_poller.joinable()) _poller.join();
+    _workers->shutdown();
+    std::lock_guard lock(_mutex);
+    _connections.clear();
+    _perAddress.clear();
 }
 
 std::size_t GuardedServer::OpenConnections() const {
-    std::lock_guard lock(mutex_);
-    return connections_.size();
+    std::lock_guard lock(_mutex);
+    return _connections.size();
 }
 
 void GuardedServer::WidenBacklog(int backlog) {
@@ -228,7 +228,7 @@ void GuardedServer::WidenBacklog(int backlog) {
     if (sock != INVALID_SOCKET) ::listen(sock, backlog);
 }
 
-void GuardedServer::Wake() const { ::eventfd_write(wakeFd_, 1); }
+void GuardedServer::Wake() const { ::eventfd_write(_wakeFd, 1); }
 
 bool GuardedServer::process_and_close_socket(socket_t sock) {
     auto c = std::make_shared<Connection>(sock);  // closes the socket on every way out
@@ -242,30 +242,30 @@ bool GuardedServer::process_and_close_socket(socket_t sock) {
         return false;
     c->address = host;
     c->port = std::atoi(serv);
-    std::lock_guard lock(mutex_);
-    const auto counted = perAddress_.find(c->address);
-    const std::size_t mine = counted == perAddress_.end() ? 0 : counted->second;
-    if (stopping_ || connections_.size() >= limits_.maxConnections || mine >= limits_.maxPerAddress) return false;
-    ++perAddress_[c->address];
-    c->deadline = Clock::now() + limits_.idleTimeout;
-    connections_[sock] = c;
+    std::lock_guard lock(_mutex);
+    const auto counted = _perAddress.find(c->address);
+    const std::size_t mine = counted == _perAddress.end() ? 0 : counted->second;
+    if (_stopping || _connections.size() >= _limits.maxConnections || mine >= _limits.maxPerAddress) return false;
+    ++_perAddress[c->address];
+    c->deadline = Clock::now() + _limits.idleTimeout;
+    _connections[sock] = c;
     Wake();
     return true;
 }
 
 void GuardedServer::Drop(const ConnectionPtr& c) {
-    const auto it = connections_.find(c->fd);
-    if (it == connections_.end() || it->second != c) return;
-    connections_.erase(it);
-    const auto counted = perAddress_.find(c->address);
-    if (counted != perAddress_.end() && --counted->second == 0) perAddress_.erase(counted);
+    const auto it = _connections.find(c->fd);
+    if (it == _connections.end() || it->second != c) return;
+    _connections.erase(it);
+    const auto counted = _perAddress.find(c->address);
+    if (counted != _perAddress.end() && --counted->second == 0) _perAddress.erase(counted);
 }
 
 void GuardedServer::Advance(const ConnectionPtr& c, Clock::time_point now) {
     if (c->stage == Stage::Waiting || c->stage == Stage::Head) {
         const std::size_t end = c->buffer.find("\r\n\r\n");
-        if (end == std::string::npos || end + 4 > limits_.maxHeadBytes) {
-            if (c->buffer.size() > limits_.maxHeadBytes) Drop(c);
+        if (end == std::string::npos || end + 4 > _limits.maxHeadBytes) {
+            if (c->buffer.size() > _limits.maxHeadBytes) Drop(c);
             return;
         }
         const std::size_t head = end + 4;
@@ -273,39 +273,39 @@ void GuardedServer::Advance(const ConnectionPtr& c, Clock::time_point now) {
         // Without a length to wait for, the worker reads the body itself as soon as the head is in.
         c->needed = head + body.value_or(0);
         c->stage = Stage::Body;
-        c->deadline = now + limits_.bodyTimeout;
+        c->deadline = now + _limits.bodyTimeout;
     }
     if (c->stage == Stage::Body && c->buffer.size() >= c->needed) {
         c->stage = Stage::Busy;
-        workers_->enqueue([this, c] { Serve(c); });
+        _workers->enqueue([this, c] { Serve(c); });
     }
 }
 
 void GuardedServer::Serve(const ConnectionPtr& c) {
     bool closeConnection = true;
     {
-        std::lock_guard lock(mutex_);
-        closeConnection = stopping_ || ++c->served >= keep_alive_max_count_;
+        std::lock_guard lock(_mutex);
+        closeConnection = _stopping || ++c->served >= keep_alive_max_count_;
     }
     bool connectionClosed = false;
     bool ok = false;
     try {
-        ConnectionStream stream(*c, limits_);
+        ConnectionStream stream(*c, _limits);
         ok = process_request(stream, closeConnection, connectionClosed, nullptr);
     } catch (const std::exception&) {
         ok = false;
     }
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(_mutex);
     c->buffer.erase(0, c->consumed);
     c->consumed = 0;
-    if (!ok || closeConnection || connectionClosed || stopping_) {
+    if (!ok || closeConnection || connectionClosed || _stopping) {
         Drop(c);
         return;
     }
     // Kept alive: back to the poll thread, which holds no worker while it waits.
     const auto now = Clock::now();
     c->stage = c->buffer.empty() ? Stage::Waiting : Stage::Head;
-    c->deadline = now + (c->buffer.empty() ? limits_.idleTimeout : limits_.headTimeout);
+    c->deadline = now + (c->buffer.empty() ? _limits.idleTimeout : _limits.headTimeout);
     Advance(c, now);
     Wake();
 }
@@ -315,13 +315,13 @@ void GuardedServer::PollLoop() {
     std::vector<ConnectionPtr> polled;
     std::vector<ConnectionPtr> expired;
     char chunk[64 * 1024];
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
+    std::unique_lock lock(_mutex);
+    while (!_stopping) {
         auto now = Clock::now();
         auto next = now + std::chrono::seconds(60);
-        fds.assign(1, pollfd{wakeFd_, POLLIN, 0});
+        fds.assign(1, pollfd{_wakeFd, POLLIN, 0});
         polled.clear();
-        for (const auto& [fd, c] : connections_) {
+        for (const auto& [fd, c] : _connections) {
             if (c->stage == Stage::Busy) continue;
             fds.push_back(pollfd{fd, POLLIN, 0});
             polled.push_back(c);
@@ -330,10 +330,10 @@ void GuardedServer::PollLoop() {
         lock.unlock();
         ::poll(fds.data(), fds.size(), MillisecondsUntil(next, now));
         lock.lock();
-        if (stopping_) break;
+        if (_stopping) break;
         if (fds[0].revents != 0) {
             eventfd_t ignored = 0;
-            ::eventfd_read(wakeFd_, &ignored);
+            ::eventfd_read(_wakeFd, &ignored);
         }
         now = Clock::now();
         for (std::size_t i = 1; i < fds.size(); ++i) {
@@ -349,13 +349,13 @@ void GuardedServer::PollLoop() {
             c->buffer.append(chunk, static_cast<std::size_t>(n));
             if (c->stage == Stage::Waiting) {
                 c->stage = Stage::Head;
-                c->deadline = now + limits_.headTimeout;
+                c->deadline = now + _limits.headTimeout;
             }
             Advance(c, now);
         }
         // A connection past its stage's time limit is closed: a slow head, a slow body, or idle.
         expired.clear();
-        for (const auto& [fd, c] : connections_) {
+        for (const auto& [fd, c] : _connections) {
             if (c->stage != Stage::Busy && c->deadline <= now) expired.push_back(c);
         }
         for (const auto& c : expired) Drop(c);

@@ -44,23 +44,23 @@ private:
     bool process_and_close_socket(socket_t sock) override;
 
     void PollLoop();
-    // Moves a waiting connection on when its buffer holds a whole request; mutex_ held.
+    // Moves a waiting connection on when its buffer holds a whole request; _mutex held.
     void Advance(const ConnectionPtr& c, Clock::time_point now);
     // Runs one request of `c` on a worker, then hands the connection back or closes it.
     void Serve(const ConnectionPtr& c);
-    // Forgets a connection; its socket closes with the last reference. mutex_ held.
+    // Forgets a connection; its socket closes with the last reference. _mutex held.
     void Drop(const ConnectionPtr& c);
     void Wake() const;
 
-    const ConnectionLimits limits_;
-    mutable std::mutex mutex_;  // guards connections_, perAddress_, stopping_ and every waiting connection
-    std::map<int, ConnectionPtr> connections_;
-    std::map<std::string, std::size_t> perAddress_;
-    bool stopping_ = false;
-    bool shutDown_ = false;
-    int wakeFd_ = -1;  // an eventfd that interrupts the poll
-    std::unique_ptr<httplib::ThreadPool> workers_;
-    std::thread poller_;
+    const ConnectionLimits _limits;
+    mutable std::mutex _mutex;  // guards _connections, _perAddress, _stopping and every waiting connection
+    std::map<int, ConnectionPtr> _connections;
+    std::map<std::string, std::size_t> _perAddress;
+    bool _stopping = false;
+    bool _shutDown = false;
+    int _wakeFd = -1;  // an eventfd that interrupts the poll
+    std::unique_ptr<httplib::ThreadPool> _workers;
+    std::thread _poller;
 };
 
 }  // namespace server

@@ -79,8 +79,8 @@ private:
     class Statement;
     void Exec(const char* sql);
 
-    sqlite3* db_ = nullptr;
-    std::mutex mutex_;
+    sqlite3* _db = nullptr;
+    std::mutex _mutex;
 };
 
 }  // namespace server

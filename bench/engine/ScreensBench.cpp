@@ -111,11 +111,11 @@ public:
         RegisterGameComponents(engine::ComponentRegistry::Instance());
         RegisterStartupScenes();
         std::random_device rd;
-        data_ = std::filesystem::temp_directory_path() / ("jh_screens_bench_" + std::to_string(rd()));
-        std::filesystem::create_directories(data_);
+        _data = std::filesystem::temp_directory_path() / ("jh_screens_bench_" + std::to_string(rd()));
+        std::filesystem::create_directories(_data);
         Param::SetSettings(platform::Settings::FromJsonText("{\"domain\":\"http://127.0.0.1:9\",\"data_folder\":\"" +
-                                                            data_.string() + "\"}"));
-        SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(data_));
+                                                            _data.string() + "\"}"));
+        SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(_data));
         auto store = std::make_shared<platform::FakeStoreService>();
         store->ScriptQuery(platform::FakeStoreService::Query::Present, {"open-bench", "union-bench", "少侠"});
         StoroService::SetService(store);
@@ -152,7 +152,7 @@ public:
         StoroService::SetService(nullptr);
         Param::SetSettings(platform::Settings());
         std::error_code ec;
-        std::filesystem::remove_all(data_, ec);
+        std::filesystem::remove_all(_data, ec);
     }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -193,7 +193,7 @@ public:
     std::unique_ptr<engine::TestDriver> driver;
 
 private:
-    std::filesystem::path data_;
+    std::filesystem::path _data;
 };
 
 // One screen at one size: builds the game, brings it to the screen, then draws it frame by frame

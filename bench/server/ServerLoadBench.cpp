@@ -32,11 +32,11 @@ constexpr const char* kKey = "BenchKey";
 class ServerProcess {
 public:
     ServerProcess() {
-        dir_ = std::filesystem::temp_directory_path() / ("jh_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
+        _dir = std::filesystem::temp_directory_path() / ("jh_bench_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_dir);
         const char* exe = std::getenv("JH_SERVER_EXE");
         std::string path = exe && *exe ? exe : JH_SERVER_EXE;
-        std::vector<std::string> args{path, "--port", "0", "--db", (dir_ / "bench.db").string(), "--upload-key", kKey};
+        std::vector<std::string> args{path, "--port", "0", "--db", (_dir / "bench.db").string(), "--upload-key", kKey};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -46,7 +46,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
-        if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+        if (posix_spawn(&_pid, path.c_str(), &actions, nullptr, argv.data(), environ) != 0)
             throw std::runtime_error("cannot start " + path);
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
@@ -57,16 +57,16 @@ public:
         port = std::stoi(line.substr(line.rfind(':') + 1));
     }
     ~ServerProcess() {
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
+        ::kill(_pid, SIGTERM);
+        ::waitpid(_pid, nullptr, 0);
         std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        std::filesystem::remove_all(_dir, ec);
     }
     int port = 0;
 
 private:
-    pid_t pid_ = -1;
-    std::filesystem::path dir_;
+    pid_t _pid = -1;
+    std::filesystem::path _dir;
 };
 
 ServerProcess& Server() {

@@ -81,8 +81,8 @@ public:
     template <typename K, typename Make>
     auto Get(Make make) -> decltype(make()) {
         const std::size_t i = SlotOf<K>();
-        if (i >= entries_.size()) entries_.resize(i + 1);
-        Entry& e = entries_[i];
+        if (i >= _entries.size()) _entries.resize(i + 1);
+        Entry& e = _entries[i];
         if (!e.set) {
             e.value = make();
             e.set = true;
@@ -104,7 +104,7 @@ private:
         static const std::size_t slot = NextSlot();
         return slot;
     }
-    std::vector<Entry> entries_;
+    std::vector<Entry> _entries;
 };
 
 class ClassBindingBase;
@@ -205,24 +205,24 @@ struct HasOwnCodec<std::unordered_map<K, V>> : std::true_type {};
 class Binder {
 public:
     // Classes are added to `schema`, which must outlive the binder.
-    explicit Binder(Schema& schema) : schema_(schema) {}
+    explicit Binder(Schema& schema) : _schema(schema) {}
     Binder(const Binder&) = delete;
     Binder& operator=(const Binder&) = delete;
 
-    Schema& GetSchema() { return schema_; }
-    const Schema& GetSchema() const { return schema_; }
+    Schema& GetSchema() { return _schema; }
+    const Schema& GetSchema() const { return _schema; }
 
     // Describes enum E, recorded as class `name` with one "value__" member; `valid` accepts a value.
     template <typename E>
     void Enum(const std::string& name, bool (*valid)(std::int32_t)) {
-        enums_[std::type_index(typeid(E))] = &schema_.AddEnum(name, valid);
+        _enums[std::type_index(typeid(E))] = &_schema.AddEnum(name, valid);
     }
 
     // The enum class of E; throws when E is not described.
     template <typename E>
     const ClassDesc& EnumDesc() const {
-        auto it = FindType(enums_, std::type_index(typeid(E)));
-        if (it == enums_.end()) BindFail(std::string("enum not described: ") + typeid(E).name());
+        auto it = FindType(_enums, std::type_index(typeid(E)));
+        if (it == _enums.end()) BindFail(std::string("enum not described: ") + typeid(E).name());
         return *it->second;
     }
 
@@ -233,21 +233,21 @@ public:
     }
 
     ClassBindingBase& BindingByType(std::type_index t) const {
-        auto it = FindType(classes_, t);
-        if (it == classes_.end()) BindFail(std::string("class not described: ") + t.name());
+        auto it = FindType(_classes, t);
+        if (it == _classes.end()) BindFail(std::string("class not described: ") + t.name());
         return *it->second;
     }
 
     // The binding of the class recorded as `name`, or nullptr.
     ClassBindingBase* BindingByName(const std::string& name) const {
-        auto it = byName_.find(name);
-        return it == byName_.end() ? nullptr : it->second;
+        auto it = _byName.find(name);
+        return it == _byName.end() ? nullptr : it->second;
     }
 
     // The binding of class `desc`, or nullptr.
     ClassBindingBase* BindingByDesc(const ClassDesc* desc) const {
-        auto it = byDesc_.find(desc);
-        return it == byDesc_.end() ? nullptr : it->second;
+        auto it = _byDesc.find(desc);
+        return it == _byDesc.end() ? nullptr : it->second;
     }
 
     template <typename T, typename... Bases>
@@ -289,26 +289,26 @@ public:
     // A class looked up once per binder under the tag type K (collection classes, element classes).
     template <typename K, typename Make>
     const ClassDesc* CachedClass(Make make) {
-        auto it = FindType(cache_, std::type_index(typeid(K)));
-        if (it != cache_.end()) return it->second;
+        auto it = FindType(_cache, std::type_index(typeid(K)));
+        if (it != _cache.end()) return it->second;
         const ClassDesc* d = make();
-        cache_.emplace(std::type_index(typeid(K)), d);
+        _cache.emplace(std::type_index(typeid(K)), d);
         return d;
     }
 
 private:
-    Schema& schema_;
-    std::unordered_map<std::type_index, const ClassDesc*, TypeHash> cache_;
-    std::unordered_map<std::type_index, const ClassDesc*, TypeHash> enums_;
-    std::unordered_map<std::type_index, std::unique_ptr<ClassBindingBase>, TypeHash> classes_;
-    std::unordered_map<std::string, ClassBindingBase*> byName_;
-    std::unordered_map<const ClassDesc*, ClassBindingBase*> byDesc_;
+    Schema& _schema;
+    std::unordered_map<std::type_index, const ClassDesc*, TypeHash> _cache;
+    std::unordered_map<std::type_index, const ClassDesc*, TypeHash> _enums;
+    std::unordered_map<std::type_index, std::unique_ptr<ClassBindingBase>, TypeHash> _classes;
+    std::unordered_map<std::string, ClassBindingBase*> _byName;
+    std::unordered_map<const ClassDesc*, ClassBindingBase*> _byDesc;
 };
 
 template <typename T, typename... Bases>
 class Binder::Builder {
 public:
-    Builder(Binder& binder, ClassBinding<T>& binding) : binder_(binder), binding_(binding) {}
+    Builder(Binder& binder, ClassBinding<T>& binding) : _binder(binder), _binding(binding) {}
     Builder(const Builder&) = delete;
     Builder& operator=(const Builder&) = delete;
 
@@ -316,8 +316,8 @@ public:
     template <typename M, typename Owner>
     Builder& Field(const std::string& name, M Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>);
-        binding_.desc->members.push_back({name, Codec<M>::Type(binder_), false, name, {}});
-        binding_.fields.push_back({[member](const T& r, ToGraphContext& ctx) { return Codec<M>::To(r.*member, ctx); },
+        _binding.desc->members.push_back({name, Codec<M>::Type(_binder), false, name, {}});
+        _binding.fields.push_back({[member](const T& r, ToGraphContext& ctx) { return Codec<M>::To(r.*member, ctx); },
                                    [member](T& r, const Value& v, FromGraphContext& ctx) {
                                        Codec<M>::From(r.*member, v, ctx);
                                    },
@@ -332,8 +332,8 @@ public:
     ~Builder() {
         if constexpr (sizeof...(Bases) > 0) {
             using Direct = std::tuple_element_t<0, std::tuple<Bases...>>;
-            const ClassBinding<Direct>& base = binder_.BindingOf<Direct>();
-            ClassDesc& d = *binding_.desc;
+            const ClassBinding<Direct>& base = _binder.BindingOf<Direct>();
+            ClassDesc& d = *_binding.desc;
             const int own = static_cast<int>(d.members.size());
             d.base = base.desc->name;
             for (const MemberDesc& m : base.desc->members) {
@@ -343,7 +343,7 @@ public:
                 d.members.push_back(std::move(copy));
             }
             for (const auto& f : base.fields) {
-                binding_.fields.push_back({[g = f.get](const T& r, ToGraphContext& ctx) { return g(static_cast<const Direct&>(r), ctx); },
+                _binding.fields.push_back({[g = f.get](const T& r, ToGraphContext& ctx) { return g(static_cast<const Direct&>(r), ctx); },
                                            [s = f.set](T& r, const Value& v, FromGraphContext& ctx) {
                                                s(static_cast<Direct&>(r), v, ctx);
                                            },
@@ -356,15 +356,15 @@ public:
             for (int i : base.desc->declarationOrder) d.declarationOrder.push_back(own + i);
             for (int i = 0; i < own; ++i) d.declarationOrder.push_back(i);
         } else {
-            ClassDesc& d = *binding_.desc;
+            ClassDesc& d = *_binding.desc;
             d.declarationOrder.clear();
             for (std::size_t i = 0; i < d.members.size(); ++i) d.declarationOrder.push_back(static_cast<int>(i));
         }
     }
 
 private:
-    Binder& binder_;
-    ClassBinding<T>& binding_;
+    Binder& _binder;
+    ClassBinding<T>& _binding;
 };
 
 template <typename T, typename... Bases>
@@ -372,7 +372,7 @@ Binder::Builder<T, Bases...> Binder::Class(const std::string& name) {
     auto binding = std::make_unique<ClassBinding<T>>();
     ClassDesc d;
     d.name = name;
-    binding->desc = &schema_.Add(std::move(d));
+    binding->desc = &_schema.Add(std::move(d));
     if constexpr (!std::is_abstract_v<T>) {
         binding->make = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
     }
@@ -385,9 +385,9 @@ Binder::Builder<T, Bases...> Binder::Class(const std::string& name) {
                               }),
      ...);
     ClassBinding<T>& ref = *binding;
-    byName_[name] = binding.get();
-    byDesc_[binding->desc] = binding.get();
-    classes_[std::type_index(typeid(T))] = std::move(binding);
+    _byName[name] = binding.get();
+    _byDesc[binding->desc] = binding.get();
+    _classes[std::type_index(typeid(T))] = std::move(binding);
     return Builder<T, Bases...>(*this, ref);
 }
 
@@ -1093,7 +1093,7 @@ template <typename T>
 std::string Binder::Encode(const std::shared_ptr<T>& root) {
     using U = std::remove_const_t<T>;
     if (!root) throw NrbfError("the root must be a class instance");
-    EncodeContext ctx(*this, schema_);
+    EncodeContext ctx(*this, _schema);
     ctx.out.Header(Codec<std::shared_ptr<U>>::SharedId(*root, ctx));
     while (ctx.out.Next()) {
     }
@@ -1102,7 +1102,7 @@ std::string Binder::Encode(const std::shared_ptr<T>& root) {
 
 template <typename T>
 std::shared_ptr<T> Binder::Decode(std::string_view bytes, std::string_view rootClass, const ReadLimits& limits) {
-    const Document doc = Parse(schema_, bytes, rootClass, limits);
+    const Document doc = Parse(_schema, bytes, rootClass, limits);
     DecodeContext ctx(*this, doc);
     Slot root;
     root.tag = Slot::Tag::Object;

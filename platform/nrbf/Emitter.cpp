@@ -4,21 +4,21 @@
 
 namespace platform::nrbf {
 
-Emitter::Emitter(const Schema& schema) : schema_(schema) {
-    out_.reserve(1 << 16);
-    strings_.reserve(1 << 10);
+Emitter::Emitter(const Schema& schema) : _schema(schema) {
+    _out.reserve(1 << 16);
+    _strings.reserve(1 << 10);
 }
 
 std::int32_t Emitter::Defer(WriteFn write, void* context, const void* what, const void* aux) {
     const std::int32_t id = NewId();
-    queue_.push_back({write, context, what, aux, id});
+    _queue.push_back({write, context, what, aux, id});
     return id;
 }
 
 bool Emitter::Next() {
-    if (queue_.empty()) return false;
-    const Pending p = queue_.front();
-    queue_.pop_front();
+    if (_queue.empty()) return false;
+    const Pending p = _queue.front();
+    _queue.pop_front();
     p.write(p.context, p.what, p.aux, p.id);
     return true;
 }
@@ -33,7 +33,7 @@ void Emitter::Header(std::int32_t rootId) {
 
 std::string Emitter::Finish() {
     Byte(static_cast<std::uint8_t>(RecordType::MessageEnd));
-    return std::move(out_);
+    return std::move(_out);
 }
 
 void Emitter::LengthPrefixed(std::string_view s) {
@@ -44,20 +44,20 @@ void Emitter::LengthPrefixed(std::string_view s) {
         if (n != 0) b |= 0x80;
         Byte(b);
     } while (n != 0);
-    out_.append(s);
+    _out.append(s);
 }
 
 void Emitter::EnsureLibrary() {
-    if (libraryId_ != 0) return;
-    libraryId_ = NewId();
+    if (_libraryId != 0) return;
+    _libraryId = NewId();
     Byte(static_cast<std::uint8_t>(RecordType::BinaryLibrary));
-    Int32(libraryId_);
-    LengthPrefixed(schema_.Library());
+    Int32(_libraryId);
+    LengthPrefixed(_schema.Library());
 }
 
 bool Emitter::UsesLibrary(const TypeRef& t) const {
     if (t.kind != TypeRef::Kind::Class && t.kind != TypeRef::Kind::ClassArray) return false;
-    return !schema_.Get(t.className).system;
+    return !_schema.Get(t.className).system;
 }
 
 void Emitter::TypeInfoKind(const TypeRef& t) {
@@ -80,15 +80,15 @@ void Emitter::TypeInfoExtra(const TypeRef& t) {
     case TypeRef::Kind::Class:
     case TypeRef::Kind::ClassArray: {
         LengthPrefixed(t.className + (t.kind == TypeRef::Kind::ClassArray ? "[]" : ""));
-        if (UsesLibrary(t)) Int32(libraryId_);
+        if (UsesLibrary(t)) Int32(_libraryId);
         break;
     }
     }
 }
 
 void Emitter::BeginInstance(const ClassDesc& c, std::int32_t id, std::size_t memberCount) {
-    auto meta = metadata_.find(&c);
-    if (meta != metadata_.end() && meta->second.memberCount == memberCount) {
+    auto meta = _metadata.find(&c);
+    if (meta != _metadata.end() && meta->second.memberCount == memberCount) {
         Byte(static_cast<std::uint8_t>(RecordType::ClassWithId));
         Int32(id);
         Int32(meta->second.id);
@@ -106,8 +106,8 @@ void Emitter::BeginInstance(const ClassDesc& c, std::int32_t id, std::size_t mem
     for (std::size_t i = 0; i < n; ++i) LengthPrefixed(c.members[i].name);
     for (std::size_t i = 0; i < n; ++i) TypeInfoKind(c.members[i].type);
     for (std::size_t i = 0; i < n; ++i) TypeInfoExtra(c.members[i].type);
-    if (!c.system) Int32(libraryId_);
-    metadata_.emplace(&c, Metadata{id, n});
+    if (!c.system) Int32(_libraryId);
+    _metadata.emplace(&c, Metadata{id, n});
 }
 
 void Emitter::BeginPrimitiveArray(std::int32_t id, PrimitiveType type, std::size_t length) {
@@ -127,17 +127,17 @@ void Emitter::BeginClassArray(std::int32_t id, const ClassDesc& element, std::si
     // The element type: a class of the library or of the runtime.
     Byte(static_cast<std::uint8_t>(element.system ? BinaryType::SystemClass : BinaryType::Class));
     LengthPrefixed(element.name);
-    if (!element.system) Int32(libraryId_);
+    if (!element.system) Int32(_libraryId);
 }
 
 void Emitter::StringValue(std::string_view s) {
-    auto it = strings_.find(s);
-    if (it != strings_.end()) {
+    auto it = _strings.find(s);
+    if (it != _strings.end()) {
         Reference(it->second);
         return;
     }
     const std::int32_t sid = NewId();
-    strings_.emplace(s, sid);
+    _strings.emplace(s, sid);
     Byte(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
     Int32(sid);
     LengthPrefixed(s);

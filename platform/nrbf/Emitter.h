@@ -21,13 +21,13 @@ public:
 
     explicit Emitter(const Schema& schema);
 
-    const Schema& GetSchema() const { return schema_; }
+    const Schema& GetSchema() const { return _schema; }
 
     // The next object number.
-    std::int32_t NewId() { return nextId_++; }
+    std::int32_t NewId() { return _nextId++; }
     // The number of a value written inline (an enum, a key-value pair): negative, from the same
     // count, as the runtime's serializer numbers them.
-    std::int32_t NewValueId() { return -nextId_++; }
+    std::int32_t NewValueId() { return -_nextId++; }
     // Numbers an object and queues `write` for it; answers its number.
     std::int32_t Defer(WriteFn write, void* context, const void* what, const void* aux);
     // Writes the next queued object; false when none is left.
@@ -61,13 +61,13 @@ public:
     // `count` null elements of a class array, as one record where the format allows.
     void NullRun(std::size_t count);
 
-    void Byte(std::uint8_t b) { out_.push_back(static_cast<char>(b)); }
+    void Byte(std::uint8_t b) { _out.push_back(static_cast<char>(b)); }
     void Int32(std::int32_t v) { Raw(v); }
     template <typename T>
     void Raw(T v) {
         char b[sizeof(T)];
         std::memcpy(b, &v, sizeof(T));
-        out_.append(b, sizeof(T));
+        _out.append(b, sizeof(T));
     }
     // A length-prefixed string.
     void LengthPrefixed(std::string_view s);
@@ -85,17 +85,17 @@ private:
     void TypeInfoKind(const TypeRef& t);
     void TypeInfoExtra(const TypeRef& t);
 
-    const Schema& schema_;
-    std::string out_;
-    std::int32_t nextId_ = 1;
-    std::int32_t libraryId_ = 0;
+    const Schema& _schema;
+    std::string _out;
+    std::int32_t _nextId = 1;
+    std::int32_t _libraryId = 0;
     struct Metadata {
         std::int32_t id;
         std::size_t memberCount;
     };
-    std::unordered_map<const ClassDesc*, Metadata> metadata_;
-    std::unordered_map<std::string_view, std::int32_t> strings_;
-    std::deque<Pending> queue_;
+    std::unordered_map<const ClassDesc*, Metadata> _metadata;
+    std::unordered_map<std::string_view, std::int32_t> _strings;
+    std::deque<Pending> _queue;
 };
 
 }  // namespace platform::nrbf

@@ -62,14 +62,14 @@ std::size_t PrimitiveSize(PrimitiveType p) {
 class StreamReader {
 public:
     StreamReader(const Schema& schema, std::string_view bytes, const ReadLimits& limits)
-        : schema_(schema), in_(bytes), limits_(limits) {
-        elementBudget_ = bytes.size() * limits.maxElementsPerByte + limits.extraElements;
-        denseLimit_ = bytes.size() / 4 + 16;
-        dense_.reserve(std::min<std::size_t>(bytes.size() / 16 + 16, 1 << 16));
-        denseValues_.reserve(std::min<std::size_t>(bytes.size() / 32 + 16, 1 << 15));
-        doc_.nodes.reserve(bytes.size() / 24 + 16);
-        doc_.slots.reserve(bytes.size() / 4 + 16);
-        doc_.strings.reserve(bytes.size() / 64 + 16);
+        : _schema(schema), _in(bytes), _limits(limits) {
+        _elementBudget = bytes.size() * limits.maxElementsPerByte + limits.extraElements;
+        _denseLimit = bytes.size() / 4 + 16;
+        _dense.reserve(std::min<std::size_t>(bytes.size() / 16 + 16, 1 << 16));
+        _denseValues.reserve(std::min<std::size_t>(bytes.size() / 32 + 16, 1 << 15));
+        _doc.nodes.reserve(bytes.size() / 24 + 16);
+        _doc.slots.reserve(bytes.size() / 4 + 16);
+        _doc.strings.reserve(bytes.size() / 64 + 16);
     }
 
     Document Run(std::string_view rootClass) {
@@ -85,25 +85,25 @@ public:
             if (rt == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) {
                 const std::int32_t id = I32();
                 LengthPrefixed();
-                if (!libraries_.emplace(id).second) Fail("library id used twice");
+                if (!_libraries.emplace(id).second) Fail("library id used twice");
                 continue;
             }
             ReadTopLevel(rt);
         }
-        if (pos_ != in_.size()) Fail("bytes after the end of the stream");
-        for (const Fixup& f : fixups_) {
+        if (_pos != _in.size()) Fail("bytes after the end of the stream");
+        for (const Fixup& f : _fixups) {
             const Entry* e = FindEntry(f.id);
             if (e == nullptr) Fail("reference to a missing object " + std::to_string(f.id));
-            doc_.slots[f.slot] = Assign(*e, f.expected);
+            _doc.slots[f.slot] = Assign(*e, f.expected);
         }
         const Entry* root = FindEntry(rootId);
-        if (root == nullptr || root->isString || doc_.nodes[root->index].kind != Object::Kind::Instance ||
-            !schema_.IsAssignable(*doc_.nodes[root->index].cls, rootClass)) {
+        if (root == nullptr || root->isString || _doc.nodes[root->index].kind != Object::Kind::Instance ||
+            !_schema.IsAssignable(*_doc.nodes[root->index].cls, rootClass)) {
             Fail("the root object is not a " + std::string(rootClass));
         }
-        doc_.root = root->index;
+        _doc.root = root->index;
         CheckAllReached();
-        return std::move(doc_);
+        return std::move(_doc);
     }
 
 private:
@@ -132,16 +132,16 @@ private:
     // A writer records only what the root leads to: a record nothing refers to is what is left of
     // a cut collection (an entry array made shorter), never something to drop silently.
     void CheckAllReached() const {
-        std::vector<bool> nodeSeen(doc_.nodes.size(), false);
-        std::vector<bool> stringSeen(doc_.strings.size(), false);
-        std::vector<std::uint32_t> pending{doc_.root};
-        nodeSeen[doc_.root] = true;
+        std::vector<bool> nodeSeen(_doc.nodes.size(), false);
+        std::vector<bool> stringSeen(_doc.strings.size(), false);
+        std::vector<std::uint32_t> pending{_doc.root};
+        nodeSeen[_doc.root] = true;
         std::size_t nodes = 1;
         std::size_t strings = 0;
         while (!pending.empty()) {
-            const Node& n = doc_.nodes[pending.back()];
+            const Node& n = _doc.nodes[pending.back()];
             pending.pop_back();
-            const Slot* values = doc_.Values(n);
+            const Slot* values = _doc.Values(n);
             for (std::uint32_t i = 0; i < n.count; ++i) {
                 const Slot& v = values[i];
                 if (v.tag == Slot::Tag::Object && !nodeSeen[v.index]) {
@@ -154,29 +154,29 @@ private:
                 }
             }
         }
-        if (nodes != doc_.nodes.size() || strings != doc_.strings.size()) {
-            const std::size_t left = doc_.nodes.size() - nodes + doc_.strings.size() - strings;
+        if (nodes != _doc.nodes.size() || strings != _doc.strings.size()) {
+            const std::size_t left = _doc.nodes.size() - nodes + _doc.strings.size() - strings;
             throw NrbfError("save stream: " + std::to_string(left) + " records not reached from the root");
         }
     }
 
     [[noreturn]] void Fail(const std::string& what) const {
-        throw NrbfError("save stream at byte " + std::to_string(pos_) + ": " + what);
+        throw NrbfError("save stream at byte " + std::to_string(_pos) + ": " + what);
     }
 
     void Need(std::size_t n) const {
-        if (in_.size() - pos_ < n) Fail("cut short");
+        if (_in.size() - _pos < n) Fail("cut short");
     }
-    std::size_t Left() const { return in_.size() - pos_; }
+    std::size_t Left() const { return _in.size() - _pos; }
     std::uint8_t U8() {
         Need(1);
-        return static_cast<std::uint8_t>(in_[pos_++]);
+        return static_cast<std::uint8_t>(_in[_pos++]);
     }
     std::int32_t I32() {
         Need(4);
         std::int32_t v;
-        std::memcpy(&v, in_.data() + pos_, 4);
-        pos_ += 4;
+        std::memcpy(&v, _in.data() + _pos, 4);
+        _pos += 4;
         return v;
     }
     std::int32_t Count() {
@@ -195,8 +195,8 @@ private:
             shift += 7;
         }
         if (n > Left()) Fail("string longer than the stream");
-        const std::string_view s = in_.substr(pos_, n);
-        pos_ += n;
+        const std::string_view s = _in.substr(_pos, n);
+        _pos += n;
         if (!ValidUtf8(s)) Fail("string is not UTF-8");
         return s;
     }
@@ -205,40 +205,40 @@ private:
         Expect e;
         e.kind = t.kind;
         e.primitive = t.primitive;
-        if (t.kind == TypeRef::Kind::Class || t.kind == TypeRef::Kind::ClassArray) e.cls = &schema_.Get(t.className);
+        if (t.kind == TypeRef::Kind::Class || t.kind == TypeRef::Kind::ClassArray) e.cls = &_schema.Get(t.className);
         return e;
     }
 
     // Ids are kept in tables while they are small (as a writer numbers them: positive for objects,
     // negative for values written inline), else in a map.
     const Entry* FindEntry(std::int32_t id) const {
-        const std::vector<Entry>& table = id > 0 ? dense_ : denseValues_;
+        const std::vector<Entry>& table = id > 0 ? _dense : _denseValues;
         const std::int64_t at = id > 0 ? std::int64_t{id} : -std::int64_t{id};
         if (id != 0 && static_cast<std::uint64_t>(at) < table.size()) {
             const Entry& e = table[static_cast<std::size_t>(at)];
             return e.used ? &e : nullptr;
         }
-        auto it = sparse_.find(id);
-        return it == sparse_.end() ? nullptr : &it->second;
+        auto it = _sparse.find(id);
+        return it == _sparse.end() ? nullptr : &it->second;
     }
 
     void Register(std::int32_t id, Entry e) {
         e.used = true;
-        std::vector<Entry>& table = id > 0 ? dense_ : denseValues_;
+        std::vector<Entry>& table = id > 0 ? _dense : _denseValues;
         const std::int64_t at64 = id > 0 ? std::int64_t{id} : -std::int64_t{id};
-        if (id != 0 && static_cast<std::uint64_t>(at64) <= denseLimit_) {
+        if (id != 0 && static_cast<std::uint64_t>(at64) <= _denseLimit) {
             const auto at = static_cast<std::size_t>(at64);
-            if (at >= table.size()) table.resize(std::min(std::max(at + 1, table.size() * 2), denseLimit_ + 1));
+            if (at >= table.size()) table.resize(std::min(std::max(at + 1, table.size() * 2), _denseLimit + 1));
             if (table[at].used) Fail("object id used twice: " + std::to_string(id));
             table[at] = e;
             return;
         }
-        if (!sparse_.emplace(id, e).second) Fail("object id used twice: " + std::to_string(id));
+        if (!_sparse.emplace(id, e).second) Fail("object id used twice: " + std::to_string(id));
     }
 
     std::uint32_t NewString(std::string_view s) {
-        doc_.strings.push_back(s);
-        return static_cast<std::uint32_t>(doc_.strings.size() - 1);
+        _doc.strings.push_back(s);
+        return static_cast<std::uint32_t>(_doc.strings.size() - 1);
     }
 
     // A new node whose `count` values follow in the slot table.
@@ -247,24 +247,24 @@ private:
         n.kind = kind;
         n.cls = cls;
         n.elementType = elementType;
-        n.first = static_cast<std::uint32_t>(doc_.slots.size());
+        n.first = static_cast<std::uint32_t>(_doc.slots.size());
         n.count = static_cast<std::uint32_t>(count);
-        doc_.slots.resize(doc_.slots.size() + count);
-        doc_.nodes.push_back(n);
-        return static_cast<std::uint32_t>(doc_.nodes.size() - 1);
+        _doc.slots.resize(_doc.slots.size() + count);
+        _doc.nodes.push_back(n);
+        return static_cast<std::uint32_t>(_doc.nodes.size() - 1);
     }
 
     // The value of a reference to `e` where `expected` is declared.
     Slot Assign(const Entry& e, const Expect& expected) const {
         bool ok = false;
-        const Node* n = e.isString ? nullptr : &doc_.nodes[e.index];
+        const Node* n = e.isString ? nullptr : &_doc.nodes[e.index];
         switch (expected.kind) {
         case TypeRef::Kind::String: ok = e.isString; break;
         case TypeRef::Kind::Class:
-            ok = n != nullptr && n->kind == Object::Kind::Instance && schema_.IsAssignable(*n->cls, *expected.cls);
+            ok = n != nullptr && n->kind == Object::Kind::Instance && _schema.IsAssignable(*n->cls, *expected.cls);
             break;
         case TypeRef::Kind::ClassArray:
-            ok = n != nullptr && n->kind == Object::Kind::ClassArray && schema_.IsAssignable(*n->cls, *expected.cls);
+            ok = n != nullptr && n->kind == Object::Kind::ClassArray && _schema.IsAssignable(*n->cls, *expected.cls);
             break;
         case TypeRef::Kind::PrimitiveArray:
             ok = n != nullptr && n->kind == Object::Kind::PrimitiveArray && n->elementType == expected.primitive;
@@ -306,20 +306,20 @@ private:
         case PrimitiveType::Int64:
             Need(8);
             s.tag = Slot::Tag::Int64;
-            std::memcpy(&s.i64, in_.data() + pos_, 8);
-            pos_ += 8;
+            std::memcpy(&s.i64, _in.data() + _pos, 8);
+            _pos += 8;
             return s;
         case PrimitiveType::Single:
             Need(4);
             s.tag = Slot::Tag::Single;
-            std::memcpy(&s.f32, in_.data() + pos_, 4);
-            pos_ += 4;
+            std::memcpy(&s.f32, _in.data() + _pos, 4);
+            _pos += 4;
             return s;
         case PrimitiveType::Double:
             Need(8);
             s.tag = Slot::Tag::Double;
-            std::memcpy(&s.f64, in_.data() + pos_, 8);
-            pos_ += 8;
+            std::memcpy(&s.f64, _in.data() + _pos, 8);
+            _pos += 8;
             return s;
         default: Fail("primitive type not supported");
         }
@@ -346,15 +346,15 @@ private:
     // Reads the value record `rt` of a member or element declared as `expected` into slot `slot`.
     // The slot is written by index: nested records grow the slot table.
     void ReadInto(std::uint8_t rt, std::uint32_t slot, const Expect& expected, int depth) {
-        if (depth > limits_.maxDepth) Fail("nested too deeply");
+        if (depth > _limits.maxDepth) Fail("nested too deeply");
         switch (static_cast<RecordType>(rt)) {
-        case RecordType::ObjectNull: doc_.slots[slot] = Slot{}; return;
+        case RecordType::ObjectNull: _doc.slots[slot] = Slot{}; return;
         case RecordType::MemberReference: {
             const std::int32_t id = I32();
             if (const Entry* known = FindEntry(id)) {
-                doc_.slots[slot] = Assign(*known, expected);
+                _doc.slots[slot] = Assign(*known, expected);
             } else {
-                fixups_.push_back({slot, id, expected});
+                _fixups.push_back({slot, id, expected});
             }
             return;
         }
@@ -363,7 +363,7 @@ private:
             const std::int32_t id = I32();
             const Entry e{NewString(LengthPrefixed()), true};
             Register(id, e);
-            doc_.slots[slot] = Assign(e, expected);
+            _doc.slots[slot] = Assign(e, expected);
             return;
         }
         case RecordType::ClassWithId:
@@ -373,7 +373,7 @@ private:
         case RecordType::ClassWithMembersAndTypes: {
             if (expected.kind != TypeRef::Kind::Class) Fail("a class record where " + Describe(expected) + " is expected");
             const std::uint32_t node = ReadInstance(rt, depth);
-            doc_.slots[slot] = Assign(Entry{node, false}, expected);
+            _doc.slots[slot] = Assign(Entry{node, false}, expected);
             return;
         }
         case RecordType::BinaryArray:
@@ -382,7 +382,7 @@ private:
                 Fail("an array where " + Describe(expected) + " is expected");
             }
             const std::uint32_t node = ReadArray(rt, depth);
-            doc_.slots[slot] = Assign(Entry{node, false}, expected);
+            _doc.slots[slot] = Assign(Entry{node, false}, expected);
             return;
         }
         default: Fail("unexpected record type " + std::to_string(rt));
@@ -409,7 +409,7 @@ private:
         case BinaryType::Class: {
             LengthPrefixed();
             const std::int32_t lib = I32();
-            if (libraries_.count(lib) == 0) Fail("unknown library id");
+            if (_libraries.count(lib) == 0) Fail("unknown library id");
             ok = declared.kind == TypeRef::Kind::Class || declared.kind == TypeRef::Kind::ClassArray;
             break;
         }
@@ -419,20 +419,20 @@ private:
     }
 
     std::uint32_t ReadInstance(std::uint8_t rt, int depth) {
-        if (depth > limits_.maxDepth) Fail("nested too deeply");
+        if (depth > _limits.maxDepth) Fail("nested too deeply");
         const auto type = static_cast<RecordType>(rt);
         const std::int32_t id = I32();
         const Meta* meta = nullptr;
         if (type == RecordType::ClassWithId) {
             const std::int32_t metaId = I32();
-            auto it = metas_.find(metaId);
-            if (it == metas_.end()) Fail("class metadata " + std::to_string(metaId) + " not defined");
+            auto it = _metas.find(metaId);
+            if (it == _metas.end()) Fail("class metadata " + std::to_string(metaId) + " not defined");
             meta = &it->second;
         } else {
             const bool system = type == RecordType::SystemClassWithMembers || type == RecordType::SystemClassWithMembersAndTypes;
             const bool typed = type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
             const std::string_view name = LengthPrefixed();
-            const ClassDesc* cls = schema_.Find(name);
+            const ClassDesc* cls = _schema.Find(name);
             if (cls == nullptr) Fail("unknown class " + std::string(name));
             if (cls->system != system) Fail("class " + std::string(name) + " recorded under the wrong library");
             const std::int32_t count = Count();
@@ -461,40 +461,40 @@ private:
             }
             if (!system) {
                 const std::int32_t lib = I32();
-                if (libraries_.count(lib) == 0) Fail("unknown library id");
+                if (_libraries.count(lib) == 0) Fail("unknown library id");
             }
             for (const MemberDesc& md : cls->members) m.expects.push_back(Resolve(md.type));
-            auto [it, fresh] = metas_.emplace(id, std::move(m));
+            auto [it, fresh] = _metas.emplace(id, std::move(m));
             if (!fresh) Fail("object id used twice: " + std::to_string(id));
             meta = &it->second;
         }
         const ClassDesc& cls = *meta->cls;
         const std::uint32_t node = NewNode(Object::Kind::Instance, &cls, PrimitiveType::Int32, cls.members.size());
-        const std::uint32_t first = doc_.nodes[node].first;
+        const std::uint32_t first = _doc.nodes[node].first;
         Register(id, Entry{node, false});
         for (int k : meta->order) {
             const MemberDesc& md = cls.members[static_cast<std::size_t>(k)];
             const std::uint32_t slot = first + static_cast<std::uint32_t>(k);
             if (md.type.kind == TypeRef::Kind::Primitive) {
-                doc_.slots[slot] = ReadPrimitive(md.type.primitive);
+                _doc.slots[slot] = ReadPrimitive(md.type.primitive);
             } else {
                 ReadInto(U8(), slot, meta->expects[static_cast<std::size_t>(k)], depth + 1);
             }
         }
         for (std::size_t k = 0; k < cls.members.size(); ++k) {
-            if (cls.members[k].type.kind == TypeRef::Kind::Primitive && doc_.slots[first + k].tag == Slot::Tag::Null) {
+            if (cls.members[k].type.kind == TypeRef::Kind::Primitive && _doc.slots[first + k].tag == Slot::Tag::Null) {
                 Fail("primitive member " + cls.members[k].name + " missing in " + cls.name);
             }
         }
-        if (cls.role == ClassRole::Enum && cls.enumValid != nullptr && !cls.enumValid(doc_.slots[first].i32)) {
-            Fail("value " + std::to_string(doc_.slots[first].i32) + " out of range for " + cls.name);
+        if (cls.role == ClassRole::Enum && cls.enumValid != nullptr && !cls.enumValid(_doc.slots[first].i32)) {
+            Fail("value " + std::to_string(_doc.slots[first].i32) + " out of range for " + cls.name);
         }
         return node;
     }
 
     void TakeElements(std::size_t n) {
-        if (n > elementBudget_) Fail("arrays larger than the stream allows");
-        elementBudget_ -= n;
+        if (n > _elementBudget) Fail("arrays larger than the stream allows");
+        _elementBudget -= n;
     }
 
     std::uint32_t ReadPrimitiveElements(std::int32_t id, PrimitiveType p, std::size_t length) {
@@ -504,13 +504,13 @@ private:
         TakeElements(length);
         const std::uint32_t node = NewNode(Object::Kind::PrimitiveArray, nullptr, p, length);
         Register(id, Entry{node, false});
-        const std::uint32_t first = doc_.nodes[node].first;
-        for (std::size_t i = 0; i < length; ++i) doc_.slots[first + i] = ReadPrimitive(p);
+        const std::uint32_t first = _doc.nodes[node].first;
+        for (std::size_t i = 0; i < length; ++i) _doc.slots[first + i] = ReadPrimitive(p);
         return node;
     }
 
     std::uint32_t ReadArray(std::uint8_t rt, int depth) {
-        if (depth > limits_.maxDepth) Fail("nested too deeply");
+        if (depth > _limits.maxDepth) Fail("nested too deeply");
         const std::int32_t id = I32();
         if (static_cast<RecordType>(rt) == RecordType::ArraySinglePrimitive) {
             const std::size_t length = static_cast<std::size_t>(Count());
@@ -531,14 +531,14 @@ private:
         const std::string_view elementName = LengthPrefixed();
         if (bt == static_cast<std::uint8_t>(BinaryType::Class)) {
             const std::int32_t lib = I32();
-            if (libraries_.count(lib) == 0) Fail("unknown library id");
+            if (_libraries.count(lib) == 0) Fail("unknown library id");
         }
-        const ClassDesc* element = schema_.Find(elementName);
+        const ClassDesc* element = _schema.Find(elementName);
         if (element == nullptr) Fail("unknown class " + std::string(elementName));
         TakeElements(length);
         const std::uint32_t node = NewNode(Object::Kind::ClassArray, element, PrimitiveType::Int32, length);
         Register(id, Entry{node, false});
-        const std::uint32_t first = doc_.nodes[node].first;
+        const std::uint32_t first = _doc.nodes[node].first;
         Expect elementType;
         elementType.kind = TypeRef::Kind::Class;
         elementType.cls = element;
@@ -563,19 +563,19 @@ private:
         return node;
     }
 
-    const Schema& schema_;
-    std::string_view in_;
-    ReadLimits limits_;
-    std::size_t pos_ = 0;
-    std::size_t elementBudget_ = 0;
-    Document doc_;
-    std::vector<Entry> dense_;
-    std::vector<Entry> denseValues_;
-    std::size_t denseLimit_ = 0;
-    std::unordered_map<std::int32_t, Entry> sparse_;
-    std::unordered_map<std::int32_t, Meta> metas_;
-    std::unordered_set<std::int32_t> libraries_;
-    std::vector<Fixup> fixups_;
+    const Schema& _schema;
+    std::string_view _in;
+    ReadLimits _limits;
+    std::size_t _pos = 0;
+    std::size_t _elementBudget = 0;
+    Document _doc;
+    std::vector<Entry> _dense;
+    std::vector<Entry> _denseValues;
+    std::size_t _denseLimit = 0;
+    std::unordered_map<std::int32_t, Entry> _sparse;
+    std::unordered_map<std::int32_t, Meta> _metas;
+    std::unordered_set<std::int32_t> _libraries;
+    std::vector<Fixup> _fixups;
 };
 
 // The object graph of a parsed stream.

@@ -108,11 +108,11 @@ int ClassDesc::KeyIndex(std::string_view fieldKey) const {
 }
 
 Schema::Schema(std::string assembly)
-    : library_(std::move(assembly) + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null") {}
+    : _library(std::move(assembly) + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null") {}
 
 ClassDesc& Schema::Add(ClassDesc desc) {
     const std::string key = ClassKey(desc.name);
-    if (byName_.count(key) != 0) throw NrbfError("class described twice: " + desc.name);
+    if (_byName.count(key) != 0) throw NrbfError("class described twice: " + desc.name);
     for (auto& m : desc.members) {
         if (m.key.empty()) m.key = m.name;
     }
@@ -120,15 +120,15 @@ ClassDesc& Schema::Add(ClassDesc desc) {
         desc.declarationOrder.clear();
         for (std::size_t i = 0; i < desc.members.size(); ++i) desc.declarationOrder.push_back(static_cast<int>(i));
     }
-    classes_.push_back(std::move(desc));
-    ClassDesc& added = classes_.back();
-    byName_.emplace(key, &added);
+    _classes.push_back(std::move(desc));
+    ClassDesc& added = _classes.back();
+    _byName.emplace(key, &added);
     return added;
 }
 
 const ClassDesc* Schema::Find(std::string_view name) const {
-    auto it = byName_.find(ClassKey(name));
-    return it == byName_.end() ? nullptr : it->second;
+    auto it = _byName.find(ClassKey(name));
+    return it == _byName.end() ? nullptr : it->second;
 }
 
 const ClassDesc& Schema::Get(std::string_view name) const {
@@ -167,7 +167,7 @@ std::string Schema::QualifiedArgument(const TypeRef& type) const {
     case TypeRef::Kind::ClassArray: {
         const ClassDesc& c = Get(type.className);
         std::string suffix = type.kind == TypeRef::Kind::ClassArray ? "[]" : "";
-        return "[" + c.name + suffix + ", " + (c.system ? kSystemLibrary : library_) + "]";
+        return "[" + c.name + suffix + ", " + (c.system ? kSystemLibrary : _library) + "]";
     }
     }
     return "[System.Object, " + kSystemLibrary + "]";

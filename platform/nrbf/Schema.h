@@ -106,7 +106,7 @@ public:
 
     // The full library name recorded in a stream ("Jianghu, Version=0.0.0.0, Culture=neutral,
     // PublicKeyToken=null", as the runtime names a library without version or key).
-    const std::string& Library() const { return library_; }
+    const std::string& Library() const { return _library; }
     // Adds a class; throws NrbfError when the name is taken. The reference stays valid.
     ClassDesc& Add(ClassDesc desc);
     // The class recorded as `name` (compared by ClassKey), or nullptr.
@@ -131,9 +131,9 @@ public:
     const ClassDesc& IntDictionaryOf(const std::string& valueClass);
 
 private:
-    std::string library_;
-    std::deque<ClassDesc> classes_;
-    std::unordered_map<std::string, ClassDesc*> byName_;
+    std::string _library;
+    std::deque<ClassDesc> _classes;
+    std::unordered_map<std::string, ClassDesc*> _byName;
 };
 
 }  // namespace platform::nrbf

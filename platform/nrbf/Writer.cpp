@@ -10,23 +10,23 @@ namespace {
 
 class GraphWriter {
 public:
-    explicit GraphWriter(const Schema& schema) : out_(schema) { ids_.reserve(1 << 12); }
+    explicit GraphWriter(const Schema& schema) : _out(schema) { _ids.reserve(1 << 12); }
 
     std::string Run(const ObjectPtr& root) {
         if (!root || root->kind != Object::Kind::Instance) throw NrbfError("the root must be a class instance");
-        out_.Header(IdOf(root));
-        while (out_.Next()) {
+        _out.Header(IdOf(root));
+        while (_out.Next()) {
         }
-        return out_.Finish();
+        return _out.Finish();
     }
 
 private:
     // The id of a shared object, numbering and queueing the object on first sight.
     std::int32_t IdOf(const ObjectPtr& o) {
-        auto it = ids_.find(o.get());
-        if (it != ids_.end()) return it->second;
-        const std::int32_t id = out_.Defer(&GraphWriter::WriteQueued, this, o.get(), nullptr);
-        ids_.emplace(o.get(), id);
+        auto it = _ids.find(o.get());
+        if (it != _ids.end()) return it->second;
+        const std::int32_t id = _out.Defer(&GraphWriter::WriteQueued, this, o.get(), nullptr);
+        _ids.emplace(o.get(), id);
         return id;
     }
 
@@ -48,7 +48,7 @@ private:
         // Optional members at the end are left out while they are null (an empty dictionary).
         std::size_t n = c.members.size();
         while (n > 0 && c.members[n - 1].optional && std::holds_alternative<std::monostate>(o.values[n - 1])) --n;
-        out_.BeginInstance(c, id, n);
+        _out.BeginInstance(c, id, n);
         for (std::size_t i = 0; i < n; ++i) WriteMember(c.members[i].type, o.values[i], c, i);
     }
 
@@ -60,23 +60,23 @@ private:
         switch (p) {
         case PrimitiveType::Boolean:
             if (!std::holds_alternative<bool>(v)) Mismatch(c, i);
-            out_.Byte(std::get<bool>(v) ? 1 : 0);
+            _out.Byte(std::get<bool>(v) ? 1 : 0);
             return;
         case PrimitiveType::Int32:
             if (!std::holds_alternative<std::int32_t>(v)) Mismatch(c, i);
-            out_.Int32(std::get<std::int32_t>(v));
+            _out.Int32(std::get<std::int32_t>(v));
             return;
         case PrimitiveType::Int64:
             if (!std::holds_alternative<std::int64_t>(v)) Mismatch(c, i);
-            out_.Raw(std::get<std::int64_t>(v));
+            _out.Raw(std::get<std::int64_t>(v));
             return;
         case PrimitiveType::Single:
             if (!std::holds_alternative<float>(v)) Mismatch(c, i);
-            out_.Raw(std::get<float>(v));
+            _out.Raw(std::get<float>(v));
             return;
         case PrimitiveType::Double:
             if (!std::holds_alternative<double>(v)) Mismatch(c, i);
-            out_.Raw(std::get<double>(v));
+            _out.Raw(std::get<double>(v));
             return;
         default: throw NrbfError("primitive type not supported in " + c.name);
         }
@@ -84,25 +84,25 @@ private:
 
     void WriteStringValue(const Value& v, const ClassDesc& c, std::size_t i) {
         if (std::holds_alternative<std::monostate>(v)) {
-            out_.Null();
+            _out.Null();
             return;
         }
         if (!std::holds_alternative<std::string>(v)) Mismatch(c, i);
-        out_.StringValue(std::get<std::string>(v));
+        _out.StringValue(std::get<std::string>(v));
     }
 
     void WriteReference(const Value& v, const ClassDesc& c, std::size_t i) {
         if (std::holds_alternative<std::monostate>(v)) {
-            out_.Null();
+            _out.Null();
             return;
         }
         if (!std::holds_alternative<ObjectPtr>(v) || !std::get<ObjectPtr>(v)) Mismatch(c, i);
         const ObjectPtr& o = std::get<ObjectPtr>(v);
         if (o->kind == Object::Kind::Instance && o->cls->valueType) {
-            WriteInstance(*o, out_.NewValueId());
+            WriteInstance(*o, _out.NewValueId());
             return;
         }
-        out_.Reference(IdOf(o));
+        _out.Reference(IdOf(o));
     }
 
     void WriteMember(const TypeRef& t, const Value& v, const ClassDesc& c, std::size_t i) {
@@ -131,20 +131,20 @@ private:
     }
 
     void WritePrimitiveArray(const Object& o, std::int32_t id) {
-        out_.BeginPrimitiveArray(id, o.elementType, o.values.size());
+        _out.BeginPrimitiveArray(id, o.elementType, o.values.size());
         const ClassDesc& desc = ArrayDesc(true);
         for (const Value& v : o.values) WritePrimitive(o.elementType, v, desc, 0);
     }
 
     void WriteClassArray(const Object& o, std::int32_t id) {
-        out_.BeginClassArray(id, *o.cls, o.values.size());
+        _out.BeginClassArray(id, *o.cls, o.values.size());
         const ClassDesc& desc = ArrayDesc(false);
         std::size_t i = 0;
         while (i < o.values.size()) {
             if (std::holds_alternative<std::monostate>(o.values[i])) {
                 std::size_t run = 1;
                 while (i + run < o.values.size() && std::holds_alternative<std::monostate>(o.values[i + run])) ++run;
-                out_.NullRun(run);
+                _out.NullRun(run);
                 i += run;
                 continue;
             }
@@ -153,8 +153,8 @@ private:
         }
     }
 
-    Emitter out_;
-    std::unordered_map<const Object*, std::int32_t> ids_;
+    Emitter _out;
+    std::unordered_map<const Object*, std::int32_t> _ids;
 };
 
 }  // namespace

@@ -64,59 +64,59 @@ void Show(Object* owner, Object* panel, bool visible) {
 }  // namespace
 
 void ServicePump::Bind(HttpClient* http, StoreService* store, AdService* ads) {
-    http_ = http;
-    store_ = store;
-    ads_ = ads;
+    _http = http;
+    _store = store;
+    _ads = ads;
 }
 
 void ServicePump::Update(float dt) {
-    if (http_) http_->Poll();
-    if (store_) store_->Poll();
-    if (ads_) ads_->Poll(dt);
+    if (_http) _http->Poll();
+    if (_store) _store->Poll();
+    if (_ads) _ads->Poll(dt);
 }
 
-void AdOverlayView::Bind(DesktopAdService* ads) { ads_ = ads; }
+void AdOverlayView::Bind(DesktopAdService* ads) { _ads = ads; }
 
 void AdOverlayView::Awake() {
-    panel_ = DarkPanel(gameObject());
-    Label(Placed("Title", panel_, Vector2{0.0f, 120.0f}, Vector2{600.0f, 120.0f}), "广告", 96)
+    _panel = DarkPanel(gameObject());
+    Label(Placed("Title", _panel, Vector2{0.0f, 120.0f}, Vector2{600.0f, 120.0f}), "广告", 96)
         ->SetColor(Color::FromBytes(255, 255, 255));
-    countdown_ = Label(Placed("Countdown", panel_, Vector2{0.0f, -10.0f}, Vector2{600.0f, 80.0f}), "", 48);
-    countdown_->SetColor(Color::FromBytes(230, 230, 230));
-    MakeButton("CloseBtn", panel_, Vector2{0.0f, -160.0f}, "关闭")->onClick.AddListener([this] {
-        if (ads_) ads_->PressClose();
+    _countdown = Label(Placed("Countdown", _panel, Vector2{0.0f, -10.0f}, Vector2{600.0f, 80.0f}), "", 48);
+    _countdown->SetColor(Color::FromBytes(230, 230, 230));
+    MakeButton("CloseBtn", _panel, Vector2{0.0f, -160.0f}, "关闭")->onClick.AddListener([this] {
+        if (_ads) _ads->PressClose();
     });
 }
 
 void AdOverlayView::Update(float) {
-    const AdOverlay overlay = ads_ ? ads_->Overlay() : AdOverlay{};
-    Show(gameObject(), panel_, overlay.visible);
-    if (overlay.visible) countdown_->SetText(std::to_string(overlay.secondsLeft));
+    const AdOverlay overlay = _ads ? _ads->Overlay() : AdOverlay{};
+    Show(gameObject(), _panel, overlay.visible);
+    if (overlay.visible) _countdown->SetText(std::to_string(overlay.secondsLeft));
 }
 
-void StoreLoginPromptView::Bind(DesktopStoreService* store) { store_ = store; }
+void StoreLoginPromptView::Bind(DesktopStoreService* store) { _store = store; }
 
 void StoreLoginPromptView::Awake() {
-    panel_ = DarkPanel(gameObject());
-    Label(Placed("Title", panel_, Vector2{0.0f, 140.0f}, Vector2{700.0f, 80.0f}), "创建账号", 48)
+    _panel = DarkPanel(gameObject());
+    Label(Placed("Title", _panel, Vector2{0.0f, 140.0f}, Vector2{700.0f, 80.0f}), "创建账号", 48)
         ->SetColor(Color::FromBytes(255, 255, 255));
-    Object* field = Placed("Name", panel_, Vector2{0.0f, 30.0f}, Vector2{500.0f, 80.0f});
+    Object* field = Placed("Name", _panel, Vector2{0.0f, 30.0f}, Vector2{500.0f, 80.0f});
     field->AddComponent<engine::Image>()->SetColor(Color::FromBytes(250, 245, 235));
     Label(Stretched("Text", field, 12.0f), "", 36)->SetColor(Color::FromBytes(40, 30, 20));
     auto* hint = Label(Stretched("Placeholder", field, 12.0f), "输入名字（可留空）", 30);
     hint->SetColor(Color::FromBytes(150, 140, 130));
-    name_ = field->AddComponent<engine::InputField>();
-    name_->SetCharacterLimit(12);
-    MakeButton("OkBtn", panel_, Vector2{-130.0f, -110.0f}, "确定")->onClick.AddListener([this] {
-        if (store_) store_->SubmitLoginPrompt(name_->text());
+    _name = field->AddComponent<engine::InputField>();
+    _name->SetCharacterLimit(12);
+    MakeButton("OkBtn", _panel, Vector2{-130.0f, -110.0f}, "确定")->onClick.AddListener([this] {
+        if (_store) _store->SubmitLoginPrompt(_name->text());
     });
-    MakeButton("CancelBtn", panel_, Vector2{130.0f, -110.0f}, "取消")->onClick.AddListener([this] {
-        if (store_) store_->CancelLoginPrompt();
+    MakeButton("CancelBtn", _panel, Vector2{130.0f, -110.0f}, "取消")->onClick.AddListener([this] {
+        if (_store) _store->CancelLoginPrompt();
     });
 }
 
 void StoreLoginPromptView::Update(float) {
-    Show(gameObject(), panel_, store_ && store_->LoginPromptOpen());
+    Show(gameObject(), _panel, _store && _store->LoginPromptOpen());
 }
 
 }  // namespace platform

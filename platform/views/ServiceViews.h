@@ -16,9 +16,9 @@ public:
     void Update(float dt) override;
 
 private:
-    HttpClient* http_ = nullptr;
-    StoreService* store_ = nullptr;
-    AdService* ads_ = nullptr;
+    HttpClient* _http = nullptr;
+    StoreService* _store = nullptr;
+    AdService* _ads = nullptr;
 };
 
 // The desktop ad stand-in's overlay: while a video plays it covers its parent with a dark panel
@@ -33,9 +33,9 @@ public:
     void Update(float dt) override;
 
 private:
-    DesktopAdService* ads_ = nullptr;
-    engine::Object* panel_ = nullptr;
-    engine::Text* countdown_ = nullptr;
+    DesktopAdService* _ads = nullptr;
+    engine::Object* _panel = nullptr;
+    engine::Text* _countdown = nullptr;
 };
 
 // The desktop store stand-in's login prompt: while a login waits for the player it shows the
@@ -49,9 +49,9 @@ public:
     void Update(float dt) override;
 
 private:
-    DesktopStoreService* store_ = nullptr;
-    engine::Object* panel_ = nullptr;
-    engine::InputField* name_ = nullptr;
+    DesktopStoreService* _store = nullptr;
+    engine::Object* _panel = nullptr;
+    engine::InputField* _name = nullptr;
 };
 
 }  // namespace platform

@@ -38,18 +38,18 @@ inline void SetPassive(BattleRole& role, int type, int value) { role.Passives.Me
 // Installs a scripted random source for the test's scope and restores the default afterwards.
 class ScriptedRandom {
 public:
-    ScriptedRandom(std::initializer_list<int> values) : source_(std::make_shared<ScriptedRandomSource>(values)) {
-        HoloUtils::SetRandomSource(source_);
+    ScriptedRandom(std::initializer_list<int> values) : _source(std::make_shared<ScriptedRandomSource>(values)) {
+        HoloUtils::SetRandomSource(_source);
     }
     ~ScriptedRandom() { HoloUtils::SetRandomSource(nullptr); }
     ScriptedRandom(const ScriptedRandom&) = delete;
     ScriptedRandom& operator=(const ScriptedRandom&) = delete;
-    void Push(int value) { source_->Push(value); }
-    int Draws() const { return source_->Draws(); }
-    std::size_t Remaining() const { return source_->Remaining(); }
+    void Push(int value) { _source->Push(value); }
+    int Draws() const { return _source->Draws(); }
+    std::size_t Remaining() const { return _source->Remaining(); }
 
 private:
-    std::shared_ptr<ScriptedRandomSource> source_;
+    std::shared_ptr<ScriptedRandomSource> _source;
 };
 
 // Points the table loader at a folder holding "<name>.csv".

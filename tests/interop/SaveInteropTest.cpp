@@ -41,7 +41,7 @@ public:
     static std::string Of(const std::shared_ptr<Save>& s) {
         GraphDump d;
         d.Value("save", nrbf::Value(SaveRecordBinder().ToGraph(s)));
-        return d.text_;
+        return d._text;
     }
 
 private:
@@ -62,7 +62,7 @@ private:
         return out + '"';
     }
 
-    void Line(const std::string& path, const std::string& value) { text_ += path + " = " + value + "\n"; }
+    void Line(const std::string& path, const std::string& value) { _text += path + " = " + value + "\n"; }
 
     void Elements(const std::string& path, const char* kind, const std::vector<nrbf::Value>& values, std::size_t n) {
         Line(path, kind + std::string(" ") + std::to_string(n));
@@ -96,7 +96,7 @@ private:
         }
         default: break;
         }
-        auto [it, fresh] = numbers_.emplace(o.get(), numbers_.size() + 1);
+        auto [it, fresh] = _numbers.emplace(o.get(), _numbers.size() + 1);
         if (!fresh) return Line(path, "@" + std::to_string(it->second));
         Line(path, "#" + std::to_string(it->second) + " " + o->cls->name);
         std::vector<std::size_t> order(o->cls->members.size());
@@ -106,8 +106,8 @@ private:
         for (std::size_t i : order) Value(path + "." + o->cls->members[i].key, o->values[i]);
     }
 
-    std::string text_;
-    std::map<const nrbf::Object*, std::size_t> numbers_;
+    std::string _text;
+    std::map<const nrbf::Object*, std::size_t> _numbers;
 };
 
 }  // namespace
@@ -116,20 +116,20 @@ class SaveInteropTest : public SaveTest {
 protected:
     // Builds the C# program once for the whole suite.
     static void SetUpTestSuite() {
-        build_ = std::make_unique<TempDir>();
-        exe_ = (build_->Path() / "Jianghu.exe").string();
-        built_ = RunProgram({JH_MCS, "-nologo", "-out:" + exe_, std::string(JH_SOURCE_DIR) + "/tests/interop/SaveInterop.cs"}) == 0;
+        _build = std::make_unique<TempDir>();
+        _exe = (_build->Path() / "Jianghu.exe").string();
+        _built = RunProgram({JH_MCS, "-nologo", "-out:" + _exe, std::string(JH_SOURCE_DIR) + "/tests/interop/SaveInterop.cs"}) == 0;
     }
-    static void TearDownTestSuite() { build_.reset(); }
+    static void TearDownTestSuite() { _build.reset(); }
 
     void SetUp() override {
         SaveTest::SetUp();
-        ASSERT_TRUE(built_) << "mcs could not build tests/interop/SaveInterop.cs";
+        ASSERT_TRUE(_built) << "mcs could not build tests/interop/SaveInterop.cs";
     }
 
     // Runs the C# program with `args`; whether it succeeded.
     static bool Mono(std::vector<std::string> args) {
-        args.insert(args.begin(), {JH_MONO, exe_});
+        args.insert(args.begin(), {JH_MONO, _exe});
         return RunProgram(args) == 0;
     }
 
@@ -164,14 +164,14 @@ protected:
                 {"large", [] { return bench_save::LargeSave(); }, false}};
     }
 
-    static std::unique_ptr<TempDir> build_;
-    static std::string exe_;
-    static bool built_;
+    static std::unique_ptr<TempDir> _build;
+    static std::string _exe;
+    static bool _built;
 };
 
-std::unique_ptr<TempDir> SaveInteropTest::build_;
-std::string SaveInteropTest::exe_;
-bool SaveInteropTest::built_ = false;
+std::unique_ptr<TempDir> SaveInteropTest::_build;
+std::string SaveInteropTest::_exe;
+bool SaveInteropTest::_built = false;
 
 TEST_F(SaveInteropTest, FilesOfTheRuntimeSerializerLoadAsTheirState) {
     for (const State& state : States()) {

@@ -56,7 +56,7 @@ protected:
             const std::string prefix = "Datas/Csv/";
             if (path.rfind(prefix, 0) != 0) return std::nullopt;
             const std::string name = path.substr(prefix.size());
-            if (auto it = overrides_.find(name); it != overrides_.end()) return it->second;
+            if (auto it = _overrides.find(name); it != _overrides.end()) return it->second;
             return ReadFile(FixtureDir() + name + ".csv");
         });
         HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(7));
@@ -77,7 +77,7 @@ protected:
     }
 
     // Replaces a whole table text for this test (takes effect at the next Init).
-    void Table(const std::string& name, const std::string& text) { overrides_[name] = text; }
+    void Table(const std::string& name, const std::string& text) { _overrides[name] = text; }
 
     // A new game state: a level-1 player in cell 4, every daily reward open.
     void NewSave() {
@@ -146,5 +146,5 @@ protected:
     }
 
 private:
-    std::map<std::string, std::string> overrides_;
+    std::map<std::string, std::string> _overrides;
 };

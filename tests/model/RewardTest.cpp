@@ -18,20 +18,20 @@ class RewardTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        folder_ = std::filesystem::temp_directory_path() /
+        _folder = std::filesystem::temp_directory_path() /
                   ("jh_model_reward_" + std::to_string(::getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
+        std::filesystem::remove_all(_folder);
         SaveManager::ResetInstance();
-        SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(folder_));
+        SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(_folder));
     }
     void TearDown() override {
         SaveManager::ResetInstance();
-        std::filesystem::remove_all(folder_);
+        std::filesystem::remove_all(_folder);
         ModelTest::TearDown();
     }
 
-    std::filesystem::path folder_;
+    std::filesystem::path _folder;
 };
 
 TEST_F(RewardTest, RefreshAdOpensEverySlotAndSaves) {

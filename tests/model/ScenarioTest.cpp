@@ -18,19 +18,19 @@ class ScenarioTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        folder_ = std::filesystem::temp_directory_path() / ("jh_model_scenario_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
+        _folder = std::filesystem::temp_directory_path() / ("jh_model_scenario_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_folder);
         SaveManager::ResetInstance();
-        SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(folder_));
+        SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(_folder));
         Game().save.reset();
     }
     void TearDown() override {
         SaveManager::ResetInstance();
-        std::filesystem::remove_all(folder_);
+        std::filesystem::remove_all(_folder);
         ModelTest::TearDown();
     }
 
-    std::filesystem::path folder_;
+    std::filesystem::path _folder;
 };
 
 TEST_F(ScenarioTest, NewGameThroughARecruit) {

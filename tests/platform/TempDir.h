@@ -8,17 +8,17 @@ class TempDir {
 public:
     TempDir() {
         std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("jh_platform_" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
+        _path = std::filesystem::temp_directory_path() / ("jh_platform_" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(_path);
     }
     ~TempDir() {
         std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
+        std::filesystem::remove_all(_path, ec);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return _path; }
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path _path;
 };

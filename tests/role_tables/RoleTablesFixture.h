@@ -41,7 +41,7 @@ protected:
             const std::string prefix = "Datas/Csv/";
             if (path.rfind(prefix, 0) != 0) return std::nullopt;
             const std::string name = path.substr(prefix.size());
-            if (auto it = overrides_.find(name); it != overrides_.end()) return it->second;
+            if (auto it = _overrides.find(name); it != _overrides.end()) return it->second;
             return ReadFile(FixtureDir() + name + ".csv");
         });
     }
@@ -61,7 +61,7 @@ protected:
     }
 
     // Replaces a whole table for this test.
-    void Table(const std::string& name, const std::string& text) { overrides_[name] = text; }
+    void Table(const std::string& name, const std::string& text) { _overrides[name] = text; }
 
     // Installs scripted draws; returns the source to inspect.
     static std::shared_ptr<ScriptedRandomSource> Script(std::initializer_list<int> values) {
@@ -82,7 +82,7 @@ protected:
         return "";
     }
 
-    std::map<std::string, std::string> overrides_;
+    std::map<std::string, std::string> _overrides;
 };
 
 // "<color=#hex>" of a grade's colour.

@@ -26,7 +26,7 @@ protected:
     }
 
     void UseKey(const std::string& key, int port) {
-        port_ = port;
+        _port = port;
         Param::SetSettings(platform::Settings::FromJsonText("{\"domain\":\"http://127.0.0.1:" + std::to_string(port) +
                                                             "\",\"cloud_upload_key\":\"" + key + "\"}"));
     }
@@ -46,7 +46,7 @@ protected:
     std::unique_ptr<server::ServerDb> db;
     std::unique_ptr<server::GameServer> game;
     std::shared_ptr<platform::CurlHttpClient> client;
-    int port_ = 0;
+    int _port = 0;
 };
 
 TEST_F(CloudServerTest, UploadLoadBackAndOncePerDay) {
@@ -78,7 +78,7 @@ TEST_F(CloudServerTest, UploadWithAnotherKeyIsRefusedAndShown) {
     GameManager& gm = GameManager::Instance();
     gm.save = RichSave();
     gm.OpenId = gm.save->openId;
-    UseKey("wrong", port_);
+    UseKey("wrong", _port);
     Saves().CloudSave();
     Wait();
     const auto messages = Messages();

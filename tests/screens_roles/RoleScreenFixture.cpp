@@ -53,12 +53,12 @@ void RoleScreenTest::LoadGame() {
     ExperienceManager::Instance().Init();
     BuffManager::Instance().Init();
     ZhenfaManager::Instance().Init();
-    folder_ = (std::filesystem::temp_directory_path() /
+    _folder = (std::filesystem::temp_directory_path() /
                ("jh_screens_roles_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
                   .string();
-    std::filesystem::create_directories(folder_);
-    SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(folder_));
+    std::filesystem::create_directories(_folder);
+    SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(_folder));
     NewSave();
 }
 
@@ -85,8 +85,8 @@ void RoleScreenTest::NewSave() {
 }
 
 void RoleScreenTest::RemoveSaveFolder() {
-    if (folder_.empty()) return;
+    if (_folder.empty()) return;
     std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-    folder_.clear();
+    std::filesystem::remove_all(_folder, ec);
+    _folder.clear();
 }

@@ -47,7 +47,7 @@ protected:
             const std::string prefix = "Datas/Csv/";
             if (path.rfind(prefix, 0) == 0) {
                 const std::string name = path.substr(prefix.size());
-                if (fixtures_.count(name)) return ReadFile(std::string(JH_SOURCE_DIR) + "/tests/screens_roles/fixtures/" + name + ".csv");
+                if (_fixtures.count(name)) return ReadFile(std::string(JH_SOURCE_DIR) + "/tests/screens_roles/fixtures/" + name + ".csv");
             }
             return ReadFile(std::string(JH_SOURCE_DIR) + "/Resources/" + path + ".csv");
         });
@@ -82,7 +82,7 @@ protected:
     }
 
     // Reads this table from tests/screens_roles/fixtures instead of the game's data.
-    void UseFixture(const std::string& table) { fixtures_[table] = true; }
+    void UseFixture(const std::string& table) { _fixtures[table] = true; }
 
     // A root "Canvas" holding one instance of each template, the first one's object returned.
     engine::Object* Stage(const std::vector<std::string>& prefabs) {
@@ -105,6 +105,6 @@ protected:
 
 private:
     void RemoveSaveFolder();
-    std::map<std::string, bool> fixtures_;
-    std::string folder_;
+    std::map<std::string, bool> _fixtures;
+    std::string _folder;
 };

@@ -43,7 +43,7 @@ public:
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        const int rc = posix_spawn(&pid_, JH_SERVER_EXE, &actions, nullptr, argv.data(), environ);
+        const int rc = posix_spawn(&_pid, JH_SERVER_EXE, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
         if (rc != 0) throw std::runtime_error("posix_spawn failed");
@@ -58,20 +58,20 @@ public:
         port = std::stoi(line.substr(colon + 1));
     }
     ~ServerProcess() {
-        if (pid_ > 0) Stop();
+        if (_pid > 0) Stop();
     }
     // Sends SIGTERM and answers the exit status.
     int Stop() {
-        ::kill(pid_, SIGTERM);
+        ::kill(_pid, SIGTERM);
         int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
+        ::waitpid(_pid, &status, 0);
+        _pid = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     int port = 0;
 
 private:
-    pid_t pid_ = -1;
+    pid_t _pid = -1;
 };
 
 std::pair<std::string, std::string> Post(int port, const std::string& path, const platform::FormFields& form) {

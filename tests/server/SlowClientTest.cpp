@@ -26,7 +26,7 @@ constexpr std::string_view kVersionRequest =
 // that one test can play several client addresses.
 class RawConnection {
 public:
-    RawConnection(const char* from, int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    RawConnection(const char* from, int port) : _fd(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in local{};
         local.sin_family = AF_INET;
         ::inet_pton(AF_INET, from, &local.sin_addr);
@@ -34,17 +34,17 @@ public:
         server.sin_family = AF_INET;
         server.sin_port = htons(static_cast<std::uint16_t>(port));
         server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
-                     ::connect(fd_, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+        _connected = ::bind(_fd, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
+                     ::connect(_fd, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
     }
-    ~RawConnection() { ::close(fd_); }
+    ~RawConnection() { ::close(_fd); }
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
 
-    bool connected() const { return connected_; }
+    bool connected() const { return _connected; }
 
     bool Send(std::string_view bytes) {
-        return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+        return ::send(_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
     }
 
     // Whether the server closed the connection within `wait`; bytes it sent first are dropped.
@@ -52,10 +52,10 @@ public:
         const auto end = std::chrono::steady_clock::now() + wait;
         while (true) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-            pollfd p{fd_, POLLIN, 0};
+            pollfd p{_fd, POLLIN, 0};
             if (::poll(&p, 1, static_cast<int>(std::max<long long>(0, left.count()))) <= 0) return false;
             char buffer[4096];
-            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+            const ssize_t n = ::recv(_fd, buffer, sizeof buffer, MSG_DONTWAIT);
             if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) return true;
         }
     }
@@ -67,10 +67,10 @@ public:
         while (std::chrono::steady_clock::now() < end) {
             const std::size_t head = reply.find("\r\n\r\n");
             if (head != std::string::npos && reply.size() >= head + 4 + bodyBytes) return reply;
-            pollfd p{fd_, POLLIN, 0};
+            pollfd p{_fd, POLLIN, 0};
             if (::poll(&p, 1, 100) <= 0) continue;
             char buffer[4096];
-            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+            const ssize_t n = ::recv(_fd, buffer, sizeof buffer, 0);
             if (n <= 0) break;
             reply.append(buffer, static_cast<std::size_t>(n));
         }
@@ -78,8 +78,8 @@ public:
     }
 
 private:
-    int fd_;
-    bool connected_ = false;
+    int _fd;
+    bool _connected = false;
 };
 
 using Connections = std::vector<std::unique_ptr<RawConnection>>;

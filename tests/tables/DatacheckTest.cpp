@@ -23,12 +23,12 @@ protected:
         WuxueManager::ResetInstance();
         TalentManager::ResetInstance();
         TableRegistry::Instance().Clear();
-        folder_ = fs::temp_directory_path() / ("datacheck_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+        _folder = fs::temp_directory_path() / ("datacheck_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                                                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_ / "Datas" / "Csv");
+        fs::remove_all(_folder);
+        fs::create_directories(_folder / "Datas" / "Csv");
         for (const auto& entry : fs::directory_iterator(FixtureDir()))
-            fs::copy_file(entry.path(), folder_ / "Datas" / "Csv" / entry.path().filename());
+            fs::copy_file(entry.path(), _folder / "Datas" / "Csv" / entry.path().filename());
         // The tables of this fixture world; the game registers the rest as well.
         auto& registry = TableRegistry::Instance();
         TalentManager::Register(registry);
@@ -38,7 +38,7 @@ protected:
         JianghuManager::Register(registry);
     }
     void TearDown() override {
-        fs::remove_all(folder_);
+        fs::remove_all(_folder);
         TableRegistry::Instance().Clear();
         RoleManager::ResetInstance();
         WuxueManager::ResetInstance();
@@ -48,7 +48,7 @@ protected:
 
     // Replaces `from` by `to` in one copied table.
     void Break(const std::string& table, const std::string& from, const std::string& to) {
-        const fs::path path = folder_ / "Datas" / "Csv" / (table + ".csv");
+        const fs::path path = _folder / "Datas" / "Csv" / (table + ".csv");
         std::string text = *ReadFile(path.string());
         const auto at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
@@ -57,24 +57,24 @@ protected:
     }
 
     int Run() {
-        out_.str("");
-        return RunDatacheck(folder_.string(), TableRegistry::Instance(), out_);
+        _out.str("");
+        return RunDatacheck(_folder.string(), TableRegistry::Instance(), _out);
     }
 
-    fs::path folder_;
-    std::ostringstream out_;
+    fs::path _folder;
+    std::ostringstream _out;
 };
 
 TEST_F(Datacheck, SoundTablesGiveOkAndCounts) {
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(out_.str(),
+    EXPECT_EQ(_out.str(),
               "OK\nTalent: 1\nItem: 33\nWuxue: 6\nRole: 3\nJianghu: 2\nArea: 5\nMenpai: 2\nChuanwen: 2\n");
 }
 
 TEST_F(Datacheck, MalformedCellIsReportedWithItsPlace) {
     Break("Area", "#100#0#11", "#100#0");
     EXPECT_EQ(Run(), 1);
-    EXPECT_EQ(out_.str(), "Area line 3, column 6 (Param): expected 9 '#'-fields in a dungeon cell, found 8\n");
+    EXPECT_EQ(_out.str(), "Area line 3, column 6 (Param): expected 9 '#'-fields in a dungeon cell, found 8\n");
 }
 
 TEST_F(Datacheck, DanglingReferencesAndMissingFixedItems) {
@@ -82,7 +82,7 @@ TEST_F(Datacheck, DanglingReferencesAndMissingFixedItems) {
     Break("Area", "10001@0@500@0", "99999@0@500@0");
     Break("Jianghu", "101#201", "101#777#201");
     EXPECT_EQ(Run(), 1);
-    const std::string text = out_.str();
+    const std::string text = _out.str();
     EXPECT_NE(text.find("Jianghu line 2, column 4 (areaIds): region area 777 is not in table \"Area\"\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Area line 4, column 6 (Param): shop item 99999 is not in table \"Item\"\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Area line 5, column 6 (Param): reward item 20017 is not in table \"Item\"\n"), std::string::npos) << text;
@@ -92,7 +92,7 @@ TEST_F(Datacheck, DanglingReferencesAndMissingFixedItems) {
 TEST_F(Datacheck, AFailedTableLeavesOutTheTablesThatNeedIt) {
     Break("Item", "20010,回春丹,疗伤解毒。,3,1,0,0,0#0$100@107$0", "20010,回春丹,疗伤解毒。,3,1,0,0,0#0$100@107");
     EXPECT_EQ(Run(), 1);
-    EXPECT_EQ(out_.str(),
+    EXPECT_EQ(_out.str(),
               "Item line 25, column 8 (Param): expected 2 '$'-fields in a pill effect, found 1\n"
               "Role: not loaded: it needs table Item, which did not load\n"
               "Jianghu: not loaded: it needs table Item, which did not load\n");
@@ -102,7 +102,7 @@ TEST_F(Datacheck, EquipmentThatCouldBeIdentifiedWithNothingToDrawIsRejected) {
     // A random count of 0-0 still leaves a new piece identifiable, and identification draws one.
     Break("Item", "1#0#8$3$5#8$1$2#0@0#0@0#0#0", "1#0#8$3$5##0@0#0@0#0#0");
     EXPECT_EQ(Run(), 1);
-    EXPECT_EQ(out_.str(), "Item line 3, column 8 (Param): equipment 10002 has an empty random passive list, so an "
+    EXPECT_EQ(_out.str(), "Item line 3, column 8 (Param): equipment 10002 has an empty random passive list, so an "
                           "identifiable piece would have nothing to draw\n");
 }
 
@@ -127,29 +127,29 @@ TEST_F(Datacheck, ValuesAndTextsOutsideTheRulesAreFaultsWithTheirPlace) {
         {"Menpai", "1,青城派", "1,青城派,x", "Menpai line 2, column 3: expected 2 cells as the header names, found 3"},
     };
     for (const Case& c : cases) {
-        const fs::path path = folder_ / "Datas" / "Csv" / (std::string(c.table) + ".csv");
+        const fs::path path = _folder / "Datas" / "Csv" / (std::string(c.table) + ".csv");
         const std::string sound = *ReadFile(path.string());
         Break(c.table, c.from, c.to);
         EXPECT_EQ(Run(), 1) << c.first;
-        const std::string text = out_.str();
+        const std::string text = _out.str();
         EXPECT_EQ(text.substr(0, text.find('\n')), c.first);
         std::ofstream(path, std::ios::binary) << sound;
     }
-    EXPECT_EQ(Run(), 0) << out_.str();
+    EXPECT_EQ(Run(), 0) << _out.str();
 }
 
 TEST_F(Datacheck, AnEmptyTableIsReportedAloneAndEndsTheCheck) {
     for (const char* text : {"ItemId,ItemName,Desc,ItemLevel,ItemType,NetWorked,SellPrice,Param\n", ""}) {
-        std::ofstream(folder_ / "Datas" / "Csv" / "Item.csv", std::ios::binary) << text;
+        std::ofstream(_folder / "Datas" / "Csv" / "Item.csv", std::ios::binary) << text;
         EXPECT_EQ(Run(), 1);
-        EXPECT_EQ(out_.str(), "Item: the table has no rows (only a header, or nothing)\n");
+        EXPECT_EQ(_out.str(), "Item: the table has no rows (only a header, or nothing)\n");
     }
 }
 
 TEST_F(Datacheck, MissingTableIsReported) {
-    fs::remove(folder_ / "Datas" / "Csv" / "Menpai.csv");
+    fs::remove(_folder / "Datas" / "Csv" / "Menpai.csv");
     EXPECT_EQ(Run(), 1);
-    EXPECT_EQ(out_.str(), "Menpai: resource \"Datas/Csv/Menpai\" not found\n");
+    EXPECT_EQ(_out.str(), "Menpai: resource \"Datas/Csv/Menpai\" not found\n");
 }
 
 }  // namespace

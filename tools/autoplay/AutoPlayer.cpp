@@ -147,20 +147,20 @@ bool Stronger(const std::shared_ptr<Wuxue>& a, const std::shared_ptr<Wuxue>& b) 
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(const Config& config) : onRun_(config.onRun) {
+AutoPlayer::AutoPlayer(const Config& config) : _onRun(config.onRun) {
     HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(config.seed));
     SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(config.dataFolder));
-    view_ = std::make_shared<HeadlessBattleView>();
-    view_->SetRecording(false);
-    BattleManager::Instance().BindView(view_);
+    _view = std::make_shared<HeadlessBattleView>();
+    _view->SetRecording(false);
+    BattleManager::Instance().BindView(_view);
     CreatePlayerData form;
     form.playerName = "少侠";
     form.gender = Gender::男;
     form.talentId = Param::DefaultTalentId;
     Game().CreateNewSave(form);
-    lastLevel_ = Level();
+    _lastLevel = Level();
     NoteItems();
-    nextDay_ = kDaySeconds;
+    _nextDay = kDaySeconds;
 }
 
 AutoPlayer::~AutoPlayer() { SaveManager::Instance().SetDataFolder(nullptr); }
@@ -169,43 +169,43 @@ int AutoPlayer::Level() const { return Game().PlayerLevel(); }
 
 const Save& AutoPlayer::State() const { return *Game().save; }
 
-double AutoPlayer::LongestStallSeconds() const { return std::max(longestStall_, seconds_ - lastProgress_); }
+double AutoPlayer::LongestStallSeconds() const { return std::max(_longestStall, _seconds - _lastProgress); }
 
 double AutoPlayer::LongestStallStart() const {
-    return seconds_ - lastProgress_ > longestStall_ ? lastProgress_ : longestStallStart_;
+    return _seconds - _lastProgress > _longestStall ? _lastProgress : _longestStallStart;
 }
 
 void AutoPlayer::Act(int count) {
-    seconds_ += kMenuActionSeconds * count;
-    actions_ += count;
+    _seconds += kMenuActionSeconds * count;
+    _actions += count;
 }
 
 void AutoPlayer::Progress() {
-    if (seconds_ - lastProgress_ > longestStall_) {
-        longestStall_ = seconds_ - lastProgress_;
-        longestStallStart_ = lastProgress_;
+    if (_seconds - _lastProgress > _longestStall) {
+        _longestStall = _seconds - _lastProgress;
+        _longestStallStart = _lastProgress;
     }
-    lastProgress_ = seconds_;
+    _lastProgress = _seconds;
 }
 
 void AutoPlayer::AddRow() {
     Row row;
-    row.hours = seconds_ / 3600.0;
+    row.hours = _seconds / 3600.0;
     row.level = Level();
     row.silver = Game().Jinqian();
     row.battleValue = Game().GetMenpaiBattleValue();
     row.partySize = static_cast<int>(Lineup().size());
-    row.won = wonSinceRow_;
-    row.lost = lostSinceRow_;
-    row.region = region_;
-    rows_.push_back(row);
-    wonSinceRow_ = lostSinceRow_ = 0;
+    row.won = _wonSinceRow;
+    row.lost = _lostSinceRow;
+    row.region = _region;
+    _rows.push_back(row);
+    _wonSinceRow = _lostSinceRow = 0;
 }
 
 void AutoPlayer::NoteItems() {
     bool found = false;
     for (const auto& item : Game().save->items)
-        if (item && seenItems_.insert(item->itemId).second) found = true;
+        if (item && _seenItems.insert(item->itemId).second) found = true;
     if (found) Progress();
 }
 
@@ -222,7 +222,7 @@ void AutoPlayer::Turn() {
 }
 
 void AutoPlayer::MenuPass() {
-    const int actions = actions_;
+    const int actions = _actions;
     Daily();
     LevelUps();
     LearnManuals();
@@ -237,16 +237,16 @@ void AutoPlayer::MenuPass() {
     FoundSect();
     SellSpare();
     // Each window saves after its action; one write stands for the pass.
-    if (actions_ != actions) SaveManager::Instance().Save();
-    if (firstArtSeconds_ < 0 && !Game().Player()->Wuxues.empty()) firstArtSeconds_ = seconds_;
+    if (_actions != actions) SaveManager::Instance().Save();
+    if (_firstArtSeconds < 0 && !Game().Player()->Wuxues.empty()) _firstArtSeconds = _seconds;
     NoteItems();
     if (Level() >= Param::MaxLevel) Progress();  // at the level cap the climb is over, not stalled
 }
 
 void AutoPlayer::Daily() {
-    if (seconds_ >= nextDay_) {
+    if (_seconds >= _nextDay) {
         Game().RefreshAd();
-        nextDay_ += kDaySeconds;
+        _nextDay += kDaySeconds;
     }
     // The free claim of each slot; the further claims want a video, which this player skips.
     AdSaveData& ad = Game().save->adSaveData;
@@ -277,8 +277,8 @@ void AutoPlayer::LevelUps() {
         rose = true;
     }
     SpendPoints();
-    if (rose || Level() != lastLevel_) {
-        lastLevel_ = Level();
+    if (rose || Level() != _lastLevel) {
+        _lastLevel = Level();
         Progress();
         AddRow();
     }
@@ -288,8 +288,8 @@ void AutoPlayer::SpendPoints() {
     for (const auto& role : Lineup()) {
         if (role->qianneng <= 0) continue;
         while (role->qianneng > 0) {
-            Game().LevelUpAttr(*role, kPointSplit[static_cast<std::size_t>(pointTurn_ % kPointSplit.size())]);
-            ++pointTurn_;
+            Game().LevelUpAttr(*role, kPointSplit[static_cast<std::size_t>(_pointTurn % kPointSplit.size())]);
+            ++_pointTurn;
         }
         Act();
     }
@@ -460,11 +460,11 @@ void AutoPlayer::LevelArts() {
             const auto& data = wuxues.GetWuxueData(art->wuxueId);
             if (!data.wuxueLevelUpStages || data.wuxueLevelUpStages->empty()) break;
             const WuxueLevelUpStage& stage = wuxues.GetWuxueLevelUpStage(art->wuxueId, art->level);
-            if (stage.experience > artBudget_) break;
+            if (stage.experience > _artBudget) break;
             if (stage.mijiId > 0 && Game().GetItemCount(stage.mijiId) <= 0) break;
             if (!DetectionManager::Instance().LearnWuxue(art->wuxueId, art->level)) break;
             if (!Game().WuxueLevel(*art)) break;
-            artBudget_ -= stage.experience;
+            _artBudget -= stage.experience;
             Act();
         }
     }
@@ -584,8 +584,8 @@ int AutoPlayer::PickDungeon() const {
     // experience, and the player would rather keep trying the harder one.
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
         if (it != open.rbegin() && world.AreaAs<DungeonData>(*it).enterLevel + kOutgrownGap < Level()) break;
-        auto given = gaveUp_.find(*it);
-        if (given == gaveUp_.end() || given->second.level != Level() || runs_ >= given->second.retryAt) return *it;
+        auto given = _gaveUp.find(*it);
+        if (given == _gaveUp.end() || given->second.level != Level() || _runs >= given->second.retryAt) return *it;
     }
     return open.empty() ? 0 : open.back();
 }
@@ -601,7 +601,7 @@ void AutoPlayer::FightOnce() {
     if (dungeon.ItemId > 0) Game().AddItem(dungeon.ItemId, -1);
     const int region = RegionOf(areaId);
     BattleManager& battle = BattleManager::Instance();
-    const double before = view_->PlaybackSeconds();
+    const double before = _view->PlaybackSeconds();
     const int wins = battle.WinCount();
     const int experience = Game().Experience();
     const int silver = Game().Jinqian();
@@ -623,27 +623,27 @@ void AutoPlayer::FightOnce() {
     }
     // What is set aside and not spent does not pile up past one level's worth: a manual found
     // late is not paid for with hours of saved experience.
-    artBudget_ = std::min(artBudget_ + kArtExperienceShare * std::max(0, Game().Experience() - experience),
+    _artBudget = std::min(_artBudget + kArtExperienceShare * std::max(0, Game().Experience() - experience),
                           static_cast<double>(ExperienceManager::Instance().GetExperience(std::min(Level(), Param::MaxLevel - 1))));
-    ++runs_;
-    const double played = view_->PlaybackSeconds() - before;
-    seconds_ += played;
-    if (onRun_)
-        onRun_(Run{seconds_ / 3600.0, areaId, Level(), won, battle.WinCount() - wins, played,
+    ++_runs;
+    const double played = _view->PlaybackSeconds() - before;
+    _seconds += played;
+    if (_onRun)
+        _onRun(Run{_seconds / 3600.0, areaId, Level(), won, battle.WinCount() - wins, played,
                     Game().Experience() - experience, Game().Jinqian() - silver});
     if (won) {
-        ++wonSinceRow_;
-        losses_[areaId] = 0;
+        ++_wonSinceRow;
+        _losses[areaId] = 0;
     } else {
-        ++lostSinceRow_;
-        if (++losses_[areaId] >= kLossesBeforeStepBack) {
-            gaveUp_[areaId] = GaveUp{Level(), runs_ + kRunsBeforeRetry};
-            losses_[areaId] = 0;
+        ++_lostSinceRow;
+        if (++_losses[areaId] >= kLossesBeforeStepBack) {
+            _gaveUp[areaId] = GaveUp{Level(), _runs + kRunsBeforeRetry};
+            _losses[areaId] = 0;
         }
         Act();  // the dialog after the party falls
     }
-    if (region > region_) {
-        region_ = region;
+    if (region > _region) {
+        _region = region;
         AddRow();
     }
     NoteItems();
@@ -652,12 +652,12 @@ void AutoPlayer::FightOnce() {
 TempFolder::TempFolder(const std::string& prefix) {
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder for " + prefix);
-    path_ = pattern;
+    _path = pattern;
 }
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(_path, ignored);
 }
 
 void LoadTables() {

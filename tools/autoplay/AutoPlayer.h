@@ -68,17 +68,17 @@ public:
     // MenuPass then FightOnce.
     void Turn();
 
-    double Seconds() const { return seconds_; }
+    double Seconds() const { return _seconds; }
     int Level() const;
     // Highest region fought in, 1-based.
-    int Region() const { return region_; }
+    int Region() const { return _region; }
     // Longest play time between two level-ups or first-found items, the running one included.
     double LongestStallSeconds() const;
     // Play time at which that longest stall began.
     double LongestStallStart() const;
     // Play time when the hero first knew a martial art; negative while it knows none.
-    double FirstArtSeconds() const { return firstArtSeconds_; }
-    const std::vector<Row>& Rows() const { return rows_; }
+    double FirstArtSeconds() const { return _firstArtSeconds; }
+    const std::vector<Row>& Rows() const { return _rows; }
     const Save& State() const;
 
 private:
@@ -102,33 +102,33 @@ private:
     std::vector<std::shared_ptr<Role>> Lineup() const;
     void NoteItems();
 
-    std::function<void(const Run&)> onRun_;
-    std::shared_ptr<HeadlessBattleView> view_;
-    double seconds_ = 0.0;
-    double nextDay_ = 0.0;
-    double lastProgress_ = 0.0;
-    double longestStall_ = 0.0;
-    double longestStallStart_ = 0.0;
-    double firstArtSeconds_ = -1.0;
+    std::function<void(const Run&)> _onRun;
+    std::shared_ptr<HeadlessBattleView> _view;
+    double _seconds = 0.0;
+    double _nextDay = 0.0;
+    double _lastProgress = 0.0;
+    double _longestStall = 0.0;
+    double _longestStallStart = 0.0;
+    double _firstArtSeconds = -1.0;
     // Experience set aside for raising arts.
-    double artBudget_ = 0.0;
-    int region_ = 0;
-    int lastLevel_ = 0;
-    int wonSinceRow_ = 0;
-    int lostSinceRow_ = 0;
-    int pointTurn_ = 0;
-    int actions_ = 0;
-    std::set<int> seenItems_;
+    double _artBudget = 0.0;
+    int _region = 0;
+    int _lastLevel = 0;
+    int _wonSinceRow = 0;
+    int _lostSinceRow = 0;
+    int _pointTurn = 0;
+    int _actions = 0;
+    std::set<int> _seenItems;
     // A dungeon given up: at which hero level, and the run count from which it is tried again.
     struct GaveUp {
         int level = 0;
         int retryAt = 0;
     };
     // Runs lost in a row at each dungeon, and the dungeons given up.
-    std::map<int, int> losses_;
-    std::map<int, GaveUp> gaveUp_;
-    int runs_ = 0;
-    std::vector<Row> rows_;
+    std::map<int, int> _losses;
+    std::map<int, GaveUp> _gaveUp;
+    int _runs = 0;
+    std::vector<Row> _rows;
 };
 
 // A new private folder under the system's temporary folder (mkdtemp), removed with its contents
@@ -139,10 +139,10 @@ public:
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return _path; }
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path _path;
 };
 
 // Loads every table the autoplayer reads (the battle's and the smithy's); throws TableLoadError.
