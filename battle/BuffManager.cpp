@@ -1,5 +1,6 @@
 #include "battle/BuffManager.h"
 
+#include "core/EnumRange.h"
 #include "core/HoloUtils.h"
 #include "model/ItemManager.h"
 #include "model/TableCheck.h"
@@ -107,23 +108,23 @@ int BuffManager::GetBuffTypesSource(const std::vector<BuffType>& kinds) const {
     return sum;
 }
 
-bool BuffManager::IsDebuffType(BuffType type) { return static_cast<int>(type) >= 100; }
+bool BuffManager::IsDebuffType(BuffType type) { return type >= BuffType::虚弱; }
 
 std::string BuffManager::BuffText(BuffType type, int value) {
-    const int kind = static_cast<int>(type);
     const std::string v = std::to_string(value);
-    if (kind >= 0 && kind <= 6) return "增加" + v + StatSuffix(kind);
-    if (kind == 7) return "生命恢复 " + v;
-    if (kind == 8) return "内力恢复 " + v;
-    if (kind >= 100 && kind <= 106) return "减少" + v + StatSuffix(kind - 100);
-    switch (kind) {
-        case 107: return "生命减少 " + v;
-        case 108: return "内力减少 " + v;
-        case 109: return "无法行动";
-        case 110: return "无法使用招式";
-        case 111: return "生命恢复降低" + v + "%";
-        case 112: return "内力恢复降低" + v + "%";
-        case 113: return "无法分别敌我双方";
+    // The seven stat buffs and the seven stat debuffs name the same stats in the same order.
+    if (const auto stat = ParallelMember(type, BuffType::强攻, BuffType::轻身, 0)) return "增加" + v + StatSuffix(*stat);
+    if (const auto stat = ParallelMember(type, BuffType::虚弱, BuffType::错骨, 0)) return "减少" + v + StatSuffix(*stat);
+    switch (type) {
+        case BuffType::自愈: return "生命恢复 " + v;
+        case BuffType::聚气: return "内力恢复 " + v;
+        case BuffType::中毒: return "生命减少 " + v;
+        case BuffType::散功: return "内力减少 " + v;
+        case BuffType::晕眩: return "无法行动";
+        case BuffType::封穴: return "无法使用招式";
+        case BuffType::重伤: return "生命恢复降低" + v + "%";
+        case BuffType::滞气: return "内力恢复降低" + v + "%";
+        case BuffType::迷惑: return "无法分别敌我双方";
         default: return "";
     }
 }

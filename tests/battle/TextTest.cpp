@@ -47,6 +47,9 @@ TEST_F(TextTest, BuffDescriptions) {
     EXPECT_EQ(BuffManager::BuffText(BuffType::中毒, 12), "生命减少 12");
     EXPECT_EQ(BuffManager::BuffText(BuffType::致盲, 5), "减少5%命中");
     EXPECT_EQ(BuffManager::BuffText(BuffType::强攻, -3), "增加-3%外攻");
+    EXPECT_EQ(BuffManager::BuffText(BuffType::轻身, 4), "增加4%闪避");
+    EXPECT_EQ(BuffManager::BuffText(BuffType::错骨, 4), "减少4%闪避");
+    EXPECT_EQ(BuffManager::BuffText(BuffType::聚气, 7), "内力恢复 7");
     EXPECT_EQ(BuffManager::BuffText(BuffType::重伤, 30), "生命恢复降低30%");
     EXPECT_EQ(BuffManager::BuffText(static_cast<BuffType>(50), 1), "");
     ReleaseWuxueEffect effect{BuffType::晕眩, 30, 0, 1, true};
