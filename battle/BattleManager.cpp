@@ -406,7 +406,7 @@ void BattleManager::AutoPurifyDeBuffs() {
         if (!cure || !HoloUtils::IsInRate(br::P(role, *cure))) continue;
         role.Buffs.erase(role.Buffs.begin() + static_cast<std::ptrdiff_t>(i));
         _currentActionData->AddText(Colors().PurifyText(BuffTypeName(kind)));
-        _currentLog += BattleText::RemoveBuffText(role, kind);
+        BattleText::RemoveBuffText(_currentLog, role, kind);
     }
 }
 
@@ -419,7 +419,7 @@ std::vector<ActionCommand> BattleManager::DuDieAction() {
 
 std::vector<ActionCommand> BattleManager::ContainedAction() {
     _currentActionData->Over();
-    _currentLog += BattleText::ContainedText(*_currentRole);
+    BattleText::ContainedText(_currentLog, *_currentRole);
     std::vector<ActionCommand> commands;
     commands.push_back(SingleRecord(std::move(*_currentActionData), std::move(_currentLog)));
     return commands;
@@ -428,35 +428,36 @@ std::vector<ActionCommand> BattleManager::ContainedAction() {
 std::vector<ActionCommand> BattleManager::GetActionLists() {
     BattleRole& role = *_currentRole;
     _currentActionData.emplace(_currentRole);
-    _currentLog = BattleText::RoleActionBegin(role);
+    _currentLog.clear();
+    BattleText::RoleActionBegin(_currentLog, role);
     AutoPurifyDeBuffs();
 
     if (int d = br::DuDamage(role); d >= 1) {
         br::AddHp(role, -d);
         _currentActionData->AddText(Colors().DuText(d, true));
-        _currentLog += BattleText::DuText(role, d);
+        BattleText::DuText(_currentLog, role, d);
         if (RoleDie(role, *_currentActionData, _currentLog)) return DuDieAction();
     }
     if (int m = br::MpDamage(role); m >= 1) {
         br::AddMp(role, -m);
         _currentActionData->AddText(Colors().MpText(-m));
-        _currentLog += BattleText::SangongText(role, m);
+        BattleText::SangongText(_currentLog, role, m);
     }
     if (int h = AddHpWithPassive(role, br::HpReflux(role)); h >= 1) {
         br::AddHp(role, h);
         _currentActionData->AddText(Colors().HpText(h));
-        _currentLog += BattleText::RefluxHp(role, h);
+        BattleText::RefluxHp(_currentLog, role, h);
     }
     if (int m = AddMpWithPassive(role, br::MpReflux(role)); m >= 1) {
         br::AddMp(role, m);
         _currentActionData->AddText(Colors().MpText(m));
-        _currentLog += BattleText::RefluxMp(role, m);
+        BattleText::RefluxMp(_currentLog, role, m);
     }
     if (br::HasBuffType(role, BuffType::晕眩)) return ContainedAction();
     br::RefreshMeihuo(role);
     if (role.IsMeihuoing) {
         _currentActionData->AddText(Colors().MeihuoingText());
-        _currentLog += BattleText::MeihuoingText(role);
+        BattleText::MeihuoingText(_currentLog, role);
     }
     _currentActionData->Over();
     ActionCommand first = SingleRecord(std::move(*_currentActionData), std::move(_currentLog));
@@ -526,7 +527,7 @@ std::optional<ActionCommand> BattleManager::BuffReduceRound() {
         if (buff.Round <= 0) {
             const BuffType kind = buff.BuffType;
             role.Buffs.erase(role.Buffs.begin() + static_cast<std::ptrdiff_t>(i));
-            text += BattleText::RemoveBuffText(role, kind);
+            BattleText::RemoveBuffText(text, role, kind);
         }
     }
     if (text.empty()) return std::nullopt;

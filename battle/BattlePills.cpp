@@ -64,8 +64,8 @@ void BattleManager::UsePill(int pillId, const BattleRoleList& battleRoles) {
         return;
     }
     ActionCommand command;
-    command.Log = BattleText::UsePill(pillId);
     std::string& log = command.Log;
+    BattleText::UsePill(log, pillId);
     const std::vector<PillEffect> effects = ItemManager::Instance().PillEffects(pillId);
     for (const auto& targetPtr : battleRoles) {
         if (!targetPtr) continue;
@@ -75,18 +75,18 @@ void BattleManager::UsePill(int pillId, const BattleRoleList& battleRoles) {
             int h = AddHpWithPassive(target, amount);
             br::AddHp(target, h);
             record.AddText(Colors().HpText(h));
-            log += BattleText::RecoverText(target, h);
+            BattleText::RecoverText(log, target, h);
         };
         auto restore = [&](int amount) {
             int m = AddMpWithPassive(target, amount);
             br::AddMp(target, m);
             record.AddText(Colors().MpText(m));
-            log += BattleText::RecoverMpText(target, m);
+            BattleText::RecoverMpText(log, target, m);
         };
         auto purify = [&](BuffType kind) {
             br::Purify(target, kind);
             record.AddText(Colors().PurifyText(BuffTypeName(kind)));
-            log += BattleText::RemoveBuffText(target, kind);
+            BattleText::RemoveBuffText(log, target, kind);
         };
         for (const PillEffect& effect : effects) {
             switch (effect.EffectType) {
@@ -100,7 +100,7 @@ void BattleManager::UsePill(int pillId, const BattleRoleList& battleRoles) {
                     break;
                 case PillEffectType::复活单位:
                     record.AddText(Colors().RebornText());
-                    log += BattleText::RebornText(target);
+                    BattleText::RebornText(log, target);
                     break;
                 case PillEffectType::解除所有异常状态: {
                     std::vector<BuffType> debuffs;

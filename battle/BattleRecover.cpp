@@ -135,10 +135,11 @@ ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAsses
     ActionCommand command;
     ActionData record(_currentRole);
     record.AddText(Wuxues().WuxueName(id));
-    std::string log = BattleText::WuxueRelease(healer, id);
+    std::string log;
+    BattleText::WuxueRelease(log, healer, id);
     br::AddMp(healer, -assessment.Consume);
     record.AddText(Colors().MpText(-assessment.Consume));
-    log += BattleText::ConsumeText(healer, assessment.Consume);
+    BattleText::ConsumeText(log, healer, assessment.Consume);
     record.Over();
     command.ActionDatas.push_back(std::move(record));
 
@@ -153,7 +154,7 @@ ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAsses
             h = ReleaseAddHpWithPassive(healer, h);
             if (h >= 1) {
                 br::AddHp(target, h);
-                log += BattleText::RecoverText(target, h);
+                BattleText::RecoverText(log, target, h);
                 targetRecord.AddText(Colors().HpText(h));
             }
             for (const ReleaseWuxueEffect& effect : heal->ReleaseWuxueEffects) {
@@ -161,11 +162,11 @@ ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAsses
                 if (!buff) continue;
                 br::AddBuff(target, *buff);
                 targetRecord.AddText(Colors().BuffTypeText(static_cast<int>(buff->BuffType), BuffTypeName(buff->BuffType)));
-                log += BattleText::AddBuff(target, buff->BuffType);
+                BattleText::AddBuff(log, target, buff->BuffType);
             }
             if (wasFallen) {
                 targetRecord.AddText(Colors().RebornText());
-                log += BattleText::RebornText(target);
+                BattleText::RebornText(log, target);
             }
             targetRecord.Over();
             command.ActionDatas.push_back(std::move(targetRecord));
@@ -188,7 +189,7 @@ std::optional<ActionData> BattleManager::PurifyRole(const std::shared_ptr<Battle
     for (BuffType kind : found) {
         br::Purify(*actor, kind);
         texts.push_back(Colors().PurifyText(BuffTypeName(kind)));
-        log += BattleText::RemoveBuffText(*actor, kind);
+        BattleText::RemoveBuffText(log, *actor, kind);
     }
     return CreateActionData(actor, texts);
 }

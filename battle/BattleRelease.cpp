@@ -70,7 +70,7 @@ ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& 
         ActionData data(entry.BattleRole);
         if (!AtkIsHit(role, target, art)) {
             data.AddText(Colors().DodgeText());
-            log += BattleText::AtkDodge(role, target);
+            BattleText::AtkDodge(log, role, target);
         } else {
             const int dmg = DealReleaseDamage(role, entry, art, lianjiCount, data, log);
             if (entry.IsTarget) DrainOnHit(role, target, dmg, attacker, data, log);
@@ -89,7 +89,7 @@ ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& 
         for (const Buff& buff : self) {
             br::AddBuff(role, buff);
             attacker.AddText(BuffColored(buff.BuffType));
-            log += BattleText::AddBuff(role, buff.BuffType);
+            BattleText::AddBuff(log, role, buff.BuffType);
         }
     }
     attacker.Over();
@@ -105,21 +105,21 @@ void BattleManager::PayReleaseCost(BattleRole& role, const Wuxue* art, ActionTyp
                                    std::string& log) {
     if (againType != ActionType::无) {
         attacker.AddText(AgainText(againType));
-        log += BattleText::ActionTypeText(role, againType);
+        BattleText::ActionTypeText(log, role, againType);
     }
     if (!art) {
         attacker.AddText("<color=white>普攻</color>");
-        log += BattleText::WuxueRelease(role, 0);
+        BattleText::WuxueRelease(log, role, 0);
         return;
     }
     attacker.AddText(Wuxues().WuxueNameWithColor(art->wuxueId));
-    log += BattleText::WuxueRelease(role, art->wuxueId);
+    BattleText::WuxueRelease(log, role, art->wuxueId);
     const int c = br::WuxueConsume(role, *art);
     if (c >= 1) {
         br::AddMp(role, -c);
         attacker.AddText(Colors().MpText(-c));
     }
-    log += BattleText::ConsumeText(role, c);
+    BattleText::ConsumeText(log, role, c);
 }
 
 int BattleManager::DealReleaseDamage(BattleRole& role, const BattleTargetRole& entry, const Wuxue* art, int lianjiCount,
@@ -138,12 +138,12 @@ int BattleManager::DealReleaseDamage(BattleRole& role, const BattleTargetRole& e
         br::AddHp(target, -hpPart);
         if (critical >= 1) data.AddText(BattleText::Critical(Colors().HpText(-hpPart)));
         else data.AddText(Colors().HpText(-hpPart));
-        log += BattleText::DamageText(target, hpPart, critical >= 1);
+        BattleText::DamageText(log, target, hpPart, critical >= 1);
     }
     if (mpPart >= 1) {
         br::AddMp(target, -mpPart);
         data.AddText(Colors().MpText(-mpPart));
-        log += BattleText::DunDamageText(target, mpPart);
+        BattleText::DunDamageText(log, target, mpPart);
     }
     return dmg;
 }
@@ -153,17 +153,17 @@ void BattleManager::DrainOnHit(BattleRole& role, BattleRole& target, int dmg, Ac
     if (int burn = CeilPct(static_cast<long long>(dmg) * br::P(role, PassiveType::打蓝)); burn >= 1) {
         br::AddMp(target, -burn);
         data.AddText(Colors().MpText(-burn));
-        log += BattleText::NeiliDamageText(target, burn);
+        BattleText::NeiliDamageText(log, target, burn);
     }
     if (int steal = AddHpWithPassive(role, CeilPct(static_cast<long long>(dmg) * br::P(role, PassiveType::吸血))); steal >= 1) {
         br::AddHp(role, steal);
         attacker.AddText(Colors().HpText(steal));
-        log += BattleText::XixueText(role, steal);
+        BattleText::XixueText(log, role, steal);
     }
     if (int steal = AddMpWithPassive(role, CeilPct(static_cast<long long>(dmg) * br::P(role, PassiveType::吸内))); steal >= 1) {
         br::AddMp(role, steal);
         attacker.AddText(Colors().MpText(steal));
-        log += BattleText::XineiText(role, steal);
+        BattleText::XineiText(log, role, steal);
     }
 }
 
@@ -178,7 +178,7 @@ void BattleManager::ApplyAfterHit(BattleRole& role, BattleRole& target, const Wu
         const int c = FanjiDamageValue(target, role, 60);
         br::AddHp(role, -c);
         attacker.AddText(Colors().HpText(-c));
-        log += BattleText::FanjiText(target, role, c);
+        BattleText::FanjiText(log, target, role, c);
     }
     for (const Buff& buff : foe) {
         if (DeBuffResist(target, buff.BuffType)) continue;
@@ -189,7 +189,7 @@ void BattleManager::ApplyAfterHit(BattleRole& role, BattleRole& target, const Wu
         }
         br::AddBuff(target, given);
         data.AddText(BuffColored(given.BuffType));
-        log += BattleText::AddBuff(target, given.BuffType);
+        BattleText::AddBuff(log, target, given.BuffType);
     }
 }
 
@@ -201,7 +201,7 @@ void BattleManager::ReflectOnHit(BattleRole& role, const BattleRole& target, int
     br::AddHp(role, -r);
     data.AddText(AgainText(ActionType::反震));
     attacker.AddText(Colors().HpText(-r));
-    log += BattleText::FanZhenText(target, role, r);
+    BattleText::FanZhenText(log, target, role, r);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -354,12 +354,12 @@ bool BattleManager::RoleDie(BattleRole& role, ActionData& action, std::string& l
     if (!br::IsDie(role)) return false;
     if (role.RebornCount >= 1) {
         action.AddText(Colors().BuquText());
-        log += BattleText::FenzhanText(role);
+        BattleText::FenzhanText(log, role);
         br::AddHp(role, 1);
         role.RebornCount -= 1;
         return false;
     }
-    log += BattleText::DieText(role);
+    BattleText::DieText(log, role);
     return true;
 }
 

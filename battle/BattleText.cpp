@@ -42,107 +42,116 @@ std::string Join(const Parts&... parts) {
     return text;
 }
 
+// Appends the pieces to the log; the log grows as a string does, so a long log rarely moves.
+template <typename... Parts>
+void Append(std::string& log, const Parts&... parts) {
+    (AppendPiece(log, Piece(parts)), ...);
+}
+
 const ColorManager& Colors() { return ColorManager::Instance(); }
 std::string BuffColored(BuffType type) { return Colors().BuffTypeText(static_cast<int>(type), BuffTypeName(type)); }
 }  // namespace
 
 std::string BattleText::RoleName(const BattleRole& role) { return Join(Named(role)); }
 
-std::string BattleText::RoleActionBegin(const BattleRole& role) {
-    return Join("============== ", Named(role), "开始行动 ==============\n");
+void BattleText::RoleActionBegin(std::string& log, const BattleRole& role) {
+    Append(log, "============== ", Named(role), "开始行动 ==============\n");
 }
 
-std::string BattleText::DuText(const BattleRole& role, int duDamage) {
-    return Join(Named(role), " 中毒受到伤害 ", Colors().DuText(duDamage, false), " 点\n");
+void BattleText::DuText(std::string& log, const BattleRole& role, int duDamage) {
+    Append(log, Named(role), " 中毒受到伤害 ", Colors().DuText(duDamage, false), " 点\n");
 }
 
-std::string BattleText::SangongText(const BattleRole& role, int mpDamage) {
-    return Join(Named(role), " 内力流失 ", Colors().MpDamageText(mpDamage, false), " 点\n");
+void BattleText::SangongText(std::string& log, const BattleRole& role, int mpDamage) {
+    Append(log, Named(role), " 内力流失 ", Colors().MpDamageText(mpDamage, false), " 点\n");
 }
 
-std::string BattleText::RefluxHp(const BattleRole& role, int hpReflux) {
-    return Join(Named(role), " 恢复生命 ", Colors().HpText(hpReflux), "\n");
+void BattleText::RefluxHp(std::string& log, const BattleRole& role, int hpReflux) {
+    Append(log, Named(role), " 恢复生命 ", Colors().HpText(hpReflux), "\n");
 }
 
-std::string BattleText::RefluxMp(const BattleRole& role, int mpReflux) {
-    return Join(Named(role), " 恢复内力 ", Colors().MpText(mpReflux), "\n");
+void BattleText::RefluxMp(std::string& log, const BattleRole& role, int mpReflux) {
+    Append(log, Named(role), " 恢复内力 ", Colors().MpText(mpReflux), "\n");
 }
 
-std::string BattleText::ContainedText(const BattleRole& role) { return Join(Named(role), " 晕眩中\n"); }
+void BattleText::ContainedText(std::string& log, const BattleRole& role) { Append(log, Named(role), " 晕眩中\n"); }
 
-std::string BattleText::MeihuoingText(const BattleRole& role) {
-    return Join(Named(role), " 本次行动 ", Colors().MeihuoingText(), "\n");
+void BattleText::MeihuoingText(std::string& log, const BattleRole& role) {
+    Append(log, Named(role), " 本次行动 ", Colors().MeihuoingText(), "\n");
 }
 
-std::string BattleText::WuxueRelease(const BattleRole& role, int wuxueId) {
-    if (wuxueId <= 0) return Join(Named(role), " 使用 <color=white>普通攻击</color>\n");
-    return Join(Named(role), " 使用武学 ", WuxueManager::Instance().WuxueNameWithColor(wuxueId), "\n");
+void BattleText::WuxueRelease(std::string& log, const BattleRole& role, int wuxueId) {
+    if (wuxueId <= 0) {
+        Append(log, Named(role), " 使用 <color=white>普通攻击</color>\n");
+        return;
+    }
+    Append(log, Named(role), " 使用武学 ", WuxueManager::Instance().WuxueNameWithColor(wuxueId), "\n");
 }
 
-std::string BattleText::ConsumeText(const BattleRole& role, int consume) {
-    return Join(Named(role), " 消耗内力 ", Colors().MpDamageText(consume, false), "\n");
+void BattleText::ConsumeText(std::string& log, const BattleRole& role, int consume) {
+    Append(log, Named(role), " 消耗内力 ", Colors().MpDamageText(consume, false), "\n");
 }
 
 std::string_view BattleText::WuqiNotConform() { return "<color=red>招式与武器不符，伤害降低</color>\n"; }
 
-std::string BattleText::ActionTypeText(const BattleRole& role, ActionType againType) {
-    return Join(Named(role), " 触发 ", Colors().AgainTypeText(std::string(ActionTypeName(againType))), "\n");
+void BattleText::ActionTypeText(std::string& log, const BattleRole& role, ActionType againType) {
+    Append(log, Named(role), " 触发 ", Colors().AgainTypeText(std::string(ActionTypeName(againType))), "\n");
 }
 
-std::string BattleText::DamageText(const BattleRole& role, int damage, bool isCritical) {
+void BattleText::DamageText(std::string& log, const BattleRole& role, int damage, bool isCritical) {
     // A critical number is in bold, as Critical() writes it.
-    return Join(Named(role), " 受到", (isCritical ? "暴击" : ""), "伤害 ", (isCritical ? "<b>" : ""),
+    Append(log, Named(role), " 受到", (isCritical ? "暴击" : ""), "伤害 ", (isCritical ? "<b>" : ""),
                 Colors().DamageText(damage, false), (isCritical ? "</b>" : ""), " 点\n");
 }
 
 std::string BattleText::Critical(const std::string& str) { return Join("<b>", str, "</b>"); }
 
-std::string BattleText::AtkDodge(const BattleRole&, const BattleRole& target) { return Join(Named(target), " 闪避成功\n"); }
+void BattleText::AtkDodge(std::string& log, const BattleRole&, const BattleRole& target) { Append(log, Named(target), " 闪避成功\n"); }
 
-std::string BattleText::DunDamageText(const BattleRole& role, int damage) {
-    return Join(Named(role), " 使用内力抵挡了 ", Colors().MpDamageText(damage, false), " 点伤害\n");
+void BattleText::DunDamageText(std::string& log, const BattleRole& role, int damage) {
+    Append(log, Named(role), " 使用内力抵挡了 ", Colors().MpDamageText(damage, false), " 点伤害\n");
 }
 
-std::string BattleText::NeiliDamageText(const BattleRole& role, int damage) {
-    return Join(Named(role), " 内力减少 ", Colors().DamageText(damage, false), " 点\n");
+void BattleText::NeiliDamageText(std::string& log, const BattleRole& role, int damage) {
+    Append(log, Named(role), " 内力减少 ", Colors().DamageText(damage, false), " 点\n");
 }
 
-std::string BattleText::XixueText(const BattleRole& role, int value) {
-    return Join(Named(role), " 吸取生命 ", Colors().HpText(value), "\n");
+void BattleText::XixueText(std::string& log, const BattleRole& role, int value) {
+    Append(log, Named(role), " 吸取生命 ", Colors().HpText(value), "\n");
 }
 
-std::string BattleText::XineiText(const BattleRole& role, int value) {
-    return Join(Named(role), " 吸取内力 ", Colors().MpText(value), "\n");
+void BattleText::XineiText(std::string& log, const BattleRole& role, int value) {
+    Append(log, Named(role), " 吸取内力 ", Colors().MpText(value), "\n");
 }
 
-std::string BattleText::FanjiText(const BattleRole& role, const BattleRole& target, int damage) {
-    return Join(Named(target), " 受到了 ", Named(role), " 的反击伤害 ", Colors().DamageText(damage, false), "点\n");
+void BattleText::FanjiText(std::string& log, const BattleRole& role, const BattleRole& target, int damage) {
+    Append(log, Named(target), " 受到了 ", Named(role), " 的反击伤害 ", Colors().DamageText(damage, false), "点\n");
 }
 
-std::string BattleText::FanZhenText(const BattleRole& role, const BattleRole& target, int damage) {
-    return Join(Named(target), " 受到了 ", Named(role), " 的反震伤害 ", Colors().DamageText(damage, false), "点\n");
+void BattleText::FanZhenText(std::string& log, const BattleRole& role, const BattleRole& target, int damage) {
+    Append(log, Named(target), " 受到了 ", Named(role), " 的反震伤害 ", Colors().DamageText(damage, false), "点\n");
 }
 
-std::string BattleText::AddBuff(const BattleRole& target, BuffType buffType) {
-    return Join(Named(target), " 获得状态 ", BuffColored(buffType), "\n");
+void BattleText::AddBuff(std::string& log, const BattleRole& target, BuffType buffType) {
+    Append(log, Named(target), " 获得状态 ", BuffColored(buffType), "\n");
 }
 
-std::string BattleText::RemoveBuffText(const BattleRole& actor, BuffType buffType) {
-    return Join(Named(actor), " 解除状态 ", BuffColored(buffType), "\n");
+void BattleText::RemoveBuffText(std::string& log, const BattleRole& actor, BuffType buffType) {
+    Append(log, Named(actor), " 解除状态 ", BuffColored(buffType), "\n");
 }
 
-std::string BattleText::RecoverText(const BattleRole& role, int value) {
-    return Join(Named(role), " 生命恢复 ", Colors().HpText(value), "\n");
+void BattleText::RecoverText(std::string& log, const BattleRole& role, int value) {
+    Append(log, Named(role), " 生命恢复 ", Colors().HpText(value), "\n");
 }
 
-std::string BattleText::RecoverMpText(const BattleRole& role, int value) {
-    return Join(Named(role), " 内力恢复 ", Colors().MpText(value), "\n");
+void BattleText::RecoverMpText(std::string& log, const BattleRole& role, int value) {
+    Append(log, Named(role), " 内力恢复 ", Colors().MpText(value), "\n");
 }
 
-std::string BattleText::RebornText(const BattleRole& role) { return Join(Named(role), " 站了起来\n"); }
-std::string BattleText::DieText(const BattleRole& role) { return Join(Named(role), " 倒下\n"); }
-std::string BattleText::FenzhanText(const BattleRole& role) { return Join(Named(role), " 没有倒下，继续战斗\n"); }
+void BattleText::RebornText(std::string& log, const BattleRole& role) { Append(log, Named(role), " 站了起来\n"); }
+void BattleText::DieText(std::string& log, const BattleRole& role) { Append(log, Named(role), " 倒下\n"); }
+void BattleText::FenzhanText(std::string& log, const BattleRole& role) { Append(log, Named(role), " 没有倒下，继续战斗\n"); }
 
-std::string BattleText::UsePill(int pillId) {
-    return Join("<color=#FFF673>玩家</color> 使用丹药 ", ItemManager::Instance().ItemNameWithColor(pillId), "\n");
+void BattleText::UsePill(std::string& log, int pillId) {
+    Append(log, "<color=#FFF673>玩家</color> 使用丹药 ", ItemManager::Instance().ItemNameWithColor(pillId), "\n");
 }

@@ -44,7 +44,7 @@ TEST_F(ActionTest, PoisonFellsTheRoleBeforeItActs) {
     EXPECT_EQ(commands[0].ActionDatas[0].Hp.y, 0);
     EXPECT_EQ(commands[0].ActionDatas[0].DamageTexts, (std::vector<std::string>{colors.DuText(15, true)}));
     const std::string& log = commands[0].Log;
-    EXPECT_EQ(log, BattleText::RoleActionBegin(*actor) + BattleText::DuText(*actor, 15) + BattleText::DieText(*actor));
+    EXPECT_EQ(log, BattleText::Line(BattleText::RoleActionBegin, *actor) + BattleText::Line(BattleText::DuText, *actor, 15) + BattleText::Line(BattleText::DieText, *actor));
 }
 
 TEST_F(ActionTest, PoisonedRoleThatGetsUpActsOn) {
@@ -78,12 +78,12 @@ TEST_F(ActionTest, AStunnedRoleLosesItsTurnAndItsStunCountsDown) {
     br::AddBuff(*actor, Buff{BuffType::晕眩, 0, 0, 1});
     auto commands = Battle().GetActionLists();
     ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].Log, BattleText::RoleActionBegin(*actor) + BattleText::ContainedText(*actor));
+    EXPECT_EQ(commands[0].Log, BattleText::Line(BattleText::RoleActionBegin, *actor) + BattleText::Line(BattleText::ContainedText, *actor));
     EXPECT_EQ(foe->Hp, 1000);
     auto countdown = Battle().BuffReduceRound();
     ASSERT_TRUE(countdown);
     EXPECT_TRUE(countdown->ActionDatas.empty());
-    EXPECT_EQ(countdown->Log, BattleText::RemoveBuffText(*actor, BuffType::晕眩));
+    EXPECT_EQ(countdown->Log, BattleText::Line(BattleText::RemoveBuffText, *actor, BuffType::晕眩));
     EXPECT_TRUE(actor->Buffs.empty());
     EXPECT_FALSE(Battle().BuffReduceRound());
 }
@@ -135,7 +135,7 @@ TEST_F(ActionTest, LeftAndRightCastsTheArtTwice) {
     SetPassive(*actor, 420, 100);
     auto commands = Battle().GetActionLists();
     ASSERT_EQ(commands.size(), 3u);
-    EXPECT_NE(commands[2].Log.find(BattleText::ActionTypeText(*actor, ActionType::左右互博)), std::string::npos);
+    EXPECT_NE(commands[2].Log.find(BattleText::Line(BattleText::ActionTypeText, *actor, ActionType::左右互博)), std::string::npos);
     EXPECT_EQ(actor->Mp, 10);
     EXPECT_EQ(actor->ReleaseIndex, 1);
 }
@@ -146,7 +146,7 @@ TEST_F(ActionTest, ABuffOfOneRoundEndsAfterTheBearersNextAction) {
     Battle().GetActionLists();
     auto countdown = Battle().BuffReduceRound();
     ASSERT_TRUE(countdown);
-    EXPECT_EQ(countdown->Log, BattleText::RemoveBuffText(*actor, BuffType::强攻));
+    EXPECT_EQ(countdown->Log, BattleText::Line(BattleText::RemoveBuffText, *actor, BuffType::强攻));
     ASSERT_EQ(actor->Buffs.size(), 1u);
     EXPECT_EQ(actor->Buffs[0]->Round, 1);
 }
@@ -155,7 +155,7 @@ TEST_F(ActionTest, SelfBuffsOfAnArtLandOnTheUser) {
     Learn(*actor, 5002, 0);  // 开山掌: 强攻 10 for 2 rounds on the user, always
     auto commands = Battle().GetActionLists();
     EXPECT_EQ(br::BuffTypeValue(*actor, BuffType::强攻), 10);
-    EXPECT_NE(commands[1].Log.find(BattleText::AddBuff(*actor, BuffType::强攻)), std::string::npos);
+    EXPECT_NE(commands[1].Log.find(BattleText::Line(BattleText::AddBuff, *actor, BuffType::强攻)), std::string::npos);
 }
 
 TEST_F(ActionTest, AnArtThatForbidsCountersIsNotCountered) {
@@ -185,7 +185,7 @@ TEST_F(ActionTest, SelfPurificationRollsEachDebuff) {
     SetPassive(*actor, 400, 100);  // 解除虚弱
     auto commands = Battle().GetActionLists();
     EXPECT_FALSE(br::HasBuffType(*actor, BuffType::虚弱));
-    EXPECT_NE(commands[0].Log.find(BattleText::RemoveBuffText(*actor, BuffType::虚弱)), std::string::npos);
+    EXPECT_NE(commands[0].Log.find(BattleText::Line(BattleText::RemoveBuffText, *actor, BuffType::虚弱)), std::string::npos);
     EXPECT_EQ(commands[0].ActionDatas[0].DamageTexts.front(), colors.PurifyText("虚弱"));
 }
 }  // namespace

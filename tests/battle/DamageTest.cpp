@@ -147,9 +147,9 @@ TEST_F(DamageTest, CounterAndReflectionHitTheAttacker) {
     EXPECT_EQ(a.DamageTexts, (std::vector<std::string>{"<color=white>普攻</color>", colors.HpText(-20), colors.HpText(-17)}));
     EXPECT_EQ(d.DamageTexts, (std::vector<std::string>{colors.HpText(-33), colors.AgainTypeText("反击"),
                                                        colors.AgainTypeText("反震")}));
-    EXPECT_EQ(command.Log, BattleText::WuxueRelease(*attacker, 0) + BattleText::DamageText(*target, 33, false) +
-                               BattleText::FanjiText(*target, *attacker, 20) +
-                               BattleText::FanZhenText(*target, *attacker, 17));
+    EXPECT_EQ(command.Log, BattleText::Line(BattleText::WuxueRelease, *attacker, 0) + BattleText::Line(BattleText::DamageText, *target, 33, false) +
+                               BattleText::Line(BattleText::FanjiText, *target, *attacker, 20) +
+                               BattleText::Line(BattleText::FanZhenText, *target, *attacker, 17));
     EXPECT_EQ(random.Remaining(), 0u);
 }
 
@@ -164,9 +164,9 @@ TEST_F(DamageTest, AFallenTargetStillReflectsAndAFallenAttackerGetsNoSelfBuffs) 
     ActionCommand command = BattleManager::Instance().ReleaseActionCommand(nullptr, targets, ActionType::无, 0);
     EXPECT_TRUE(br::IsDie(*target));
     EXPECT_TRUE(br::IsDie(*attacker));
-    EXPECT_EQ(command.Log, BattleText::WuxueRelease(*attacker, 0) + BattleText::DamageText(*target, 33, false) +
-                               BattleText::DieText(*target) + BattleText::FanZhenText(*target, *attacker, 33) +
-                               BattleText::DieText(*attacker));
+    EXPECT_EQ(command.Log, BattleText::Line(BattleText::WuxueRelease, *attacker, 0) + BattleText::Line(BattleText::DamageText, *target, 33, false) +
+                               BattleText::Line(BattleText::DieText, *target) + BattleText::Line(BattleText::FanZhenText, *target, *attacker, 33) +
+                               BattleText::Line(BattleText::DieText, *attacker));
 }
 
 TEST_F(DamageTest, GettingUpAgainKeepsCounteringAndTakingDebuffs) {
@@ -183,7 +183,7 @@ TEST_F(DamageTest, GettingUpAgainKeepsCounteringAndTakingDebuffs) {
     EXPECT_EQ(target->RebornCount, 0);
     EXPECT_EQ(br::BuffTypeValue(*target, BuffType::中毒), 8);
     EXPECT_EQ(attacker->Hp, 80);
-    EXPECT_NE(command.Log.find(BattleText::FenzhanText(*target)), std::string::npos);
+    EXPECT_NE(command.Log.find(BattleText::Line(BattleText::FenzhanText, *target)), std::string::npos);
 }
 
 TEST_F(DamageTest, PoisonValueLessTheTargetsDefence) {

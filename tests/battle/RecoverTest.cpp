@@ -94,7 +94,7 @@ TEST_F(RecoverTest, PriorityOrderBeatsScore) {
     auto commands = Battle().GetBestRecoverWuxue(assessments, ActionCommand{});
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_FALSE(br::IsDie(*a));
-    EXPECT_NE(commands[1].Log.find(BattleText::RebornText(*a)), std::string::npos);
+    EXPECT_NE(commands[1].Log.find(BattleText::Line(BattleText::RebornText, *a)), std::string::npos);
     EXPECT_EQ(healer->RecoverRelease[1]->CurrentCd, 3);
     EXPECT_TRUE(Battle().GetAbleReleaseRecoverWuxues().size() == 1u);  // the revive cools down
 }
@@ -108,10 +108,10 @@ TEST_F(RecoverTest, TieBreakByCostOrByScore) {
         return commands[1].Log;
     };
     healer->RecoverStrategy->RecoverConsumeType = RecoverConsumeType::更少内力;
-    EXPECT_EQ(pick().rfind(BattleText::WuxueRelease(*healer, 5008), 0), 0u);
+    EXPECT_EQ(pick().rfind(BattleText::Line(BattleText::WuxueRelease, *healer, 5008), 0), 0u);
     a->Hp = 500;
     healer->RecoverStrategy->RecoverConsumeType = RecoverConsumeType::更多生命;
-    EXPECT_EQ(pick().rfind(BattleText::WuxueRelease(*healer, 5004), 0), 0u);
+    EXPECT_EQ(pick().rfind(BattleText::Line(BattleText::WuxueRelease, *healer, 5004), 0), 0u);
 }
 
 TEST_F(RecoverTest, ACharmedHealerTendsTheOtherSide) {
@@ -192,7 +192,7 @@ TEST_F(HealerCooldownTest, ACdNSlotSitsOutItsOwnersNextNTurns) {
         std::size_t seen = view->Commands().size();
         ASSERT_TRUE(RunUntil([&] {
             for (; seen < view->Commands().size(); ++seen)
-                if (view->Commands()[seen].Log.find(BattleText::RebornText(*fallen)) != std::string::npos)
+                if (view->Commands()[seen].Log.find(BattleText::Line(BattleText::RebornText, *fallen)) != std::string::npos)
                     rounds.push_back(Battle().Round());
             if (!br::IsDie(*fallen)) br::AddHp(*fallen, -5000);
             return Battle().Round() > 10;

@@ -154,7 +154,7 @@ TEST_F(PillTest, ARevivalPillOffersTheFallenAndBringsThemBack) {
     Battle().UsePill(30002, {members[2]});
     EXPECT_EQ(members[2]->Hp, 500);
     const std::string& log = view->Commands().back().Log;
-    EXPECT_EQ(log, BattleText::UsePill(30002) + BattleText::RebornText(*members[2]) + BattleText::RecoverText(*members[2], 500));
+    EXPECT_EQ(log, BattleText::Line(BattleText::UsePill, 30002) + BattleText::Line(BattleText::RebornText, *members[2]) + BattleText::Line(BattleText::RecoverText, *members[2], 500));
 }
 
 TEST_F(PillTest, CureAllRemovesDebuffsOnlyAndOneCommandServesAll) {

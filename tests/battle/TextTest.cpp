@@ -18,21 +18,21 @@ protected:
 TEST_F(TextTest, LogLines) {
     const std::string r = "<color=#85FF79>甲</color>";
     const std::string t = "<color=#FF3D3E>乙</color>";
-    EXPECT_EQ(BattleText::FanjiText(*us, *them, 12), t + " 受到了 " + r + " 的反击伤害 <color=#FF4540>12</color>点\n");
-    EXPECT_EQ(BattleText::FanZhenText(*us, *them, 3), t + " 受到了 " + r + " 的反震伤害 <color=#FF4540>3</color>点\n");
-    EXPECT_EQ(BattleText::DamageText(*us, -35, false), r + " 受到伤害 <color=#FF4540>35</color> 点\n");
-    EXPECT_EQ(BattleText::DamageText(*us, 35, true), r + " 受到暴击伤害 <b><color=#FF4540>35</color></b> 点\n");
-    EXPECT_EQ(BattleText::DuText(*us, 9), r + " 中毒受到伤害 <color=#9A44FF>9</color> 点\n");
-    EXPECT_EQ(BattleText::RefluxHp(*us, 0), r + " 恢复生命 <color=#40FF72>+0</color>\n");
-    EXPECT_EQ(BattleText::RecoverText(*us, -4), r + " 生命恢复 <color=#FF4540>-4</color>\n");
-    EXPECT_EQ(BattleText::WuxueRelease(*us, 0), r + " 使用 <color=white>普通攻击</color>\n");
-    EXPECT_EQ(BattleText::WuxueRelease(*us, -1), BattleText::WuxueRelease(*us, 0));
-    EXPECT_EQ(BattleText::ActionTypeText(*us, ActionType::左右互博), r + " 触发 左右互博\n");
-    EXPECT_EQ(BattleText::ActionTypeText(*us, ActionType::连击), r + " 触发 <color=#DEC114>连击</color>\n");
-    EXPECT_EQ(BattleText::AddBuff(*them, BuffType::中毒), t + " 获得状态 <color=#9A44FF>中毒</color>\n");
-    EXPECT_EQ(BattleText::RemoveBuffText(*them, BuffType::散功), t + " 解除状态 <color=#FF4E65>散功</color>\n");
-    EXPECT_EQ(BattleText::AtkDodge(*us, *them), t + " 闪避成功\n");
-    EXPECT_EQ(BattleText::RoleActionBegin(*us), "============== " + r + "开始行动 ==============\n");
+    EXPECT_EQ(BattleText::Line(BattleText::FanjiText, *us, *them, 12), t + " 受到了 " + r + " 的反击伤害 <color=#FF4540>12</color>点\n");
+    EXPECT_EQ(BattleText::Line(BattleText::FanZhenText, *us, *them, 3), t + " 受到了 " + r + " 的反震伤害 <color=#FF4540>3</color>点\n");
+    EXPECT_EQ(BattleText::Line(BattleText::DamageText, *us, -35, false), r + " 受到伤害 <color=#FF4540>35</color> 点\n");
+    EXPECT_EQ(BattleText::Line(BattleText::DamageText, *us, 35, true), r + " 受到暴击伤害 <b><color=#FF4540>35</color></b> 点\n");
+    EXPECT_EQ(BattleText::Line(BattleText::DuText, *us, 9), r + " 中毒受到伤害 <color=#9A44FF>9</color> 点\n");
+    EXPECT_EQ(BattleText::Line(BattleText::RefluxHp, *us, 0), r + " 恢复生命 <color=#40FF72>+0</color>\n");
+    EXPECT_EQ(BattleText::Line(BattleText::RecoverText, *us, -4), r + " 生命恢复 <color=#FF4540>-4</color>\n");
+    EXPECT_EQ(BattleText::Line(BattleText::WuxueRelease, *us, 0), r + " 使用 <color=white>普通攻击</color>\n");
+    EXPECT_EQ(BattleText::Line(BattleText::WuxueRelease, *us, -1), BattleText::Line(BattleText::WuxueRelease, *us, 0));
+    EXPECT_EQ(BattleText::Line(BattleText::ActionTypeText, *us, ActionType::左右互博), r + " 触发 左右互博\n");
+    EXPECT_EQ(BattleText::Line(BattleText::ActionTypeText, *us, ActionType::连击), r + " 触发 <color=#DEC114>连击</color>\n");
+    EXPECT_EQ(BattleText::Line(BattleText::AddBuff, *them, BuffType::中毒), t + " 获得状态 <color=#9A44FF>中毒</color>\n");
+    EXPECT_EQ(BattleText::Line(BattleText::RemoveBuffText, *them, BuffType::散功), t + " 解除状态 <color=#FF4E65>散功</color>\n");
+    EXPECT_EQ(BattleText::Line(BattleText::AtkDodge, *us, *them), t + " 闪避成功\n");
+    EXPECT_EQ(BattleText::Line(BattleText::RoleActionBegin, *us), "============== " + r + "开始行动 ==============\n");
     us->Camp = Camp::无;
     EXPECT_EQ(BattleText::RoleName(*us), "甲");
 }
