@@ -1,5 +1,6 @@
 #include "battle/BattleText.h"
 
+#include <concepts>
 #include <string_view>
 
 #include "core/ColorManager.h"
@@ -28,9 +29,18 @@ std::size_t PieceSize(const NamePieces& n) { return n.open.size() + n.name.size(
 void AppendPiece(std::string& text, std::string_view piece) { text.append(piece); }
 void AppendPiece(std::string& text, const NamePieces& n) { text.append(n.open).append(n.name).append(n.close); }
 
-// Converts a piece to what PieceSize and AppendPiece take: names as they are, anything else as text.
+// A piece that writes itself into the text: a coloured number or buff name, without a string of its own.
+template <typename Write>
+concept Writer = std::invocable<const Write&, std::string&>;
+template <Writer Write>
+void AppendPiece(std::string& text, const Write& write) { write(text); }
+
+// Converts a piece to what PieceSize and AppendPiece take: names and writers as they are, anything else as text.
 const NamePieces& Piece(const NamePieces& n) { return n; }
+template <Writer Write>
+const Write& Piece(const Write& write) { return write; }
 template <typename Text>
+    requires(!Writer<Text>)
 std::string_view Piece(const Text& text) { return std::string_view(text); }
 
 // Concatenates the pieces with one allocation.
@@ -49,7 +59,16 @@ void Append(std::string& log, const Parts&... parts) {
 }
 
 const ColorManager& Colors() { return ColorManager::Instance(); }
-std::string BuffColored(BuffType type) { return Colors().BuffTypeText(static_cast<int>(type), BuffTypeName(type)); }
+
+// Writers of the coloured pieces of a line, as ColorManager colours them.
+auto Hp(int value) { return [value](std::string& out) { Colors().AppendHpText(out, value); }; }
+auto Mp(int value) { return [value](std::string& out) { Colors().AppendMpText(out, value); }; }
+auto Damage(int value) { return [value](std::string& out) { Colors().AppendDamageText(out, value, false); }; }
+auto MpLoss(int value) { return [value](std::string& out) { Colors().AppendMpDamageText(out, value, false); }; }
+auto Poison(int value) { return [value](std::string& out) { Colors().AppendDuText(out, value, false); }; }
+auto BuffColored(BuffType type) {
+    return [type](std::string& out) { Colors().AppendBuffTypeText(out, static_cast<int>(type), BuffTypeName(type)); };
+}
 }  // namespace
 
 std::string BattleText::RoleName(const BattleRole& role) { return Join(Named(role)); }
@@ -59,19 +78,19 @@ void BattleText::RoleActionBegin(std::string& log, const BattleRole& role) {
 }
 
 void BattleText::DuText(std::string& log, const BattleRole& role, int duDamage) {
-    Append(log, Named(role), " 中毒受到伤害 ", Colors().DuText(duDamage, false), " 点\n");
+    Append(log, Named(role), " 中毒受到伤害 ", Poison(duDamage), " 点\n");
 }
 
 void BattleText::SangongText(std::string& log, const BattleRole& role, int mpDamage) {
-    Append(log, Named(role), " 内力流失 ", Colors().MpDamageText(mpDamage, false), " 点\n");
+    Append(log, Named(role), " 内力流失 ", MpLoss(mpDamage), " 点\n");
 }
 
 void BattleText::RefluxHp(std::string& log, const BattleRole& role, int hpReflux) {
-    Append(log, Named(role), " 恢复生命 ", Colors().HpText(hpReflux), "\n");
+    Append(log, Named(role), " 恢复生命 ", Hp(hpReflux), "\n");
 }
 
 void BattleText::RefluxMp(std::string& log, const BattleRole& role, int mpReflux) {
-    Append(log, Named(role), " 恢复内力 ", Colors().MpText(mpReflux), "\n");
+    Append(log, Named(role), " 恢复内力 ", Mp(mpReflux), "\n");
 }
 
 void BattleText::ContainedText(std::string& log, const BattleRole& role) { Append(log, Named(role), " 晕眩中\n"); }
@@ -89,7 +108,7 @@ void BattleText::WuxueRelease(std::string& log, const BattleRole& role, int wuxu
 }
 
 void BattleText::ConsumeText(std::string& log, const BattleRole& role, int consume) {
-    Append(log, Named(role), " 消耗内力 ", Colors().MpDamageText(consume, false), "\n");
+    Append(log, Named(role), " 消耗内力 ", MpLoss(consume), "\n");
 }
 
 std::string_view BattleText::WuqiNotConform() { return "<color=red>招式与武器不符，伤害降低</color>\n"; }
@@ -101,7 +120,7 @@ void BattleText::ActionTypeText(std::string& log, const BattleRole& role, Action
 void BattleText::DamageText(std::string& log, const BattleRole& role, int damage, bool isCritical) {
     // A critical number is in bold, as Critical() writes it.
     Append(log, Named(role), " 受到", (isCritical ? "暴击" : ""), "伤害 ", (isCritical ? "<b>" : ""),
-                Colors().DamageText(damage, false), (isCritical ? "</b>" : ""), " 点\n");
+                Damage(damage), (isCritical ? "</b>" : ""), " 点\n");
 }
 
 std::string BattleText::Critical(const std::string& str) { return Join("<b>", str, "</b>"); }
@@ -109,27 +128,27 @@ std::string BattleText::Critical(const std::string& str) { return Join("<b>", st
 void BattleText::AtkDodge(std::string& log, const BattleRole&, const BattleRole& target) { Append(log, Named(target), " 闪避成功\n"); }
 
 void BattleText::DunDamageText(std::string& log, const BattleRole& role, int damage) {
-    Append(log, Named(role), " 使用内力抵挡了 ", Colors().MpDamageText(damage, false), " 点伤害\n");
+    Append(log, Named(role), " 使用内力抵挡了 ", MpLoss(damage), " 点伤害\n");
 }
 
 void BattleText::NeiliDamageText(std::string& log, const BattleRole& role, int damage) {
-    Append(log, Named(role), " 内力减少 ", Colors().DamageText(damage, false), " 点\n");
+    Append(log, Named(role), " 内力减少 ", Damage(damage), " 点\n");
 }
 
 void BattleText::XixueText(std::string& log, const BattleRole& role, int value) {
-    Append(log, Named(role), " 吸取生命 ", Colors().HpText(value), "\n");
+    Append(log, Named(role), " 吸取生命 ", Hp(value), "\n");
 }
 
 void BattleText::XineiText(std::string& log, const BattleRole& role, int value) {
-    Append(log, Named(role), " 吸取内力 ", Colors().MpText(value), "\n");
+    Append(log, Named(role), " 吸取内力 ", Mp(value), "\n");
 }
 
 void BattleText::FanjiText(std::string& log, const BattleRole& role, const BattleRole& target, int damage) {
-    Append(log, Named(target), " 受到了 ", Named(role), " 的反击伤害 ", Colors().DamageText(damage, false), "点\n");
+    Append(log, Named(target), " 受到了 ", Named(role), " 的反击伤害 ", Damage(damage), "点\n");
 }
 
 void BattleText::FanZhenText(std::string& log, const BattleRole& role, const BattleRole& target, int damage) {
-    Append(log, Named(target), " 受到了 ", Named(role), " 的反震伤害 ", Colors().DamageText(damage, false), "点\n");
+    Append(log, Named(target), " 受到了 ", Named(role), " 的反震伤害 ", Damage(damage), "点\n");
 }
 
 void BattleText::AddBuff(std::string& log, const BattleRole& target, BuffType buffType) {
@@ -141,11 +160,11 @@ void BattleText::RemoveBuffText(std::string& log, const BattleRole& actor, BuffT
 }
 
 void BattleText::RecoverText(std::string& log, const BattleRole& role, int value) {
-    Append(log, Named(role), " 生命恢复 ", Colors().HpText(value), "\n");
+    Append(log, Named(role), " 生命恢复 ", Hp(value), "\n");
 }
 
 void BattleText::RecoverMpText(std::string& log, const BattleRole& role, int value) {
-    Append(log, Named(role), " 内力恢复 ", Colors().MpText(value), "\n");
+    Append(log, Named(role), " 内力恢复 ", Mp(value), "\n");
 }
 
 void BattleText::RebornText(std::string& log, const BattleRole& role) { Append(log, Named(role), " 站了起来\n"); }

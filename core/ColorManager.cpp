@@ -6,14 +6,32 @@
 
 namespace {
 
+// Colours of the battle numbers.
+constexpr std::string_view kHealHtml = "#40FF72";
+constexpr std::string_view kDamageHtml = "#FF4540";
+constexpr std::string_view kMpGainHtml = "#64F3DF";
+constexpr std::string_view kMpLossHtml = "#6468F3";
+constexpr std::string_view kPoisonHtml = "#9A44FF";
+
+// Appends the text in a colour tag.
+void AppendTag(std::string& out, std::string_view html, std::string_view text) {
+    out.append("<color=").append(html).append(">").append(text).append("</color>");
+}
+
 // The text in a colour tag, built with one allocation.
 std::string Tag(std::string_view html, std::string_view text) {
-    constexpr std::string_view open = "<color=";
-    constexpr std::string_view close = "</color>";
     std::string tagged;
-    tagged.reserve(open.size() + html.size() + 1 + text.size() + close.size());
-    tagged.append(open).append(html).append(">").append(text).append(close);
+    tagged.reserve(std::string_view("<color=></color>").size() + html.size() + text.size());
+    AppendTag(tagged, html, text);
     return tagged;
+}
+
+// Appends a writer's text to a new string.
+template <typename Write>
+std::string Written(Write write) {
+    std::string text;
+    write(text);
+    return text;
 }
 
 // Sign rule of heal, damage and MP numbers: "+" before values >= 0 when signed, else the magnitude.
@@ -98,22 +116,48 @@ RgbaColor ColorManager::HtmlToColor(const std::string& html) {
     return {channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f};
 }
 
-std::string ColorManager::HpText(int hp) const { return hp < 0 ? DamageText(hp, true) : HpValueText(hp, true); }
+std::string ColorManager::HpText(int hp) const {
+    return Written([&](std::string& out) { AppendHpText(out, hp); });
+}
 
-std::string ColorManager::MpText(int mp) const { return mp < 0 ? MpDamageText(mp, true) : MpValueText(mp, true); }
+void ColorManager::AppendHpText(std::string& out, int hp) const {
+    AppendTag(out, hp < 0 ? kDamageHtml : kHealHtml, SignedPlus(hp, true));
+}
 
-std::string ColorManager::HpValueText(int hp, bool hasSymbol) const { return Tag("#40FF72", SignedPlus(hp, hasSymbol)); }
+std::string ColorManager::MpText(int mp) const {
+    return Written([&](std::string& out) { AppendMpText(out, mp); });
+}
 
-std::string ColorManager::DamageText(int hp, bool hasSymbol) const { return Tag("#FF4540", SignedPlus(hp, hasSymbol)); }
+void ColorManager::AppendMpText(std::string& out, int mp) const {
+    AppendTag(out, mp < 0 ? kMpLossHtml : kMpGainHtml, SignedPlus(mp, true));
+}
 
-std::string ColorManager::MpValueText(int mp, bool hasSymbol) const { return Tag("#64F3DF", SignedPlus(mp, hasSymbol)); }
+std::string ColorManager::HpValueText(int hp, bool hasSymbol) const { return Tag(kHealHtml, SignedPlus(hp, hasSymbol)); }
+
+std::string ColorManager::DamageText(int hp, bool hasSymbol) const {
+    return Written([&](std::string& out) { AppendDamageText(out, hp, hasSymbol); });
+}
+
+void ColorManager::AppendDamageText(std::string& out, int hp, bool hasSymbol) const {
+    AppendTag(out, kDamageHtml, SignedPlus(hp, hasSymbol));
+}
+
+std::string ColorManager::MpValueText(int mp, bool hasSymbol) const { return Tag(kMpGainHtml, SignedPlus(mp, hasSymbol)); }
 
 std::string ColorManager::MpDamageText(int mp, bool hasSymbol) const {
-    return Tag("#6468F3", SignedPlus(mp, hasSymbol));
+    return Written([&](std::string& out) { AppendMpDamageText(out, mp, hasSymbol); });
+}
+
+void ColorManager::AppendMpDamageText(std::string& out, int mp, bool hasSymbol) const {
+    AppendTag(out, kMpLossHtml, SignedPlus(mp, hasSymbol));
 }
 
 std::string ColorManager::DuText(int duDamage, bool hasSymbol) const {
-    return Tag("#9A44FF", SignedMinus(duDamage, hasSymbol));
+    return Written([&](std::string& out) { AppendDuText(out, duDamage, hasSymbol); });
+}
+
+void ColorManager::AppendDuText(std::string& out, int duDamage, bool hasSymbol) const {
+    AppendTag(out, kPoisonHtml, SignedMinus(duDamage, hasSymbol));
 }
 
 std::string ColorManager::WgDamage(int value) const { return Tag("#FF6D43", std::to_string(value)); }
@@ -138,9 +182,13 @@ std::string ColorManager::QianghuaLevelColor(const std::string& content, int lev
 }
 
 std::string ColorManager::BuffTypeText(int buffType, const std::string& buffName) const {
+    return Written([&](std::string& out) { AppendBuffTypeText(out, buffType, buffName); });
+}
+
+void ColorManager::AppendBuffTypeText(std::string& out, int buffType, std::string_view buffName) const {
     constexpr int kPoison = 107;  // 中毒: a debuff value shown in the poison colour
-    if (buffType == kPoison) return Tag("#9A44FF", buffName);
-    return Tag(buffType < 100 ? "#FFF04E" : "#FF4E65", buffName);
+    if (buffType == kPoison) return AppendTag(out, kPoisonHtml, buffName);
+    AppendTag(out, buffType < 100 ? "#FFF04E" : "#FF4E65", buffName);
 }
 
 std::string ColorManager::PurifyText(const std::string& buffName) const { return Tag("#7FFF4E", "解除" + buffName); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "core/Color.h"
 #include "core/Gender.h"
@@ -21,18 +22,28 @@ public:
 
     // Below 0 the damage form, else the heal form, both signed.
     std::string HpText(int hp) const;
+    // Appends HpText(hp) to out.
+    void AppendHpText(std::string& out, int hp) const;
     // Below 0 the MP-loss form, else the MP-gain form, both signed.
     std::string MpText(int mp) const;
+    // Appends MpText(mp) to out.
+    void AppendMpText(std::string& out, int mp) const;
     // The number in the heal colour; with hasSymbol "+" before values >= 0, else the absolute value.
     std::string HpValueText(int hp, bool hasSymbol) const;
     // The number in the damage colour, signed as HpValueText.
     std::string DamageText(int hp, bool hasSymbol) const;
+    // Appends DamageText(hp, hasSymbol) to out.
+    void AppendDamageText(std::string& out, int hp, bool hasSymbol) const;
     // The number in the MP-gain colour, signed as HpValueText.
     std::string MpValueText(int mp, bool hasSymbol) const;
     // The number in the MP-loss colour, signed as HpValueText.
     std::string MpDamageText(int mp, bool hasSymbol) const;
+    // Appends MpDamageText(mp, hasSymbol) to out.
+    void AppendMpDamageText(std::string& out, int mp, bool hasSymbol) const;
     // The number in the poison colour; with hasSymbol "-" before values >= 0, else the absolute value.
     std::string DuText(int duDamage, bool hasSymbol) const;
+    // Appends DuText(duDamage, hasSymbol) to out.
+    void AppendDuText(std::string& out, int duDamage, bool hasSymbol) const;
     std::string WgDamage(int value) const;       // outer damage number
     std::string NgDamage(int value) const;       // inner damage number
     std::string DuDamage(int value) const;       // poison damage number
@@ -49,6 +60,8 @@ public:
     // A buff's name (buffName, its enum member name) coloured by kind: poison (107) purple,
     // values below 100 yellow, from 100 on red.
     std::string BuffTypeText(int buffType, const std::string& buffName) const;
+    // Appends BuffTypeText(buffType, buffName) to out.
+    void AppendBuffTypeText(std::string& out, int buffType, std::string_view buffName) const;
     // "解除" + the buff's name in the purification colour.
     std::string PurifyText(const std::string& buffName) const;
     // A follow-up kind's name coloured for 连击, 连斩, 反击, 反震; any other name is returned bare.
