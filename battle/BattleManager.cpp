@@ -429,6 +429,7 @@ std::vector<ActionCommand> BattleManager::GetActionLists() {
     BattleRole& role = *_currentRole;
     _currentActionData.emplace(_currentRole);
     _currentLog.clear();
+    _currentLog.reserve(256);  // the header and a few start-of-action lines
     BattleText::RoleActionBegin(_currentLog, role);
     AutoPurifyDeBuffs();
 

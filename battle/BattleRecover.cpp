@@ -136,6 +136,7 @@ ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAsses
     ActionData record(_currentRole);
     record.AddText(Wuxues().WuxueName(id));
     std::string log;
+    log.reserve(160 * (assessment.TargetRoles.size() + 1));  // about two lines per healed role
     BattleText::WuxueRelease(log, healer, id);
     br::AddMp(healer, -assessment.Consume);
     record.AddText(Colors().MpText(-assessment.Consume));
