@@ -113,9 +113,11 @@ std::vector<ActionCommand> BattleManager::GetBestRecoverWuxue(std::vector<Recove
                          [](const RecoverAssessment& a, const RecoverAssessment& b) { return a.Score > b.Score; });
     }
     const RecoverAssessment& best = assessments.front();
-    engine::Debug::LogDebug(_currentRole->RoleName + " 选择 " + Wuxues().WuxueName(best.BattleRecoverWuxue->WuxueId) + " 目标 " +
-                       std::to_string(best.TargetRoles.size()) + " 评分 " + std::to_string(best.Score) + " 消耗 " +
-                       std::to_string(best.Consume));
+    if (engine::Debug::Takes(engine::LogLevel::Debug)) {
+        engine::Debug::LogDebug(_currentRole->RoleName + " 选择 " + Wuxues().WuxueName(best.BattleRecoverWuxue->WuxueId) +
+                                " 目标 " + std::to_string(best.TargetRoles.size()) + " 评分 " +
+                                std::to_string(best.Score) + " 消耗 " + std::to_string(best.Consume));
+    }
     std::vector<ActionCommand> result;
     result.push_back(std::move(before));
     result.push_back(RecoverAssessmentToActionCommand(best));

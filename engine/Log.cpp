@@ -37,6 +37,10 @@ void Debug::LogWarning(const std::string& message) { Write(LogLevel::Warning, me
 void Debug::LogError(const std::string& message) { Write(LogLevel::Error, message); }
 void Debug::SetLevel(LogLevel lowest) { LowestLevel() = static_cast<int>(lowest); }
 LogLevel Debug::Level() { return static_cast<LogLevel>(LowestLevel().load()); }
+bool Debug::Takes(LogLevel level) {
+    std::lock_guard<std::mutex> lock(LogMutex());
+    return SinkSlot() || static_cast<int>(level) >= LowestLevel().load();
+}
 void Debug::SetSink(Sink sink) {
     std::lock_guard<std::mutex> lock(LogMutex());
     SinkSlot() = std::move(sink);

@@ -19,6 +19,8 @@ public:
     // The lowest level written to stderr; Warning unless set (--verbose sets Debug).
     static void SetLevel(LogLevel lowest);
     static LogLevel Level();
+    // Whether a line at this level goes anywhere, so a costly line can be left unbuilt.
+    static bool Takes(LogLevel level);
     // Replaces the output (nullptr restores stderr); tests capture lines with it.
     static void SetSink(Sink sink);
 };

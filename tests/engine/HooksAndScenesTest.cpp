@@ -202,3 +202,21 @@ TEST_F(EngineHooksTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     // The driver turns such an error into a failed step.
     EXPECT_THROW(driver->Frames(1), DriverError);
 }
+
+// A line is worth building only where it goes: at or above the stderr level, or anywhere into a sink.
+TEST(EngineLog, TakesALineOnlyWhereItGoes) {
+    const engine::LogLevel saved = engine::Debug::Level();
+    engine::Debug::SetSink(nullptr);
+    engine::Debug::SetLevel(engine::LogLevel::Warning);
+    EXPECT_FALSE(engine::Debug::Takes(engine::LogLevel::Debug));
+    EXPECT_FALSE(engine::Debug::Takes(engine::LogLevel::Info));
+    EXPECT_TRUE(engine::Debug::Takes(engine::LogLevel::Warning));
+    EXPECT_TRUE(engine::Debug::Takes(engine::LogLevel::Error));
+    engine::Debug::SetLevel(engine::LogLevel::Debug);
+    EXPECT_TRUE(engine::Debug::Takes(engine::LogLevel::Debug));
+    engine::Debug::SetLevel(engine::LogLevel::Warning);
+    engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
+    EXPECT_TRUE(engine::Debug::Takes(engine::LogLevel::Debug));
+    engine::Debug::SetSink(nullptr);
+    engine::Debug::SetLevel(saved);
+}
