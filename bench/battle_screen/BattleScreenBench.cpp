@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/BattleManager.h"
+#include "bench/support/BenchFighter.h"
 #include "screens/battle/BattlePools.h"
 #include "battle/BattleSave.h"
 #include "battle/BattleSimulation.h"
@@ -25,25 +26,7 @@
 namespace {
 
 std::shared_ptr<BattleRole> Fighter(const std::string& name, Camp camp, int cell) {
-    auto role = std::make_shared<BattleRole>();
-    role->RoleName = name;
-    role->Camp = camp;
-    role->Gender = cell % 2 ? Gender::女 : Gender::男;
-    role->Level = 30;
-    role->Hp = role->MaxHp = 4000 + 100 * cell;
-    role->Mp = role->MaxMp = 300;
-    role->WgAtk = 120;
-    role->NgAtk = 60;
-    role->WgDef = 30;
-    role->NgDef = 20;
-    role->Hit = 60;
-    role->Dodge = 20;
-    role->Critical = 20;
-    role->Action = 10 + cell;
-    role->Wuxues = std::make_shared<BattleRole::WuxueList>();
-    role->Release = std::make_shared<BattleRole::ReleaseSlots>();
-    role->RecoverStrategy = std::make_shared<RecoverStrategy>(RecoverStrategy::CreateDefault());
-    return role;
+    return BenchFighter(name, camp, cell, 4000 + 100 * cell);
 }
 
 void BeginBattle() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/support/BenchFighter.h"
 #include "battle/BattleManager.h"
 #include "battle/BuffManager.h"
 #include "core/AdvoManager.h"
@@ -77,25 +78,8 @@ void ResetManagers() {
 }
 
 std::shared_ptr<BattleRole> Fighter(const std::string& name, Camp camp, int cell) {
-    auto role = std::make_shared<BattleRole>();
-    role->RoleName = name;
-    role->Camp = camp;
-    role->Gender = cell % 2 ? Gender::女 : Gender::男;
-    role->Level = 30;
-    role->Hp = role->MaxHp = 900000 + 1000 * cell;  // everyone lives past round 10
-    role->Mp = role->MaxMp = 300;
-    role->WgAtk = 120;
-    role->NgAtk = 60;
-    role->WgDef = 30;
-    role->NgDef = 20;
-    role->Hit = 60;
-    role->Dodge = 20;
-    role->Critical = 20;
-    role->Action = 10 + cell;
-    role->Passives.Merge(static_cast<PassiveType>(112), 6);  // poison on hit: buff icons on every panel
-    role->Wuxues = std::make_shared<BattleRole::WuxueList>();
-    role->Release = std::make_shared<BattleRole::ReleaseSlots>();
-    role->RecoverStrategy = std::make_shared<RecoverStrategy>(RecoverStrategy::CreateDefault());
+    auto role = BenchFighter(name, camp, cell, 900000 + 1000 * cell);  // everyone lives past round 10
+    role->Passives.Merge(PassiveType::增加毒系伤害, 6);  // poison on hit: buff icons on every panel
     return role;
 }
 

@@ -1,11 +1,9 @@
 // Speed of the role, martial-art and talent tables and of the attribute pipeline on the game's data.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 
+#include "bench/support/ShippedTables.h"
 #include "core/ColorManager.h"
 #include "core/HoloUtils.h"
 #include "model/JianghuManager.h"
@@ -15,23 +13,6 @@
 #include "model/WuxueManager.h"
 
 namespace {
-
-void LoadGameTables() {
-    static bool loaded = false;
-    if (loaded) return;
-    HoloUtils::SetTextLoader([](const std::string& path) -> std::optional<std::string> {
-        std::ifstream in(std::string(JH_RESOURCES_DIR) + "/" + path + ".csv", std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    });
-    ColorManager::Instance().Init();
-    RegisterModelTables(TableRegistry::Instance());
-    const TableReport report = TableRegistry::Instance().LoadAll();
-    if (!report.Ok()) throw GameError(report.ToString());
-    loaded = true;
-}
 
 std::vector<EnemyDataPtr> AllDungeonEnemies() {
     std::vector<EnemyDataPtr> enemies;
@@ -43,7 +24,7 @@ std::vector<EnemyDataPtr> AllDungeonEnemies() {
 }
 
 void BM_LoadWuxueTable(benchmark::State& state) {
-    LoadGameTables();
+    LoadShippedTables();
     for (auto _ : state) {
         WuxueManager::Instance().Init();
         benchmark::DoNotOptimize(WuxueManager::Instance().WuxueDatas().size());
@@ -52,7 +33,7 @@ void BM_LoadWuxueTable(benchmark::State& state) {
 BENCHMARK(BM_LoadWuxueTable);
 
 void BM_LoadRoleTable(benchmark::State& state) {
-    LoadGameTables();
+    LoadShippedTables();
     for (auto _ : state) {
         RoleManager::Instance().Init();
         benchmark::DoNotOptimize(RoleManager::Instance().RoleDatas().size());
@@ -63,7 +44,7 @@ BENCHMARK(BM_LoadRoleTable);
 // One enemy battle value: an aptitude draw, the template's passives (equipment made on the fly)
 // and the sum; the roster computes one per ranked enemy while the world tables load.
 void BM_EnemyBattleValue(benchmark::State& state) {
-    LoadGameTables();
+    LoadShippedTables();
     const auto enemies = AllDungeonEnemies();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -74,7 +55,7 @@ void BM_EnemyBattleValue(benchmark::State& state) {
 BENCHMARK(BM_EnemyBattleValue);
 
 void BM_EnemyBattleCopy(benchmark::State& state) {
-    LoadGameTables();
+    LoadShippedTables();
     const auto enemies = AllDungeonEnemies();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -85,7 +66,7 @@ void BM_EnemyBattleCopy(benchmark::State& state) {
 BENCHMARK(BM_EnemyBattleCopy);
 
 void BM_InnerArtEffectText(benchmark::State& state) {
-    LoadGameTables();
+    LoadShippedTables();
     int xinfa = 0;
     for (const auto& [id, data] : WuxueManager::Instance().WuxueDatas())
         if (data->WuxueType == WuxueType::心法) xinfa = id;

@@ -3,12 +3,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <random>
-#include <sstream>
 
 #include "bench/save/LargeSave.h"
+#include "bench/support/ShippedTables.h"
 #include "core/ColorManager.h"
 #include "core/GameError.h"
 #include "core/HoloUtils.h"
@@ -26,27 +24,9 @@ using bench_save::LargeSave;
 // The benchmarks run with the allocator set as the game sets it at start-up.
 const bool kGameMemory = (platform::KeepFreedMemory(), true);
 
-// The shipped tables, once: a loaded state is checked against their items, arts, talents and roles.
-void LoadGameTables() {
-    static bool loaded = false;
-    if (loaded) return;
-    HoloUtils::SetTextLoader([](const std::string& path) -> std::optional<std::string> {
-        std::ifstream in(std::string(JH_RESOURCES_DIR) + "/" + path + ".csv", std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    });
-    ColorManager::Instance().Init();
-    RegisterModelTables(TableRegistry::Instance());
-    const TableReport report = TableRegistry::Instance().LoadAll();
-    if (!report.Ok()) throw GameError(report.ToString());
-    loaded = true;
-}
-
 struct BenchFolder {
     BenchFolder() {
-        LoadGameTables();
+        LoadShippedTables();
         std::random_device rd;
         path = std::filesystem::temp_directory_path() / ("jh_save_bench_" + std::to_string(rd()));
         folder = std::make_shared<platform::DataFolder>(path);
@@ -85,7 +65,7 @@ void BM_Encode(benchmark::State& state) {
 BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
 
 void BM_Decode(benchmark::State& state) {
-    LoadGameTables();
+    LoadShippedTables();
     const std::string bytes = SaveManager::SerializeSave(*LargeSave());
     try {
         SaveManager::DeserializeSave(bytes);
