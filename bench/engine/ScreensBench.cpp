@@ -51,29 +51,13 @@
 #include "platform/Settings.h"
 #include "platform/StoreService.h"
 #include "startup/Boot.h"
+#include "tests/support/ResetGameSingletons.h"
 #include "startup/StartupComponents.h"
 
 namespace {
 
 void ResetManagers() {
-    BattleManager::ResetInstance();
-    AdvoManager::ResetInstance();
-    GameManager::ResetInstance();
-    SaveManager::ResetInstance();
-    TableRegistry::ResetInstance();
-    ColorManager::ResetInstance();
-    SpriteResourceManager::ResetInstance();
-    TalentManager::ResetInstance();
-    ItemManager::ResetInstance();
-    WuxueManager::ResetInstance();
-    PassiveManager::ResetInstance();
-    RoleManager::ResetInstance();
-    JianghuManager::ResetInstance();
-    DuanzaoManager::ResetInstance();
-    ExperienceManager::ResetInstance();
-    BuffManager::ResetInstance();
-    ZhenfaManager::ResetInstance();
-    VersionLogManager::ResetInstance();
+    ResetGameSingletons();
     WindowManager::ResetInstance();
 }
 

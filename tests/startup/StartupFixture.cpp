@@ -11,6 +11,7 @@
 #include "core/SpriteResourceManager.h"
 #include "core/VersionLogManager.h"
 #include "startup/Boot.h"
+#include "tests/support/ResetGameSingletons.h"
 #include "startup/StartupComponents.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -33,27 +34,6 @@
 
 namespace {
 
-void ResetManagers() {
-    BattleManager::ResetInstance();
-    AdvoManager::ResetInstance();
-    GameManager::ResetInstance();
-    SaveManager::ResetInstance();
-    TableRegistry::ResetInstance();
-    ColorManager::ResetInstance();
-    SpriteResourceManager::ResetInstance();
-    TalentManager::ResetInstance();
-    ItemManager::ResetInstance();
-    WuxueManager::ResetInstance();
-    PassiveManager::ResetInstance();
-    RoleManager::ResetInstance();
-    JianghuManager::ResetInstance();
-    DuanzaoManager::ResetInstance();
-    ExperienceManager::ResetInstance();
-    BuffManager::ResetInstance();
-    ZhenfaManager::ResetInstance();
-    VersionLogManager::ResetInstance();
-}
-
 void UseDomain(const std::string& domain, const std::filesystem::path& data) {
     Param::SetSettings(platform::Settings::FromJsonText("{\"domain\":\"" + domain + "\",\"data_folder\":\"" +
                                                         data.string() + "\",\"cloud_upload_key\":\"Kx7r\"}"));
@@ -63,7 +43,7 @@ void UseDomain(const std::string& domain, const std::filesystem::path& data) {
 
 void StartupTest::SetUp() {
     engine::ResetEngine();
-    ResetManagers();
+    ResetGameSingletons();
     RegisterGameComponents(engine::ComponentRegistry::Instance());
     RegisterStartupScenes();
     engine::Screen::SetSize(1080, 1920);
@@ -87,7 +67,7 @@ void StartupTest::TearDown() {
     if (gameServer) gameServer->Stop();
     gameServer.reset();
     db.reset();
-    ResetManagers();
+    ResetGameSingletons();
     StoroService::SetService(nullptr);
     Boot::SetCanvasHook(nullptr);
     Param::SetSettings(platform::Settings());
