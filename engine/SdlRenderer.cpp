@@ -9,6 +9,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -82,11 +83,170 @@ void OpaqueFill(SDL_Surface* s, const SDL_Rect& area, Uint8 r, Uint8 g, Uint8 b)
         std::fill_n(pixels + static_cast<std::ptrdiff_t>(y) * stride + area.x, area.w, pixel);
 }
 
+// The picture smoothly scaled to w×h (it takes the source and frees it), or null.
+SDL_Surface* ScaledTo(SDL_Surface* source, int w, int h) {
+    SDL_Surface* from = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(source);
+    if (!from) return nullptr;
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) != 0) {
+        SDL_FreeSurface(to);
+        to = nullptr;
+    }
+    SDL_FreeSurface(from);
+    return to;
+}
+
 struct CachedTexture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     long lastUsed = 0;
 };
+
+// A rectangle of whole pixels; zero width or height is empty.
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const Box&) const = default;
+    bool empty() const { return w <= 0 || h <= 0; }
+    long long area() const { return empty() ? 0 : static_cast<long long>(w) * h; }
+};
+
+Box Intersect(const Box& a, const Box& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return x1 > x0 && y1 > y0 ? Box{x0, y0, x1 - x0, y1 - y0} : Box{};
+}
+
+// The smallest box holding both (either may be empty).
+Box Union(const Box& a, const Box& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// True when the boxes share a pixel or lie within gap pixels of each other.
+bool Near(const Box& a, const Box& b, int gap) {
+    return a.x - gap < b.x + b.w && b.x - gap < a.x + a.w && a.y - gap < b.y + b.h && b.y - gap < a.y + a.h;
+}
+
+SDL_Rect ToSdl(const Box& b) { return {b.x, b.y, b.w, b.h}; }
+
+// One drawing step of a frame as it was asked for. A frame is drawn from its list at its end, and
+// its list is compared with the last frame's to find the pixels that can differ.
+struct DrawCommand {
+    enum class Kind : Uint8 { Fill, Copy };
+    Kind kind = Kind::Fill;
+    Box target;                  // the pixels asked for, before clipping
+    Box bounds;                  // the pixels it can change: target inside its clip and the frame
+    Box clip;                    // the clip in force; empty: none
+    std::array<Uint8, 4> color{};  // a fill's colour, or a copy's colour and alpha modulation
+    std::array<float, 4> rect{};   // a fill's rectangle as asked (SDL's own fill rounds it itself)
+    SDL_Texture* texture = nullptr;
+    Box source;                  // the part of the texture a copy shows, the target's size
+    bool operator==(const DrawCommand&) const = default;
+};
+
+// Where two frames' command lists differ: commands matched in order are equal in both, and every
+// pixel outside the boxes of the unmatched ones is drawn by the same commands in the same order,
+// so it keeps its colour. Boxes near each other are merged; at most kMaxBoxes are kept.
+class Damage {
+public:
+    static constexpr int kMaxBoxes = 16;
+    void Reset(const Box& frame) {
+        _frame = frame;
+        _boxes.clear();
+    }
+    void Add(const Box& b) {
+        Box box = Intersect(b, _frame);
+        if (box.empty()) return;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t i = 0; i < _boxes.size(); ++i)
+                if (Near(_boxes[i], box, kGap)) {
+                    box = Union(box, _boxes[i]);
+                    _boxes[i] = _boxes.back();
+                    _boxes.pop_back();
+                    merged = true;
+                    break;
+                }
+        }
+        _boxes.push_back(box);
+        if (static_cast<int>(_boxes.size()) > kMaxBoxes) MergeCheapestPair();
+    }
+    const std::vector<Box>& boxes() const { return _boxes; }
+    long long area() const {
+        long long sum = 0;
+        for (const Box& b : _boxes) sum += b.area();
+        return sum;
+    }
+
+private:
+    static constexpr int kGap = 8;  // boxes this close are drawn as one
+    // Merges the two boxes whose union adds the fewest pixels.
+    void MergeCheapestPair() {
+        std::size_t bi = 0, bj = 1;
+        long long best = -1;
+        for (std::size_t i = 0; i < _boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < _boxes.size(); ++j) {
+                const long long growth = Union(_boxes[i], _boxes[j]).area() - _boxes[i].area() - _boxes[j].area();
+                if (best < 0 || growth < best) {
+                    best = growth;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        const Box merged = Union(_boxes[bi], _boxes[bj]);
+        _boxes[bj] = _boxes.back();
+        _boxes.pop_back();
+        _boxes[bi] = merged;
+        // The merged box may now touch others.
+        const Box again = _boxes[bi];
+        _boxes[bi] = _boxes.back();
+        _boxes.pop_back();
+        Add(again);
+    }
+    Box _frame;
+    std::vector<Box> _boxes;
+};
+
+// Matches two command lists in order (equal runs, with short insertions, removals and changes
+// in between) and adds the bounds of every unmatched command to damage.
+void Compare(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& now, Damage& damage) {
+    constexpr std::size_t kLookAhead = 16;
+    const std::size_t nb = before.size(), nn = now.size();
+    std::size_t i = 0, j = 0;
+    while (i < nb && j < nn) {
+        if (before[i] == now[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        // A changed command, when the lists agree again right after it.
+        if (i + 1 < nb && j + 1 < nn && before[i + 1] == now[j + 1]) {
+            damage.Add(before[i++].bounds);
+            damage.Add(now[j++].bounds);
+            continue;
+        }
+        // Commands added or removed: the nearest point where the lists agree again.
+        std::size_t added = 0, removed = 0;
+        for (std::size_t k = 1; k <= kLookAhead && !added && !removed; ++k) {
+            if (j + k < nn && before[i] == now[j + k]) added = k;
+            else if (i + k < nb && before[i + k] == now[j]) removed = k;
+        }
+        if (added) {
+            for (; added > 0; --added) damage.Add(now[j++].bounds);
+        } else if (removed) {
+            for (; removed > 0; --removed) damage.Add(before[i++].bounds);
+        } else {
+            damage.Add(before[i++].bounds);
+            damage.Add(now[j++].bounds);
+        }
+    }
+    for (; i < nb; ++i) damage.Add(before[i].bounds);
+    for (; j < nn; ++j) damage.Add(now[j].bounds);
+}
 
 }  // namespace
 
@@ -102,9 +262,101 @@ struct SdlRenderer::Impl {
     std::unique_ptr<TtfMetrics> metrics;
     long frame = 0;
     int rendered = 0;
-    SDL_Rect clip{0, 0, 0, 0};  // the offscreen clip; zero size: none
+    Box clip;                  // the clip in force while a frame is recorded; empty: none
+    Box frameBox;              // the whole frame being recorded
     bool holdPresent = false;  // a window frame drawn for a screenshot is read before it is shown
     bool textInput = false;
+    bool retain = true;        // offscreen: the last frame's pixels are kept and only what changed is drawn
+    bool lastValid = false;    // the surface holds what lastCommands drew
+    std::vector<DrawCommand> commands;      // the frame being recorded
+    std::vector<DrawCommand> lastCommands;  // the frame on the surface
+    Damage damage;
+    Box appliedClip;           // the clip last given to SDL; empty: none
+    long long redrawn = 0;     // pixels the last frame drew
+
+    // Gives SDL the clip when it differs from the one it has.
+    void ApplyClip(const Box& c) {
+        if (c == appliedClip) return;
+        appliedClip = c;
+        if (c.empty()) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+        } else {
+            const SDL_Rect r = ToSdl(c);
+            SDL_RenderSetClipRect(renderer, &r);
+        }
+    }
+
+    // Draws one command, inside limit (a part of the frame, or the whole frame).
+    void Execute(const DrawCommand& c, const Box& limit) {
+        const Box clipTo = Intersect(c.clip.empty() ? frameBox : c.clip, limit);
+        if (clipTo.empty()) return;
+        if (c.kind == DrawCommand::Kind::Fill) {
+            if (surface) {
+                const Box area = Intersect(c.target, clipTo);
+                if (area.empty()) return;
+                SDL_RenderFlush(renderer);  // queued copies land first
+                const SDL_Rect r = ToSdl(area);
+                if (c.color[3] < 255) BlendFill(surface, r, c.color[0], c.color[1], c.color[2], c.color[3]);
+                else OpaqueFill(surface, r, c.color[0], c.color[1], c.color[2]);
+                return;
+            }
+            // An opaque fill replaces the pixels: a plain fill, many times faster than a blended one.
+            ApplyClip(clipTo == frameBox ? Box{} : clipTo);
+            SDL_SetRenderDrawBlendMode(renderer, c.color[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, c.color[0], c.color[1], c.color[2], c.color[3]);
+            const SDL_FRect fr{c.rect[0], c.rect[1], c.rect[2], c.rect[3]};
+            SDL_RenderFillRectF(renderer, &fr);
+            return;
+        }
+        ApplyClip(clipTo == frameBox ? Box{} : clipTo);
+        SDL_SetTextureColorMod(c.texture, c.color[0], c.color[1], c.color[2]);
+        SDL_SetTextureAlphaMod(c.texture, c.color[3]);
+        const SDL_Rect src = ToSdl(c.source), dst = ToSdl(c.target);
+        SDL_RenderCopy(renderer, c.texture, &src, &dst);
+    }
+
+    // Records a command that changes the pixels of target inside the clip, if any.
+    void Record(DrawCommand c) {
+        c.clip = clip;
+        c.bounds = Intersect(c.target, clip.empty() ? frameBox : Intersect(clip, frameBox));
+        if (c.bounds.empty()) return;
+        commands.push_back(c);
+    }
+
+    // Draws the recorded frame: on a kept surface only the boxes where it differs from the last
+    // one, each cleared and drawn again by every command that reaches it; otherwise all of it.
+    void DrawFrame() {
+        bool whole = !(retain && surface && lastValid);
+        if (!whole) {
+            damage.Reset(frameBox);
+            Compare(lastCommands, commands, damage);
+            // Past half the frame, one pass over all of it is cheaper than box after box.
+            whole = damage.area() * 2 > frameBox.area();
+        }
+        if (whole) {
+            ApplyClip(Box{});
+            if (surface) {
+                OpaqueFill(surface, ToSdl(frameBox), 0, 0, 0);
+            } else {
+                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+                SDL_RenderClear(renderer);
+            }
+            for (const DrawCommand& c : commands) Execute(c, frameBox);
+            redrawn = frameBox.area();
+        } else {
+            for (const Box& box : damage.boxes()) {
+                OpaqueFill(surface, ToSdl(box), 0, 0, 0);
+                for (const DrawCommand& c : commands)
+                    if (!Intersect(c.bounds, box).empty()) Execute(c, box);
+            }
+            redrawn = damage.area();
+        }
+        ApplyClip(Box{});
+        SDL_RenderFlush(renderer);
+        std::swap(commands, lastCommands);
+        commands.clear();
+        lastValid = retain && surface;
+    }
 
     ~Impl() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -160,6 +412,7 @@ struct SdlRenderer::Impl {
         if (!sp.png.empty()) {
             const auto file = Resources::Root() + "/" + sp.png + ".png";
             s = IMG_Load(file.c_str());
+            if (s && (s->w != w || s->h != h)) s = ScaledTo(s, w, h);
         }
         if (!s) {
             s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -298,6 +551,8 @@ void SdlRenderer::BeginFrame(int width, int height) {
         for (auto& [k, t] : m.sprites) SDL_DestroyTexture(t.texture);
         m.texts.clear();
         m.sprites.clear();
+        m.lastCommands.clear();
+        m.lastValid = false;
         SDL_DestroyRenderer(m.renderer);
         SDL_FreeSurface(m.surface);
         m.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -305,36 +560,24 @@ void SdlRenderer::BeginFrame(int width, int height) {
         m.renderer = SDL_CreateSoftwareRenderer(m.surface);
         if (!m.renderer) throw EngineError(SdlError("software renderer"));
         SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+        m.appliedClip = Box{};
     }
-    SDL_RenderSetClipRect(m.renderer, nullptr);
-    m.clip = SDL_Rect{0, 0, 0, 0};
-    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m.renderer);
+    m.frameBox = m.surface ? Box{0, 0, m.surface->w, m.surface->h} : Box{0, 0, width, height};
+    m.clip = Box{};
+    m.commands.clear();
 }
 
 void SdlRenderer::FillRect(const PixelRect& r, const Color& c) {
     const Uint8 a = Color::Byte(c.a);
     if (a == 0) return;
-    Impl& m = *_impl;
-    if (m.surface && m.surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        // The rectangle as SDL's software renderer rounds it, inside the clip and the surface.
-        SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
-                      std::max(static_cast<int>(r.h), 1)};
-        const SDL_Rect whole{0, 0, m.surface->w, m.surface->h};
-        SDL_Rect bounded{};
-        if (!SDL_IntersectRect(&area, m.clip.w > 0 ? &m.clip : &whole, &bounded) ||
-            !SDL_IntersectRect(&bounded, &whole, &area))
-            return;
-        SDL_RenderFlush(m.renderer);  // queued drawing lands first
-        if (a < 255) BlendFill(m.surface, area, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), a);
-        else OpaqueFill(m.surface, area, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b));
-        return;
-    }
-    // An opaque fill replaces the pixels: a plain fill, many times faster than a blended one.
-    SDL_SetRenderDrawBlendMode(_impl->renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_impl->renderer, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), a);
-    const SDL_FRect fr{r.x, r.y, r.w, r.h};
-    SDL_RenderFillRectF(_impl->renderer, &fr);
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Fill;
+    // The rectangle as SDL's software renderer rounds it.
+    cmd.target = {static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                  std::max(static_cast<int>(r.h), 1)};
+    cmd.color = {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), a};
+    cmd.rect = {r.x, r.y, r.w, r.h};
+    _impl->Record(cmd);
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& r, const Color& tint, float fillAmount) {
@@ -345,14 +588,22 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& r, const Col
                  {sprite.fill.r * tint.r, sprite.fill.g * tint.g, sprite.fill.b * tint.b, sprite.fill.a * tint.a});
         return;
     }
-    const int w = std::max(1, static_cast<int>(std::lround(r.w))), h = std::max(1, static_cast<int>(std::lround(r.h)));
+    // Whole pixels, and a texture of exactly that size: copies are never stretched, so a copy cut
+    // by any clip shows the same pixels as an uncut one.
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    const int w = std::max(1, static_cast<int>(std::lround(r.x + r.w)) - x0);
+    const int h = std::max(1, static_cast<int>(std::lround(r.y + r.h)) - y0);
+    const int shown = static_cast<int>(std::lround(w * std::clamp(fillAmount, 0.0f, 1.0f)));
+    if (shown <= 0) return;
     CachedTexture* t = m.ShapeTexture(sprite, w, h);
     if (!t) return;
-    SDL_SetTextureColorMod(t->texture, Color::Byte(tint.r), Color::Byte(tint.g), Color::Byte(tint.b));
-    SDL_SetTextureAlphaMod(t->texture, Color::Byte(tint.a));
-    const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(t->w * fillAmount))), t->h};
-    const SDL_FRect dst{r.x, r.y, r.w * fillAmount, r.h};
-    SDL_RenderCopyF(m.renderer, t->texture, &src, &dst);
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Copy;
+    cmd.texture = t->texture;
+    cmd.source = {0, 0, std::min(shown, t->w), t->h};
+    cmd.target = {x0, y0, cmd.source.w, cmd.source.h};
+    cmd.color = {Color::Byte(tint.r), Color::Byte(tint.g), Color::Byte(tint.b), Color::Byte(tint.a)};
+    m.Record(cmd);
 }
 
 void SdlRenderer::DrawText(const std::string& utf8, int size, bool bold, float x, float y, float scale,
@@ -384,25 +635,46 @@ void SdlRenderer::DrawText(const std::string& utf8, int size, bool bold, float x
     }
     CachedTexture& t = it->second;
     t.lastUsed = m.frame;
-    SDL_SetTextureAlphaMod(t.texture, Color::Byte(color.a));
-    const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t.w, t.h};
-    SDL_RenderCopy(m.renderer, t.texture, nullptr, &dst);
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Copy;
+    cmd.texture = t.texture;
+    cmd.source = {0, 0, t.w, t.h};
+    cmd.target = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t.w, t.h};
+    cmd.color = {255, 255, 255, Color::Byte(color.a)};
+    m.Record(cmd);
 }
 
 void SdlRenderer::SetClip(const PixelRect* r) {
     if (!r) {
-        _impl->clip = SDL_Rect{0, 0, 0, 0};
-        SDL_RenderSetClipRect(_impl->renderer, nullptr);
+        _impl->clip = Box{};
         return;
     }
     const int x0 = static_cast<int>(std::floor(r->x)), y0 = static_cast<int>(std::floor(r->y));
     const int x1 = static_cast<int>(std::ceil(r->x + r->w)), y1 = static_cast<int>(std::ceil(r->y + r->h));
-    const SDL_Rect clip{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-    _impl->clip = clip;
-    SDL_RenderSetClipRect(_impl->renderer, &clip);
+    _impl->clip = Box{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
+void SdlRenderer::SetRetained(bool on) {
+    _impl->retain = on;
+    _impl->lastValid = false;
+}
+
+long long SdlRenderer::lastFrameDrawnPixels() const { return _impl->redrawn; }
+
+std::vector<std::uint32_t> SdlRenderer::Pixels() const {
+    const SDL_Surface* s = _impl->surface;
+    std::vector<std::uint32_t> out;
+    if (!s) return out;
+    out.reserve(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint32*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * (s->pitch / 4);
+        out.insert(out.end(), row, row + s->w);
+    }
+    return out;
 }
 
 void SdlRenderer::EndFrame() {
+    _impl->DrawFrame();
     if (!_impl->surface && !_impl->holdPresent) SDL_RenderPresent(_impl->renderer);
 }
 

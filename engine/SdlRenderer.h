@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Renderer.h"
 
@@ -8,7 +10,9 @@ namespace engine {
 
 // The SDL2 renderer: a window, or with offscreen an SDL surface (no display needed). Text is
 // drawn with SDL2_ttf from a CJK font; rendered runs are cached, so an unchanged text is not
-// rendered again each frame.
+// rendered again each frame. A frame is recorded and drawn at its end; on an offscreen surface the
+// last frame's pixels are kept and only the parts where the new frame's drawing differs are drawn
+// again, with the same pixels a whole redraw gives.
 class SdlRenderer : public Renderer {
 public:
     struct Options {
@@ -40,6 +44,13 @@ public:
     // Rendered runs in the cache and how many were rendered since the start.
     int cachedTexts() const;
     int renderedTexts() const;
+    // Keeps the last frame and draws only what changed (the default offscreen), or draws every
+    // frame whole; either way the pixels are the same.
+    void SetRetained(bool on);
+    // Pixels the last frame drew (all of them when it was drawn whole).
+    long long lastFrameDrawnPixels() const;
+    // The offscreen surface's pixels, row by row, as 0xAARRGGBB; empty for a window.
+    std::vector<std::uint32_t> Pixels() const;
     // The font file in use.
     const std::string& fontPath() const;
     // The first CJK font found on the system, or "".

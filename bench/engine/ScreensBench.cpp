@@ -1,7 +1,7 @@
 // Frame cost of the game's real screens, built from the shipped layouts and tables: the whole game
 // booted offscreen to the main screen with a new hero, then brought to one screen per benchmark.
-// Each frame (layout and drawing, the state held still) is measured after the first one, next to a
-// bare clear-and-present frame of the same renderer measured in the same setup (x_bare).
+// Each frame (layout and drawing) is measured after the first one, next to a bare frame (the whole
+// frame cleared and presented) of the same renderer measured in the same setup (x_bare).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -99,7 +99,9 @@ public:
         o.offscreen = true;
         o.width = width;
         o.height = height;
-        app = std::make_unique<engine::App>(std::make_unique<engine::SdlRenderer>(o));
+        auto renderer = std::make_unique<engine::SdlRenderer>(o);
+        sdl = renderer.get();
+        app = std::make_unique<engine::App>(std::move(renderer));
         app->SetDrawEvery(0);
         driver = std::make_unique<engine::TestDriver>(*app);
         engine::SceneManager::Instance().LoadSceneNow(kBootScene);
@@ -140,9 +142,10 @@ public:
         driver->Wait(0.3f);  // mid-turn: floating numbers on screen
     }
 
-    // Milliseconds of one bare frame (clear and present) of this renderer.
+    // Milliseconds of one bare frame of this renderer: the whole frame cleared and presented.
     double BareFrameMs() {
         engine::Renderer& r = app->renderer();
+        sdl->SetRetained(false);
         const int w = engine::Screen::width(), h = engine::Screen::height();
         for (int i = 0; i < 20; ++i) {
             r.BeginFrame(w, h);
@@ -154,19 +157,29 @@ public:
             r.BeginFrame(w, h);
             r.EndFrame();
         }
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+        sdl->SetRetained(true);
+        return ms;
     }
 
     std::unique_ptr<engine::App> app;
+    engine::SdlRenderer* sdl = nullptr;
     std::unique_ptr<engine::TestDriver> driver;
 
 private:
     std::filesystem::path _data;
 };
 
+// How the game moves between the measured frames.
+enum class Motion {
+    Still,    // the state held still: a kept frame draws nothing again
+    Playing,  // a frame of game time (not measured) before each drawn frame: the battle plays on
+};
+
 // One screen at one size: builds the game, brings it to the screen, then draws it frame by frame
-// (a fixed count, so the game is built once per measurement).
-void MeasureScreen(benchmark::State& state, const std::function<void(Game&)>& bringUp) {
+// (a fixed count, so the game is built once per measurement). Only the drawing (layout included)
+// is timed; drawn_share is the part of the frame's pixels drawn again, on average.
+void MeasureScreen(benchmark::State& state, const std::function<void(Game&)>& bringUp, Motion motion = Motion::Still) {
     if (engine::SdlRenderer::FindCjkFont().empty()) {
         state.SkipWithError("no CJK font");
         return;
@@ -177,16 +190,23 @@ void MeasureScreen(benchmark::State& state, const std::function<void(Game&)>& br
         if (bringUp) bringUp(game);
         game.app->RenderNow();  // the first frame renders every text and shape once
         const double bare = game.BareFrameMs();
-        const auto start = std::chrono::steady_clock::now();
+        game.app->RenderNow();
+        double total = 0, drawn = 0;
         long long frames = 0;
         for (auto _ : state) {
+            if (motion == Motion::Playing) game.driver->Frames(1);
+            const auto start = std::chrono::steady_clock::now();
             game.app->RenderNow();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.SetIterationTime(seconds);
+            total += seconds * 1000.0;
+            drawn += static_cast<double>(game.sdl->lastFrameDrawnPixels()) / (static_cast<double>(width) * height);
             ++frames;
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                          static_cast<double>(std::max(1LL, frames));
+        const double ms = total / static_cast<double>(std::max(1LL, frames));
         state.counters["bare_ms"] = bare;
         state.counters["x_bare"] = bare > 0 ? ms / bare : 0;
+        state.counters["drawn_share"] = drawn / static_cast<double>(std::max(1LL, frames));
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
@@ -194,6 +214,10 @@ void MeasureScreen(benchmark::State& state, const std::function<void(Game&)>& br
 
 void BM_Screen_Battle9v9Round10(benchmark::State& state) {
     MeasureScreen(state, [](Game& g) { g.BattleInRoundTen(); });
+}
+
+void BM_Screen_Battle9v9Round10Playing(benchmark::State& state) {
+    MeasureScreen(state, [](Game& g) { g.BattleInRoundTen(); }, Motion::Playing);
 }
 
 void BM_Screen_BagItemDialog(benchmark::State& state) {
@@ -227,14 +251,27 @@ void BM_Screen_ConfirmOverBattle(benchmark::State& state) {
     });
 }
 
+void BM_Screen_ConfirmOverBattlePlaying(benchmark::State& state) {
+    MeasureScreen(
+        state,
+        [](Game& g) {
+            g.BattleInRoundTen();
+            g.driver->Tap("Canvas/Main/BattleLayer/BattleWindow/Message/LeaveBtn");
+            g.driver->WaitFor("Canvas/PromptLayer/Dialog/ConfirmWindow", 5);
+        },
+        Motion::Playing);
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->Iterations(60);
+    b->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->Iterations(120)->UseManualTime();
 }
 
 BENCHMARK(BM_Screen_Battle9v9Round10)->Apply(Sizes);
+BENCHMARK(BM_Screen_Battle9v9Round10Playing)->Apply(Sizes);
 BENCHMARK(BM_Screen_BagItemDialog)->Apply(Sizes);
 BENCHMARK(BM_Screen_WorldAreaWindow)->Apply(Sizes);
 BENCHMARK(BM_Screen_CharacterTab)->Apply(Sizes);
 BENCHMARK(BM_Screen_ConfirmOverBattle)->Apply(Sizes);
+BENCHMARK(BM_Screen_ConfirmOverBattlePlaying)->Apply(Sizes);
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "BattleScreenSupport.h"
 #include "screens/battle/PillToRoleWindow.h"
@@ -21,8 +24,11 @@ protected:
         options.offscreen = true;
         options.width = 540;
         options.height = 960;
-        return std::make_unique<engine::SdlRenderer>(options);
+        auto renderer = std::make_unique<engine::SdlRenderer>(options);
+        sdl = renderer.get();
+        return renderer;
     }
+    engine::SdlRenderer* sdl = nullptr;
     void Shot(const std::string& name) {
         const char* env = std::getenv("JH_SHOT_DIR");
         const std::filesystem::path folder =
@@ -79,3 +85,35 @@ TEST_F(BattleScreenShots, ABattleInProgressPausedThePillPickerAndTheLoot) {
 }
 
 }  // namespace
+
+// The battle playing on, drawn each frame from the kept last frame: floating numbers rise, panels
+// shake, bars and the log change, and every frame has the pixels of the same frame drawn whole.
+TEST_F(BattleScreenShots, KeptFramesOfAPlayingBattleMatchFramesDrawnWhole) {
+    if (!sdl) GTEST_SKIP() << "no CJK font installed";
+    BattleGrid actors{};
+    BattleGrid enemies{};
+    for (int i = 0; i < 9; i += 2) {
+        actors[static_cast<std::size_t>(i)] = MakeRole("侠客" + std::to_string(i), Camp::我方, 3000, 90);
+        enemies[static_cast<std::size_t>(i)] = MakeRole("山贼" + std::to_string(i), Camp::敌方, 3000, 60);
+    }
+    BeginCustom(actors, enemies);
+    app->RenderNow();
+    int partial = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        driver->Frames(1);
+        app->RenderNow();
+        if (sdl->lastFrameDrawnPixels() < 540LL * 960) ++partial;
+        const std::vector<std::uint32_t> kept = sdl->Pixels();
+        sdl->SetRetained(true);  // forgets the kept frame: the next one is drawn whole
+        app->RenderNow();
+        const std::vector<std::uint32_t> whole = sdl->Pixels();
+        ASSERT_EQ(kept.size(), whole.size());
+        std::size_t firstDiff = kept.size();
+        for (std::size_t i = 0; i < kept.size() && firstDiff == kept.size(); ++i)
+            if (kept[i] != whole[i]) firstDiff = i;
+        ASSERT_EQ(firstDiff, kept.size()) << "frame " << frame << ": pixel (" << firstDiff % 540 << ", "
+                                          << firstDiff / 540 << ") differs";
+    }
+    EXPECT_GT(partial, 50) << "a playing battle changes a part of the screen in most frames";
+    std::printf("%d of 150 frames drawn in part\n", partial);
+}

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <random>
+#include <vector>
 
 #include "engine/SdlRenderer.h"
 
@@ -146,4 +149,111 @@ TEST_F(EngineSdlTest, SpriteFromAPngUnderTheResourceFolder) {
     EXPECT_EQ(PixelAt(file, 270, 480), 0x00C800u) << "the PNG stretched over the image";
     EngineSprites::SetAtlas(nullptr);
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// One thing a synthetic frame draws.
+struct DrawnItem {
+    enum class Kind { Fill, Sprite, Text } kind = Kind::Fill;
+    PixelRect rect;
+    Color color;
+    float fillAmount = 1.0f;
+    std::string text;
+    const Sprite* sprite = nullptr;
+    bool clipped = false;
+    PixelRect clip;
+    bool hidden = false;
+};
+
+DrawnItem Plain(DrawnItem::Kind kind, const PixelRect& rect, const Color& color, const std::string& text = "") {
+    DrawnItem it;
+    it.kind = kind;
+    it.rect = rect;
+    it.color = color;
+    it.text = text;
+    return it;
+}
+
+void DrawItems(SdlRenderer& sdl, const std::vector<DrawnItem>& items, int w, int h) {
+    sdl.BeginFrame(w, h);
+    for (const DrawnItem& it : items) {
+        if (it.hidden) continue;
+        sdl.SetClip(it.clipped ? &it.clip : nullptr);
+        switch (it.kind) {
+            case DrawnItem::Kind::Fill: sdl.FillRect(it.rect, it.color); break;
+            case DrawnItem::Kind::Sprite: sdl.DrawSprite(*it.sprite, it.rect, it.color, it.fillAmount); break;
+            case DrawnItem::Kind::Text: sdl.DrawText(it.text, 20, false, it.rect.x, it.rect.y, 1.0f, it.color); break;
+        }
+    }
+    sdl.SetClip(nullptr);
+    sdl.EndFrame();
+}
+
+}  // namespace
+
+// Frame after frame a few things move, fade, change or hide under and over translucent layers and
+// clips: each frame drawn from the kept last one matches the same frame drawn whole, and most of
+// them are drawn in part only.
+TEST_F(EngineSdlTest, KeptFramesMatchFramesDrawnWhole) {
+    constexpr int w = 270, h = 480;
+    Sprite panel;
+    panel.name = "panel";
+    panel.shape = Sprite::Shape::RoundRect;
+    panel.fill = Color::FromBytes(60, 40, 20, 230);
+    panel.border = Color::FromBytes(220, 180, 90);
+    panel.borderWidth = 3;
+    Sprite dot;
+    dot.name = "dot";
+    dot.shape = Sprite::Shape::Circle;
+    dot.fill = Color::FromBytes(30, 200, 230);
+    dot.glyph = "男";
+    std::mt19937 rng(11);
+    auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    std::vector<DrawnItem> items;
+    items.push_back(Plain(DrawnItem::Kind::Fill, {0, 0, w, h}, Color::FromBytes(20, 30, 40)));
+    const char* words[] = {"江湖", "门派 12", "暴击 -345", "中毒", "少侠"};
+    for (int i = 0; i < 40; ++i) {
+        DrawnItem it;
+        it.kind = static_cast<DrawnItem::Kind>(i % 3);
+        it.rect = {uni(-20, w - 10), uni(-20, h - 10), uni(4, 120), uni(4, 90)};
+        it.color = {uni(0, 1), uni(0, 1), uni(0, 1), i % 4 == 0 ? 1.0f : uni(0.2f, 1)};
+        it.sprite = i % 2 ? &panel : &dot;
+        it.text = words[i % 5];
+        it.fillAmount = i % 5 == 1 ? uni(0.1f, 1) : 1.0f;
+        it.clipped = i % 6 == 0;
+        it.clip = {uni(0, w / 2), uni(0, h / 2), uni(20, w / 2), uni(20, h / 2)};
+        items.push_back(it);
+        if (i == 20) items.push_back(Plain(DrawnItem::Kind::Fill, {0, 0, w, h}, Color::FromBytes(0, 0, 0, 120)));
+    }
+    DrawItems(*sdl, items, w, h);
+    int partial = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        const int changes = 1 + frame % 3;
+        for (int c = 0; c < changes; ++c) {
+            DrawnItem& it = items[1 + rng() % (items.size() - 1)];
+            switch (rng() % 5) {
+                case 0: it.rect.x += uni(-6, 6); it.rect.y += uni(-6, 6); break;
+                case 1: it.color.a = uni(0, 1); break;
+                case 2: it.hidden = !it.hidden; break;
+                case 3: it.fillAmount = uni(0, 1); break;
+                default: it.text += "1"; break;
+            }
+        }
+        if (frame % 9 == 4) items.insert(items.begin() + 5, Plain(DrawnItem::Kind::Text, {uni(0, w), uni(0, h), 1, 1}, {1, 1, 0, 1}, "+99"));
+        DrawItems(*sdl, items, w, h);
+        if (sdl->lastFrameDrawnPixels() < static_cast<long long>(w) * h) ++partial;
+        const std::vector<std::uint32_t> kept = sdl->Pixels();
+        sdl->SetRetained(true);  // forgets the kept frame: the next one is drawn whole
+        DrawItems(*sdl, items, w, h);
+        ASSERT_EQ(sdl->lastFrameDrawnPixels(), static_cast<long long>(w) * h);
+        const std::vector<std::uint32_t> whole = sdl->Pixels();
+        ASSERT_EQ(kept.size(), whole.size());
+        std::size_t firstDiff = kept.size();
+        for (std::size_t i = 0; i < kept.size() && firstDiff == kept.size(); ++i)
+            if (kept[i] != whole[i]) firstDiff = i;
+        ASSERT_EQ(firstDiff, kept.size()) << "frame " << frame << ": pixel (" << firstDiff % w << ", " << firstDiff / w
+                                          << ") differs";
+    }
+    EXPECT_GT(partial, 30) << "most frames change a small part and are drawn in part";
 }
