@@ -10,10 +10,85 @@ ActionData::ActionData(std::shared_ptr<::BattleRole> role) : BattleRole(std::mov
     }
 }
 
+ActionData::ActionData(const ActionData& other)
+    : BattleRole(other.BattleRole), DamageTexts(other.DamageTexts), Hp(other.Hp), Mp(other.Mp) {}
+
+ActionData& ActionData::operator=(const ActionData& other) {
+    BattleRole = other.BattleRole;
+    DamageTexts = other.DamageTexts;
+    Hp = other.Hp;
+    Mp = other.Mp;
+    return *this;
+}
+
+std::string& ActionData::NewText() {
+    if (_spareTexts.empty()) return DamageTexts.emplace_back();
+    std::string& text = DamageTexts.emplace_back(std::move(_spareTexts.back()));
+    _spareTexts.pop_back();
+    text.clear();
+    return text;
+}
+
+void ActionData::Reset(std::shared_ptr<::BattleRole> role) {
+    for (std::string& text : DamageTexts) _spareTexts.push_back(std::move(text));
+    DamageTexts.clear();
+    BattleRole = std::move(role);
+    Hp = {};
+    Mp = {};
+    if (BattleRole) {
+        Hp = {BattleRole->Hp, BattleRole->Hp};
+        Mp = {BattleRole->Mp, BattleRole->Mp};
+    }
+}
+
 void ActionData::Over() {
     if (!BattleRole) return;
     Hp.y = BattleRole->Hp;
     Mp.y = BattleRole->Mp;
+}
+
+namespace {
+// More spent pieces than one large action uses are let go rather than kept.
+constexpr std::size_t kMaxKept = 64;
+}  // namespace
+
+ActionData ActionRecordPool::Record(std::shared_ptr<::BattleRole> role) {
+    if (_records.empty()) return ActionData(std::move(role));
+    ActionData record = std::move(_records.back());
+    _records.pop_back();
+    record.Reset(std::move(role));
+    return record;
+}
+
+ActionCommand ActionRecordPool::Command() {
+    if (_commands.empty()) return {};
+    ActionCommand command = std::move(_commands.back());
+    _commands.pop_back();
+    return command;
+}
+
+std::vector<ActionCommand> ActionRecordPool::Commands() {
+    if (_lists.empty()) return {};
+    std::vector<ActionCommand> list = std::move(_lists.back());
+    _lists.pop_back();
+    return list;
+}
+
+void ActionRecordPool::Return(ActionCommand&& command) {
+    for (ActionData& record : command.ActionDatas) {
+        if (_records.size() >= kMaxKept) break;
+        record.Reset(nullptr);
+        _records.push_back(std::move(record));
+    }
+    command.ActionDatas.clear();
+    command.Log.clear();
+    if (_commands.size() < kMaxKept) _commands.push_back(std::move(command));
+}
+
+void ActionRecordPool::Return(std::vector<ActionCommand>&& commands) {
+    for (ActionCommand& command : commands) Return(std::move(command));
+    commands.clear();
+    if (_lists.size() < kMaxKept) _lists.push_back(std::move(commands));
 }
 
 std::string_view ActionTypeName(ActionType type) {

@@ -32,8 +32,19 @@ public:
     // Stores the role and its current HP and MP as both start and end; no texts yet.
     explicit ActionData(std::shared_ptr<::BattleRole> role);
 
+    // Copies the role, texts and values; the kept text buffers stay with the original.
+    ActionData(const ActionData& other);
+    ActionData& operator=(const ActionData& other);
+    ActionData(ActionData&&) noexcept = default;
+    ActionData& operator=(ActionData&&) noexcept = default;
+    ~ActionData() = default;
+
     // Appends a floating text shown over the role's panel.
     void AddText(std::string text) { DamageTexts.push_back(std::move(text)); }
+    // Appends an empty floating text to write into, on a buffer kept from an earlier use when there is one.
+    std::string& NewText();
+    // Starts the record over for the role as the constructor does; the texts' buffers are kept for NewText.
+    void Reset(std::shared_ptr<::BattleRole> role);
     // Closes the record: the end values become the role's current HP and MP.
     void Over();
 
@@ -41,12 +52,36 @@ public:
     std::vector<std::string> DamageTexts;
     IntPair Hp;
     IntPair Mp;
+
+private:
+    std::vector<std::string> _spareTexts;  // emptied texts of earlier uses, reused by NewText
 };
 
 // One step of an action as the screen plays it: the touched roles in display order and the log lines.
 struct ActionCommand {
     std::vector<ActionData> ActionDatas;
     std::string Log;
+};
+
+// Spent records and commands kept with their buffers, so the steps of later actions are built
+// without new allocations once the pool has grown to the largest action seen.
+class ActionRecordPool {
+public:
+    // A record for the role, on a returned record's buffers when there is one.
+    ActionData Record(std::shared_ptr<::BattleRole> role);
+    // An empty command, on a returned command's record list and log buffers when there is one.
+    ActionCommand Command();
+    // An empty command list, on a returned list's buffer when there is one.
+    std::vector<ActionCommand> Commands();
+    // Takes a spent command back with its records; the roles it held are let go.
+    void Return(ActionCommand&& command);
+    // Takes spent commands back, and the list itself.
+    void Return(std::vector<ActionCommand>&& commands);
+
+private:
+    std::vector<ActionData> _records;
+    std::vector<ActionCommand> _commands;
+    std::vector<std::vector<ActionCommand>> _lists;
 };
 
 // The screen's timed form of an action command (built by the battle screen).

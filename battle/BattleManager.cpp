@@ -40,11 +40,12 @@ bool Alive(const std::shared_ptr<BattleRole>& role) { return role && !br::IsDie(
 
 BattleRoleList ToList(const BattleGrid& grid) { return BattleRoleList(grid.begin(), grid.end()); }
 
-// A command of one record, taking the record and the log lines over without copying them.
-ActionCommand SingleRecord(ActionData&& data, std::string&& log) {
-    ActionCommand command;
+// A command of one record, taking the record and the log lines over without copying them; the
+// log is left empty on the command's spent buffer.
+ActionCommand SingleRecord(ActionRecordPool& pool, ActionData&& data, std::string& log) {
+    ActionCommand command = pool.Command();
     command.ActionDatas.push_back(std::move(data));
-    command.Log = std::move(log);
+    command.Log.swap(log);
     return command;
 }
 
@@ -264,6 +265,7 @@ void BattleManager::RoleAction() {
         for (const auto& slot : resting) slot->CurrentCd -= 1;
         if (auto countdown = BuffReduceRound()) commands.push_back(std::move(*countdown));
         _battleWindow->RoleAction(commands);
+        _recordPool.Return(std::move(commands));
     }
     if (!_actionRoles.empty()) _actionRoles.erase(_actionRoles.begin());
     _battleWindow->CommandExecute(GameManager::Instance().AnimationSpeedScale(Param::CommandInterval));
@@ -405,29 +407,29 @@ void BattleManager::AutoPurifyDeBuffs() {
         const std::optional<PassiveType> cure = CurePassive(kind);
         if (!cure || !HoloUtils::IsInRate(br::P(role, *cure))) continue;
         role.Buffs.erase(role.Buffs.begin() + static_cast<std::ptrdiff_t>(i));
-        _currentActionData->AddText(Colors().PurifyText(BuffTypeName(kind)));
+        Colors().AppendPurifyText(_currentActionData->NewText(), BuffTypeName(kind));
         BattleText::RemoveBuffText(_currentLog, role, kind);
     }
 }
 
 std::vector<ActionCommand> BattleManager::DuDieAction() {
     _currentActionData->Over();
-    std::vector<ActionCommand> commands;
-    commands.push_back(SingleRecord(std::move(*_currentActionData), std::move(_currentLog)));
+    std::vector<ActionCommand> commands = _recordPool.Commands();
+    commands.push_back(SingleRecord(_recordPool, std::move(*_currentActionData), _currentLog));
     return commands;
 }
 
 std::vector<ActionCommand> BattleManager::ContainedAction() {
     _currentActionData->Over();
     BattleText::ContainedText(_currentLog, *_currentRole);
-    std::vector<ActionCommand> commands;
-    commands.push_back(SingleRecord(std::move(*_currentActionData), std::move(_currentLog)));
+    std::vector<ActionCommand> commands = _recordPool.Commands();
+    commands.push_back(SingleRecord(_recordPool, std::move(*_currentActionData), _currentLog));
     return commands;
 }
 
 std::vector<ActionCommand> BattleManager::GetActionLists() {
     BattleRole& role = *_currentRole;
-    _currentActionData.emplace(_currentRole);
+    _currentActionData = _recordPool.Record(_currentRole);
     _currentLog.clear();
     _currentLog.reserve(256);  // the header and a few start-of-action lines
     BattleText::RoleActionBegin(_currentLog, role);
@@ -435,33 +437,33 @@ std::vector<ActionCommand> BattleManager::GetActionLists() {
 
     if (int d = br::DuDamage(role); d >= 1) {
         br::AddHp(role, -d);
-        _currentActionData->AddText(Colors().DuText(d, true));
+        Colors().AppendDuText(_currentActionData->NewText(), d, true);
         BattleText::DuText(_currentLog, role, d);
         if (RoleDie(role, *_currentActionData, _currentLog)) return DuDieAction();
     }
     if (int m = br::MpDamage(role); m >= 1) {
         br::AddMp(role, -m);
-        _currentActionData->AddText(Colors().MpText(-m));
+        Colors().AppendMpText(_currentActionData->NewText(), -m);
         BattleText::SangongText(_currentLog, role, m);
     }
     if (int h = AddHpWithPassive(role, br::HpReflux(role)); h >= 1) {
         br::AddHp(role, h);
-        _currentActionData->AddText(Colors().HpText(h));
+        Colors().AppendHpText(_currentActionData->NewText(), h);
         BattleText::RefluxHp(_currentLog, role, h);
     }
     if (int m = AddMpWithPassive(role, br::MpReflux(role)); m >= 1) {
         br::AddMp(role, m);
-        _currentActionData->AddText(Colors().MpText(m));
+        Colors().AppendMpText(_currentActionData->NewText(), m);
         BattleText::RefluxMp(_currentLog, role, m);
     }
     if (br::HasBuffType(role, BuffType::晕眩)) return ContainedAction();
     br::RefreshMeihuo(role);
     if (role.IsMeihuoing) {
-        _currentActionData->AddText(Colors().MeihuoingText());
+        _currentActionData->NewText() = Colors().MeihuoingText();
         BattleText::MeihuoingText(_currentLog, role);
     }
     _currentActionData->Over();
-    ActionCommand first = SingleRecord(std::move(*_currentActionData), std::move(_currentLog));
+    ActionCommand first = SingleRecord(_recordPool, std::move(*_currentActionData), _currentLog);
 
     const bool sealed = br::HasBuffType(role, BuffType::封穴);
     if (!sealed) {
@@ -472,7 +474,7 @@ std::vector<ActionCommand> BattleManager::GetActionLists() {
         }
     }
 
-    std::vector<ActionCommand> result;
+    std::vector<ActionCommand> result = _recordPool.Commands();
     result.reserve(4);
     result.push_back(std::move(first));
     bool paid = true;
@@ -521,18 +523,21 @@ std::vector<ActionCommand> BattleManager::GetActionLists() {
 
 std::optional<ActionCommand> BattleManager::BuffReduceRound() {
     BattleRole& role = *_currentRole;
-    std::string text;
+    ActionCommand command = _recordPool.Command();
     for (std::size_t i = role.Buffs.size(); i-- > 0;) {
         Buff& buff = *role.Buffs[i];
         buff.Round -= 1;
         if (buff.Round <= 0) {
             const BuffType kind = buff.BuffType;
             role.Buffs.erase(role.Buffs.begin() + static_cast<std::ptrdiff_t>(i));
-            BattleText::RemoveBuffText(text, role, kind);
+            BattleText::RemoveBuffText(command.Log, role, kind);
         }
     }
-    if (text.empty()) return std::nullopt;
-    return ActionCommand{{}, text};
+    if (command.Log.empty()) {
+        _recordPool.Return(std::move(command));
+        return std::nullopt;
+    }
+    return command;
 }
 
 const BattleRoleList& BattleManager::OpposingSide() const {

@@ -260,6 +260,7 @@ private:
     BattleStep _nextStep = BattleStep::无;
     std::optional<ActionData> _currentActionData;
     std::string _currentLog;
+    ActionRecordPool _recordPool;  // the last action's records and commands, reused by the next
     std::vector<std::shared_ptr<Item>> _rewardItems;
     bool _ableUsePill = false;
     bool _isGuaji = false;

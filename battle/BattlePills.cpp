@@ -74,18 +74,18 @@ void BattleManager::UsePill(int pillId, const BattleRoleList& battleRoles) {
         auto heal = [&](int amount) {
             int h = AddHpWithPassive(target, amount);
             br::AddHp(target, h);
-            record.AddText(Colors().HpText(h));
+            Colors().AppendHpText(record.NewText(), h);
             BattleText::RecoverText(log, target, h);
         };
         auto restore = [&](int amount) {
             int m = AddMpWithPassive(target, amount);
             br::AddMp(target, m);
-            record.AddText(Colors().MpText(m));
+            Colors().AppendMpText(record.NewText(), m);
             BattleText::RecoverMpText(log, target, m);
         };
         auto purify = [&](BuffType kind) {
             br::Purify(target, kind);
-            record.AddText(Colors().PurifyText(BuffTypeName(kind)));
+            Colors().AppendPurifyText(record.NewText(), BuffTypeName(kind));
             BattleText::RemoveBuffText(log, target, kind);
         };
         for (const PillEffect& effect : effects) {
@@ -99,7 +99,7 @@ void BattleManager::UsePill(int pillId, const BattleRoleList& battleRoles) {
                     restore(PillPercentAmount(target.MaxMp, effect.Value));
                     break;
                 case PillEffectType::复活单位:
-                    record.AddText(Colors().RebornText());
+                    record.NewText() = Colors().RebornText();
                     BattleText::RebornText(log, target);
                     break;
                 case PillEffectType::解除所有异常状态: {

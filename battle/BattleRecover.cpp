@@ -118,7 +118,7 @@ std::vector<ActionCommand> BattleManager::GetBestRecoverWuxue(std::vector<Recove
                                 " 目标 " + std::to_string(best.TargetRoles.size()) + " 评分 " +
                                 std::to_string(best.Score) + " 消耗 " + std::to_string(best.Consume));
     }
-    std::vector<ActionCommand> result;
+    std::vector<ActionCommand> result = _recordPool.Commands();
     result.push_back(std::move(before));
     result.push_back(RecoverAssessmentToActionCommand(best));
     return result;
@@ -134,23 +134,24 @@ ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAsses
     const int id = art.wuxueId;
     assessment.BattleRecoverWuxue->CurrentCd = Wuxues().GetCd(id);
 
-    ActionCommand command;
-    ActionData record(_currentRole);
-    record.AddText(Wuxues().WuxueName(id));
-    std::string log;
+    auto data = Wuxues().WuxueDatas().Find(id);
+    ActionCommand command = _recordPool.Command();
+    command.ActionDatas.reserve(assessment.TargetRoles.size() + 1);
+    ActionData& record = command.ActionDatas.emplace_back(_recordPool.Record(_currentRole));
+    if (data) record.NewText() = data->wuxueName;
+    else record.NewText();
+    std::string& log = command.Log;
     log.reserve(160 * (assessment.TargetRoles.size() + 1));  // about two lines per healed role
     BattleText::WuxueRelease(log, healer, id);
     br::AddMp(healer, -assessment.Consume);
-    record.AddText(Colors().MpText(-assessment.Consume));
+    Colors().AppendMpText(record.NewText(), -assessment.Consume);
     BattleText::ConsumeText(log, healer, assessment.Consume);
     record.Over();
-    command.ActionDatas.push_back(std::move(record));
 
-    auto data = Wuxues().WuxueDatas().Find(id);
     if (const auto* heal = dynamic_cast<const RecoverReleaseWuxueData*>(data.get())) {
         for (const auto& targetPtr : assessment.TargetRoles) {
             BattleRole& target = *targetPtr;
-            ActionData targetRecord(targetPtr);
+            ActionData& targetRecord = command.ActionDatas.emplace_back(_recordPool.Record(targetPtr));
             const bool wasFallen = br::IsDie(target);
             int h = Wuxues().RecoverValue(id, art.level);
             h = AddHpWithPassive(target, h);
@@ -158,21 +159,20 @@ ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAsses
             if (h >= 1) {
                 br::AddHp(target, h);
                 BattleText::RecoverText(log, target, h);
-                targetRecord.AddText(Colors().HpText(h));
+                Colors().AppendHpText(targetRecord.NewText(), h);
             }
             for (const ReleaseWuxueEffect& effect : heal->ReleaseWuxueEffects) {
                 auto buff = BuffManager::Instance().CreateBuff(effect, false);
                 if (!buff) continue;
                 br::AddBuff(target, *buff);
-                targetRecord.AddText(Colors().BuffTypeText(static_cast<int>(buff->BuffType), BuffTypeName(buff->BuffType)));
+                Colors().AppendBuffTypeText(targetRecord.NewText(), static_cast<int>(buff->BuffType), BuffTypeName(buff->BuffType));
                 BattleText::AddBuff(log, target, buff->BuffType);
             }
             if (wasFallen) {
-                targetRecord.AddText(Colors().RebornText());
+                targetRecord.NewText() = Colors().RebornText();
                 BattleText::RebornText(log, target);
             }
             targetRecord.Over();
-            command.ActionDatas.push_back(std::move(targetRecord));
         }
     } else {
         const std::vector<BuffType> kinds = Wuxues().PurifyReleaseWuxueBuffTypes(id);
@@ -180,7 +180,6 @@ ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAsses
             if (auto purified = PurifyRole(target, kinds, log)) command.ActionDatas.push_back(std::move(*purified));
         }
     }
-    command.Log = std::move(log);
     return command;
 }
 

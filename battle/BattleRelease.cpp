@@ -27,8 +27,10 @@ int CeilRatio(long long numerator, int denominator) {
     return Ceil(static_cast<float>(numerator) / static_cast<float>(denominator));
 }
 
-std::string BuffColored(BuffType type) { return Colors().BuffTypeText(static_cast<int>(type), BuffTypeName(type)); }
-std::string AgainText(ActionType type) { return Colors().AgainTypeText(std::string(ActionTypeName(type))); }
+void AppendBuffColored(std::string& out, BuffType type) {
+    Colors().AppendBuffTypeText(out, static_cast<int>(type), BuffTypeName(type));
+}
+void AppendAgainText(std::string& out, ActionType type) { Colors().AppendAgainTypeText(out, ActionTypeName(type)); }
 
 bool HasReleasePassive(const Wuxue* wuxue, ReleasePassiveType type) {
     if (!wuxue) return false;
@@ -49,11 +51,13 @@ ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& 
     BattleRole& role = *_currentRole;
     const Wuxue* art = wuxue.get();
     const int id = art ? art->wuxueId : 0;
-    ActionData attacker(_currentRole);
-    std::vector<ActionData> records;
-    records.reserve(targetRoles.size());
+    // The attacker's record comes first, then one per target reached; the list is sized for all
+    // of them at once, so the references below stay valid.
+    ActionCommand command = _recordPool.Command();
+    command.ActionDatas.reserve(targetRoles.size() + 1);
+    ActionData& attacker = command.ActionDatas.emplace_back(_recordPool.Record(_currentRole));
     // Room for the cost line and a few lines per target, so the log grows in one step.
-    std::string log;
+    std::string& log = command.Log;
     log.reserve(160 * (targetRoles.size() + 1));
 
     PayReleaseCost(role, art, againType, attacker, log);
@@ -67,9 +71,9 @@ ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& 
 
     for (const BattleTargetRole& entry : targetRoles) {
         BattleRole& target = *entry.BattleRole;
-        ActionData data(entry.BattleRole);
+        ActionData& data = command.ActionDatas.emplace_back(_recordPool.Record(entry.BattleRole));
         if (!AtkIsHit(role, target, art)) {
-            data.AddText(Colors().DodgeText());
+            data.NewText() = Colors().DodgeText();
             BattleText::AtkDodge(log, role, target);
         } else {
             const int dmg = DealReleaseDamage(role, entry, art, lianjiCount, data, log);
@@ -78,7 +82,6 @@ ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& 
             ReflectOnHit(role, target, dmg, attacker, data, log);
         }
         data.Over();
-        records.push_back(std::move(data));
         if (RoleDie(role, attacker, log)) {
             target.KillCount += 1;
             break;
@@ -88,36 +91,31 @@ ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& 
     if (!br::IsDie(role)) {
         for (const Buff& buff : self) {
             br::AddBuff(role, buff);
-            attacker.AddText(BuffColored(buff.BuffType));
+            AppendBuffColored(attacker.NewText(), buff.BuffType);
             BattleText::AddBuff(log, role, buff.BuffType);
         }
     }
     attacker.Over();
-    ActionCommand command;
-    command.ActionDatas.reserve(records.size() + 1);
-    command.ActionDatas.push_back(std::move(attacker));
-    for (auto& record : records) command.ActionDatas.push_back(std::move(record));
-    command.Log = std::move(log);
     return command;
 }
 
 void BattleManager::PayReleaseCost(BattleRole& role, const Wuxue* art, ActionType againType, ActionData& attacker,
                                    std::string& log) {
     if (againType != ActionType::无) {
-        attacker.AddText(AgainText(againType));
+        AppendAgainText(attacker.NewText(), againType);
         BattleText::ActionTypeText(log, role, againType);
     }
     if (!art) {
-        attacker.AddText("<color=white>普攻</color>");
+        attacker.NewText() = "<color=white>普攻</color>";
         BattleText::WuxueRelease(log, role, 0);
         return;
     }
-    attacker.AddText(Wuxues().WuxueNameWithColor(art->wuxueId));
+    Wuxues().AppendWuxueNameWithColor(attacker.NewText(), art->wuxueId);
     BattleText::WuxueRelease(log, role, art->wuxueId);
     const int c = br::WuxueConsume(role, *art);
     if (c >= 1) {
         br::AddMp(role, -c);
-        attacker.AddText(Colors().MpText(-c));
+        Colors().AppendMpText(attacker.NewText(), -c);
     }
     BattleText::ConsumeText(log, role, c);
 }
@@ -136,13 +134,15 @@ int BattleManager::DealReleaseDamage(BattleRole& role, const BattleTargetRole& e
     QidunDamage(role, target, dmg, hpPart, mpPart);
     if (hpPart >= 1) {
         br::AddHp(target, -hpPart);
-        if (critical >= 1) data.AddText(BattleText::Critical(Colors().HpText(-hpPart)));
-        else data.AddText(Colors().HpText(-hpPart));
+        std::string& text = data.NewText();
+        if (critical >= 1) text += "<b>";
+        Colors().AppendHpText(text, -hpPart);
+        if (critical >= 1) text += "</b>";
         BattleText::DamageText(log, target, hpPart, critical >= 1);
     }
     if (mpPart >= 1) {
         br::AddMp(target, -mpPart);
-        data.AddText(Colors().MpText(-mpPart));
+        Colors().AppendMpText(data.NewText(), -mpPart);
         BattleText::DunDamageText(log, target, mpPart);
     }
     return dmg;
@@ -152,17 +152,17 @@ void BattleManager::DrainOnHit(BattleRole& role, BattleRole& target, int dmg, Ac
                                std::string& log) {
     if (int burn = CeilPct(static_cast<long long>(dmg) * br::P(role, PassiveType::打蓝)); burn >= 1) {
         br::AddMp(target, -burn);
-        data.AddText(Colors().MpText(-burn));
+        Colors().AppendMpText(data.NewText(), -burn);
         BattleText::NeiliDamageText(log, target, burn);
     }
     if (int steal = AddHpWithPassive(role, CeilPct(static_cast<long long>(dmg) * br::P(role, PassiveType::吸血))); steal >= 1) {
         br::AddHp(role, steal);
-        attacker.AddText(Colors().HpText(steal));
+        Colors().AppendHpText(attacker.NewText(), steal);
         BattleText::XixueText(log, role, steal);
     }
     if (int steal = AddMpWithPassive(role, CeilPct(static_cast<long long>(dmg) * br::P(role, PassiveType::吸内))); steal >= 1) {
         br::AddMp(role, steal);
-        attacker.AddText(Colors().MpText(steal));
+        Colors().AppendMpText(attacker.NewText(), steal);
         BattleText::XineiText(log, role, steal);
     }
 }
@@ -174,10 +174,10 @@ void BattleManager::ApplyAfterHit(BattleRole& role, BattleRole& target, const Wu
         return;
     }
     if (AbleFanji(role, target, art) >= 1) {
-        data.AddText(AgainText(ActionType::反击));
+        AppendAgainText(data.NewText(), ActionType::反击);
         const int c = FanjiDamageValue(target, role, 60);
         br::AddHp(role, -c);
-        attacker.AddText(Colors().HpText(-c));
+        Colors().AppendHpText(attacker.NewText(), -c);
         BattleText::FanjiText(log, target, role, c);
     }
     for (const Buff& buff : foe) {
@@ -188,7 +188,7 @@ void BattleManager::ApplyAfterHit(BattleRole& role, BattleRole& target, const Wu
             if (given.Value < 1) continue;
         }
         br::AddBuff(target, given);
-        data.AddText(BuffColored(given.BuffType));
+        AppendBuffColored(data.NewText(), given.BuffType);
         BattleText::AddBuff(log, target, given.BuffType);
     }
 }
@@ -199,8 +199,8 @@ void BattleManager::ReflectOnHit(BattleRole& role, const BattleRole& target, int
     if (reflect < 1) return;
     const int r = CeilPct(static_cast<long long>(dmg) * reflect);
     br::AddHp(role, -r);
-    data.AddText(AgainText(ActionType::反震));
-    attacker.AddText(Colors().HpText(-r));
+    AppendAgainText(data.NewText(), ActionType::反震);
+    Colors().AppendHpText(attacker.NewText(), -r);
     BattleText::FanZhenText(log, target, role, r);
 }
 
@@ -353,7 +353,7 @@ void BattleManager::QidunDamage(const BattleRole&, const BattleRole& target, int
 bool BattleManager::RoleDie(BattleRole& role, ActionData& action, std::string& log) {
     if (!br::IsDie(role)) return false;
     if (role.RebornCount >= 1) {
-        action.AddText(Colors().BuquText());
+        action.NewText() = Colors().BuquText();
         BattleText::FenzhanText(log, role);
         br::AddHp(role, 1);
         role.RebornCount -= 1;

@@ -191,20 +191,45 @@ void ColorManager::AppendBuffTypeText(std::string& out, int buffType, std::strin
     AppendTag(out, buffType < 100 ? "#FFF04E" : "#FF4E65", buffName);
 }
 
-std::string ColorManager::PurifyText(const std::string& buffName) const { return Tag("#7FFF4E", "解除" + buffName); }
-
-std::string ColorManager::AgainTypeText(const std::string& againName) const {
-    if (againName == "连击") return Tag("#DEC114", againName);
-    if (againName == "连斩") return Tag("#DE13B0", againName);
-    if (againName == "反击") return Tag("#1387DE", againName);
-    if (againName == "反震") return Tag("#FF8247", againName);
-    return againName;
+std::string ColorManager::PurifyText(const std::string& buffName) const {
+    return Written([&](std::string& out) { AppendPurifyText(out, buffName); });
 }
 
-std::string ColorManager::RebornText() const { return "<color=#43FF5D>复活</color>"; }
-std::string ColorManager::ContainedText() const { return "<color=#A6A6A6>无法行动</color>"; }
-std::string ColorManager::DodgeText() const { return "<color=#FFF45E>闪避</color>"; }
-std::string ColorManager::BuquText() const { return "<color=#FF3669>奋战</color>"; }
-std::string ColorManager::MeihuoingText() const { return "<color=#FB67BA>受到魅惑</color>"; }
+void ColorManager::AppendPurifyText(std::string& out, std::string_view buffName) const {
+    out.append("<color=#7FFF4E>解除").append(buffName).append("</color>");
+}
+
+std::string ColorManager::AgainTypeText(const std::string& againName) const {
+    return Written([&](std::string& out) { AppendAgainTypeText(out, againName); });
+}
+
+void ColorManager::AppendAgainTypeText(std::string& out, std::string_view againName) const {
+    if (againName == "连击") return AppendTag(out, "#DEC114", againName);
+    if (againName == "连斩") return AppendTag(out, "#DE13B0", againName);
+    if (againName == "反击") return AppendTag(out, "#1387DE", againName);
+    if (againName == "反震") return AppendTag(out, "#FF8247", againName);
+    out.append(againName);
+}
+
+const std::string& ColorManager::RebornText() const {
+    static const std::string text = "<color=#43FF5D>复活</color>";
+    return text;
+}
+const std::string& ColorManager::ContainedText() const {
+    static const std::string text = "<color=#A6A6A6>无法行动</color>";
+    return text;
+}
+const std::string& ColorManager::DodgeText() const {
+    static const std::string text = "<color=#FFF45E>闪避</color>";
+    return text;
+}
+const std::string& ColorManager::BuquText() const {
+    static const std::string text = "<color=#FF3669>奋战</color>";
+    return text;
+}
+const std::string& ColorManager::MeihuoingText() const {
+    static const std::string text = "<color=#FB67BA>受到魅惑</color>";
+    return text;
+}
 
 std::string ColorManager::GenderHtml(Gender gender) const { return gender == Gender::男 ? "#1AD0E6" : "#FF6CC5"; }

@@ -64,13 +64,17 @@ public:
     void AppendBuffTypeText(std::string& out, int buffType, std::string_view buffName) const;
     // "解除" + the buff's name in the purification colour.
     std::string PurifyText(const std::string& buffName) const;
+    // Appends PurifyText(buffName) to out.
+    void AppendPurifyText(std::string& out, std::string_view buffName) const;
     // A follow-up kind's name coloured for 连击, 连斩, 反击, 反震; any other name is returned bare.
     std::string AgainTypeText(const std::string& againName) const;
-    std::string RebornText() const;     // "复活"
-    std::string ContainedText() const;  // "无法行动"
-    std::string DodgeText() const;      // "闪避"
-    std::string BuquText() const;       // "奋战"
-    std::string MeihuoingText() const;  // "受到魅惑"
+    // Appends AgainTypeText(againName) to out.
+    void AppendAgainTypeText(std::string& out, std::string_view againName) const;
+    const std::string& RebornText() const;     // "复活"
+    const std::string& ContainedText() const;  // "无法行动"
+    const std::string& DodgeText() const;      // "闪避"
+    const std::string& BuquText() const;       // "奋战"
+    const std::string& MeihuoingText() const;  // "受到魅惑"
     // "#1AD0E6" for 男, "#FF6CC5" for any other value.
     std::string GenderHtml(Gender gender) const;
 

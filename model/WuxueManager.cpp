@@ -465,9 +465,16 @@ std::string WuxueManager::WuxueName(int wuxueId) const {
 }
 
 std::string WuxueManager::WuxueNameWithColor(int wuxueId) const {
+    std::string name;
+    AppendWuxueNameWithColor(name, wuxueId);
+    return name;
+}
+
+void WuxueManager::AppendWuxueNameWithColor(std::string& out, int wuxueId) const {
     auto data = _wuxueDatas.Find(wuxueId);
-    if (!data) return "";
-    return "<color=" + ColorManager::Instance().LevelColorHtml(data->wuxueLevel) + ">" + data->wuxueName + "</color>";
+    if (!data) return;
+    out.append("<color=").append(ColorManager::Instance().LevelColorHtml(data->wuxueLevel)).append(">");
+    out.append(data->wuxueName).append("</color>");
 }
 
 std::string WuxueManager::WuxueNameWithColorAndLv(const Wuxue* wuxue) const {

@@ -99,6 +99,8 @@ public:
     std::string WuxueName(int wuxueId) const;
     // The name in its grade colour; "" for an ID not in the catalogue.
     std::string WuxueNameWithColor(int wuxueId) const;
+    // Appends WuxueNameWithColor(wuxueId) to out (nothing for an unknown art).
+    void AppendWuxueNameWithColor(std::string& out, int wuxueId) const;
     // Name and level under one colour tag; "" for none.
     std::string WuxueNameWithColorAndLv(const Wuxue* wuxue) const;
     // "Lv" + level, or "LvMax" at the top level.
