@@ -104,7 +104,8 @@ void BattleText::WuxueRelease(std::string& log, const BattleRole& role, int wuxu
         Append(log, Named(role), " 使用 <color=white>普通攻击</color>\n");
         return;
     }
-    Append(log, Named(role), " 使用武学 ", WuxueManager::Instance().WuxueNameWithColor(wuxueId), "\n");
+    auto name = [wuxueId](std::string& out) { WuxueManager::Instance().AppendWuxueNameWithColor(out, wuxueId); };
+    Append(log, Named(role), " 使用武学 ", name, "\n");
 }
 
 void BattleText::ConsumeText(std::string& log, const BattleRole& role, int consume) {
@@ -114,7 +115,8 @@ void BattleText::ConsumeText(std::string& log, const BattleRole& role, int consu
 std::string_view BattleText::WuqiNotConform() { return "<color=red>招式与武器不符，伤害降低</color>\n"; }
 
 void BattleText::ActionTypeText(std::string& log, const BattleRole& role, ActionType againType) {
-    Append(log, Named(role), " 触发 ", Colors().AgainTypeText(std::string(ActionTypeName(againType))), "\n");
+    auto kind = [againType](std::string& out) { Colors().AppendAgainTypeText(out, ActionTypeName(againType)); };
+    Append(log, Named(role), " 触发 ", kind, "\n");
 }
 
 void BattleText::DamageText(std::string& log, const BattleRole& role, int damage, bool isCritical) {

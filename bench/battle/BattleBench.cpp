@@ -40,7 +40,8 @@ void LoadFixtureTables() {
     battle_sim::UseTableFolder(std::string(JH_SOURCE_DIR) + "/tests/battle/fixtures");
     battle_sim::LoadTables();
     battle_save::SetSaveHook([] {});
-    engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
+    // The game's own quiet log: warnings and errors only, so lines below them are not built.
+    engine::Debug::SetLevel(engine::LogLevel::Warning);
     loaded = true;
 }
 
