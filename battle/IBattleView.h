@@ -43,7 +43,8 @@ public:
     virtual void ReorderActionSequence(const BattleRoleList& actionRoles, int round) = 0;
     // Slides the turn-order portraits after a turn.
     virtual void RefreshActionSequence(const BattleRoleList& actionRoles) = 0;
-    // Queues the commands of one role's action.
+    // Queues the commands of one role's action; the engine reuses them after the call, so a view
+    // copies what it keeps.
     virtual void RoleAction(const std::vector<ActionCommand>& commands) = 0;
     // Starts playing after the given pause in seconds.
     virtual void CommandExecute(float interval) = 0;

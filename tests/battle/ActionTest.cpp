@@ -188,4 +188,47 @@ TEST_F(ActionTest, SelfPurificationRollsEachDebuff) {
     EXPECT_NE(commands[0].Log.find(BattleText::Line(BattleText::RemoveBuffText, *actor, BuffType::虚弱)), std::string::npos);
     EXPECT_EQ(commands[0].ActionDatas[0].DamageTexts.front(), colors.PurifyText("虚弱"));
 }
+
+// A record or command given back to the pool comes out again exactly as a new one would be: no
+// texts, records or log lines of its last use, the new role's values, and the old role let go.
+TEST(ActionRecordPoolTest, ReusedPiecesStartAsNewOnes) {
+    auto first = std::make_shared<BattleRole>();
+    first->Hp = 30;
+    first->Mp = 7;
+    auto second = std::make_shared<BattleRole>();
+    second->Hp = 90;
+    second->Mp = 4;
+
+    ActionRecordPool pool;
+    std::vector<ActionCommand> commands = pool.Commands();
+    ActionCommand command = pool.Command();
+    ActionData& used = command.ActionDatas.emplace_back(pool.Record(first));
+    used.NewText() = "<color=#FF4540>-12</color> a text long enough to need its own buffer";
+    used.NewText() = "second";
+    first->Hp = 18;
+    used.Over();
+    command.Log = "a log line\n";
+    commands.push_back(std::move(command));
+    pool.Return(std::move(commands));
+    EXPECT_EQ(first.use_count(), 1);
+
+    std::vector<ActionCommand> again = pool.Commands();
+    EXPECT_TRUE(again.empty());
+    ActionCommand reused = pool.Command();
+    EXPECT_TRUE(reused.ActionDatas.empty());
+    EXPECT_TRUE(reused.Log.empty());
+    ActionData record = pool.Record(second);
+    EXPECT_EQ(record.BattleRole, second);
+    EXPECT_TRUE(record.DamageTexts.empty());
+    EXPECT_EQ(record.Hp.x, 90);
+    EXPECT_EQ(record.Hp.y, 90);
+    EXPECT_EQ(record.Mp.x, 4);
+    EXPECT_EQ(record.Mp.y, 4);
+    EXPECT_EQ(record.NewText(), "");
+    record.NewText() += "x";
+    EXPECT_EQ(record.DamageTexts, (std::vector<std::string>{"", "x"}));
+    ActionData copy = record;
+    EXPECT_EQ(copy.DamageTexts, record.DamageTexts);
+    EXPECT_EQ(copy.Hp.x, 90);
+}
 }  // namespace
