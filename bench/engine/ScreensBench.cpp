@@ -1,12 +1,12 @@
 // Frame cost of the game's real screens, built from the shipped layouts and tables: the whole game
 // booted offscreen to the main screen with a new hero, then brought to one screen per benchmark.
 // Each frame (layout and drawing) is measured after the first one, next to a bare frame (the whole
-// frame cleared and presented) of the same renderer measured in the same setup (x_bare).
+// frame cleared and presented) of the same renderer measured in the same setup (x_bare); each
+// screen is measured with the last frame kept and, as ..._WholeRedraw, drawn whole every frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -176,10 +176,16 @@ enum class Motion {
     Playing,  // a frame of game time (not measured) before each drawn frame: the battle plays on
 };
 
+// How the renderer draws each frame.
+enum class Drawing {
+    Kept,   // the last frame kept, only what changed drawn again (the offscreen default)
+    Whole,  // every frame cleared and drawn whole, as a window on SDL's software renderer draws
+};
+
 // One screen at one size: builds the game, brings it to the screen, then draws it frame by frame
 // (a fixed count, so the game is built once per measurement). Only the drawing (layout included)
 // is timed; drawn_share is the part of the frame's pixels drawn again, on average.
-void MeasureScreen(benchmark::State& state, const std::function<void(Game&)>& bringUp, Motion motion = Motion::Still) {
+void MeasureScreen(benchmark::State& state, void (*bringUp)(Game&), Motion motion, Drawing drawing) {
     if (engine::SdlRenderer::FindCjkFont().empty()) {
         state.SkipWithError("no CJK font");
         return;
@@ -190,6 +196,7 @@ void MeasureScreen(benchmark::State& state, const std::function<void(Game&)>& br
         if (bringUp) bringUp(game);
         game.app->RenderNow();  // the first frame renders every text and shape once
         const double bare = game.BareFrameMs();
+        game.sdl->SetRetained(drawing == Drawing::Kept);
         game.app->RenderNow();
         double total = 0, drawn = 0;
         long long frames = 0;
@@ -212,66 +219,67 @@ void MeasureScreen(benchmark::State& state, const std::function<void(Game&)>& br
     }
 }
 
-void BM_Screen_Battle9v9Round10(benchmark::State& state) {
-    MeasureScreen(state, [](Game& g) { g.BattleInRoundTen(); });
+void BagItemDialog(Game& g) {
+    // A few pills, as a player's first bag holds.
+    GameManager::Instance().AddItem(10002, 3);
+    GameManager::Instance().AddItem(10001, 5);
+    g.driver->Tap("Canvas/Main/NavLayer/Beibao");
+    g.driver->Tap("Canvas/Main/GameLayer/BeibaoWindow/Content/BeibaoItem0");
+    g.driver->WaitFor("Canvas/PromptLayer/Window/ItemDialog", 5);
 }
 
-void BM_Screen_Battle9v9Round10Playing(benchmark::State& state) {
-    MeasureScreen(state, [](Game& g) { g.BattleInRoundTen(); }, Motion::Playing);
+void WorldAreaWindow(Game& g) {
+    g.driver->Tap("Canvas/Main/NavLayer/Jianghu");
+    g.driver->Tap("Canvas/Main/GameLayer/JianghuWindow/Content/JianghuItem0");
+    g.driver->WaitFor("Canvas/Main/WindowLayer/Jianghu/AreaWindow", 5);
 }
 
-void BM_Screen_BagItemDialog(benchmark::State& state) {
-    MeasureScreen(state, [](Game& g) {
-        // A few pills, as a player's first bag holds.
-        GameManager::Instance().AddItem(10002, 3);
-        GameManager::Instance().AddItem(10001, 5);
-        g.driver->Tap("Canvas/Main/NavLayer/Beibao");
-        g.driver->Tap("Canvas/Main/GameLayer/BeibaoWindow/Content/BeibaoItem0");
-        g.driver->WaitFor("Canvas/PromptLayer/Window/ItemDialog", 5);
-    });
+void CharacterTab(Game& g) { g.driver->Frames(2); }
+
+void BattleInRoundTen(Game& g) { g.BattleInRoundTen(); }
+
+void ConfirmOverBattle(Game& g) {
+    g.BattleInRoundTen();
+    g.driver->Tap("Canvas/Main/BattleLayer/BattleWindow/Message/LeaveBtn");
+    g.driver->WaitFor("Canvas/PromptLayer/Dialog/ConfirmWindow", 5);
 }
 
-void BM_Screen_WorldAreaWindow(benchmark::State& state) {
-    MeasureScreen(state, [](Game& g) {
-        g.driver->Tap("Canvas/Main/NavLayer/Jianghu");
-        g.driver->Tap("Canvas/Main/GameLayer/JianghuWindow/Content/JianghuItem0");
-        g.driver->WaitFor("Canvas/Main/WindowLayer/Jianghu/AreaWindow", 5);
-    });
-}
+// A measured screen: its name, how the game is brought to it, and how it moves between frames.
+struct ScreenCase {
+    const char* name;
+    void (*bringUp)(Game&);
+    Motion motion;
+};
 
-void BM_Screen_CharacterTab(benchmark::State& state) {
-    MeasureScreen(state, [](Game& g) { g.driver->Frames(2); });
-}
+const ScreenCase kScreens[] = {
+    {"Battle9v9Round10", BattleInRoundTen, Motion::Still},
+    {"Battle9v9Round10Playing", BattleInRoundTen, Motion::Playing},
+    {"BagItemDialog", BagItemDialog, Motion::Still},
+    {"WorldAreaWindow", WorldAreaWindow, Motion::Still},
+    {"CharacterTab", CharacterTab, Motion::Still},
+    {"ConfirmOverBattle", ConfirmOverBattle, Motion::Still},
+    {"ConfirmOverBattlePlaying", ConfirmOverBattle, Motion::Playing},
+};
 
-void BM_Screen_ConfirmOverBattle(benchmark::State& state) {
-    MeasureScreen(state, [](Game& g) {
-        g.BattleInRoundTen();
-        g.driver->Tap("Canvas/Main/BattleLayer/BattleWindow/Message/LeaveBtn");
-        g.driver->WaitFor("Canvas/PromptLayer/Dialog/ConfirmWindow", 5);
-    });
-}
-
-void BM_Screen_ConfirmOverBattlePlaying(benchmark::State& state) {
-    MeasureScreen(
-        state,
-        [](Game& g) {
-            g.BattleInRoundTen();
-            g.driver->Tap("Canvas/Main/BattleLayer/BattleWindow/Message/LeaveBtn");
-            g.driver->WaitFor("Canvas/PromptLayer/Dialog/ConfirmWindow", 5);
-        },
-        Motion::Playing);
-}
-
-void Sizes(benchmark::internal::Benchmark* b) {
-    b->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->Iterations(120)->UseManualTime();
-}
-
-BENCHMARK(BM_Screen_Battle9v9Round10)->Apply(Sizes);
-BENCHMARK(BM_Screen_Battle9v9Round10Playing)->Apply(Sizes);
-BENCHMARK(BM_Screen_BagItemDialog)->Apply(Sizes);
-BENCHMARK(BM_Screen_WorldAreaWindow)->Apply(Sizes);
-BENCHMARK(BM_Screen_CharacterTab)->Apply(Sizes);
-BENCHMARK(BM_Screen_ConfirmOverBattle)->Apply(Sizes);
-BENCHMARK(BM_Screen_ConfirmOverBattlePlaying)->Apply(Sizes);
+// Each screen twice at each size: BM_Screen_<name> with the kept frame, BM_Screen_<name>_WholeRedraw
+// drawn whole every frame.
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const ScreenCase& screen : kScreens) {
+        for (Drawing drawing : {Drawing::Kept, Drawing::Whole}) {
+            const std::string name =
+                std::string("BM_Screen_") + screen.name + (drawing == Drawing::Whole ? "_WholeRedraw" : "");
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [screen, drawing](benchmark::State& state) {
+                                             MeasureScreen(state, screen.bringUp, screen.motion, drawing);
+                                         })
+                ->Args({1080, 1920})
+                ->Args({540, 960})
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(120)
+                ->UseManualTime();
+        }
+    }
+    return true;
+}();
 
 }  // namespace
