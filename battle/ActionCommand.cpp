@@ -60,6 +60,14 @@ ActionData ActionRecordPool::Record(std::shared_ptr<::BattleRole> role) {
     return record;
 }
 
+ActionData& ActionRecordPool::AddRecord(std::vector<ActionData>& list, std::shared_ptr<::BattleRole> role) {
+    if (_records.empty()) return list.emplace_back(std::move(role));
+    ActionData& record = list.emplace_back(std::move(_records.back()));
+    _records.pop_back();
+    record.Reset(std::move(role));
+    return record;
+}
+
 ActionCommand ActionRecordPool::Command() {
     if (_commands.empty()) return {};
     ActionCommand command = std::move(_commands.back());

@@ -137,7 +137,7 @@ ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAsses
     auto data = Wuxues().WuxueDatas().Find(id);
     ActionCommand command = _recordPool.Command();
     command.ActionDatas.reserve(assessment.TargetRoles.size() + 1);
-    ActionData& record = command.ActionDatas.emplace_back(_recordPool.Record(_currentRole));
+    ActionData& record = _recordPool.AddRecord(command.ActionDatas, _currentRole);
     if (data) record.NewText() = data->wuxueName;
     else record.NewText();
     std::string& log = command.Log;
@@ -151,7 +151,7 @@ ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAsses
     if (const auto* heal = dynamic_cast<const RecoverReleaseWuxueData*>(data.get())) {
         for (const auto& targetPtr : assessment.TargetRoles) {
             BattleRole& target = *targetPtr;
-            ActionData& targetRecord = command.ActionDatas.emplace_back(_recordPool.Record(targetPtr));
+            ActionData& targetRecord = _recordPool.AddRecord(command.ActionDatas, targetPtr);
             const bool wasFallen = br::IsDie(target);
             int h = Wuxues().RecoverValue(id, art.level);
             h = AddHpWithPassive(target, h);

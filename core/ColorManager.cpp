@@ -1,6 +1,9 @@
 #include "core/ColorManager.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -13,9 +16,27 @@ constexpr std::string_view kMpGainHtml = "#64F3DF";
 constexpr std::string_view kMpLossHtml = "#6468F3";
 constexpr std::string_view kPoisonHtml = "#9A44FF";
 
-// Appends the text in a colour tag.
+// Appends the text in a colour tag; a short tag is put together on the stack and appended at once.
 void AppendTag(std::string& out, std::string_view html, std::string_view text) {
-    out.append("<color=").append(html).append(">").append(text).append("</color>");
+    constexpr std::string_view open = "<color=";
+    constexpr std::string_view close = "</color>";
+    char buffer[96];
+    const std::size_t size = open.size() + html.size() + 1 + text.size() + close.size();
+    if (size > sizeof buffer) {
+        out.append(open).append(html).append(">").append(text).append(close);
+        return;
+    }
+    char* p = buffer;
+    auto put = [&p](std::string_view piece) {
+        std::memcpy(p, piece.data(), piece.size());
+        p += piece.size();
+    };
+    put(open);
+    put(html);
+    *p++ = '>';
+    put(text);
+    put(close);
+    out.append(buffer, size);
 }
 
 // The text in a colour tag, built with one allocation.
@@ -34,16 +55,33 @@ std::string Written(Write write) {
     return text;
 }
 
+// A number written into a buffer of its own, without a string.
+class Number {
+public:
+    // The value in decimal, after the sign character when one is given.
+    Number(long long value, char sign) {
+        char* p = _text;
+        if (sign) *p++ = sign;
+        _size = static_cast<std::size_t>(std::to_chars(p, std::end(_text), value).ptr - _text);
+    }
+    operator std::string_view() const { return {_text, _size}; }
+    operator std::string() const { return std::string(_text, _size); }
+
+private:
+    char _text[24];
+    std::size_t _size = 0;
+};
+
 // Sign rule of heal, damage and MP numbers: "+" before values >= 0 when signed, else the magnitude.
-std::string SignedPlus(int value, bool hasSymbol) {
-    if (!hasSymbol) return std::to_string(std::llabs(static_cast<long long>(value)));
-    return value >= 0 ? "+" + std::to_string(value) : std::to_string(value);
+Number SignedPlus(int value, bool hasSymbol) {
+    if (!hasSymbol) return Number(std::llabs(static_cast<long long>(value)), 0);
+    return Number(value, value >= 0 ? '+' : 0);
 }
 
 // Sign rule of poison numbers: "-" before values >= 0 when signed, so a loss given as positive reads as one.
-std::string SignedMinus(int value, bool hasSymbol) {
-    if (!hasSymbol) return std::to_string(std::llabs(static_cast<long long>(value)));
-    return value >= 0 ? "-" + std::to_string(value) : std::to_string(value);
+Number SignedMinus(int value, bool hasSymbol) {
+    if (!hasSymbol) return Number(std::llabs(static_cast<long long>(value)), 0);
+    return Number(value, value >= 0 ? '-' : 0);
 }
 
 int HexDigit(char c) {
