@@ -134,7 +134,7 @@ ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAsses
     const int id = art.wuxueId;
     assessment.BattleRecoverWuxue->CurrentCd = Wuxues().GetCd(id);
 
-    auto data = Wuxues().WuxueDatas().Find(id);
+    const WuxueData* data = Wuxues().WuxueDatas().Get(id);
     ActionCommand command = _recordPool.Command();
     command.ActionDatas.reserve(assessment.TargetRoles.size() + 1);
     ActionData& record = _recordPool.AddRecord(command.ActionDatas, _currentRole);
@@ -148,7 +148,7 @@ ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAsses
     BattleText::ConsumeText(log, healer, assessment.Consume);
     record.Over();
 
-    if (const auto* heal = dynamic_cast<const RecoverReleaseWuxueData*>(data.get())) {
+    if (const auto* heal = dynamic_cast<const RecoverReleaseWuxueData*>(data)) {
         for (const auto& targetPtr : assessment.TargetRoles) {
             BattleRole& target = *targetPtr;
             ActionData& targetRecord = _recordPool.AddRecord(command.ActionDatas, targetPtr);

@@ -32,6 +32,11 @@ public:
         auto it = _index.find(id);
         return it == _index.end() ? nullptr : _entries[it->second].second;
     }
+    // The record of an ID without a new owner (valid while the entry stays), or null.
+    T* Get(int id) const {
+        auto it = _index.find(id);
+        return it == _index.end() ? nullptr : _entries[it->second].second.get();
+    }
     bool Contains(int id) const { return _index.count(id) != 0; }
     std::size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }

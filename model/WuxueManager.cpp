@@ -255,7 +255,7 @@ std::size_t WuxueManager::LevelCount(const WuxueData& data) {
 }
 
 const WuxueData& WuxueManager::GetWuxueData(int wuxueId) const {
-    auto data = _wuxueDatas.Find(wuxueId);
+    const WuxueData* data = _wuxueDatas.Get(wuxueId);
     if (!data) throw GameError("martial art " + std::to_string(wuxueId) + " is not in the catalogue");
     return *data;
 }
@@ -271,7 +271,7 @@ std::shared_ptr<Wuxue> WuxueManager::CreateWuxue(int wuxueId) const {
 WuxueType WuxueManager::GetWuxueType(int wuxueId) const { return GetWuxueData(wuxueId).WuxueType; }
 
 Level WuxueManager::WuxueLevel(int wuxueId) const {
-    auto data = _wuxueDatas.Find(wuxueId);
+    const WuxueData* data = _wuxueDatas.Get(wuxueId);
     return data ? data->wuxueLevel : Level::Level1;
 }
 
@@ -460,7 +460,7 @@ bool WuxueManager::IsCustomWuxue(int wuxueId) { return wuxueId == 0 || wuxueId >
 // ---- texts ----
 
 std::string WuxueManager::WuxueName(int wuxueId) const {
-    auto data = _wuxueDatas.Find(wuxueId);
+    const WuxueData* data = _wuxueDatas.Get(wuxueId);
     return data ? data->wuxueName : "";
 }
 
@@ -471,7 +471,7 @@ std::string WuxueManager::WuxueNameWithColor(int wuxueId) const {
 }
 
 void WuxueManager::AppendWuxueNameWithColor(std::string& out, int wuxueId) const {
-    auto data = _wuxueDatas.Find(wuxueId);
+    const WuxueData* data = _wuxueDatas.Get(wuxueId);
     if (!data) return;
     out.append("<color=").append(ColorManager::Instance().LevelColorHtml(data->wuxueLevel)).append(">");
     out.append(data->wuxueName).append("</color>");
