@@ -26,6 +26,8 @@ struct ObjectAccess {
     static bool DestroyQueued(const Object& o) { return o._destroyQueued; }
     static void SetDestroyQueued(Object& o) { o._destroyQueued = true; }
     static const std::vector<std::shared_ptr<Object>>& Children(const Object& o) { return o._children; }
+    // Its components in order, destroyed ones included (a walk that makes no list).
+    static const std::vector<std::shared_ptr<Component>>& Components(const Object& o) { return o._components; }
     static void Attach(Object* o, std::shared_ptr<Component> c) { o->Attach(std::move(c)); }
     // Removes and destroys one component at once.
     static void DestroyComponentNow(Component* c);

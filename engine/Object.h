@@ -233,6 +233,12 @@ public:
     virtual void OnDestroy() {}
     // Draws this component's part of the frame (widgets only).
     virtual void Draw(Painter& painter) {}
+    // The alpha it gives its object and everything below (1: none; a canvas group's own).
+    virtual float groupAlpha() const { return 1.0f; }
+    // Whether it clips the drawing of its object's children to the object's rectangle.
+    virtual bool clipsChildren() const { return false; }
+    // Whether it paints every pixel of its rectangle with full alpha (under a group alpha of 1).
+    virtual bool PaintsOpaque() const { return false; }
     // Reads the properties of a layout entry (the "type" key is already consumed).
     virtual void LoadProperties(const nlohmann::json& properties) {}
     // Writes the properties that a copy must carry over.

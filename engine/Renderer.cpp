@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Internal.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -95,14 +96,25 @@ bool Painter::Culled(const Rect& r) const {
 
 namespace {
 
+// The components of o that take part in drawing: live and enabled. Each walk takes the list as
+// it stands when the walk reaches o; a component added meanwhile waits for the next frame.
+template <typename F>
+void ForEachDrawn(const Object* o, F&& f) {
+    const auto& components = ObjectAccess::Components(*o);
+    const std::size_t n = components.size();
+    for (std::size_t i = 0; i < n && i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (!c->IsDestroyed() && c->enabled()) f(c);
+    }
+}
+
 // The group alpha an object gives its subtree, and whether it clips its children.
 float GroupAlpha(const Object* o, float alpha, bool& clip) {
     clip = false;
-    for (Component* c : o->components()) {
-        if (!c->enabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c)) alpha *= g->alpha();
-        else if (dynamic_cast<RectMask2D*>(c)) clip = true;
-    }
+    ForEachDrawn(o, [&](const Component* c) {
+        alpha *= c->groupAlpha();
+        clip = clip || c->clipsChildren();
+    });
     return alpha;
 }
 
@@ -118,13 +130,10 @@ void FindCover(const Object* o, float alpha, bool clipped, const Rect& screen, i
     bool clip = false;
     const float a = GroupAlpha(o, alpha, clip);
     if (a <= 0.0f) return;
-    for (Component* c : o->components()) {
-        if (!c->enabled()) continue;
+    ForEachDrawn(o, [&](const Component* c) {
         ++count;
-        if (clipped || a < 1.0f) continue;
-        if (auto* image = dynamic_cast<Image*>(c))
-            if (image->PaintsOpaque() && Covers(image->rectTransform().WorldRect(), screen)) cover = count;
-    }
+        if (!clipped && a >= 1.0f && c->PaintsOpaque() && Covers(c->rectTransform().WorldRect(), screen)) cover = count;
+    });
     const bool childrenClipped = clipped || (clip && !Covers(o->rectTransform().WorldRect(), screen));
     for (int i = 0; i < o->childCount(); ++i) FindCover(o->GetChild(i), a, childrenClipped, screen, count, cover);
 }
@@ -136,8 +145,9 @@ void DrawObject(Object* o, Painter& painter, int& count, int cover) {
     const float a = GroupAlpha(o, alpha, clip);
     if (a <= 0.0f) return;
     painter.SetAlpha(a);
-    for (Component* c : o->components())
-        if (c->enabled() && ++count >= cover) c->Draw(painter);
+    ForEachDrawn(o, [&](Component* c) {
+        if (++count >= cover) c->Draw(painter);
+    });
     if (clip) {
         const Rect r = o->rectTransform().WorldRect();
         painter.PushClip(r);

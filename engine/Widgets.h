@@ -35,8 +35,7 @@ public:
     float fillAmount() const { return _fillAmount; }
     // Clamped to 0 … 1.
     void SetFillAmount(float amount);
-    // Whether it paints every pixel of its rectangle with full alpha (under a group alpha of 1).
-    bool PaintsOpaque() const;
+    bool PaintsOpaque() const override;
     void Draw(Painter& painter) override;
     void LoadProperties(const nlohmann::json& p) override;
     void SaveProperties(nlohmann::json& p) const override;
@@ -115,6 +114,7 @@ class CanvasGroup : public Component {
 public:
     float alpha() const { return _alpha; }
     void SetAlpha(float a);
+    float groupAlpha() const override { return _alpha; }
     bool interactable() const { return _interactable; }
     void SetInteractable(bool on) { _interactable = on; }
     bool blocksRaycasts() const { return _blocksRaycasts; }
@@ -133,7 +133,10 @@ private:
 class Canvas : public Component {};
 
 // Clips drawing and hits of everything below it to its rectangle (scroll viewports).
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+public:
+    bool clipsChildren() const override { return true; }
+};
 
 // A widget that can be switched off for interaction.
 class Selectable : public Component {
