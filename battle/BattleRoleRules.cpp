@@ -35,8 +35,6 @@ int CeilDecay(int value, int n) {
     return Ceil(static_cast<float>(factor * static_cast<double>(value)));
 }
 
-int P(const BattleRole& role, PassiveType type) { return role.Passives.Value(type); }
-
 int Power(const BattleRole& role) {
     const BattleManager& manager = BattleManager::Instance();
     int power = 0;

@@ -10,7 +10,7 @@
 namespace battle_role {
 
 // The role's summed passive of that kind, 0 when absent.
-int P(const BattleRole& role, PassiveType type);
+inline int P(const BattleRole& role, PassiveType type) { return role.Passives.Value(type); }
 
 // Percentage bonus from the side situation (lone survivor, fallen allies, kills, living allies).
 int Power(const BattleRole& role);

@@ -187,35 +187,28 @@ bool IsReleasePassiveType(int value) {
                        [value](const ReleasePassiveTypeInfo& info) { return info.value == value; });
 }
 
-void PassiveMap::Merge(const Passive& passive) { Merge(passive.PassiveType, passive.Value); }
-
-void PassiveMap::Merge(const Passive* passive) {
-    if (passive) Merge(*passive);
-}
+static_assert(std::end(kPassiveTypes)[-1].value + 1 == kPassiveTypeEnd, "the table covers every PassiveType member");
 
 void PassiveMap::Merge(::PassiveType type, int value) {
-    for (auto& entry : _entries) {
-        if (entry.PassiveType == type) {
-            entry.Value += value;
-            return;
-        }
+    if (const Passive* found = Find(type)) {
+        _entries[static_cast<std::size_t>(found - _entries.data())].Value += value;
+        return;
     }
     _entries.push_back(Passive{type, value});
+    const auto kind = static_cast<unsigned>(type);
+    if (kind >= _slots.size()) return;
+    if (_entries.size() <= 0xFFFFu) _slots[kind] = static_cast<std::uint16_t>(_entries.size());
+    else _slotsFull = true;
 }
 
 void PassiveMap::Merge(const PassiveList& passives) {
     for (const auto& passive : passives) Merge(passive);
 }
 
-const Passive* PassiveMap::Find(::PassiveType type) const {
+const Passive* PassiveMap::FindUnindexed(::PassiveType type) const {
     for (const auto& entry : _entries)
         if (entry.PassiveType == type) return &entry;
     return nullptr;
-}
-
-int PassiveMap::Value(::PassiveType type) const {
-    const Passive* entry = Find(type);
-    return entry ? entry->Value : 0;
 }
 
 std::optional<PassiveType> DamageDealtPassive(WuqiType kind) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -186,21 +188,37 @@ struct Passive {
 // A list of bonuses, in the order their source gives them.
 using PassiveList = std::vector<Passive>;
 
+// One past the largest PassiveType member: the kinds 0 up to it are looked up through a table.
+inline constexpr int kPassiveTypeEnd = static_cast<int>(PassiveType::每有一个存活队友能力提升) + 1;
+
 // Bonuses summed per kind, one entry per kind, enumerated in the order each kind first arrived.
+// A kind in 0..kPassiveTypeEnd-1 is found in constant time; any other value by a scan of the entries.
 class PassiveMap {
 public:
     // Adds the passive's value under its kind, inserting a copy when the kind is new.
-    void Merge(const Passive& passive);
+    void Merge(const Passive& passive) { Merge(passive.PassiveType, passive.Value); }
     // Merges a passive that may be absent (null is ignored).
-    void Merge(const Passive* passive);
+    void Merge(const Passive* passive) {
+        if (passive) Merge(*passive);
+    }
     // Adds the value under the kind, inserting the kind when it is new.
     void Merge(::PassiveType type, int value);
     // Merges every element of the list in order.
     void Merge(const PassiveList& passives);
     // The summed entry of a kind, or null when the kind is absent.
-    const Passive* Find(::PassiveType type) const;
+    const Passive* Find(::PassiveType type) const {
+        const auto kind = static_cast<unsigned>(type);
+        if (kind < _slots.size()) {
+            if (_slots[kind]) return &_entries[_slots[kind] - 1u];
+            if (!_slotsFull) return nullptr;
+        }
+        return FindUnindexed(type);
+    }
     // The summed value of a kind; 0 when the kind is absent.
-    int Value(::PassiveType type) const;
+    int Value(::PassiveType type) const {
+        const Passive* entry = Find(type);
+        return entry ? entry->Value : 0;
+    }
     // True when the kind has an entry.
     bool Contains(::PassiveType type) const { return Find(type) != nullptr; }
     // Number of kinds present.
@@ -213,7 +231,15 @@ public:
     PassiveList::const_iterator end() const { return _entries.end(); }
 
 private:
+    // The entry of a kind, by a scan.
+    const Passive* FindUnindexed(::PassiveType type) const;
+
     PassiveList _entries;
+    // Per kind in the table: its entry's position + 1, or 0 when absent or not recorded.
+    std::array<std::uint16_t, kPassiveTypeEnd> _slots{};
+    // A kind of the table arrived after 65534 entries, so its position is not recorded and an absent
+    // slot needs a scan (only ever with tens of thousands of kinds outside the table).
+    bool _slotsFull = false;
 };
 
 // The passive kinds that run beside another enumeration, member by member. Each gives nothing for

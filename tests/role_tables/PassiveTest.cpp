@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "model/PassiveManager.h"
 #include "model/PassiveType.h"
 #include "tests/role_tables/RoleTablesFixture.h"
@@ -106,6 +109,34 @@ TEST(PassiveMapSums, PerKindInFirstArrivalOrderWithoutTouchingSources) {
     EXPECT_EQ(map.Value(PassiveType::增加暴击), 0);
     EXPECT_EQ(sources[0].Value, 10);
     EXPECT_EQ(sources[2].Value, -3);
+}
+
+// Kinds at both ends of the looked-up range and values outside it (no member names them) sum and
+// enumerate alike, in first-arrival order, in a map and in its copy.
+TEST(PassiveMapSums, KindsAtTheRangeEndsAndOutsideItKeepArrivalOrder) {
+    const auto kind = [](int v) { return static_cast<PassiveType>(v); };
+    const int last = kPassiveTypeEnd - 1;
+    const std::vector<std::pair<int, int>> merges = {
+        {last, 4}, {-1, 7}, {0, 2}, {kPassiveTypeEnd, 9}, {50, 1}, {0, 3}, {last, -4}, {-1, 1}, {100000, 5}, {kPassiveTypeEnd, 1}};
+    PassiveMap map;
+    for (const auto& [type, value] : merges) map.Merge(kind(type), value);
+    const std::vector<std::pair<int, int>> expected = {{last, 0}, {-1, 8}, {0, 5}, {kPassiveTypeEnd, 10}, {50, 1}, {100000, 5}};
+    const PassiveMap copy = map;
+    for (const PassiveMap* m : std::initializer_list<const PassiveMap*>{&map, &copy}) {
+        std::vector<std::pair<int, int>> entries;
+        for (const Passive& p : *m) entries.emplace_back(static_cast<int>(p.PassiveType), p.Value);
+        EXPECT_EQ(entries, expected);
+        for (const auto& [type, value] : expected) {
+            ASSERT_TRUE(m->Contains(kind(type))) << type;
+            EXPECT_EQ(m->Find(kind(type))->PassiveType, kind(type));
+            EXPECT_EQ(m->Value(kind(type)), value) << type;
+        }
+        for (int absent : {1, last - 1, -2, kPassiveTypeEnd + 1}) {
+            EXPECT_EQ(m->Find(kind(absent)), nullptr) << absent;
+            EXPECT_EQ(m->Value(kind(absent)), 0) << absent;
+        }
+    }
+    EXPECT_EQ(last, static_cast<int>(PassiveType::每有一个存活队友能力提升));
 }
 
 class GemPassive : public RoleTablesTest {};
