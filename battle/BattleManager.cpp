@@ -333,6 +333,7 @@ void BattleManager::BattleExit() {
 void BattleManager::ExitBattle() {
     _currentRole = nullptr;
     _targetRole = nullptr;
+    _targets.clear();
     _currentActors.clear();
     _currentEnemies.clear();
     _rewardItems.clear();
@@ -489,7 +490,10 @@ std::vector<ActionCommand> BattleManager::GetActionLists() {
             if (br::MpIsEnough(role, *w)) art = std::move(w);
             else paid = false;
         }
-        auto targets = art ? GetReleaseTargetRoles(Wuxues().GetRangeType(*art)) : GetDefaultTargetRoles();
+        std::vector<BattleTargetRole>& targets = _targets;
+        targets.clear();
+        if (art) AppendReleaseTargets(Wuxues().GetRangeType(*art), targets);
+        else AppendDefaultTargets(targets);
         if (targets.empty()) {
             engine::Debug::LogDebug(role.RoleName + "无可攻击敌人");
             break;
@@ -548,12 +552,12 @@ const BattleRoleList& BattleManager::OwnSide() const {
     return _currentRole && _currentRole->IsMeihuoing ? _currentEnemies : _currentActors;
 }
 
-std::shared_ptr<BattleRole> BattleManager::PrimaryTarget() const {
+const std::shared_ptr<BattleRole>* BattleManager::PrimaryTarget() const {
     const BattleRoleList& side = OpposingSide();
     for (int cell : PositionManager::SearchOrder(_currentRole->Position)) {
         if (cell < 0 || static_cast<std::size_t>(cell) >= side.size()) continue;
         const auto& role = side[static_cast<std::size_t>(cell)];
-        if (Alive(role) && role != _currentRole) return role;
+        if (Alive(role) && role != _currentRole) return &role;
     }
     return nullptr;
 }
@@ -561,15 +565,28 @@ std::shared_ptr<BattleRole> BattleManager::PrimaryTarget() const {
 std::vector<BattleTargetRole> BattleManager::GetDefaultTargetRoles() const {
     std::vector<BattleTargetRole> targets;
     targets.reserve(9);
-    auto primary = PrimaryTarget();
-    if (!primary) {
+    AppendDefaultTargets(targets);
+    return targets;
+}
+
+std::vector<BattleTargetRole> BattleManager::GetReleaseTargetRoles(RangeType rangeType) const {
+    std::vector<BattleTargetRole> targets;
+    targets.reserve(9);
+    AppendReleaseTargets(rangeType, targets);
+    return targets;
+}
+
+void BattleManager::AppendDefaultTargets(std::vector<BattleTargetRole>& targets) const {
+    const std::shared_ptr<BattleRole>* found = PrimaryTarget();
+    if (!found) {
         engine::Debug::LogDebug("没有可攻击单位");
-        return targets;
+        return;
     }
+    const std::shared_ptr<BattleRole>& primary = *found;
     targets.push_back({primary, 100, true});
     const BattleRoleList& side = OpposingSide();
     auto addSide = [&](RangeType shape, int pre) {
-        for (int cell : PositionManager::GetPositions(primary->Position, shape)) {
+        for (int cell : PositionManager::Cells(primary->Position, shape)) {
             if (cell == primary->Position || cell < 0 || static_cast<std::size_t>(cell) >= side.size()) continue;
             const auto& role = side[static_cast<std::size_t>(cell)];
             if (Alive(role) && role != _currentRole) targets.push_back({role, pre, false});
@@ -577,19 +594,15 @@ std::vector<BattleTargetRole> BattleManager::GetDefaultTargetRoles() const {
     };
     if (int pierce = br::P(*_currentRole, PassiveType::普通攻击造成穿刺伤害); pierce > 0) addSide(RangeType::列, pierce);
     if (int splash = br::P(*_currentRole, PassiveType::普通攻击造成溅射伤害); splash > 0) addSide(RangeType::行, splash);
-    return targets;
 }
 
-std::vector<BattleTargetRole> BattleManager::GetReleaseTargetRoles(RangeType rangeType) const {
-    std::vector<BattleTargetRole> targets;
-    targets.reserve(9);
-    auto primary = PrimaryTarget();
-    if (!primary) return targets;
+void BattleManager::AppendReleaseTargets(RangeType rangeType, std::vector<BattleTargetRole>& targets) const {
+    const std::shared_ptr<BattleRole>* primary = PrimaryTarget();
+    if (!primary) return;
     const BattleRoleList& side = OpposingSide();
-    for (int cell : PositionManager::GetPositions(primary->Position, rangeType)) {
+    for (int cell : PositionManager::Cells((*primary)->Position, rangeType)) {
         if (cell < 0 || static_cast<std::size_t>(cell) >= side.size()) continue;
         const auto& role = side[static_cast<std::size_t>(cell)];
         if (Alive(role) && role != _currentRole) targets.push_back({role, 100, true});
     }
-    return targets;
 }

@@ -242,7 +242,12 @@ private:
     std::vector<ActionCommand> ContainedAction();
     const BattleRoleList& OpposingSide() const;
     const BattleRoleList& OwnSide() const;
-    std::shared_ptr<BattleRole> PrimaryTarget() const;
+    // The first living foe of the search order (own side when charmed), or null.
+    const std::shared_ptr<BattleRole>* PrimaryTarget() const;
+    // GetDefaultTargetRoles appended to the list.
+    void AppendDefaultTargets(std::vector<BattleTargetRole>& targets) const;
+    // GetReleaseTargetRoles appended to the list.
+    void AppendReleaseTargets(RangeType rangeType, std::vector<BattleTargetRole>& targets) const;
 
     int _areaId = 0;
     std::shared_ptr<IBattleView> _battleWindow;
@@ -258,6 +263,7 @@ private:
     int _bossStep = 0;
     ::AreaType _areaType = ::AreaType::区域;
     BattleStep _nextStep = BattleStep::无;
+    std::vector<BattleTargetRole> _targets;  // the targets of the release in hand, kept for its capacity
     std::optional<ActionData> _currentActionData;
     std::string _currentLog;
     ActionRecordPool _recordPool;  // the last action's records and commands, reused by the next

@@ -1,12 +1,19 @@
 #include "battle/PositionManager.h"
 
-#include <algorithm>
-
 namespace {
 bool IsCell(int position) { return position >= 0 && position <= 8; }
 
-void AppendMissing(std::vector<int>& list, int cell) {
-    if (std::find(list.begin(), list.end(), cell) == list.end()) list.push_back(cell);
+void AddRow(CellList& list, int position) {
+    list.AddMissing(position);
+    if (!IsCell(position)) return;
+    int first = position / 3 * 3;
+    for (int cell = first; cell < first + 3; ++cell) list.AddMissing(cell);
+}
+
+void AddCol(CellList& list, int position) {
+    list.AddMissing(position);
+    if (!IsCell(position)) return;
+    for (int cell = position % 3; cell <= 8; cell += 3) list.AddMissing(cell);
 }
 }  // namespace
 
@@ -27,34 +34,43 @@ std::vector<int> PositionManager::GetPositionQueue(int position) {
 }
 
 std::vector<int> PositionManager::GetPositions(int position, RangeType rangeType) {
+    return Cells(position, rangeType).ToVector();
+}
+
+CellList PositionManager::Cells(int position, RangeType rangeType) {
+    CellList list;
     switch (static_cast<int>(rangeType)) {
-        case 1: return RowSamePosition(position);
-        case 2: return ColSamePosition(position);
-        case 3: return CrossPosition(position);
-        case 4: return {0, 1, 2, 3, 4, 5, 6, 7, 8};
-        default: return {position};
+        case 1: AddRow(list, position); break;
+        case 2: AddCol(list, position); break;
+        case 3:
+            AddCol(list, position);
+            AddRow(list, position);
+            break;
+        case 4:
+            for (int cell = 0; cell <= 8; ++cell) list.AddMissing(cell);
+            break;
+        default: list.AddMissing(position); break;
     }
+    return list;
 }
 
 std::vector<int> PositionManager::RowSamePosition(int position) {
-    std::vector<int> list{position};
-    if (!IsCell(position)) return list;
-    int first = position / 3 * 3;
-    for (int cell = first; cell < first + 3; ++cell) AppendMissing(list, cell);
-    return list;
+    CellList list;
+    AddRow(list, position);
+    return list.ToVector();
 }
 
 std::vector<int> PositionManager::ColSamePosition(int position) {
-    std::vector<int> list{position};
-    if (!IsCell(position)) return list;
-    for (int cell = position % 3; cell <= 8; cell += 3) AppendMissing(list, cell);
-    return list;
+    CellList list;
+    AddCol(list, position);
+    return list.ToVector();
 }
 
 std::vector<int> PositionManager::CrossPosition(int position) {
-    std::vector<int> list = ColSamePosition(position);
-    for (int cell : RowSamePosition(position)) AppendMissing(list, cell);
-    return list;
+    CellList list;
+    AddCol(list, position);
+    AddRow(list, position);
+    return list.ToVector();
 }
 
 int PositionManager::PositionCol(int position) { return IsCell(position) ? position % 3 : 1; }
