@@ -177,7 +177,7 @@ public:
     // The resistance roll of the target against that kind; true when resisted.
     static bool DeBuffResist(const BattleRole& target, BuffType buffType);
     // The states a release puts on its targets, poison raised by the attacker's passives and art.
-    static std::vector<Buff> ReleaseEffectToBuff(const BattleRole& role, std::vector<ReleaseWuxueEffect> effects,
+    static std::vector<Buff> ReleaseEffectToBuff(const BattleRole& role, const std::vector<ReleaseWuxueEffect>& effects,
                                                  const Wuxue* wuxue);
     // The states a release puts on its user, each on a roll of its rate.
     static std::vector<Buff> ReleaseSelfEffectToBuff(const std::vector<ReleaseWuxueEffect>& effects);
@@ -244,6 +244,11 @@ private:
     const BattleRoleList& OwnSide() const;
     // The first living foe of the search order (own side when charmed), or null.
     const std::shared_ptr<BattleRole>* PrimaryTarget() const;
+    // ReleaseEffectToBuff appended to the list, leaving out the self effects when skipSelf.
+    static void AppendFoeBuffs(const BattleRole& role, const std::vector<ReleaseWuxueEffect>& effects, bool skipSelf,
+                               const Wuxue* wuxue, std::vector<Buff>& buffs);
+    // ReleaseSelfEffectToBuff appended to the list, of the self effects only when selfOnly.
+    static void AppendSelfBuffs(const std::vector<ReleaseWuxueEffect>& effects, bool selfOnly, std::vector<Buff>& buffs);
     // GetDefaultTargetRoles appended to the list.
     void AppendDefaultTargets(std::vector<BattleTargetRole>& targets) const;
     // GetReleaseTargetRoles appended to the list.
@@ -264,6 +269,8 @@ private:
     ::AreaType _areaType = ::AreaType::区域;
     BattleStep _nextStep = BattleStep::无;
     std::vector<BattleTargetRole> _targets;  // the targets of the release in hand, kept for its capacity
+    std::vector<Buff> _selfBuffs;            // the states the release in hand puts on its user
+    std::vector<Buff> _foeBuffs;             // the states it puts on its targets
     std::optional<ActionData> _currentActionData;
     std::string _currentLog;
     ActionRecordPool _recordPool;  // the last action's records and commands, reused by the next

@@ -63,11 +63,14 @@ ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& 
     PayReleaseCost(role, art, againType, attacker, log);
 
     // The self effects are rolled before the target effects.
-    std::vector<Buff> self;
-    std::vector<Buff> foe;
-    if (id != 0) self = ReleaseSelfEffectToBuff(Wuxues().ReleaseWuxueBuffTypes(id, true));
-    foe = ReleaseEffectToBuff(role, id != 0 ? Wuxues().ReleaseWuxueBuffTypes(id, false) : std::vector<ReleaseWuxueEffect>{},
-                              art);
+    std::vector<Buff>& self = _selfBuffs;
+    std::vector<Buff>& foe = _foeBuffs;
+    self.clear();
+    foe.clear();
+    static const std::vector<ReleaseWuxueEffect> kNoEffects;
+    const std::vector<ReleaseWuxueEffect>& effects = id != 0 ? Wuxues().GetReleaseWuxueEffects(*art) : kNoEffects;
+    AppendSelfBuffs(effects, true, self);
+    AppendFoeBuffs(role, effects, true, art, foe);
 
     for (const BattleTargetRole& entry : targetRoles) {
         BattleRole& target = *entry.BattleRole;
@@ -385,8 +388,15 @@ bool BattleManager::DeBuffResist(const BattleRole& target, BuffType buffType) {
     return HoloUtils::IsInRate(resist);
 }
 
-std::vector<Buff> BattleManager::ReleaseEffectToBuff(const BattleRole& role, std::vector<ReleaseWuxueEffect> effects,
+std::vector<Buff> BattleManager::ReleaseEffectToBuff(const BattleRole& role, const std::vector<ReleaseWuxueEffect>& effects,
                                                      const Wuxue* wuxue) {
+    std::vector<Buff> buffs;
+    AppendFoeBuffs(role, effects, false, wuxue, buffs);
+    return buffs;
+}
+
+void BattleManager::AppendFoeBuffs(const BattleRole& role, const std::vector<ReleaseWuxueEffect>& effects, bool skipSelf,
+                                   const Wuxue* wuxue, std::vector<Buff>& buffs) {
     int flat = br::P(role, PassiveType::增加毒系伤害);
     const int pct = br::P(role, PassiveType::增加毒伤百分比);
     if (wuxue && wuxue->WuxueType == WuxueType::毒术) {
@@ -394,34 +404,42 @@ std::vector<Buff> BattleManager::ReleaseEffectToBuff(const BattleRole& role, std
         if (wuxue->wuxueId == role.WuqiWuxueId) p += CeilPct(static_cast<long long>(p) * role.WuqiWuxueAddition);
         flat += p;
     }
-    auto poison = std::find_if(effects.begin(), effects.end(),
-                               [](const ReleaseWuxueEffect& e) { return e.BuffType == BuffType::中毒; });
-    if (poison != effects.end()) {
-        poison->Rate = 100;
-        const int value = poison->Value + flat;
-        poison->Value = value + CeilPct(static_cast<long long>(value) * pct);
-    } else if (flat > 0) {
-        ReleaseWuxueEffect added;
-        added.BuffType = BuffType::中毒;
-        added.Rate = 100;
-        added.Round = 1;
-        added.Value = flat + CeilPct(static_cast<long long>(flat) * pct);
-        effects.push_back(added);
+    auto taken = [skipSelf](const ReleaseWuxueEffect& e) { return !skipSelf || !e.IsSelf; };
+    // The first poison effect is sure and raised; without one, a positive raise adds a poison of one round.
+    const ReleaseWuxueEffect* poison = nullptr;
+    for (const ReleaseWuxueEffect& effect : effects) {
+        if (taken(effect) && effect.BuffType == BuffType::中毒) {
+            poison = &effect;
+            break;
+        }
     }
-    std::vector<Buff> buffs;
     const int extra = br::P(role, PassiveType::负面效果几率提高);
     for (const ReleaseWuxueEffect& effect : effects) {
-        if (!HoloUtils::IsInRate(effect.Rate + extra)) continue;
-        buffs.push_back(Buff{effect.BuffType, 0, effect.Value, effect.Round});
+        if (!taken(effect)) continue;
+        int rate = effect.Rate;
+        int value = effect.Value;
+        if (&effect == poison) {
+            rate = 100;
+            const int raised = effect.Value + flat;
+            value = raised + CeilPct(static_cast<long long>(raised) * pct);
+        }
+        if (!HoloUtils::IsInRate(rate + extra)) continue;
+        buffs.push_back(Buff{effect.BuffType, 0, value, effect.Round});
     }
-    return buffs;
+    if (!poison && flat > 0 && HoloUtils::IsInRate(100 + extra))
+        buffs.push_back(Buff{BuffType::中毒, 0, flat + CeilPct(static_cast<long long>(flat) * pct), 1});
 }
 
 std::vector<Buff> BattleManager::ReleaseSelfEffectToBuff(const std::vector<ReleaseWuxueEffect>& effects) {
     std::vector<Buff> buffs;
+    AppendSelfBuffs(effects, false, buffs);
+    return buffs;
+}
+
+void BattleManager::AppendSelfBuffs(const std::vector<ReleaseWuxueEffect>& effects, bool selfOnly, std::vector<Buff>& buffs) {
     for (const ReleaseWuxueEffect& effect : effects) {
+        if (selfOnly && !effect.IsSelf) continue;
         if (!HoloUtils::IsInRate(effect.Rate)) continue;
         buffs.push_back(Buff{effect.BuffType, 0, effect.Value, effect.Round});
     }
-    return buffs;
 }
