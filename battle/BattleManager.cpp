@@ -3,7 +3,9 @@
 #include "battle/BattleManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <tuple>
 
 #include "battle/BattleRoleRules.h"
 #include "battle/BattleText.h"
@@ -258,11 +260,12 @@ void BattleManager::RoleAction() {
         // Healer cooldowns: using a slot sets its counter to the art's Cd. A turn of the owner that
         // begins with the counter above 0 keeps the slot out of the choice and takes one off after
         // it, so a Cd N slot sits out exactly the owner's next N turns (Cd 0: usable every turn).
-        std::vector<std::shared_ptr<BattleRecoverWuxue>> resting;
+        std::array<BattleRecoverWuxue*, std::tuple_size_v<decltype(_currentRole->RecoverRelease)>> resting{};
+        std::size_t restingCount = 0;
         for (const auto& slot : _currentRole->RecoverRelease)
-            if (slot && slot->CurrentCd > 0) resting.push_back(slot);
+            if (slot && slot->CurrentCd > 0) resting[restingCount++] = slot.get();
         std::vector<ActionCommand> commands = GetActionLists();
-        for (const auto& slot : resting) slot->CurrentCd -= 1;
+        for (std::size_t i = 0; i < restingCount; ++i) resting[i]->CurrentCd -= 1;
         if (auto countdown = BuffReduceRound()) commands.push_back(std::move(*countdown));
         _battleWindow->RoleAction(commands);
         _recordPool.Return(std::move(commands));
@@ -334,6 +337,11 @@ void BattleManager::ExitBattle() {
     _currentRole = nullptr;
     _targetRole = nullptr;
     _targets.clear();
+    for (RecoverAssessment& assessment : _assessments) {
+        assessment.BattleRecoverWuxue = nullptr;
+        assessment.Wuxue = nullptr;
+        assessment.TargetRoles.clear();  // the capacity stays for the next battle
+    }
     _currentActors.clear();
     _currentEnemies.clear();
     _rewardItems.clear();
@@ -468,11 +476,8 @@ std::vector<ActionCommand> BattleManager::GetActionLists() {
 
     const bool sealed = br::HasBuffType(role, BuffType::封穴);
     if (!sealed) {
-        auto slots = GetAbleReleaseRecoverWuxues();
-        if (!slots.empty()) {
-            auto assessments = GetRecoverAssessments(slots);
-            if (!assessments.empty()) return GetBestRecoverWuxue(std::move(assessments), std::move(first));
-        }
+        if (const std::size_t count = AssessRecoverSlots(); count > 0)
+            return GetBestRecoverWuxue({_assessments.data(), count}, std::move(first));
     }
 
     std::vector<ActionCommand> result = _recordPool.Commands();

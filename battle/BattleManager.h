@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -188,8 +189,8 @@ public:
     std::vector<RecoverAssessment> GetRecoverAssessments(const std::vector<std::shared_ptr<BattleRecoverWuxue>>& slots) const;
     // One slot assessed against the candidates; none without art data or a target.
     std::optional<RecoverAssessment> CreateRecoverAssessment(const std::shared_ptr<BattleRecoverWuxue>& slot) const;
-    // [before, the command of the best assessment by the strategy's tie-break].
-    std::vector<ActionCommand> GetBestRecoverWuxue(std::vector<RecoverAssessment> assessments, ActionCommand before);
+    // [before, the command of the best assessment by the strategy's tie-break]; [before] for none.
+    std::vector<ActionCommand> GetBestRecoverWuxue(std::span<const RecoverAssessment> assessments, ActionCommand before);
     // Carries out the assessment: cooldown, cost, healing with revival or purification.
     ActionCommand RecoverAssessmentToActionCommand(const RecoverAssessment& assessment);
     // Removes the listed kinds the actor carries (a closed record with their texts), or none.
@@ -248,6 +249,12 @@ private:
     static void AppendFoeBuffs(const BattleRole& role, const std::vector<ReleaseWuxueEffect>& effects, bool skipSelf,
                                const Wuxue* wuxue, std::vector<Buff>& buffs);
     // ReleaseSelfEffectToBuff appended to the list, of the self effects only when selfOnly.
+    // GetRecoverAssessments of the current role's usable slots into the first entries of the
+    // member list; returns how many.
+    std::size_t AssessRecoverSlots();
+    // CreateRecoverAssessment into the given assessment (its target list keeps its capacity);
+    // false for none.
+    bool AssessRecover(const std::shared_ptr<BattleRecoverWuxue>& slot, RecoverAssessment& assessment) const;
     static void AppendSelfBuffs(const std::vector<ReleaseWuxueEffect>& effects, bool selfOnly, std::vector<Buff>& buffs);
     // GetDefaultTargetRoles appended to the list.
     void AppendDefaultTargets(std::vector<BattleTargetRole>& targets) const;
@@ -271,6 +278,7 @@ private:
     std::vector<BattleTargetRole> _targets;  // the targets of the release in hand, kept for its capacity
     std::vector<Buff> _selfBuffs;            // the states the release in hand puts on its user
     std::vector<Buff> _foeBuffs;             // the states it puts on its targets
+    std::vector<RecoverAssessment> _assessments;  // the heal choice's candidates, reused with their lists
     std::optional<ActionData> _currentActionData;
     std::string _currentLog;
     ActionRecordPool _recordPool;  // the last action's records and commands, reused by the next

@@ -1,6 +1,8 @@
 // Healing and purification choice of the battle engine.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <tuple>
 
 #include "battle/BattleManager.h"
 #include "battle/BattleRoleRules.h"
@@ -15,26 +17,30 @@ namespace br = battle_role;
 namespace {
 const ColorManager& Colors() { return ColorManager::Instance(); }
 WuxueManager& Wuxues() { return WuxueManager::Instance(); }
+
+// A slot that holds an art (ID 0 is no art), has cooled down and can be paid for.
+bool UsableRecoverSlot(const BattleRole& healer, const std::shared_ptr<BattleRecoverWuxue>& slot) {
+    if (!slot || slot->WuxueId == 0 || slot->CurrentCd > 0) return false;
+    return healer.Mp >= br::WuxueConsume(healer, slot->WuxueId);
+}
+
+std::array<RecoverPriorityType, 3> Priorities(const BattleRole& healer) {
+    return healer.RecoverStrategy ? healer.RecoverStrategy->RecoverPriorityTypes
+                                  : RecoverStrategy::CreateDefault().RecoverPriorityTypes;
+}
 }  // namespace
 
 std::vector<std::shared_ptr<BattleRecoverWuxue>> BattleManager::GetAbleReleaseRecoverWuxues() const {
     std::vector<std::shared_ptr<BattleRecoverWuxue>> usable;
     const BattleRole& healer = *_currentRole;
-    for (const auto& slot : healer.RecoverRelease) {
-        // An empty slot (none, or art ID 0) is no healer slot at all.
-        if (!slot || slot->WuxueId == 0 || slot->CurrentCd > 0) continue;
-        if (healer.Mp < br::WuxueConsume(healer, slot->WuxueId)) continue;
-        usable.push_back(slot);
-    }
+    for (const auto& slot : healer.RecoverRelease)
+        if (UsableRecoverSlot(healer, slot)) usable.push_back(slot);
     return usable;
 }
 
 std::vector<RecoverAssessment> BattleManager::GetRecoverAssessments(
     const std::vector<std::shared_ptr<BattleRecoverWuxue>>& slots) const {
-    std::array<RecoverPriorityType, 3> priorities = _currentRole->RecoverStrategy
-                                                        ? _currentRole->RecoverStrategy->RecoverPriorityTypes
-                                                        : RecoverStrategy::CreateDefault().RecoverPriorityTypes;
-    for (RecoverPriorityType priority : priorities) {
+    for (RecoverPriorityType priority : Priorities(*_currentRole)) {
         std::vector<RecoverAssessment> found;
         for (const auto& slot : slots) {
             if (Wuxues().GetRecoverPriorityType(slot->WuxueId) != priority) continue;
@@ -45,15 +51,43 @@ std::vector<RecoverAssessment> BattleManager::GetRecoverAssessments(
     return {};
 }
 
-std::optional<RecoverAssessment> BattleManager::CreateRecoverAssessment(const std::shared_ptr<BattleRecoverWuxue>& slot) const {
+std::size_t BattleManager::AssessRecoverSlots() {
     const BattleRole& healer = *_currentRole;
+    std::array<const std::shared_ptr<BattleRecoverWuxue>*, std::tuple_size_v<decltype(healer.RecoverRelease)>> usable{};
+    std::size_t count = 0;
+    for (const auto& slot : healer.RecoverRelease)
+        if (UsableRecoverSlot(healer, slot)) usable[count++] = &slot;
+    if (count == 0) return 0;
+    for (RecoverPriorityType priority : Priorities(healer)) {
+        std::size_t found = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto& slot = *usable[i];
+            if (Wuxues().GetRecoverPriorityType(slot->WuxueId) != priority) continue;
+            if (found == _assessments.size()) _assessments.emplace_back();
+            if (AssessRecover(slot, _assessments[found])) ++found;
+        }
+        if (found > 0) return found;
+    }
+    return 0;
+}
+
+std::optional<RecoverAssessment> BattleManager::CreateRecoverAssessment(const std::shared_ptr<BattleRecoverWuxue>& slot) const {
     RecoverAssessment assessment;
+    if (!AssessRecover(slot, assessment)) return std::nullopt;
+    return assessment;
+}
+
+bool BattleManager::AssessRecover(const std::shared_ptr<BattleRecoverWuxue>& slot, RecoverAssessment& assessment) const {
+    const BattleRole& healer = *_currentRole;
     assessment.BattleRecoverWuxue = slot;
+    assessment.TargetRoles.clear();
+    assessment.Consume = 0;
+    assessment.Score = 0;
     assessment.Wuxue = br::GetWuxue(healer, slot->WuxueId);
-    if (!assessment.Wuxue) return std::nullopt;
+    if (!assessment.Wuxue) return false;
     assessment.Consume = br::WuxueConsume(healer, *assessment.Wuxue);
     auto data = Wuxues().WuxueDatas().Find(slot->WuxueId);
-    if (!data) return std::nullopt;
+    if (!data) return false;
     const int level = assessment.Wuxue->level;
     const RangeType range = Wuxues().WuxueRangeType(slot->WuxueId, level);
     const BattleRoleList& candidates = OwnSide();
@@ -69,7 +103,8 @@ std::optional<RecoverAssessment> BattleManager::CreateRecoverAssessment(const st
                 assessment.Score += weight;
             } else if (weight > best) {
                 best = weight;
-                assessment.TargetRoles = {candidate};
+                assessment.TargetRoles.clear();
+                assessment.TargetRoles.push_back(candidate);
                 assessment.Score = weight;
             }
         }
@@ -89,30 +124,34 @@ std::optional<RecoverAssessment> BattleManager::CreateRecoverAssessment(const st
                 anyWounded = anyWounded || wounded;
             } else if (wounded && amount > best) {
                 best = amount;
-                assessment.TargetRoles = {candidate};
+                assessment.TargetRoles.clear();
+                assessment.TargetRoles.push_back(candidate);
                 assessment.Score = amount;
             }
         }
-        if (range == RangeType::全部 && !anyWounded) return std::nullopt;
+        if (range == RangeType::全部 && !anyWounded) return false;
     } else {
-        return std::nullopt;
+        return false;
     }
-    if (assessment.TargetRoles.empty()) return std::nullopt;
-    return assessment;
+    return !assessment.TargetRoles.empty();
 }
 
-std::vector<ActionCommand> BattleManager::GetBestRecoverWuxue(std::vector<RecoverAssessment> assessments, ActionCommand before) {
+std::vector<ActionCommand> BattleManager::GetBestRecoverWuxue(std::span<const RecoverAssessment> assessments,
+                                                              ActionCommand before) {
+    if (assessments.empty()) {
+        std::vector<ActionCommand> result;
+        result.push_back(std::move(before));
+        return result;
+    }
     const RecoverConsumeType order = _currentRole->RecoverStrategy ? _currentRole->RecoverStrategy->RecoverConsumeType
                                                                    : RecoverStrategy::CreateDefault().RecoverConsumeType;
-    // Equal keys keep slot order.
-    if (order == RecoverConsumeType::更少内力) {
-        std::stable_sort(assessments.begin(), assessments.end(),
-                         [](const RecoverAssessment& a, const RecoverAssessment& b) { return a.Consume < b.Consume; });
-    } else {
-        std::stable_sort(assessments.begin(), assessments.end(),
-                         [](const RecoverAssessment& a, const RecoverAssessment& b) { return a.Score > b.Score; });
+    // The first of the least cost or of the highest score: equal keys keep slot order.
+    const bool cheapest = order == RecoverConsumeType::更少内力;
+    const RecoverAssessment* chosen = &assessments.front();
+    for (const RecoverAssessment& candidate : assessments.subspan(1)) {
+        if (cheapest ? candidate.Consume < chosen->Consume : candidate.Score > chosen->Score) chosen = &candidate;
     }
-    const RecoverAssessment& best = assessments.front();
+    const RecoverAssessment& best = *chosen;
     if (engine::Debug::Takes(engine::LogLevel::Debug)) {
         engine::Debug::LogDebug(_currentRole->RoleName + " 选择 " + Wuxues().WuxueName(best.BattleRecoverWuxue->WuxueId) +
                                 " 目标 " + std::to_string(best.TargetRoles.size()) + " 评分 " +
