@@ -212,7 +212,7 @@ void BattleManager::NextStep() {
 
 void BattleManager::RoundReset() {
     _nextStep = BattleStep::战斗结束检测;
-    _actionRoles = BattleRoleSort();
+    BattleRoleSort(_actionRoles);
     _ableUsePill = true;
     _round += 1;
     _battleWindow->RefreshPillBtn(true);
@@ -222,17 +222,21 @@ void BattleManager::RoundReset() {
 }
 
 // Highest BattleAction first; equal values keep the listing order (party cells 0-8, then enemy cells).
-BattleRoleList BattleManager::BattleRoleSort() const {
-    std::vector<std::pair<int, std::shared_ptr<BattleRole>>> keyed;
-    keyed.reserve(18);
+void BattleManager::BattleRoleSort(BattleRoleList& sorted) const {
+    std::array<std::pair<int, const std::shared_ptr<BattleRole>*>, 18> keyed{};
+    std::size_t count = 0;
     for (const BattleGrid* grid : {&_actors, &_enemies})
         for (const auto& role : *grid)
-            if (Alive(role)) keyed.emplace_back(br::BattleAction(*role), role);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    BattleRoleList sorted;
-    sorted.reserve(keyed.size());
-    for (auto& entry : keyed) sorted.push_back(std::move(entry.second));
-    return sorted;
+            if (Alive(role)) keyed[count++] = {br::BattleAction(*role), &role};
+    // Insertion sort: an entry moves only in front of lower values, so equal values keep their order.
+    for (std::size_t i = 1; i < count; ++i) {
+        const auto entry = keyed[i];
+        std::size_t j = i;
+        for (; j > 0 && keyed[j - 1].first < entry.first; --j) keyed[j] = keyed[j - 1];
+        keyed[j] = entry;
+    }
+    sorted.clear();
+    for (std::size_t i = 0; i < count; ++i) sorted.push_back(*keyed[i].second);
 }
 
 void BattleManager::SetCurrentRole() {

@@ -230,7 +230,8 @@ private:
     void LoadBattleUI(bool refreshLog);
     void ShowEnemiesName();
     void RoundReset();
-    BattleRoleList BattleRoleSort() const;
+    // The living roles of both sides into the list in turn order.
+    void BattleRoleSort(BattleRoleList& sorted) const;
     void SetCurrentRole();
     void RoleAction();
     void BattleDetection();
