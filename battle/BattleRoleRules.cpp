@@ -141,6 +141,9 @@ void AddBuff(BattleRole& role, const Buff& buff) {
         old->Round = std::max(buff.Round, old->Round + 1);
         return;
     }
+    // Room for a usual number of states at the first one, so the list grows once per role at most
+    // in an ordinary battle (a role's list is cleared, never shrunk).
+    if (role.Buffs.capacity() == 0) role.Buffs.reserve(8);
     role.Buffs.push_back(std::make_shared<Buff>(buff));
 }
 
