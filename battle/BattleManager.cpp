@@ -40,6 +40,9 @@ int CeilPct(long long product) { return Ceil(static_cast<float>(product) / 100.0
 
 bool Alive(const std::shared_ptr<BattleRole>& role) { return role && !br::IsDie(*role); }
 
+// The side of no current role.
+const BattleGrid kNoGrid{};
+
 BattleRoleList ToList(const BattleGrid& grid) { return BattleRoleList(grid.begin(), grid.end()); }
 
 // A command of one record, taking the record and the log lines over without copying them; the
@@ -242,14 +245,12 @@ void BattleManager::BattleRoleSort(BattleRoleList& sorted) const {
 void BattleManager::SetCurrentRole() {
     _currentRole = _actionRoles.empty() ? nullptr : _actionRoles.front();
     _targetRole = nullptr;
-    _currentActors.clear();
-    _currentEnemies.clear();
+    _ownGrid = nullptr;
+    _otherGrid = nullptr;
     if (!_currentRole) return;
     bool party = _currentRole->Camp == Camp::我方;
-    const BattleGrid& own = party ? _actors : _enemies;
-    const BattleGrid& other = party ? _enemies : _actors;
-    _currentActors.assign(own.begin(), own.end());
-    _currentEnemies.assign(other.begin(), other.end());
+    _ownGrid = party ? &_actors : &_enemies;
+    _otherGrid = party ? &_enemies : &_actors;
 }
 
 void BattleManager::SetCurrentRoleForTest(const std::shared_ptr<BattleRole>& role) {
@@ -340,14 +341,14 @@ void BattleManager::BattleExit() {
 void BattleManager::ExitBattle() {
     _currentRole = nullptr;
     _targetRole = nullptr;
+    _ownGrid = nullptr;
+    _otherGrid = nullptr;
     _targets.clear();
     for (RecoverAssessment& assessment : _assessments) {
         assessment.BattleRecoverWuxue = nullptr;
         assessment.Wuxue = nullptr;
         assessment.TargetRoles.clear();  // the capacity stays for the next battle
     }
-    _currentActors.clear();
-    _currentEnemies.clear();
     _rewardItems.clear();
     _isGuaji = false;
     _isSettling = false;
@@ -553,16 +554,18 @@ std::optional<ActionCommand> BattleManager::BuffReduceRound() {
     return command;
 }
 
-const BattleRoleList& BattleManager::OpposingSide() const {
-    return _currentRole && _currentRole->IsMeihuoing ? _currentActors : _currentEnemies;
+const BattleGrid& BattleManager::OpposingSide() const {
+    const BattleGrid* side = _currentRole && _currentRole->IsMeihuoing ? _ownGrid : _otherGrid;
+    return side ? *side : kNoGrid;
 }
 
-const BattleRoleList& BattleManager::OwnSide() const {
-    return _currentRole && _currentRole->IsMeihuoing ? _currentEnemies : _currentActors;
+const BattleGrid& BattleManager::OwnSide() const {
+    const BattleGrid* side = _currentRole && _currentRole->IsMeihuoing ? _otherGrid : _ownGrid;
+    return side ? *side : kNoGrid;
 }
 
 const std::shared_ptr<BattleRole>* BattleManager::PrimaryTarget() const {
-    const BattleRoleList& side = OpposingSide();
+    const BattleGrid& side = OpposingSide();
     for (int cell : PositionManager::SearchOrder(_currentRole->Position)) {
         if (cell < 0 || static_cast<std::size_t>(cell) >= side.size()) continue;
         const auto& role = side[static_cast<std::size_t>(cell)];
@@ -593,7 +596,7 @@ void BattleManager::AppendDefaultTargets(std::vector<BattleTargetRole>& targets)
     }
     const std::shared_ptr<BattleRole>& primary = *found;
     targets.push_back({primary, 100, true});
-    const BattleRoleList& side = OpposingSide();
+    const BattleGrid& side = OpposingSide();
     auto addSide = [&](RangeType shape, int pre) {
         for (int cell : PositionManager::Cells(primary->Position, shape)) {
             if (cell == primary->Position || cell < 0 || static_cast<std::size_t>(cell) >= side.size()) continue;
@@ -608,7 +611,7 @@ void BattleManager::AppendDefaultTargets(std::vector<BattleTargetRole>& targets)
 void BattleManager::AppendReleaseTargets(RangeType rangeType, std::vector<BattleTargetRole>& targets) const {
     const std::shared_ptr<BattleRole>* primary = PrimaryTarget();
     if (!primary) return;
-    const BattleRoleList& side = OpposingSide();
+    const BattleGrid& side = OpposingSide();
     for (int cell : PositionManager::Cells((*primary)->Position, rangeType)) {
         if (cell < 0 || static_cast<std::size_t>(cell) >= side.size()) continue;
         const auto& role = side[static_cast<std::size_t>(cell)];

@@ -242,8 +242,10 @@ private:
     void AutoPurifyDeBuffs();
     std::vector<ActionCommand> DuDieAction();
     std::vector<ActionCommand> ContainedAction();
-    const BattleRoleList& OpposingSide() const;
-    const BattleRoleList& OwnSide() const;
+    // The current role's foes by cell (its own side while charmed); no roles without a current role.
+    const BattleGrid& OpposingSide() const;
+    // The current role's own side by cell (the foes while charmed).
+    const BattleGrid& OwnSide() const;
     // The first living foe of the search order (own side when charmed), or null.
     const std::shared_ptr<BattleRole>* PrimaryTarget() const;
     // ReleaseEffectToBuff appended to the list, leaving out the self effects when skipSelf.
@@ -269,8 +271,8 @@ private:
     BattleRoleList _actionRoles;
     std::shared_ptr<BattleRole> _currentRole;
     std::shared_ptr<BattleRole> _targetRole;
-    BattleRoleList _currentActors;
-    BattleRoleList _currentEnemies;
+    const BattleGrid* _ownGrid = nullptr;    // the current role's side, set with the current role
+    const BattleGrid* _otherGrid = nullptr;  // the other side
     int _round = 0;
     int _step = 1;
     int _bossStep = 0;

@@ -90,7 +90,7 @@ bool BattleManager::AssessRecover(const std::shared_ptr<BattleRecoverWuxue>& slo
     if (!data) return false;
     const int level = assessment.Wuxue->level;
     const RangeType range = Wuxues().WuxueRangeType(slot->WuxueId, level);
-    const BattleRoleList& candidates = OwnSide();
+    const BattleGrid& candidates = OwnSide();
 
     if (const auto* purify = dynamic_cast<const PurifyReleaseWuxueData*>(data.get())) {
         int best = 0;
