@@ -86,13 +86,13 @@ bool BattleManager::AssessRecover(const std::shared_ptr<BattleRecoverWuxue>& slo
     assessment.Wuxue = br::GetWuxue(healer, slot->WuxueId);
     if (!assessment.Wuxue) return false;
     assessment.Consume = br::WuxueConsume(healer, *assessment.Wuxue);
-    auto data = Wuxues().WuxueDatas().Find(slot->WuxueId);
+    const WuxueData* data = Wuxues().WuxueDatas().Get(slot->WuxueId);
     if (!data) return false;
     const int level = assessment.Wuxue->level;
     const RangeType range = Wuxues().WuxueRangeType(slot->WuxueId, level);
     const BattleGrid& candidates = OwnSide();
 
-    if (const auto* purify = dynamic_cast<const PurifyReleaseWuxueData*>(data.get())) {
+    if (const auto* purify = dynamic_cast<const PurifyReleaseWuxueData*>(data)) {
         int best = 0;
         for (const auto& candidate : candidates) {
             if (!candidate || candidate->Buffs.empty()) continue;
@@ -108,7 +108,7 @@ bool BattleManager::AssessRecover(const std::shared_ptr<BattleRecoverWuxue>& slo
                 assessment.Score = weight;
             }
         }
-    } else if (const auto* heal = dynamic_cast<const RecoverReleaseWuxueData*>(data.get())) {
+    } else if (const auto* heal = dynamic_cast<const RecoverReleaseWuxueData*>(data)) {
         const int value = Wuxues().RecoverValue(slot->WuxueId, level);
         const int recoverPre = healer.RecoverStrategy ? healer.RecoverStrategy->RecoverPre
                                                       : RecoverStrategy::CreateDefault().RecoverPre;
