@@ -1,6 +1,7 @@
 #include "battle/BattleRoleRules.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "battle/BattleManager.h"
@@ -31,7 +32,16 @@ int CeilPercent(int product) { return Ceil(static_cast<float>(product) / 100.0f)
 
 int CeilDecay(int value, int n) {
     // 0.8^n is formed exactly enough that 100 decays to 80, 64, 52 (ceil of 51.2), 41, ...
-    double factor = std::pow(0.8, n);
+    // The usual small n take the same std::pow values from a table made once at run time (the
+    // volatile base keeps the compiler from folding them with its own rounding).
+    static const auto kFactors = [] {
+        volatile double base = 0.8;
+        std::array<double, 32> factors{};
+        for (std::size_t k = 0; k < factors.size(); ++k) factors[k] = std::pow(base, static_cast<int>(k));
+        return factors;
+    }();
+    const double factor = n >= 0 && static_cast<std::size_t>(n) < kFactors.size() ? kFactors[static_cast<std::size_t>(n)]
+                                                                                  : std::pow(0.8, n);
     return Ceil(static_cast<float>(factor * static_cast<double>(value)));
 }
 
@@ -70,8 +80,6 @@ int BattleAction(const BattleRole& role) {
 int BattleCritical(const BattleRole& role) { return role.Critical; }
 int BattleCriticalDef(const BattleRole& role) { return role.CriticalDef; }
 int BattleDuDef(const BattleRole& role) { return role.DuDef; }
-bool IsDie(const BattleRole& role) { return role.Hp <= 0; }
-int LossHp(const BattleRole& role) { return role.MaxHp - role.Hp; }
 
 int HpRate(const BattleRole& role) {
     if (role.MaxHp <= 0) return 0;

@@ -26,9 +26,9 @@ int BattleCritical(const BattleRole& role);
 int BattleCriticalDef(const BattleRole& role);
 int BattleDuDef(const BattleRole& role);
 // Fallen: HP 0 or below.
-bool IsDie(const BattleRole& role);
+inline bool IsDie(const BattleRole& role) { return role.Hp <= 0; }
 // MaxHp - Hp.
-int LossHp(const BattleRole& role);
+inline int LossHp(const BattleRole& role) { return role.MaxHp - role.Hp; }
 // HP as a whole percentage of MaxHp, truncated; 0 when MaxHp is 0.
 int HpRate(const BattleRole& role);
 
