@@ -252,13 +252,13 @@ private:
     static void AppendFoeBuffs(const BattleRole& role, const std::vector<ReleaseWuxueEffect>& effects, bool skipSelf,
                                const Wuxue* wuxue, std::vector<Buff>& buffs);
     // ReleaseSelfEffectToBuff appended to the list, of the self effects only when selfOnly.
+    static void AppendSelfBuffs(const std::vector<ReleaseWuxueEffect>& effects, bool selfOnly, std::vector<Buff>& buffs);
     // GetRecoverAssessments of the current role's usable slots into the first entries of the
     // member list; returns how many.
     std::size_t AssessRecoverSlots();
     // CreateRecoverAssessment into the given assessment (its target list keeps its capacity);
     // false for none.
     bool AssessRecover(const std::shared_ptr<BattleRecoverWuxue>& slot, RecoverAssessment& assessment) const;
-    static void AppendSelfBuffs(const std::vector<ReleaseWuxueEffect>& effects, bool selfOnly, std::vector<Buff>& buffs);
     // GetDefaultTargetRoles appended to the list.
     void AppendDefaultTargets(std::vector<BattleTargetRole>& targets) const;
     // GetReleaseTargetRoles appended to the list.
