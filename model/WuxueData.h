@@ -147,7 +147,7 @@ public:
 };
 
 // An attack move: one stage per level, the states it applies and its special effects.
-class ReleaseWuxueData : public WuxueData {
+class ReleaseWuxueData final : public WuxueData {
 public:
     std::vector<ReleaseWuxueStage> ReleaseWuxueStages;
     std::vector<ReleaseWuxueEffect> ReleaseWuxueEffects;
@@ -155,7 +155,7 @@ public:
 };
 
 // A healing art: one stage per level, the states it applies, percent healing, revival and cooldown.
-class RecoverReleaseWuxueData : public WuxueData {
+class RecoverReleaseWuxueData final : public WuxueData {
 public:
     std::vector<RecoverReleaseWuxueStage> RecoverReleaseWuxueStages;
     std::vector<ReleaseWuxueEffect> ReleaseWuxueEffects;
@@ -165,7 +165,7 @@ public:
 };
 
 // A purifying art: one stage per level, cooldown and the states it removes.
-class PurifyReleaseWuxueData : public WuxueData {
+class PurifyReleaseWuxueData final : public WuxueData {
 public:
     std::vector<PurifyReleaseWuxueStage> PurifyReleaseWuxueStages;
     int Cd = 0;
@@ -173,7 +173,7 @@ public:
 };
 
 // An inner art: one entry per level; a null entry grants nothing at that level.
-class XinfaWuxueData : public WuxueData {
+class XinfaWuxueData final : public WuxueData {
 public:
     std::vector<std::shared_ptr<XinfaWuxueEffect>> xinfaWuxueEffects;
 };

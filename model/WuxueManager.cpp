@@ -1,6 +1,8 @@
 #include "model/WuxueManager.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include "core/ColorManager.h"
 #include "core/GameError.h"
@@ -58,10 +60,18 @@ std::vector<ReleaseWuxueEffect> ParseEffects(const std::string& field) {
     return effects;
 }
 
+// The definition as that kind, or null. Every kind is a final class, so the exact dynamic type
+// decides, which costs less than a dynamic_cast in the rules called on every hit.
+template <typename Kind>
+const Kind* As(const WuxueData& data) {
+    static_assert(std::is_final_v<Kind>);
+    return typeid(data) == typeid(Kind) ? static_cast<const Kind*>(&data) : nullptr;
+}
+
 // The definition as the kind its category names; a definition of another kind is a data fault.
 template <typename Kind>
 const Kind& AsKind(const WuxueData& data) {
-    const auto* kind = dynamic_cast<const Kind*>(&data);
+    const auto* kind = As<Kind>(data);
     if (!kind)
         throw GameError("martial art " + std::to_string(data.wuxueId) + " is not of the kind its category " +
                         WuxueCategoryName(data.WuxueCategory) + " names");
@@ -247,10 +257,10 @@ void WuxueManager::Register(TableRegistry& registry) {
 }
 
 std::size_t WuxueManager::LevelCount(const WuxueData& data) {
-    if (auto* a = dynamic_cast<const ReleaseWuxueData*>(&data)) return a->ReleaseWuxueStages.size();
-    if (auto* a = dynamic_cast<const RecoverReleaseWuxueData*>(&data)) return a->RecoverReleaseWuxueStages.size();
-    if (auto* a = dynamic_cast<const PurifyReleaseWuxueData*>(&data)) return a->PurifyReleaseWuxueStages.size();
-    if (auto* a = dynamic_cast<const XinfaWuxueData*>(&data)) return a->xinfaWuxueEffects.size();
+    if (auto* a = As<ReleaseWuxueData>(data)) return a->ReleaseWuxueStages.size();
+    if (auto* a = As<RecoverReleaseWuxueData>(data)) return a->RecoverReleaseWuxueStages.size();
+    if (auto* a = As<PurifyReleaseWuxueData>(data)) return a->PurifyReleaseWuxueStages.size();
+    if (auto* a = As<XinfaWuxueData>(data)) return a->xinfaWuxueEffects.size();
     return 0;
 }
 
@@ -286,22 +296,22 @@ const WuxueLevelUpStage& WuxueManager::GetWuxueLevelUpStage(int wuxueId, int lev
 
 int WuxueManager::GetConsume(int wuxueId, int level) const {
     const WuxueData& data = GetWuxueData(wuxueId);
-    if (auto* purify = dynamic_cast<const PurifyReleaseWuxueData*>(&data))
+    if (auto* purify = As<PurifyReleaseWuxueData>(data))
         return StageAt(purify->PurifyReleaseWuxueStages, level, wuxueId).Conumse;
-    if (auto* recover = dynamic_cast<const RecoverReleaseWuxueData*>(&data))
+    if (auto* recover = As<RecoverReleaseWuxueData>(data))
         return StageAt(recover->RecoverReleaseWuxueStages, level, wuxueId).Conumse;
-    if (auto* release = dynamic_cast<const ReleaseWuxueData*>(&data))
+    if (auto* release = As<ReleaseWuxueData>(data))
         return StageAt(release->ReleaseWuxueStages, level, wuxueId).conumse;
     return 0;
 }
 
 RangeType WuxueManager::WuxueRangeType(int wuxueId, int level) const {
     const WuxueData& data = GetWuxueData(wuxueId);
-    if (auto* purify = dynamic_cast<const PurifyReleaseWuxueData*>(&data))
+    if (auto* purify = As<PurifyReleaseWuxueData>(data))
         return StageAt(purify->PurifyReleaseWuxueStages, level, wuxueId).RangeType;
-    if (auto* recover = dynamic_cast<const RecoverReleaseWuxueData*>(&data))
+    if (auto* recover = As<RecoverReleaseWuxueData>(data))
         return StageAt(recover->RecoverReleaseWuxueStages, level, wuxueId).RangeType;
-    if (auto* release = dynamic_cast<const ReleaseWuxueData*>(&data))
+    if (auto* release = As<ReleaseWuxueData>(data))
         return StageAt(release->ReleaseWuxueStages, level, wuxueId).RangeType;
     return RangeType::单点;
 }
@@ -310,21 +320,21 @@ RangeType WuxueManager::GetRangeType(const Wuxue& wuxue) const { return WuxueRan
 
 int WuxueManager::GetCd(int wuxueId) const {
     const WuxueData& data = GetWuxueData(wuxueId);
-    if (auto* purify = dynamic_cast<const PurifyReleaseWuxueData*>(&data)) return purify->Cd;
-    if (auto* recover = dynamic_cast<const RecoverReleaseWuxueData*>(&data)) return recover->Cd;
+    if (auto* purify = As<PurifyReleaseWuxueData>(data)) return purify->Cd;
+    if (auto* recover = As<RecoverReleaseWuxueData>(data)) return recover->Cd;
     return 0;
 }
 
 int WuxueManager::RecoverValue(int wuxueId, int level) const {
     const WuxueData& data = GetWuxueData(wuxueId);
-    if (auto* recover = dynamic_cast<const RecoverReleaseWuxueData*>(&data))
+    if (auto* recover = As<RecoverReleaseWuxueData>(data))
         return StageAt(recover->RecoverReleaseWuxueStages, level, wuxueId).RecoverValue;
     return 0;
 }
 
 int WuxueManager::DuDamage(int wuxueId, int level) const {
     const WuxueData& data = GetWuxueData(wuxueId);
-    if (auto* release = dynamic_cast<const ReleaseWuxueData*>(&data))
+    if (auto* release = As<ReleaseWuxueData>(data))
         return StageAt(release->ReleaseWuxueStages, level, wuxueId).duDamage;
     return 0;
 }
@@ -332,7 +342,7 @@ int WuxueManager::DuDamage(int wuxueId, int level) const {
 ::WuxueDamage WuxueManager::WuxueDamage(const Wuxue* wuxue) const {
     ::WuxueDamage damage;
     if (!wuxue) return damage;
-    if (auto* release = dynamic_cast<const ReleaseWuxueData*>(&GetWuxueData(wuxue->wuxueId))) {
+    if (auto* release = As<ReleaseWuxueData>(GetWuxueData(wuxue->wuxueId))) {
         const auto& stage = StageAt(release->ReleaseWuxueStages, wuxue->level, wuxue->wuxueId);
         damage.WgAtk = stage.wgDamage;
         damage.NgAtk = stage.ngDamage;
@@ -342,30 +352,30 @@ int WuxueManager::DuDamage(int wuxueId, int level) const {
 
 RecoverPriorityType WuxueManager::GetRecoverPriorityType(int wuxueId) const {
     const WuxueData& data = GetWuxueData(wuxueId);
-    if (auto* recover = dynamic_cast<const RecoverReleaseWuxueData*>(&data))
+    if (auto* recover = As<RecoverReleaseWuxueData>(data))
         return recover->IsReborn ? RecoverPriorityType::复活 : RecoverPriorityType::治疗;
-    if (dynamic_cast<const PurifyReleaseWuxueData*>(&data)) return RecoverPriorityType::解除异常;
+    if (As<PurifyReleaseWuxueData>(data)) return RecoverPriorityType::解除异常;
     return RecoverPriorityType::治疗;
 }
 
 bool WuxueManager::IsReborn(int wuxueId) const {
-    auto* recover = dynamic_cast<const RecoverReleaseWuxueData*>(&GetWuxueData(wuxueId));
+    auto* recover = As<RecoverReleaseWuxueData>(GetWuxueData(wuxueId));
     return recover && recover->IsReborn;
 }
 
 bool WuxueManager::IsPurify(int wuxueId) const {
-    return dynamic_cast<const PurifyReleaseWuxueData*>(&GetWuxueData(wuxueId)) != nullptr;
+    return As<PurifyReleaseWuxueData>(GetWuxueData(wuxueId)) != nullptr;
 }
 
 std::vector<BuffType> WuxueManager::PurifyReleaseWuxueBuffTypes(int wuxueId) const {
-    if (auto* purify = dynamic_cast<const PurifyReleaseWuxueData*>(&GetWuxueData(wuxueId))) return purify->BuffTypes;
+    if (auto* purify = As<PurifyReleaseWuxueData>(GetWuxueData(wuxueId))) return purify->BuffTypes;
     return {};
 }
 
 std::vector<ReleaseWuxueEffect> WuxueManager::ReleaseWuxueBuffTypes(int wuxueId, bool isSelf) const {
     std::vector<ReleaseWuxueEffect> effects;
     if (wuxueId == 0) return effects;
-    if (auto* release = dynamic_cast<const ReleaseWuxueData*>(&GetWuxueData(wuxueId))) {
+    if (auto* release = As<ReleaseWuxueData>(GetWuxueData(wuxueId))) {
         for (const auto& effect : release->ReleaseWuxueEffects)
             if (effect.IsSelf == isSelf) effects.push_back(effect);
     }
@@ -374,18 +384,18 @@ std::vector<ReleaseWuxueEffect> WuxueManager::ReleaseWuxueBuffTypes(int wuxueId,
 
 std::vector<ReleasePassive> WuxueManager::ReleaseWuxuePassives(int wuxueId) const {
     if (wuxueId == 0) return {};
-    if (auto* release = dynamic_cast<const ReleaseWuxueData*>(&GetWuxueData(wuxueId))) return release->ReleasePassives;
+    if (auto* release = As<ReleaseWuxueData>(GetWuxueData(wuxueId))) return release->ReleasePassives;
     return {};
 }
 
 const std::vector<ReleasePassive>& WuxueManager::GetReleasePassives(const Wuxue& wuxue) const {
-    if (auto* release = dynamic_cast<const ReleaseWuxueData*>(&GetWuxueData(wuxue.wuxueId)))
+    if (auto* release = As<ReleaseWuxueData>(GetWuxueData(wuxue.wuxueId)))
         return release->ReleasePassives;
     return kNoReleasePassives;
 }
 
 const std::vector<ReleaseWuxueEffect>& WuxueManager::GetReleaseWuxueEffects(const Wuxue& wuxue) const {
-    if (auto* release = dynamic_cast<const ReleaseWuxueData*>(&GetWuxueData(wuxue.wuxueId)))
+    if (auto* release = As<ReleaseWuxueData>(GetWuxueData(wuxue.wuxueId)))
         return release->ReleaseWuxueEffects;
     return kNoReleaseWuxueEffects;
 }
@@ -403,7 +413,7 @@ PassiveList WuxueManager::XinfaPassives(const Wuxue* wuxue) const {
 
 PassiveList WuxueManager::XinfaPassives(int wuxueId, int level) const {
     PassiveList passives;
-    auto* xinfa = dynamic_cast<const XinfaWuxueData*>(&GetWuxueData(wuxueId));
+    auto* xinfa = As<XinfaWuxueData>(GetWuxueData(wuxueId));
     if (!xinfa || level <= 0) return passives;
     for (int lv = 1; lv <= level; ++lv) {
         const auto& effect = StageAt(xinfa->xinfaWuxueEffects, lv, wuxueId);
@@ -420,7 +430,7 @@ PassiveMap WuxueManager::XinfaMergePassive(int wuxueId, int level) const {
 
 std::vector<int> WuxueManager::XinfaHasLevels(int wuxueId) const {
     std::vector<int> levels;
-    if (auto* xinfa = dynamic_cast<const XinfaWuxueData*>(&GetWuxueData(wuxueId))) {
+    if (auto* xinfa = As<XinfaWuxueData>(GetWuxueData(wuxueId))) {
         for (std::size_t i = 0; i < xinfa->xinfaWuxueEffects.size(); ++i)
             if (xinfa->xinfaWuxueEffects[i]) levels.push_back(static_cast<int>(i) + 1);
     }
@@ -661,7 +671,7 @@ std::shared_ptr<XinfaWuxueData> WuxueManager::CreateXinfaWuxueData(int wuxueId, 
 }
 
 std::shared_ptr<ReleaseWuxueData> WuxueManager::CreateReleaseWuxueData(int wuxueId, const std::string& wuxueName) const {
-    const auto* source = dynamic_cast<const ReleaseWuxueData*>(&GetWuxueData(wuxueId));
+    const auto* source = As<ReleaseWuxueData>(GetWuxueData(wuxueId));
     if (!source) throw GameError("martial art " + std::to_string(wuxueId) + " is not an attack art");
     auto data = std::make_shared<ReleaseWuxueData>();
     data->wuxueId = wuxueId;
