@@ -19,8 +19,9 @@ const ColorManager& Colors() { return ColorManager::Instance(); }
 WuxueManager& Wuxues() { return WuxueManager::Instance(); }
 
 int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
-// ceil(product / 100) in single precision, the product formed in integers first.
-int CeilPct(long long product) { return Ceil(static_cast<float>(product) / 100.0f); }
+// ceil(product / 100) in single precision, the product formed in integers first (0 for 0 without
+// the division: an absent passive or amount is the usual case).
+int CeilPct(long long product) { return product == 0 ? 0 : Ceil(static_cast<float>(product) / 100.0f); }
 // ceil(numerator / denominator) in single precision; 0 when the denominator is not positive.
 int CeilRatio(long long numerator, int denominator) {
     if (denominator <= 0) return 0;

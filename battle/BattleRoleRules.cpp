@@ -28,7 +28,7 @@ int Stat(const BattleRole& role, int base, BuffType up, BuffType down) {
 
 }  // namespace
 
-int CeilPercent(int product) { return Ceil(static_cast<float>(product) / 100.0f); }
+int CeilPercent(int product) { return product == 0 ? 0 : Ceil(static_cast<float>(product) / 100.0f); }
 
 int CeilDecay(int value, int n) {
     // 0.8^n is formed exactly enough that 100 decays to 80, 64, 52 (ceil of 51.2), 41, ...
