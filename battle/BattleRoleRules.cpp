@@ -46,12 +46,13 @@ int CeilDecay(int value, int n) {
 }
 
 int Power(const BattleRole& role) {
-    const BattleManager& manager = BattleManager::Instance();
+    // The battle is asked only for a passive that needs it (most roles have none of them).
+    auto manager = [] () -> const BattleManager& { return BattleManager::Instance(); };
     int power = 0;
-    if (int lone = P(role, PassiveType::战场没有我方单位能力提升); lone != 0 && !manager.HasActiveBattles(role)) power += lone;
-    if (int fallen = P(role, PassiveType::我方单位阵亡能力提升); fallen != 0) power += fallen * manager.DieCount(role.Camp);
+    if (int lone = P(role, PassiveType::战场没有我方单位能力提升); lone != 0 && !manager().HasActiveBattles(role)) power += lone;
+    if (int fallen = P(role, PassiveType::我方单位阵亡能力提升); fallen != 0) power += fallen * manager().DieCount(role.Camp);
     power += P(role, PassiveType::击杀单位后能力暂时提升) * role.KillCount;
-    if (int allies = P(role, PassiveType::每有一个存活队友能力提升); allies > 0) power += allies * manager.ActiveActorsCount(role);
+    if (int allies = P(role, PassiveType::每有一个存活队友能力提升); allies > 0) power += allies * manager().ActiveActorsCount(role);
     return power;
 }
 
