@@ -67,8 +67,13 @@ public:
     operator std::string_view() const { return {_text, _size}; }
     operator std::string() const { return std::string(_text, _size); }
 
+    // Appends the number in a colour tag of seven characters ("#RRGGBB"); the pieces are put
+    // together on the stack with copies of fixed size, so only the final append has a length
+    // known at run time.
+    void AppendTagged(std::string& out, std::string_view html) const;
+
 private:
-    char _text[24];
+    char _text[24]{};
     std::size_t _size = 0;
 };
 
@@ -82,6 +87,21 @@ Number SignedPlus(int value, bool hasSymbol) {
 Number SignedMinus(int value, bool hasSymbol) {
     if (!hasSymbol) return Number(std::llabs(static_cast<long long>(value)), 0);
     return Number(value, value >= 0 ? '-' : 0);
+}
+
+void Number::AppendTagged(std::string& out, std::string_view html) const {
+    constexpr std::string_view open = "<color=";
+    constexpr std::string_view close = "</color>";
+    constexpr std::size_t kHtml = 7;
+    if (html.size() != kHtml) return AppendTag(out, html, *this);
+    char buffer[open.size() + kHtml + 1 + sizeof _text + close.size()];
+    std::memcpy(buffer, open.data(), open.size());
+    std::memcpy(buffer + open.size(), html.data(), kHtml);
+    buffer[open.size() + kHtml] = '>';
+    char* number = buffer + open.size() + kHtml + 1;
+    std::memcpy(number, _text, sizeof _text);
+    std::memcpy(number + _size, close.data(), close.size());
+    out.append(buffer, static_cast<std::size_t>(number + _size + close.size() - buffer));
 }
 
 int HexDigit(char c) {
@@ -159,7 +179,7 @@ std::string ColorManager::HpText(int hp) const {
 }
 
 void ColorManager::AppendHpText(std::string& out, int hp) const {
-    AppendTag(out, hp < 0 ? kDamageHtml : kHealHtml, SignedPlus(hp, true));
+    SignedPlus(hp, true).AppendTagged(out, hp < 0 ? kDamageHtml : kHealHtml);
 }
 
 std::string ColorManager::MpText(int mp) const {
@@ -167,7 +187,7 @@ std::string ColorManager::MpText(int mp) const {
 }
 
 void ColorManager::AppendMpText(std::string& out, int mp) const {
-    AppendTag(out, mp < 0 ? kMpLossHtml : kMpGainHtml, SignedPlus(mp, true));
+    SignedPlus(mp, true).AppendTagged(out, mp < 0 ? kMpLossHtml : kMpGainHtml);
 }
 
 std::string ColorManager::HpValueText(int hp, bool hasSymbol) const { return Tag(kHealHtml, SignedPlus(hp, hasSymbol)); }
@@ -177,7 +197,7 @@ std::string ColorManager::DamageText(int hp, bool hasSymbol) const {
 }
 
 void ColorManager::AppendDamageText(std::string& out, int hp, bool hasSymbol) const {
-    AppendTag(out, kDamageHtml, SignedPlus(hp, hasSymbol));
+    SignedPlus(hp, hasSymbol).AppendTagged(out, kDamageHtml);
 }
 
 std::string ColorManager::MpValueText(int mp, bool hasSymbol) const { return Tag(kMpGainHtml, SignedPlus(mp, hasSymbol)); }
@@ -187,7 +207,7 @@ std::string ColorManager::MpDamageText(int mp, bool hasSymbol) const {
 }
 
 void ColorManager::AppendMpDamageText(std::string& out, int mp, bool hasSymbol) const {
-    AppendTag(out, kMpLossHtml, SignedPlus(mp, hasSymbol));
+    SignedPlus(mp, hasSymbol).AppendTagged(out, kMpLossHtml);
 }
 
 std::string ColorManager::DuText(int duDamage, bool hasSymbol) const {
@@ -195,7 +215,7 @@ std::string ColorManager::DuText(int duDamage, bool hasSymbol) const {
 }
 
 void ColorManager::AppendDuText(std::string& out, int duDamage, bool hasSymbol) const {
-    AppendTag(out, kPoisonHtml, SignedMinus(duDamage, hasSymbol));
+    SignedMinus(duDamage, hasSymbol).AppendTagged(out, kPoisonHtml);
 }
 
 std::string ColorManager::WgDamage(int value) const { return Tag("#FF6D43", std::to_string(value)); }
