@@ -97,6 +97,15 @@ TEST_F(RecoverTest, PriorityOrderBeatsScore) {
     EXPECT_NE(commands[1].Log.find(BattleText::Line(BattleText::RebornText, *a)), std::string::npos);
     EXPECT_EQ(healer->RecoverRelease[1]->CurrentCd, 3);
     EXPECT_TRUE(Battle().GetAbleReleaseRecoverWuxues().size() == 1u);  // the revive cools down
+
+    // Without a candidate the choice keeps the opening command alone and heals nobody.
+    ActionCommand before;
+    before.Log = "opening\n";
+    const int mp = healer->Mp;
+    auto alone = Battle().GetBestRecoverWuxue({}, before);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone[0].Log, "opening\n");
+    EXPECT_EQ(healer->Mp, mp);
 }
 
 TEST_F(RecoverTest, TieBreakByCostOrByScore) {
