@@ -3,6 +3,11 @@ add_library(jh_options INTERFACE)
 target_compile_options(jh_options INTERFACE
   -Wall -Wextra -Wno-unused-parameter
   -ffp-contract=off -fno-fast-math)
+# GCC 12 at -O3 reports overlapping copies inside its own std::string concatenation that cannot
+# happen (a known fault of that release's restrict analysis, gone in GCC 13).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(jh_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(jh_options INTERFACE "${PROJECT_SOURCE_DIR}")
 target_compile_definitions(jh_options INTERFACE
   JH_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/Resources"
