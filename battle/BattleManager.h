@@ -256,6 +256,11 @@ private:
     // GetRecoverAssessments of the current role's usable slots into the first entries of the
     // member list; returns how many.
     std::size_t AssessRecoverSlots();
+    // The assessments of the first priority of the strategy that yields any, in slot order, into
+    // the first entries of out (grown as needed; the entries keep their target lists' capacity);
+    // returns how many.
+    std::size_t AssessByPriority(std::span<const std::shared_ptr<BattleRecoverWuxue>* const> slots,
+                                 std::vector<RecoverAssessment>& out) const;
     // CreateRecoverAssessment into the given assessment (its target list keeps its capacity);
     // false for none.
     bool AssessRecover(const std::shared_ptr<BattleRecoverWuxue>& slot, RecoverAssessment& assessment) const;

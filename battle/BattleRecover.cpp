@@ -40,15 +40,12 @@ std::vector<std::shared_ptr<BattleRecoverWuxue>> BattleManager::GetAbleReleaseRe
 
 std::vector<RecoverAssessment> BattleManager::GetRecoverAssessments(
     const std::vector<std::shared_ptr<BattleRecoverWuxue>>& slots) const {
-    for (RecoverPriorityType priority : Priorities(*_currentRole)) {
-        std::vector<RecoverAssessment> found;
-        for (const auto& slot : slots) {
-            if (Wuxues().GetRecoverPriorityType(slot->WuxueId) != priority) continue;
-            if (auto assessment = CreateRecoverAssessment(slot)) found.push_back(std::move(*assessment));
-        }
-        if (!found.empty()) return found;
-    }
-    return {};
+    std::vector<const std::shared_ptr<BattleRecoverWuxue>*> each;
+    each.reserve(slots.size());
+    for (const auto& slot : slots) each.push_back(&slot);
+    std::vector<RecoverAssessment> found;
+    found.resize(AssessByPriority(each, found));
+    return found;
 }
 
 std::size_t BattleManager::AssessRecoverSlots() {
@@ -57,14 +54,18 @@ std::size_t BattleManager::AssessRecoverSlots() {
     std::size_t count = 0;
     for (const auto& slot : healer.RecoverRelease)
         if (UsableRecoverSlot(healer, slot)) usable[count++] = &slot;
-    if (count == 0) return 0;
-    for (RecoverPriorityType priority : Priorities(healer)) {
+    return AssessByPriority(std::span(usable.data(), count), _assessments);
+}
+
+std::size_t BattleManager::AssessByPriority(std::span<const std::shared_ptr<BattleRecoverWuxue>* const> slots,
+                                            std::vector<RecoverAssessment>& out) const {
+    if (slots.empty()) return 0;
+    for (RecoverPriorityType priority : Priorities(*_currentRole)) {
         std::size_t found = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto& slot = *usable[i];
-            if (Wuxues().GetRecoverPriorityType(slot->WuxueId) != priority) continue;
-            if (found == _assessments.size()) _assessments.emplace_back();
-            if (AssessRecover(slot, _assessments[found])) ++found;
+        for (const auto* slot : slots) {
+            if (Wuxues().GetRecoverPriorityType((*slot)->WuxueId) != priority) continue;
+            if (found == out.size()) out.emplace_back();
+            if (AssessRecover(*slot, out[found])) ++found;
         }
         if (found > 0) return found;
     }
