@@ -61,11 +61,7 @@ ActionData ActionRecordPool::Record(std::shared_ptr<::BattleRole> role) {
 }
 
 ActionData& ActionRecordPool::AddRecord(std::vector<ActionData>& list, std::shared_ptr<::BattleRole> role) {
-    if (_records.empty()) return list.emplace_back(std::move(role));
-    ActionData& record = list.emplace_back(std::move(_records.back()));
-    _records.pop_back();
-    record.Reset(std::move(role));
-    return record;
+    return list.emplace_back(Record(std::move(role)));
 }
 
 ActionCommand ActionRecordPool::Command() {

@@ -69,7 +69,7 @@ class ActionRecordPool {
 public:
     // A record for the role, on a returned record's buffers when there is one.
     ActionData Record(std::shared_ptr<::BattleRole> role);
-    // Appends Record(role) to the list and returns it (one move fewer than appending it by hand).
+    // Appends Record(role) to the list and returns it.
     ActionData& AddRecord(std::vector<ActionData>& list, std::shared_ptr<::BattleRole> role);
     // An empty command, on a returned command's record list and log buffers when there is one.
     ActionCommand Command();

@@ -139,9 +139,9 @@ int BattleManager::DealReleaseDamage(BattleRole& role, const BattleTargetRole& e
     if (hpPart >= 1) {
         br::AddHp(target, -hpPart);
         std::string& text = data.NewText();
-        if (critical >= 1) text += "<b>";
+        if (critical >= 1) text += BattleText::kCriticalOpen;
         Colors().AppendHpText(text, -hpPart);
-        if (critical >= 1) text += "</b>";
+        if (critical >= 1) text += BattleText::kCriticalClose;
         BattleText::DamageText(log, target, hpPart, critical >= 1);
     }
     if (mpPart >= 1) {

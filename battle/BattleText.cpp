@@ -24,7 +24,6 @@ NamePieces Named(const BattleRole& role) {
     }
 }
 
-std::size_t PieceSize(std::string_view piece) { return piece.size(); }
 std::size_t PieceSize(const NamePieces& n) { return n.open.size() + n.name.size() + n.close.size(); }
 void AppendPiece(std::string& text, std::string_view piece) { text.append(piece); }
 void AppendPiece(std::string& text, const NamePieces& n) { text.append(n.open).append(n.name).append(n.close); }
@@ -35,22 +34,13 @@ concept Writer = std::invocable<const Write&, std::string&>;
 template <Writer Write>
 void AppendPiece(std::string& text, const Write& write) { write(text); }
 
-// Converts a piece to what PieceSize and AppendPiece take: names and writers as they are, anything else as text.
+// Converts a piece to what AppendPiece takes: names and writers as they are, anything else as text.
 const NamePieces& Piece(const NamePieces& n) { return n; }
 template <Writer Write>
 const Write& Piece(const Write& write) { return write; }
 template <typename Text>
     requires(!Writer<Text>)
 std::string_view Piece(const Text& text) { return std::string_view(text); }
-
-// Concatenates the pieces with one allocation.
-template <typename... Parts>
-std::string Join(const Parts&... parts) {
-    std::string text;
-    text.reserve((PieceSize(Piece(parts)) + ...));
-    (AppendPiece(text, Piece(parts)), ...);
-    return text;
-}
 
 // Appends the pieces to the log; the log grows as a string does, so a long log rarely moves.
 template <typename... Parts>
@@ -71,7 +61,13 @@ auto BuffColored(BuffType type) {
 }
 }  // namespace
 
-std::string BattleText::RoleName(const BattleRole& role) { return Join(Named(role)); }
+std::string BattleText::RoleName(const BattleRole& role) {
+    const NamePieces named = Named(role);
+    std::string name;
+    name.reserve(PieceSize(named));
+    AppendPiece(name, named);
+    return name;
+}
 
 void BattleText::RoleActionBegin(std::string& log, const BattleRole& role) {
     Append(log, "============== ", Named(role), "开始行动 ==============\n");
@@ -120,12 +116,11 @@ void BattleText::ActionTypeText(std::string& log, const BattleRole& role, Action
 }
 
 void BattleText::DamageText(std::string& log, const BattleRole& role, int damage, bool isCritical) {
-    // A critical number is in bold, as Critical() writes it.
-    Append(log, Named(role), " 受到", (isCritical ? "暴击" : ""), "伤害 ", (isCritical ? "<b>" : ""),
-                Damage(damage), (isCritical ? "</b>" : ""), " 点\n");
+    const std::string_view none;
+    Append(log, Named(role), " 受到", (isCritical ? "暴击" : ""), "伤害 ", (isCritical ? kCriticalOpen : none),
+                Damage(damage), (isCritical ? kCriticalClose : none), " 点\n");
 }
 
-std::string BattleText::Critical(const std::string& str) { return Join("<b>", str, "</b>"); }
 
 void BattleText::AtkDodge(std::string& log, const BattleRole&, const BattleRole& target) { Append(log, Named(target), " 闪避成功\n"); }
 

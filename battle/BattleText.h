@@ -45,8 +45,9 @@ public:
     static void ActionTypeText(std::string& log, const BattleRole& role, ActionType againType);
     // HP damage taken; the number is bold when critical.
     static void DamageText(std::string& log, const BattleRole& role, int damage, bool isCritical);
-    // Bold wrapper for critical numbers.
-    static std::string Critical(const std::string& str);
+    // The bold markup around a critical number, in the log line and over the panel.
+    static constexpr std::string_view kCriticalOpen = "<b>";
+    static constexpr std::string_view kCriticalClose = "</b>";
     // The target dodged.
     static void AtkDodge(std::string& log, const BattleRole& role, const BattleRole& target);
     // Damage taken on MP by the MP shield.
