@@ -29,16 +29,7 @@ std::shared_ptr<BattleRole> Fighter(const std::string& name, Camp camp, int cell
     return BenchFighter(name, camp, cell, 4000 + 100 * cell);
 }
 
-void BeginBattle() {
-    BattleGrid actors{};
-    BattleGrid enemies{};
-    for (int i = 0; i < 9; ++i) {
-        actors[static_cast<std::size_t>(i)] = Fighter("侠" + std::to_string(i), Camp::我方, i);
-        enemies[static_cast<std::size_t>(i)] = Fighter("敌" + std::to_string(i), Camp::敌方, i);
-    }
-    BattleManager::Instance().BeginCustomBattle(actors, enemies);
-    BattleManager::Instance().View().Show("", true);
-}
+void BeginBattle() { BeginBenchBattle(Fighter); }
 
 // One frame of the running game per iteration (60 frames a second of game time).
 void BM_ScreenFrameNineAgainstNine(benchmark::State& state) {

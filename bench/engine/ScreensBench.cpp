@@ -129,14 +129,7 @@ public:
 
     // A 9-against-9 battle on the battle screen, played (without drawing) into round 10.
     void BattleInRoundTen() {
-        BattleGrid actors{};
-        BattleGrid enemies{};
-        for (int i = 0; i < 9; ++i) {
-            actors[static_cast<std::size_t>(i)] = Fighter("侠" + std::to_string(i), Camp::我方, i);
-            enemies[static_cast<std::size_t>(i)] = Fighter("敌" + std::to_string(i), Camp::敌方, i);
-        }
-        BattleManager::Instance().BeginCustomBattle(actors, enemies);
-        BattleManager::Instance().View().Show("", true);
+        BeginBenchBattle(Fighter);
         for (int i = 0; i < 60 * 600 && BattleManager::Instance().Round() < 10; ++i) driver->Frames(1);
         if (BattleManager::Instance().Round() < 10) throw std::runtime_error("the battle did not reach round 10");
         driver->Wait(0.3f);  // mid-turn: floating numbers on screen

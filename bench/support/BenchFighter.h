@@ -1,9 +1,10 @@
 #pragma once
-// A fighter for the battle-screen benches: the same middling numbers in every cell, a speed that
-// orders the turns by cell, and the given health.
+// Fighters for the battle-screen benches: the same middling numbers in every cell, a speed that
+// orders the turns by cell, and the given health; and a nine-against-nine battle of them.
 #include <memory>
 #include <string>
 
+#include "battle/BattleManager.h"
 #include "model/BattleRole.h"
 #include "model/Records.h"
 
@@ -27,4 +28,18 @@ inline std::shared_ptr<BattleRole> BenchFighter(const std::string& name, Camp ca
     role->Release = std::make_shared<BattleRole::ReleaseSlots>();
     role->RecoverStrategy = std::make_shared<RecoverStrategy>(RecoverStrategy::CreateDefault());
     return role;
+}
+
+// Starts a battle of nine 侠 against nine 敌, cell by cell from fighter(name, camp, cell), outside any
+// area, and shows the battle screen.
+template <typename Make>
+void BeginBenchBattle(Make fighter) {
+    BattleGrid actors{};
+    BattleGrid enemies{};
+    for (int i = 0; i < 9; ++i) {
+        actors[static_cast<std::size_t>(i)] = fighter("侠" + std::to_string(i), Camp::我方, i);
+        enemies[static_cast<std::size_t>(i)] = fighter("敌" + std::to_string(i), Camp::敌方, i);
+    }
+    BattleManager::Instance().BeginCustomBattle(actors, enemies);
+    BattleManager::Instance().View().Show("", true);
 }
