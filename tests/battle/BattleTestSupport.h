@@ -1,10 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "battle/BattleManager.h"
@@ -25,6 +23,7 @@
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
 #include "tests/support/PlainBattleRole.h"
+#include "tests/support/ReadFile.h"
 
 namespace battle_test {
 
@@ -55,12 +54,7 @@ private:
 // Points the table loader at a folder holding "<name>.csv".
 inline void UseTables(const std::string& folder) {
     HoloUtils::SetTextLoader([folder](const std::string& path) -> std::optional<std::string> {
-        std::string name = path.substr(path.find_last_of('/') + 1);
-        std::ifstream in(folder + "/" + name + ".csv", std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return ReadFile(folder + "/" + path.substr(path.find_last_of('/') + 1) + ".csv");
     });
 }
 

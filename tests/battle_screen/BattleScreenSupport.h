@@ -1,11 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "battle/BattleManager.h"
@@ -39,6 +37,7 @@
 #include "model/WuxueManager.h"
 #include "tests/support/PlainBattleRole.h"
 #include "tests/support/CanvasStandIns.h"
+#include "tests/support/ReadFile.h"
 
 namespace battle_screen_test {
 
@@ -48,11 +47,7 @@ inline const std::string kWindow = "Canvas/Main/BattleLayer/BattleWindow";
 inline void LoadFixtureTables() {
     const std::string folder = std::string(JH_SOURCE_DIR) + "/tests/battle_screen/fixtures";
     HoloUtils::SetTextLoader([folder](const std::string& path) -> std::optional<std::string> {
-        std::ifstream in(folder + "/" + path.substr(path.find_last_of('/') + 1) + ".csv", std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return ReadFile(folder + "/" + path.substr(path.find_last_of('/') + 1) + ".csv");
     });
     TalentManager::Instance().Init();
     ItemManager::Instance().Init();

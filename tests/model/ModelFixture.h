@@ -1,11 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,7 +25,7 @@
 #include "model/RoleManager.h"
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
-#include "tests/support/ReadFile.h"
+#include "tests/support/FixtureTables.h"
 
 // Loads the small tables of tests/model/fixtures into every manager the game state uses and
 // gives each test a fresh game state with one player in the centre of the lineup.
@@ -52,13 +50,7 @@ protected:
     void SetUp() override {
         ResetManagers();
         ColorManager::Instance().Init();
-        HoloUtils::SetTextLoader([this](const std::string& path) -> std::optional<std::string> {
-            const std::string prefix = "Datas/Csv/";
-            if (path.rfind(prefix, 0) != 0) return std::nullopt;
-            const std::string name = path.substr(prefix.size());
-            if (auto it = _overrides.find(name); it != _overrides.end()) return it->second;
-            return ReadFile(FixtureDir() + name + ".csv");
-        });
+        UseFixtureTables(FixtureDir(), _overrides);
         HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(7));
         TalentManager::Instance().Init();
         ItemManager::Instance().Init();

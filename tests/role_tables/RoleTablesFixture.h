@@ -1,11 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "core/ColorManager.h"
@@ -17,7 +15,7 @@
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
 #include "model/ZhenfaManager.h"
-#include "tests/support/ReadFile.h"
+#include "tests/support/FixtureTables.h"
 
 // Points the table loader at tests/role_tables/fixtures, with per-test replacements of whole tables,
 // and resets the managers and the random source around each test.
@@ -37,13 +35,7 @@ protected:
     void SetUp() override {
         ColorManager::Instance().Init();
         ResetManagers();
-        HoloUtils::SetTextLoader([this](const std::string& path) -> std::optional<std::string> {
-            const std::string prefix = "Datas/Csv/";
-            if (path.rfind(prefix, 0) != 0) return std::nullopt;
-            const std::string name = path.substr(prefix.size());
-            if (auto it = _overrides.find(name); it != _overrides.end()) return it->second;
-            return ReadFile(FixtureDir() + name + ".csv");
-        });
+        UseFixtureTables(FixtureDir(), _overrides);
     }
 
     void TearDown() override {
