@@ -3,34 +3,19 @@
 #include "model/BattleRole.h"
 
 ActionData::ActionData(std::shared_ptr<::BattleRole> role) : BattleRole(std::move(role)) {
-    DamageTexts.reserve(4);
     if (BattleRole) {
         Hp = {BattleRole->Hp, BattleRole->Hp};
         Mp = {BattleRole->Mp, BattleRole->Mp};
     }
 }
 
-ActionData::ActionData(const ActionData& other)
-    : BattleRole(other.BattleRole), DamageTexts(other.DamageTexts), Hp(other.Hp), Mp(other.Mp) {}
-
-ActionData& ActionData::operator=(const ActionData& other) {
-    BattleRole = other.BattleRole;
-    DamageTexts = other.DamageTexts;
-    Hp = other.Hp;
-    Mp = other.Mp;
-    return *this;
-}
-
 std::string& ActionData::NewText() {
-    if (_spareTexts.empty()) return DamageTexts.emplace_back();
-    std::string& text = DamageTexts.emplace_back(std::move(_spareTexts.back()));
-    _spareTexts.pop_back();
+    std::string& text = DamageTexts.Next();
     text.clear();
     return text;
 }
 
 void ActionData::Reset(std::shared_ptr<::BattleRole> role) {
-    for (std::string& text : DamageTexts) _spareTexts.push_back(std::move(text));
     DamageTexts.clear();
     BattleRole = std::move(role);
     Hp = {};
@@ -47,22 +32,16 @@ void ActionData::Over() {
     Mp.y = BattleRole->Mp;
 }
 
-namespace {
-// More spent pieces than one large action uses are let go rather than kept.
-constexpr std::size_t kMaxKept = 64;
-}  // namespace
-
-ActionData ActionRecordPool::Record(std::shared_ptr<::BattleRole> role) {
-    if (_records.empty()) return ActionData(std::move(role));
-    ActionData record = std::move(_records.back());
-    _records.pop_back();
+ActionData& ActionCommand::AddRecord(std::shared_ptr<::BattleRole> role) {
+    ActionData& record = ActionDatas.Next();
     record.Reset(std::move(role));
     return record;
 }
 
-ActionData& ActionRecordPool::AddRecord(std::vector<ActionData>& list, std::shared_ptr<::BattleRole> role) {
-    return list.emplace_back(Record(std::move(role)));
-}
+namespace {
+// More spent commands than one large action uses are let go rather than kept.
+constexpr std::size_t kMaxKept = 64;
+}  // namespace
 
 ActionCommand ActionRecordPool::Command() {
     if (_commands.empty()) return {};
@@ -79,14 +58,11 @@ std::vector<ActionCommand> ActionRecordPool::Commands() {
 }
 
 void ActionRecordPool::Return(ActionCommand&& command) {
-    for (ActionData& record : command.ActionDatas) {
-        if (_records.size() >= kMaxKept) break;
-        record.Reset(nullptr);
-        _records.push_back(std::move(record));
-    }
+    if (_commands.size() >= kMaxKept) return;
+    for (ActionData& record : command.ActionDatas) record.Reset(nullptr);
     command.ActionDatas.clear();
     command.Log.clear();
-    if (_commands.size() < kMaxKept) _commands.push_back(std::move(command));
+    _commands.push_back(std::move(command));
 }
 
 void ActionRecordPool::Return(std::vector<ActionCommand>&& commands) {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/ReusedList.h"
+
 class BattleRole;
 struct BattleElementParam;
 
@@ -30,48 +32,37 @@ struct IntPair {
 class ActionData {
 public:
     // Stores the role and its current HP and MP as both start and end; no texts yet.
-    explicit ActionData(std::shared_ptr<::BattleRole> role);
-
-    // Copies the role, texts and values; the kept text buffers stay with the original.
-    ActionData(const ActionData& other);
-    ActionData& operator=(const ActionData& other);
-    ActionData(ActionData&&) noexcept = default;
-    ActionData& operator=(ActionData&&) noexcept = default;
-    ~ActionData() = default;
+    explicit ActionData(std::shared_ptr<::BattleRole> role = nullptr);
 
     // Appends a floating text shown over the role's panel.
     void AddText(std::string text) { DamageTexts.push_back(std::move(text)); }
-    // Appends an empty floating text to write into, on a buffer kept from an earlier use when there is one.
+    // Appends an empty floating text to write into, on a spare text's buffer when there is one.
     std::string& NewText();
-    // Starts the record over for the role as the constructor does; the texts' buffers are kept for NewText.
+    // Starts the record over for the role as the constructor does; the texts stay as spares for NewText.
     void Reset(std::shared_ptr<::BattleRole> role);
     // Closes the record: the end values become the role's current HP and MP.
     void Over();
 
     std::shared_ptr<::BattleRole> BattleRole;
-    std::vector<std::string> DamageTexts;
+    ReusedList<std::string> DamageTexts;
     IntPair Hp;
     IntPair Mp;
-
-private:
-    std::vector<std::string> _spareTexts;  // emptied texts of earlier uses, reused by NewText
 };
 
 // One step of an action as the screen plays it: the touched roles in display order and the log lines.
 struct ActionCommand {
-    std::vector<ActionData> ActionDatas;
+    ReusedList<ActionData> ActionDatas;
     std::string Log;
+
+    // Appends a record for the role, on a spare record's buffers when there is one, and returns it.
+    ActionData& AddRecord(std::shared_ptr<::BattleRole> role);
 };
 
-// Spent records and commands kept with their buffers, so the steps of later actions are built
+// Spent commands kept with their records and buffers, so the steps of later actions are built
 // without new allocations once the pool has grown to the largest action seen.
 class ActionRecordPool {
 public:
-    // A record for the role, on a returned record's buffers when there is one.
-    ActionData Record(std::shared_ptr<::BattleRole> role);
-    // Appends Record(role) to the list and returns it.
-    ActionData& AddRecord(std::vector<ActionData>& list, std::shared_ptr<::BattleRole> role);
-    // An empty command, on a returned command's record list and log buffers when there is one.
+    // An empty command, on a returned command's records and log buffers when there is one.
     ActionCommand Command();
     // An empty command list, on a returned list's buffer when there is one.
     std::vector<ActionCommand> Commands();
@@ -81,7 +72,6 @@ public:
     void Return(std::vector<ActionCommand>&& commands);
 
 private:
-    std::vector<ActionData> _records;
     std::vector<ActionCommand> _commands;
     std::vector<std::vector<ActionCommand>> _lists;
 };

@@ -47,7 +47,7 @@ const BattleGrid kNoGrid{};
 BattleRoleList ToList(const BattleGrid& grid) { return BattleRoleList(grid.begin(), grid.end()); }
 
 // A command of one record, taking the record and the log lines over without copying them; the
-// log is left empty on the command's spent buffer.
+// record is left as the command's spare record and the log empty on the command's spent buffer.
 ActionCommand SingleRecord(ActionRecordPool& pool, ActionData&& data, std::string& log) {
     ActionCommand command = pool.Command();
     command.ActionDatas.push_back(std::move(data));
@@ -446,7 +446,9 @@ std::vector<ActionCommand> BattleManager::ContainedAction() {
 
 std::vector<ActionCommand> BattleManager::GetActionLists() {
     BattleRole& role = *_currentRole;
-    _currentActionData = _recordPool.Record(_currentRole);
+    // The start-of-action record is kept from action to action; a command that takes it hands back a spare.
+    if (_currentActionData) _currentActionData->Reset(_currentRole);
+    else _currentActionData.emplace(_currentRole);
     _currentLog.clear();
     _currentLog.reserve(256);  // the header and a few start-of-action lines
     BattleText::RoleActionBegin(_currentLog, role);

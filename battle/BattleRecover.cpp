@@ -177,7 +177,7 @@ ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAsses
     const WuxueData* data = Wuxues().WuxueDatas().Get(id);
     ActionCommand command = _recordPool.Command();
     command.ActionDatas.reserve(assessment.TargetRoles.size() + 1);
-    ActionData& record = _recordPool.AddRecord(command.ActionDatas, _currentRole);
+    ActionData& record = command.AddRecord(_currentRole);
     if (data) record.NewText() = data->wuxueName;
     else record.NewText();
     std::string& log = command.Log;
@@ -191,7 +191,7 @@ ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAsses
     if (const auto* heal = dynamic_cast<const RecoverReleaseWuxueData*>(data)) {
         for (const auto& targetPtr : assessment.TargetRoles) {
             BattleRole& target = *targetPtr;
-            ActionData& targetRecord = _recordPool.AddRecord(command.ActionDatas, targetPtr);
+            ActionData& targetRecord = command.AddRecord(targetPtr);
             const bool wasFallen = br::IsDie(target);
             int h = Wuxues().RecoverValue(id, art.level);
             h = AddHpWithPassive(target, h);

@@ -56,7 +56,7 @@ ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& 
     // of them at once, so the references below stay valid.
     ActionCommand command = _recordPool.Command();
     command.ActionDatas.reserve(targetRoles.size() + 1);
-    ActionData& attacker = _recordPool.AddRecord(command.ActionDatas, _currentRole);
+    ActionData& attacker = command.AddRecord(_currentRole);
     // Room for the cost line and a few lines per target, so the log grows in one step.
     std::string& log = command.Log;
     log.reserve(160 * (targetRoles.size() + 1));
@@ -75,7 +75,7 @@ ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& 
 
     for (const BattleTargetRole& entry : targetRoles) {
         BattleRole& target = *entry.BattleRole;
-        ActionData& data = _recordPool.AddRecord(command.ActionDatas, entry.BattleRole);
+        ActionData& data = command.AddRecord(entry.BattleRole);
         if (!AtkIsHit(role, target, art)) {
             data.NewText() = Colors().DodgeText();
             BattleText::AtkDodge(log, role, target);

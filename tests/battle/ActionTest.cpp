@@ -189,8 +189,9 @@ TEST_F(ActionTest, SelfPurificationRollsEachDebuff) {
     EXPECT_EQ(commands[0].ActionDatas[0].DamageTexts.front(), colors.PurifyText("虚弱"));
 }
 
-// A record or command given back to the pool comes out again exactly as a new one would be: no
-// texts, records or log lines of its last use, the new role's values, and the old role let go.
+// A command given back to the pool comes out again exactly as a new one would be: no texts,
+// records or log lines of its last use, the new role's values, and the old role let go; its
+// spare record and text keep their buffers.
 TEST(ActionRecordPoolTest, ReusedPiecesStartAsNewOnes) {
     auto first = std::make_shared<BattleRole>();
     first->Hp = 30;
@@ -202,8 +203,9 @@ TEST(ActionRecordPoolTest, ReusedPiecesStartAsNewOnes) {
     ActionRecordPool pool;
     std::vector<ActionCommand> commands = pool.Commands();
     ActionCommand command = pool.Command();
-    ActionData& used = command.ActionDatas.emplace_back(pool.Record(first));
+    ActionData& used = command.AddRecord(first);
     used.NewText() = "<color=#FF4540>-12</color> a text long enough to need its own buffer";
+    const char* buffer = used.DamageTexts[0].data();
     used.NewText() = "second";
     first->Hp = 18;
     used.Over();
@@ -217,7 +219,7 @@ TEST(ActionRecordPoolTest, ReusedPiecesStartAsNewOnes) {
     ActionCommand reused = pool.Command();
     EXPECT_TRUE(reused.ActionDatas.empty());
     EXPECT_TRUE(reused.Log.empty());
-    ActionData record = pool.Record(second);
+    ActionData& record = reused.AddRecord(second);
     EXPECT_EQ(record.BattleRole, second);
     EXPECT_TRUE(record.DamageTexts.empty());
     EXPECT_EQ(record.Hp.x, 90);
@@ -225,10 +227,41 @@ TEST(ActionRecordPoolTest, ReusedPiecesStartAsNewOnes) {
     EXPECT_EQ(record.Mp.x, 4);
     EXPECT_EQ(record.Mp.y, 4);
     EXPECT_EQ(record.NewText(), "");
+    EXPECT_EQ(record.DamageTexts[0].data(), buffer);
     record.NewText() += "x";
     EXPECT_EQ(record.DamageTexts, (std::vector<std::string>{"", "x"}));
     ActionData copy = record;
     EXPECT_EQ(copy.DamageTexts, record.DamageTexts);
     EXPECT_EQ(copy.Hp.x, 90);
+}
+
+// Only the elements in use are seen, copied and compared; a value put in use takes a spare's
+// place and hands the spare back, and a cleared list fills its spares again before growing.
+TEST(ReusedListTest, SparesStayBehindTheElementsInUse) {
+    ReusedList<std::string> list{"a long first text that lives on the heap", "b", "c"};
+    const char* buffer = list[0].data();
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list, std::vector<std::string>{});
+
+    std::string value = "new";
+    list.push_back(std::move(value));
+    EXPECT_EQ(value, "a long first text that lives on the heap");
+    EXPECT_EQ(value.data(), buffer);
+    list.Next() += "d";
+    EXPECT_EQ(list, (std::vector<std::string>{"new", "bd"}));
+    EXPECT_EQ(list.back(), "bd");
+
+    ReusedList<std::string> copy = list;
+    EXPECT_EQ(copy, list);
+    copy.Next();
+    EXPECT_EQ(copy, (std::vector<std::string>{"new", "bd", ""}));
+
+    ReusedList<std::string> target{"x", "y", "z", "w"};
+    target = list;
+    EXPECT_EQ(target, list);
+    ReusedList<std::string> moved = std::move(target);
+    EXPECT_EQ(moved, list);
+    EXPECT_TRUE(target.empty());
 }
 }  // namespace
