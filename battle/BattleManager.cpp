@@ -542,19 +542,17 @@ std::vector<ActionCommand> BattleManager::GetActionLists() {
 
 std::optional<ActionCommand> BattleManager::BuffReduceRound() {
     BattleRole& role = *_currentRole;
-    ActionCommand command = _recordPool.Command();
+    // Most turns end no state, so the command is only taken from the pool for the first that ends.
+    std::optional<ActionCommand> command;
     for (std::size_t i = role.Buffs.size(); i-- > 0;) {
         Buff& buff = *role.Buffs[i];
         buff.Round -= 1;
         if (buff.Round <= 0) {
             const BuffType kind = buff.BuffType;
             role.Buffs.erase(role.Buffs.begin() + static_cast<std::ptrdiff_t>(i));
-            BattleText::RemoveBuffText(command.Log, role, kind);
+            if (!command) command = _recordPool.Command();
+            BattleText::RemoveBuffText(command->Log, role, kind);
         }
-    }
-    if (command.Log.empty()) {
-        _recordPool.Return(std::move(command));
-        return std::nullopt;
     }
     return command;
 }

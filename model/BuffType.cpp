@@ -1,5 +1,7 @@
 #include "model/BuffType.h"
 
+#include <array>
+
 namespace {
 
 struct BuffTypeInfo {
@@ -16,10 +18,20 @@ constexpr BuffTypeInfo kBuffTypes[] = {
 
 }  // namespace
 
-std::string BuffTypeName(BuffType type) {
-    for (const auto& info : kBuffTypes)
-        if (info.value == static_cast<int>(type)) return info.name;
-    return "";
+const std::string& BuffTypeName(BuffType type) {
+    // The good kinds run from 0 and the bad from 100, each without gaps: one slot per member.
+    constexpr int kGood = 9;
+    constexpr int kBad = 14;
+    static const std::array<std::string, kGood + kBad + 1> names = [] {
+        std::array<std::string, kGood + kBad + 1> all;
+        for (const auto& info : kBuffTypes)
+            all[static_cast<std::size_t>(info.value < 100 ? info.value : kGood + info.value - 100)] = info.name;
+        return all;
+    }();
+    const int v = static_cast<int>(type);
+    if (v >= 0 && v < kGood) return names[static_cast<std::size_t>(v)];
+    if (v >= 100 && v < 100 + kBad) return names[static_cast<std::size_t>(kGood + v - 100)];
+    return names.back();
 }
 
 bool IsBuffType(int value) {

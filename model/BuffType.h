@@ -29,6 +29,6 @@ enum class BuffType : int {
 };
 
 // The member name of a buff kind ("中毒"); "" for a value that names no member.
-std::string BuffTypeName(BuffType type);
+const std::string& BuffTypeName(BuffType type);
 // True when the integer is the value of a BuffType member.
 bool IsBuffType(int value);

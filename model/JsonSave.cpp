@@ -13,7 +13,7 @@ namespace nrbf = platform::nrbf;
 namespace {
 
 // Whether v names a member of E; the common range is looked up once.
-template <typename E, std::string (*Name)(E)>
+template <typename E, auto Name>
 bool Named(std::int32_t v) {
     constexpr std::int32_t kTable = 1024;
     static const std::vector<bool> known = [] {
