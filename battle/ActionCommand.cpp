@@ -50,23 +50,30 @@ ActionCommand ActionRecordPool::Command() {
     return command;
 }
 
-std::vector<ActionCommand> ActionRecordPool::Commands() {
+ActionCommands ActionRecordPool::Commands() {
     if (_lists.empty()) return {};
-    std::vector<ActionCommand> list = std::move(_lists.back());
+    ActionCommands list = std::move(_lists.back());
     _lists.pop_back();
     return list;
 }
 
-void ActionRecordPool::Return(ActionCommand&& command) {
-    if (_commands.size() >= kMaxKept) return;
+namespace {
+// Empties the command in place: its records let their roles go and stay as spares with their texts.
+void Spend(ActionCommand& command) {
     for (ActionData& record : command.ActionDatas) record.Reset(nullptr);
     command.ActionDatas.clear();
     command.Log.clear();
+}
+}  // namespace
+
+void ActionRecordPool::Return(ActionCommand&& command) {
+    if (_commands.size() >= kMaxKept) return;
+    Spend(command);
     _commands.push_back(std::move(command));
 }
 
-void ActionRecordPool::Return(std::vector<ActionCommand>&& commands) {
-    for (ActionCommand& command : commands) Return(std::move(command));
+void ActionRecordPool::Return(ActionCommands&& commands) {
+    for (ActionCommand& command : commands) Spend(command);
     commands.clear();
     if (_lists.size() < kMaxKept) _lists.push_back(std::move(commands));
 }

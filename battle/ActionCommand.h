@@ -58,22 +58,25 @@ struct ActionCommand {
     ActionData& AddRecord(std::shared_ptr<::BattleRole> role);
 };
 
-// Spent commands kept with their records and buffers, so the steps of later actions are built
-// without new allocations once the pool has grown to the largest action seen.
+// The commands of one action in play order; a list from the pool holds its spent commands as spares.
+using ActionCommands = ReusedList<ActionCommand>;
+
+// Spent commands and command lists kept with their records and buffers, so the steps of later
+// actions are built without new allocations once the pool has grown to the largest action seen.
 class ActionRecordPool {
 public:
     // An empty command, on a returned command's records and log buffers when there is one.
     ActionCommand Command();
-    // An empty command list, on a returned list's buffer when there is one.
-    std::vector<ActionCommand> Commands();
+    // An empty command list, on a returned list's spare commands when there is one.
+    ActionCommands Commands();
     // Takes a spent command back with its records; the roles it held are let go.
     void Return(ActionCommand&& command);
-    // Takes spent commands back, and the list itself.
-    void Return(std::vector<ActionCommand>&& commands);
+    // Takes a spent list back with its commands, which stay in it as its spares.
+    void Return(ActionCommands&& commands);
 
 private:
     std::vector<ActionCommand> _commands;
-    std::vector<std::vector<ActionCommand>> _lists;
+    std::vector<ActionCommands> _lists;
 };
 
 // The screen's timed form of an action command (built by the battle screen).

@@ -46,13 +46,12 @@ const BattleGrid kNoGrid{};
 
 BattleRoleList ToList(const BattleGrid& grid) { return BattleRoleList(grid.begin(), grid.end()); }
 
-// A command of one record, taking the record and the log lines over without copying them; the
-// record is left as the command's spare record and the log empty on the command's spent buffer.
-ActionCommand SingleRecord(ActionRecordPool& pool, ActionData&& data, std::string& log) {
-    ActionCommand command = pool.Command();
+// Appends a command of one record, taking the record and the log lines over without copying
+// them; the record is left as the command's spare record and the log empty on its spent buffer.
+void AppendSingleRecord(ActionCommands& commands, ActionData&& data, std::string& log) {
+    ActionCommand& command = commands.Next();
     command.ActionDatas.push_back(std::move(data));
     command.Log.swap(log);
-    return command;
 }
 
 }  // namespace
@@ -270,9 +269,12 @@ void BattleManager::RoleAction() {
         std::size_t restingCount = 0;
         for (const auto& slot : _currentRole->RecoverRelease)
             if (slot && slot->CurrentCd > 0) resting[restingCount++] = slot.get();
-        std::vector<ActionCommand> commands = GetActionLists();
+        ActionCommands commands = GetActionLists();
         for (std::size_t i = 0; i < restingCount; ++i) resting[i]->CurrentCd -= 1;
-        if (auto countdown = BuffReduceRound()) commands.push_back(std::move(*countdown));
+        if (auto countdown = BuffReduceRound()) {
+            commands.push_back(std::move(*countdown));
+            _recordPool.Return(std::move(*countdown));  // the list's spare it was swapped with
+        }
         _battleWindow->RoleAction(commands);
         _recordPool.Return(std::move(commands));
     }
@@ -429,22 +431,22 @@ void BattleManager::AutoPurifyDeBuffs() {
     }
 }
 
-std::vector<ActionCommand> BattleManager::DuDieAction() {
+ActionCommands BattleManager::DuDieAction() {
     _currentActionData->Over();
-    std::vector<ActionCommand> commands = _recordPool.Commands();
-    commands.push_back(SingleRecord(_recordPool, std::move(*_currentActionData), _currentLog));
+    ActionCommands commands = _recordPool.Commands();
+    AppendSingleRecord(commands, std::move(*_currentActionData), _currentLog);
     return commands;
 }
 
-std::vector<ActionCommand> BattleManager::ContainedAction() {
+ActionCommands BattleManager::ContainedAction() {
     _currentActionData->Over();
     BattleText::ContainedText(_currentLog, *_currentRole);
-    std::vector<ActionCommand> commands = _recordPool.Commands();
-    commands.push_back(SingleRecord(_recordPool, std::move(*_currentActionData), _currentLog));
+    ActionCommands commands = _recordPool.Commands();
+    AppendSingleRecord(commands, std::move(*_currentActionData), _currentLog);
     return commands;
 }
 
-std::vector<ActionCommand> BattleManager::GetActionLists() {
+ActionCommands BattleManager::GetActionLists() {
     BattleRole& role = *_currentRole;
     // The start-of-action record is kept from action to action; a command that takes it hands back a spare.
     if (_currentActionData) _currentActionData->Reset(_currentRole);
@@ -482,17 +484,18 @@ std::vector<ActionCommand> BattleManager::GetActionLists() {
         BattleText::MeihuoingText(_currentLog, role);
     }
     _currentActionData->Over();
-    ActionCommand first = SingleRecord(_recordPool, std::move(*_currentActionData), _currentLog);
+    ActionCommands result = _recordPool.Commands();
+    AppendSingleRecord(result, std::move(*_currentActionData), _currentLog);
 
     const bool sealed = br::HasBuffType(role, BuffType::封穴);
     if (!sealed) {
-        if (const std::size_t count = AssessRecoverSlots(); count > 0)
-            return GetBestRecoverWuxue({_assessments.data(), count}, std::move(first));
+        if (const std::size_t count = AssessRecoverSlots(); count > 0) {
+            AppendBestRecover({_assessments.data(), count}, result);
+            return result;
+        }
     }
 
-    std::vector<ActionCommand> result = _recordPool.Commands();
     result.reserve(4);
-    result.push_back(std::move(first));
     bool paid = true;
     bool repeated = false;
     int n = 0;
@@ -514,7 +517,7 @@ std::vector<ActionCommand> BattleManager::GetActionLists() {
             break;
         }
         auto first = targets.front().BattleRole;
-        result.push_back(ReleaseActionCommand(art, targets, reason, n));
+        WriteReleaseCommand(result.Next(), art, targets, reason, n);
 
         // A basic attack has no art to price, so it is never repeated by the left-right rule.
         if (!repeated && br::AbleLeftAndRight(role, art.get())) {

@@ -116,7 +116,7 @@ public:
     void UsePill(int pillId, const BattleRoleList& battleRoles);
 
     // The whole action of the current role.
-    std::vector<ActionCommand> GetActionLists();
+    ActionCommands GetActionLists();
     // The buff countdown of the current role after its action.
     std::optional<ActionCommand> BuffReduceRound();
     // HP or MP recovery as the receiver gets it (P(304), 重伤 / 滞气).
@@ -190,7 +190,7 @@ public:
     // One slot assessed against the candidates; none without art data or a target.
     std::optional<RecoverAssessment> CreateRecoverAssessment(const std::shared_ptr<BattleRecoverWuxue>& slot) const;
     // [before, the command of the best assessment by the strategy's tie-break]; [before] for none.
-    std::vector<ActionCommand> GetBestRecoverWuxue(std::span<const RecoverAssessment> assessments, ActionCommand before);
+    ActionCommands GetBestRecoverWuxue(std::span<const RecoverAssessment> assessments, ActionCommand before);
     // Carries out the assessment: cooldown, cost, healing with revival or purification.
     ActionCommand RecoverAssessmentToActionCommand(const RecoverAssessment& assessment);
     // Removes the listed kinds the actor carries (a closed record with their texts), or none.
@@ -240,8 +240,15 @@ private:
     void ExitBattle();
     void RefreshActorKills();
     void AutoPurifyDeBuffs();
-    std::vector<ActionCommand> DuDieAction();
-    std::vector<ActionCommand> ContainedAction();
+    ActionCommands DuDieAction();
+    ActionCommands ContainedAction();
+    // Appends the command of the best assessment to the list, written in place; nothing for none.
+    void AppendBestRecover(std::span<const RecoverAssessment> assessments, ActionCommands& commands);
+    // RecoverAssessmentToActionCommand written into an empty command.
+    void WriteRecoverCommand(ActionCommand& command, const RecoverAssessment& assessment);
+    // ReleaseActionCommand written into an empty command.
+    void WriteReleaseCommand(ActionCommand& command, const std::shared_ptr<Wuxue>& wuxue,
+                             const std::vector<BattleTargetRole>& targetRoles, ActionType againType, int lianjiCount);
     // The current role's foes by cell (its own side while charmed); no roles without a current role.
     const BattleGrid& OpposingSide() const;
     // The current role's own side by cell (the foes while charmed).

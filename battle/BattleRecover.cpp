@@ -137,13 +137,16 @@ bool BattleManager::AssessRecover(const std::shared_ptr<BattleRecoverWuxue>& slo
     return !assessment.TargetRoles.empty();
 }
 
-std::vector<ActionCommand> BattleManager::GetBestRecoverWuxue(std::span<const RecoverAssessment> assessments,
-                                                              ActionCommand before) {
-    if (assessments.empty()) {
-        std::vector<ActionCommand> result;
-        result.push_back(std::move(before));
-        return result;
-    }
+ActionCommands BattleManager::GetBestRecoverWuxue(std::span<const RecoverAssessment> assessments, ActionCommand before) {
+    ActionCommands result = _recordPool.Commands();
+    result.push_back(std::move(before));
+    _recordPool.Return(std::move(before));  // the list's spare it was swapped with
+    AppendBestRecover(assessments, result);
+    return result;
+}
+
+void BattleManager::AppendBestRecover(std::span<const RecoverAssessment> assessments, ActionCommands& commands) {
+    if (assessments.empty()) return;
     const RecoverConsumeType order = _currentRole->RecoverStrategy ? _currentRole->RecoverStrategy->RecoverConsumeType
                                                                    : RecoverStrategy::CreateDefault().RecoverConsumeType;
     // The first of the least cost or of the highest score: equal keys keep slot order.
@@ -158,10 +161,7 @@ std::vector<ActionCommand> BattleManager::GetBestRecoverWuxue(std::span<const Re
                                 " 目标 " + std::to_string(best.TargetRoles.size()) + " 评分 " +
                                 std::to_string(best.Score) + " 消耗 " + std::to_string(best.Consume));
     }
-    std::vector<ActionCommand> result = _recordPool.Commands();
-    result.push_back(std::move(before));
-    result.push_back(RecoverAssessmentToActionCommand(best));
-    return result;
+    WriteRecoverCommand(commands.Next(), best);
 }
 
 int BattleManager::ReleaseAddHpWithPassive(const BattleRole& role, int hp) {
@@ -169,13 +169,18 @@ int BattleManager::ReleaseAddHpWithPassive(const BattleRole& role, int hp) {
 }
 
 ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAssessment& assessment) {
+    ActionCommand command = _recordPool.Command();
+    WriteRecoverCommand(command, assessment);
+    return command;
+}
+
+void BattleManager::WriteRecoverCommand(ActionCommand& command, const RecoverAssessment& assessment) {
     BattleRole& healer = *_currentRole;
     const Wuxue& art = *assessment.Wuxue;
     const int id = art.wuxueId;
     assessment.BattleRecoverWuxue->CurrentCd = Wuxues().GetCd(id);
 
     const WuxueData* data = Wuxues().WuxueDatas().Get(id);
-    ActionCommand command = _recordPool.Command();
     command.ActionDatas.reserve(assessment.TargetRoles.size() + 1);
     ActionData& record = command.AddRecord(_currentRole);
     if (data) record.NewText() = data->wuxueName;
@@ -220,7 +225,6 @@ ActionCommand BattleManager::RecoverAssessmentToActionCommand(const RecoverAsses
             if (auto purified = PurifyRole(target, kinds, log)) command.ActionDatas.push_back(std::move(*purified));
         }
     }
-    return command;
 }
 
 std::optional<ActionData> BattleManager::PurifyRole(const std::shared_ptr<BattleRole>& actor, const std::vector<BuffType>& kinds,

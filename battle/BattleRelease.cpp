@@ -49,12 +49,19 @@ bool HasReleasePassive(const Wuxue* wuxue, ReleasePassiveType type) {
 ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& wuxue,
                                                   const std::vector<BattleTargetRole>& targetRoles,
                                                   ActionType againType, int lianjiCount) {
+    ActionCommand command = _recordPool.Command();
+    WriteReleaseCommand(command, wuxue, targetRoles, againType, lianjiCount);
+    return command;
+}
+
+void BattleManager::WriteReleaseCommand(ActionCommand& command, const std::shared_ptr<Wuxue>& wuxue,
+                                        const std::vector<BattleTargetRole>& targetRoles, ActionType againType,
+                                        int lianjiCount) {
     BattleRole& role = *_currentRole;
     const Wuxue* art = wuxue.get();
     const int id = art ? art->wuxueId : 0;
     // The attacker's record comes first, then one per target reached; the list is sized for all
     // of them at once, so the references below stay valid.
-    ActionCommand command = _recordPool.Command();
     command.ActionDatas.reserve(targetRoles.size() + 1);
     ActionData& attacker = command.AddRecord(_currentRole);
     // Room for the cost line and a few lines per target, so the log grows in one step.
@@ -100,7 +107,6 @@ ActionCommand BattleManager::ReleaseActionCommand(const std::shared_ptr<Wuxue>& 
         }
     }
     attacker.Over();
-    return command;
 }
 
 void BattleManager::PayReleaseCost(BattleRole& role, const Wuxue* art, ActionType againType, ActionData& attacker,

@@ -124,7 +124,7 @@ void HeadlessBattleView::RefreshActionSequence(const BattleRoleList& actionRoles
     if (_recording) Record("RefreshActionSequence " + DescribeList(actionRoles));
 }
 
-void HeadlessBattleView::RoleAction(const std::vector<ActionCommand>& commands) {
+void HeadlessBattleView::RoleAction(const ActionCommands& commands) {
     ++_actionCount;
     for (const ActionCommand& command : commands) _clock.Queue(battle_pacing::CommandSeconds(command));
     if (!_recording) return;

@@ -45,7 +45,7 @@ public:
     virtual void RefreshActionSequence(const BattleRoleList& actionRoles) = 0;
     // Queues the commands of one role's action; the engine reuses them after the call, so a view
     // copies what it keeps.
-    virtual void RoleAction(const std::vector<ActionCommand>& commands) = 0;
+    virtual void RoleAction(const ActionCommands& commands) = 0;
     // Starts playing after the given pause in seconds.
     virtual void CommandExecute(float interval) = 0;
     // Pauses playback.

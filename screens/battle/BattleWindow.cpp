@@ -355,7 +355,7 @@ BattleCommand BattleWindow::ActionCommandToBattleCommand(const ActionCommand& ac
     return command;
 }
 
-void BattleWindow::RoleAction(const std::vector<ActionCommand>& commands) {
+void BattleWindow::RoleAction(const ActionCommands& commands) {
     for (const ActionCommand& command : commands) _battleCommands.push_back(ActionCommandToBattleCommand(command));
 }
 

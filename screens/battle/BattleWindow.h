@@ -40,7 +40,7 @@ public:
     void RefreshPillBtn(bool ableUsePill) override;
     void ReorderActionSequence(const BattleRoleList& actionRoles, int round) override;
     void RefreshActionSequence(const BattleRoleList& actionRoles) override;
-    void RoleAction(const std::vector<ActionCommand>& commands) override;
+    void RoleAction(const ActionCommands& commands) override;
     void CommandExecute(float commandInterval) override;
     void GamePause() override;
     void Jiesuan() override;

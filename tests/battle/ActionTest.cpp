@@ -191,7 +191,7 @@ TEST_F(ActionTest, SelfPurificationRollsEachDebuff) {
 
 // A command given back to the pool comes out again exactly as a new one would be: no texts,
 // records or log lines of its last use, the new role's values, and the old role let go; its
-// spare record and text keep their buffers.
+// spare record and text keep their buffers. A spent list keeps its commands as spares the same way.
 TEST(ActionRecordPoolTest, ReusedPiecesStartAsNewOnes) {
     auto first = std::make_shared<BattleRole>();
     first->Hp = 30;
@@ -201,38 +201,48 @@ TEST(ActionRecordPoolTest, ReusedPiecesStartAsNewOnes) {
     second->Mp = 4;
 
     ActionRecordPool pool;
-    std::vector<ActionCommand> commands = pool.Commands();
-    ActionCommand command = pool.Command();
-    ActionData& used = command.AddRecord(first);
-    used.NewText() = "<color=#FF4540>-12</color> a text long enough to need its own buffer";
-    const char* buffer = used.DamageTexts[0].data();
-    used.NewText() = "second";
-    first->Hp = 18;
-    used.Over();
-    command.Log = "a log line\n";
-    commands.push_back(std::move(command));
-    pool.Return(std::move(commands));
-    EXPECT_EQ(first.use_count(), 1);
+    auto use = [&](ActionCommand& command) {
+        ActionData& used = command.AddRecord(first);
+        used.NewText() = "<color=#FF4540>-12</color> a text long enough to need its own buffer";
+        used.NewText() = "second";
+        first->Hp = 18;
+        used.Over();
+        command.Log = "a log line\n";
+        return command.ActionDatas[0].DamageTexts[0].data();
+    };
+    auto expectReused = [&](ActionCommand& reused, const char* buffer) {
+        EXPECT_TRUE(reused.ActionDatas.empty());
+        EXPECT_TRUE(reused.Log.empty());
+        ActionData& record = reused.AddRecord(second);
+        EXPECT_EQ(record.BattleRole, second);
+        EXPECT_TRUE(record.DamageTexts.empty());
+        EXPECT_EQ(record.Hp.x, 90);
+        EXPECT_EQ(record.Hp.y, 90);
+        EXPECT_EQ(record.Mp.x, 4);
+        EXPECT_EQ(record.Mp.y, 4);
+        EXPECT_EQ(record.NewText(), "");
+        EXPECT_EQ(record.DamageTexts[0].data(), buffer);
+        record.NewText() += "x";
+        EXPECT_EQ(record.DamageTexts, (std::vector<std::string>{"", "x"}));
+        ActionData copy = record;
+        EXPECT_EQ(copy.DamageTexts, record.DamageTexts);
+        EXPECT_EQ(copy.Hp.x, 90);
+    };
 
-    std::vector<ActionCommand> again = pool.Commands();
-    EXPECT_TRUE(again.empty());
-    ActionCommand reused = pool.Command();
-    EXPECT_TRUE(reused.ActionDatas.empty());
-    EXPECT_TRUE(reused.Log.empty());
-    ActionData& record = reused.AddRecord(second);
-    EXPECT_EQ(record.BattleRole, second);
-    EXPECT_TRUE(record.DamageTexts.empty());
-    EXPECT_EQ(record.Hp.x, 90);
-    EXPECT_EQ(record.Hp.y, 90);
-    EXPECT_EQ(record.Mp.x, 4);
-    EXPECT_EQ(record.Mp.y, 4);
-    EXPECT_EQ(record.NewText(), "");
-    EXPECT_EQ(record.DamageTexts[0].data(), buffer);
-    record.NewText() += "x";
-    EXPECT_EQ(record.DamageTexts, (std::vector<std::string>{"", "x"}));
-    ActionData copy = record;
-    EXPECT_EQ(copy.DamageTexts, record.DamageTexts);
-    EXPECT_EQ(copy.Hp.x, 90);
+    ActionCommand single = pool.Command();
+    const char* singleBuffer = use(single);
+    pool.Return(std::move(single));
+    EXPECT_EQ(first.use_count(), 1);
+    ActionCommand again = pool.Command();
+    expectReused(again, singleBuffer);
+
+    ActionCommands list = pool.Commands();
+    const char* listBuffer = use(list.Next());
+    pool.Return(std::move(list));
+    EXPECT_EQ(first.use_count(), 1);
+    ActionCommands reusedList = pool.Commands();
+    EXPECT_TRUE(reusedList.empty());
+    expectReused(reusedList.Next(), listBuffer);
 }
 
 // Only the elements in use are seen, copied and compared; a value put in use takes a spare's
