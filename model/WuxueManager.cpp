@@ -296,23 +296,24 @@ const WuxueLevelUpStage& WuxueManager::GetWuxueLevelUpStage(int wuxueId, int lev
 
 int WuxueManager::GetConsume(int wuxueId, int level) const {
     const WuxueData& data = GetWuxueData(wuxueId);
+    // Attack arts first: they are asked on every release, and a kind that does not match costs more.
+    if (auto* release = As<ReleaseWuxueData>(data))
+        return StageAt(release->ReleaseWuxueStages, level, wuxueId).conumse;
     if (auto* purify = As<PurifyReleaseWuxueData>(data))
         return StageAt(purify->PurifyReleaseWuxueStages, level, wuxueId).Conumse;
     if (auto* recover = As<RecoverReleaseWuxueData>(data))
         return StageAt(recover->RecoverReleaseWuxueStages, level, wuxueId).Conumse;
-    if (auto* release = As<ReleaseWuxueData>(data))
-        return StageAt(release->ReleaseWuxueStages, level, wuxueId).conumse;
     return 0;
 }
 
 RangeType WuxueManager::WuxueRangeType(int wuxueId, int level) const {
     const WuxueData& data = GetWuxueData(wuxueId);
+    if (auto* release = As<ReleaseWuxueData>(data))
+        return StageAt(release->ReleaseWuxueStages, level, wuxueId).RangeType;
     if (auto* purify = As<PurifyReleaseWuxueData>(data))
         return StageAt(purify->PurifyReleaseWuxueStages, level, wuxueId).RangeType;
     if (auto* recover = As<RecoverReleaseWuxueData>(data))
         return StageAt(recover->RecoverReleaseWuxueStages, level, wuxueId).RangeType;
-    if (auto* release = As<ReleaseWuxueData>(data))
-        return StageAt(release->ReleaseWuxueStages, level, wuxueId).RangeType;
     return RangeType::单点;
 }
 
