@@ -1,6 +1,7 @@
 #include "battle/BattleText.h"
 
 #include <concepts>
+#include <cstring>
 #include <string_view>
 
 #include "core/ColorManager.h"
@@ -11,41 +12,77 @@
 namespace {
 // A role's name in its side's colour, kept as pieces so a line can take it in without a string of its own.
 struct NamePieces {
-    std::string_view open;
+    Camp camp;
     std::string_view name;
-    std::string_view close;
 };
 
-NamePieces Named(const BattleRole& role) {
-    switch (role.Camp) {
-        case Camp::敌方: return {"<color=#FF3D3E>", role.RoleName, "</color>"};
-        case Camp::我方: return {"<color=#85FF79>", role.RoleName, "</color>"};
-        default: return {"", role.RoleName, ""};
-    }
-}
-
-std::size_t PieceSize(const NamePieces& n) { return n.open.size() + n.name.size() + n.close.size(); }
-void AppendPiece(std::string& text, std::string_view piece) { text.append(piece); }
-void AppendPiece(std::string& text, const NamePieces& n) { text.append(n.open).append(n.name).append(n.close); }
+NamePieces Named(const BattleRole& role) { return {role.Camp, role.RoleName}; }
 
 // A piece that writes itself into the text: a coloured number or buff name, without a string of its own.
 template <typename Write>
 concept Writer = std::invocable<const Write&, std::string&>;
-template <Writer Write>
-void AppendPiece(std::string& text, const Write& write) { write(text); }
 
-// Converts a piece to what AppendPiece takes: names and writers as they are, anything else as text.
-const NamePieces& Piece(const NamePieces& n) { return n; }
-template <Writer Write>
-const Write& Piece(const Write& write) { return write; }
-template <typename Text>
-    requires(!Writer<Text>)
-std::string_view Piece(const Text& text) { return std::string_view(text); }
+// One line put together on the stack and appended to the log in as few steps as its pieces allow:
+// fixed texts are copied with sizes known when compiled, and only a writer's piece, a line longer
+// than the buffer or the end of the line hands the gathered text over to the log.
+class Line {
+public:
+    explicit Line(std::string& log) : _log(log) {}
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+    ~Line() { Flush(); }
 
-// Appends the pieces to the log; the log grows as a string does, so a long log rarely moves.
+    template <std::size_t N>
+    void Put(const char (&text)[N]) {
+        constexpr std::size_t size = N - 1;
+        static_assert(size <= kSize);
+        if (_size + size > kSize) Flush();
+        std::memcpy(_text + _size, text, size);
+        _size += size;
+    }
+    void Put(std::string_view text) {
+        if (_size + text.size() > kSize) {
+            Flush();
+            if (text.size() > kSize) {
+                _log.append(text);
+                return;
+            }
+        }
+        std::memcpy(_text + _size, text.data(), text.size());
+        _size += text.size();
+    }
+    void Put(const std::string& text) { Put(std::string_view(text)); }
+    void Put(const NamePieces& n) {
+        switch (n.camp) {
+            case Camp::敌方: Put("<color=#FF3D3E>"); Put(n.name); Put("</color>"); return;
+            case Camp::我方: Put("<color=#85FF79>"); Put(n.name); Put("</color>"); return;
+            default: Put(n.name); return;
+        }
+    }
+    template <Writer Write>
+    void Put(const Write& write) {
+        Flush();
+        write(_log);
+    }
+
+private:
+    void Flush() {
+        if (_size == 0) return;
+        _log.append(_text, _size);
+        _size = 0;
+    }
+
+    static constexpr std::size_t kSize = 256;
+    std::string& _log;
+    char _text[kSize];
+    std::size_t _size = 0;
+};
+
+// Appends the pieces to the log as one line; the log grows as a string does, so a long log rarely moves.
 template <typename... Parts>
 void Append(std::string& log, const Parts&... parts) {
-    (AppendPiece(log, Piece(parts)), ...);
+    Line line(log);
+    (line.Put(parts), ...);
 }
 
 const ColorManager& Colors() { return ColorManager::Instance(); }
@@ -62,10 +99,8 @@ auto BuffColored(BuffType type) {
 }  // namespace
 
 std::string BattleText::RoleName(const BattleRole& role) {
-    const NamePieces named = Named(role);
     std::string name;
-    name.reserve(PieceSize(named));
-    AppendPiece(name, named);
+    Append(name, Named(role));
     return name;
 }
 
@@ -117,7 +152,7 @@ void BattleText::ActionTypeText(std::string& log, const BattleRole& role, Action
 
 void BattleText::DamageText(std::string& log, const BattleRole& role, int damage, bool isCritical) {
     const std::string_view none;
-    Append(log, Named(role), " 受到", (isCritical ? "暴击" : ""), "伤害 ", (isCritical ? kCriticalOpen : none),
+    Append(log, Named(role), " 受到", (isCritical ? std::string_view("暴击") : none), "伤害 ", (isCritical ? kCriticalOpen : none),
                 Damage(damage), (isCritical ? kCriticalClose : none), " 点\n");
 }
 
