@@ -41,6 +41,7 @@ public:
         _size += size;
     }
     void Put(std::string_view text) {
+        if (text.empty()) return;  // an empty view may have no data to copy from
         if (_size + text.size() > kSize) {
             Flush();
             if (text.size() > kSize) {
