@@ -1,7 +1,9 @@
 #include "battle/BattleText.h"
 
 #include <concepts>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <string_view>
 
 #include "core/ColorManager.h"
@@ -18,9 +20,38 @@ struct NamePieces {
 
 NamePieces Named(const BattleRole& role) { return {role.Camp, role.RoleName}; }
 
-// A piece that writes itself into the text: a coloured number or buff name, without a string of its own.
+// A text in a colour tag, kept as pieces as a name is.
+struct TagPieces {
+    std::string_view html;
+    std::string_view text;
+};
+
+// A piece that writes itself into the text (an art's name), without a string of its own.
 template <typename Write>
 concept Writer = std::invocable<const Write&, std::string&>;
+// A coloured number that writes itself into room for ColorManager::kNumberTextMax characters and
+// gives the size written.
+template <typename Write>
+concept NumberWriter = std::is_invocable_r_v<std::size_t, const Write&, char*>;
+
+// Copies a short piece with moves of fixed size (two that overlap for lengths between their sizes),
+// as memcpy would but without the call; longer pieces go to memcpy.
+void CopyPiece(char* to, const char* from, std::size_t n) {
+    auto pair = [&](auto word) {
+        constexpr std::size_t size = sizeof word;
+        decltype(word) head;
+        decltype(word) tail;
+        std::memcpy(&head, from, size);
+        std::memcpy(&tail, from + n - size, size);
+        std::memcpy(to, &head, size);
+        std::memcpy(to + n - size, &tail, size);
+    };
+    if (n > 16) std::memcpy(to, from, n);
+    else if (n >= 8) pair(std::uint64_t{});
+    else if (n >= 4) pair(std::uint32_t{});
+    else
+        for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+}
 
 // One line put together on the stack and appended to the log in as few steps as its pieces allow:
 // fixed texts are copied with sizes known when compiled, and only a writer's piece, a line longer
@@ -49,7 +80,7 @@ public:
                 return;
             }
         }
-        std::memcpy(_text + _size, text.data(), text.size());
+        CopyPiece(_text + _size, text.data(), text.size());
         _size += text.size();
     }
     void Put(const std::string& text) { Put(std::string_view(text)); }
@@ -59,6 +90,18 @@ public:
             case Camp::我方: Put("<color=#85FF79>"); Put(n.name); Put("</color>"); return;
             default: Put(n.name); return;
         }
+    }
+    void Put(const TagPieces& tag) {
+        Put("<color=");
+        Put(tag.html);
+        Put(">");
+        Put(tag.text);
+        Put("</color>");
+    }
+    template <NumberWriter Write>
+    void Put(const Write& write) {
+        if (_size + ColorManager::kNumberTextMax > kSize) Flush();
+        _size += write(_text + _size);
     }
     template <Writer Write>
     void Put(const Write& write) {
@@ -89,13 +132,13 @@ void Append(std::string& log, const Parts&... parts) {
 const ColorManager& Colors() { return ColorManager::Instance(); }
 
 // Writers of the coloured pieces of a line, as ColorManager colours them.
-auto Hp(int value) { return [value](std::string& out) { Colors().AppendHpText(out, value); }; }
-auto Mp(int value) { return [value](std::string& out) { Colors().AppendMpText(out, value); }; }
-auto Damage(int value) { return [value](std::string& out) { Colors().AppendDamageText(out, value, false); }; }
-auto MpLoss(int value) { return [value](std::string& out) { Colors().AppendMpDamageText(out, value, false); }; }
-auto Poison(int value) { return [value](std::string& out) { Colors().AppendDuText(out, value, false); }; }
-auto BuffColored(BuffType type) {
-    return [type](std::string& out) { Colors().AppendBuffTypeText(out, static_cast<int>(type), BuffTypeName(type)); };
+auto Hp(int value) { return [value](char* out) { return Colors().WriteHpText(out, value); }; }
+auto Mp(int value) { return [value](char* out) { return Colors().WriteMpText(out, value); }; }
+auto Damage(int value) { return [value](char* out) { return Colors().WriteDamageText(out, value, false); }; }
+auto MpLoss(int value) { return [value](char* out) { return Colors().WriteMpDamageText(out, value, false); }; }
+auto Poison(int value) { return [value](char* out) { return Colors().WriteDuText(out, value, false); }; }
+TagPieces BuffColored(BuffType type) {
+    return {ColorManager::BuffTypeHtml(static_cast<int>(type)), BuffTypeName(type)};
 }
 }  // namespace
 

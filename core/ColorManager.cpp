@@ -71,6 +71,9 @@ public:
     // together on the stack with copies of fixed size, so only the final append has a length
     // known at run time.
     void AppendTagged(std::string& out, std::string_view html) const;
+    // Writes the number in a colour tag of seven characters into out, with room for
+    // ColorManager::kNumberTextMax characters; returns the size written.
+    std::size_t WriteTagged(char* out, std::string_view html) const;
 
 private:
     char _text[24]{};
@@ -89,19 +92,25 @@ Number SignedMinus(int value, bool hasSymbol) {
     return Number(value, value >= 0 ? '-' : 0);
 }
 
-void Number::AppendTagged(std::string& out, std::string_view html) const {
-    constexpr std::string_view open = "<color=";
-    constexpr std::string_view close = "</color>";
-    constexpr std::size_t kHtml = 7;
-    if (html.size() != kHtml) return AppendTag(out, html, *this);
-    char buffer[open.size() + kHtml + 1 + sizeof _text + close.size()];
-    std::memcpy(buffer, open.data(), open.size());
-    std::memcpy(buffer + open.size(), html.data(), kHtml);
-    buffer[open.size() + kHtml] = '>';
-    char* number = buffer + open.size() + kHtml + 1;
+constexpr std::string_view kOpen = "<color=";
+constexpr std::string_view kClose = "</color>";
+constexpr std::size_t kHtml = 7;
+
+std::size_t Number::WriteTagged(char* out, std::string_view html) const {
+    static_assert(kOpen.size() + kHtml + 1 + sizeof _text + kClose.size() == ColorManager::kNumberTextMax);
+    std::memcpy(out, kOpen.data(), kOpen.size());
+    std::memcpy(out + kOpen.size(), html.data(), kHtml);
+    out[kOpen.size() + kHtml] = '>';
+    char* number = out + kOpen.size() + kHtml + 1;
     std::memcpy(number, _text, sizeof _text);
-    std::memcpy(number + _size, close.data(), close.size());
-    out.append(buffer, static_cast<std::size_t>(number + _size + close.size() - buffer));
+    std::memcpy(number + _size, kClose.data(), kClose.size());
+    return static_cast<std::size_t>(number + _size + kClose.size() - out);
+}
+
+void Number::AppendTagged(std::string& out, std::string_view html) const {
+    if (html.size() != kHtml) return AppendTag(out, html, *this);
+    char buffer[ColorManager::kNumberTextMax];
+    out.append(buffer, WriteTagged(buffer, html));
 }
 
 int HexDigit(char c) {
@@ -218,6 +227,26 @@ void ColorManager::AppendDuText(std::string& out, int duDamage, bool hasSymbol) 
     SignedMinus(duDamage, hasSymbol).AppendTagged(out, kPoisonHtml);
 }
 
+std::size_t ColorManager::WriteHpText(char* out, int hp) const {
+    return SignedPlus(hp, true).WriteTagged(out, hp < 0 ? kDamageHtml : kHealHtml);
+}
+
+std::size_t ColorManager::WriteMpText(char* out, int mp) const {
+    return SignedPlus(mp, true).WriteTagged(out, mp < 0 ? kMpLossHtml : kMpGainHtml);
+}
+
+std::size_t ColorManager::WriteDamageText(char* out, int hp, bool hasSymbol) const {
+    return SignedPlus(hp, hasSymbol).WriteTagged(out, kDamageHtml);
+}
+
+std::size_t ColorManager::WriteMpDamageText(char* out, int mp, bool hasSymbol) const {
+    return SignedPlus(mp, hasSymbol).WriteTagged(out, kMpLossHtml);
+}
+
+std::size_t ColorManager::WriteDuText(char* out, int duDamage, bool hasSymbol) const {
+    return SignedMinus(duDamage, hasSymbol).WriteTagged(out, kPoisonHtml);
+}
+
 std::string ColorManager::WgDamage(int value) const { return Tag("#FF6D43", std::to_string(value)); }
 std::string ColorManager::NgDamage(int value) const { return Tag("#44C9FF", std::to_string(value)); }
 std::string ColorManager::DuDamage(int value) const { return Tag("#9A44FF", std::to_string(value)); }
@@ -244,9 +273,13 @@ std::string ColorManager::BuffTypeText(int buffType, const std::string& buffName
 }
 
 void ColorManager::AppendBuffTypeText(std::string& out, int buffType, std::string_view buffName) const {
+    AppendTag(out, BuffTypeHtml(buffType), buffName);
+}
+
+std::string_view ColorManager::BuffTypeHtml(int buffType) {
     constexpr int kPoison = 107;  // 中毒: a debuff value shown in the poison colour
-    if (buffType == kPoison) return AppendTag(out, kPoisonHtml, buffName);
-    AppendTag(out, buffType < 100 ? "#FFF04E" : "#FF4E65", buffName);
+    if (buffType == kPoison) return kPoisonHtml;
+    return buffType < 100 ? "#FFF04E" : "#FF4E65";
 }
 
 std::string ColorManager::PurifyText(const std::string& buffName) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,15 @@ public:
     std::string DuText(int duDamage, bool hasSymbol) const;
     // Appends DuText(duDamage, hasSymbol) to out.
     void AppendDuText(std::string& out, int duDamage, bool hasSymbol) const;
+    // The most characters one of the Write… number forms below writes.
+    static constexpr std::size_t kNumberTextMax = 47;
+    // Write forms of the number texts above, for a caller that gathers a line itself: the text
+    // goes to out, which has room for kNumberTextMax characters, and its size is returned.
+    std::size_t WriteHpText(char* out, int hp) const;
+    std::size_t WriteMpText(char* out, int mp) const;
+    std::size_t WriteDamageText(char* out, int hp, bool hasSymbol) const;
+    std::size_t WriteMpDamageText(char* out, int mp, bool hasSymbol) const;
+    std::size_t WriteDuText(char* out, int duDamage, bool hasSymbol) const;
     std::string WgDamage(int value) const;       // outer damage number
     std::string NgDamage(int value) const;       // inner damage number
     std::string DuDamage(int value) const;       // poison damage number
@@ -62,6 +72,8 @@ public:
     std::string BuffTypeText(int buffType, const std::string& buffName) const;
     // Appends BuffTypeText(buffType, buffName) to out.
     void AppendBuffTypeText(std::string& out, int buffType, std::string_view buffName) const;
+    // The colour of BuffTypeText's tag for the kind ("#RRGGBB").
+    static std::string_view BuffTypeHtml(int buffType);
     // "解除" + the buff's name in the purification colour.
     std::string PurifyText(const std::string& buffName) const;
     // Appends PurifyText(buffName) to out.
