@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "core/ColorManager.h"
@@ -8,6 +9,11 @@ namespace {
 
 TEST(ColorTexts, BuildersMatchTheirTags) {
     const ColorManager& cm = ColorManager::Instance();
+    // A Write… form's text as it lands in room of exactly the size it promises.
+    auto written = [](auto write) {
+        char room[ColorManager::kNumberTextMax];
+        return std::string(room, write(room));
+    };
     struct Case { std::string got, expected; };
     const Case cases[] = {
         {cm.HpText(-25), "<color=#FF4540>-25</color>"},
@@ -36,6 +42,14 @@ TEST(ColorTexts, BuildersMatchTheirTags) {
         {cm.MeihuoingText(), "<color=#FB67BA>受到魅惑</color>"},
         {cm.GenderHtml(Gender::男), "#1AD0E6"},
         {cm.GenderHtml(Gender::女), "#FF6CC5"},
+        {written([&](char* out) { return cm.WriteHpText(out, -25); }), cm.HpText(-25)},
+        {written([&](char* out) { return cm.WriteHpText(out, 30); }), cm.HpText(30)},
+        {written([&](char* out) { return cm.WriteMpText(out, -4); }), cm.MpText(-4)},
+        {written([&](char* out) { return cm.WriteDamageText(out, -7, false); }), cm.DamageText(-7, false)},
+        {written([&](char* out) { return cm.WriteMpDamageText(out, 9, true); }), cm.MpDamageText(9, true)},
+        {written([&](char* out) { return cm.WriteDuText(out, 12, true); }), cm.DuText(12, true)},
+        {written([&](char* out) { return cm.WriteHpText(out, INT_MIN); }), "<color=#FF4540>-2147483648</color>"},
+        {written([&](char* out) { return cm.WriteDuText(out, INT_MIN, false); }), "<color=#9A44FF>2147483648</color>"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }
