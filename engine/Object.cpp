@@ -88,12 +88,18 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float value) {
 }
 
 Rect RectTransform::rect() const {
+    // A rectangle depends on every parent's, so it is kept until the scene changes.
+    const unsigned version = SceneManager::Version();
+    if (_cache.rectVersion == version && version != 0) return _cache.rect;
     if (!_owner->_parent && _owner->GetComponent<Canvas>()) {
         const Rect c = Screen::CanvasRect();
-        return {-0.5f * c.width, -0.5f * c.height, c.width, c.height};
+        _cache.rect = {-0.5f * c.width, -0.5f * c.height, c.width, c.height};
+    } else {
+        const Vector2 s = size();
+        _cache.rect = {-_pivot.x * s.x, -_pivot.y * s.y, s.x, s.y};
     }
-    const Vector2 s = size();
-    return {-_pivot.x * s.x, -_pivot.y * s.y, s.x, s.y};
+    _cache.rectVersion = version;
+    return _cache.rect;
 }
 
 Vector3 RectTransform::localPosition() const {

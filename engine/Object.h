@@ -81,11 +81,14 @@ public:
 
 private:
     friend class Object;
+    // World() and rect() as of a scene version; any change to the tree or a rectangle bumps the version.
     struct Cache {
         unsigned version = 0;
         Vector2 pos;
         Vector2 scale{1, 1};
         Rect world;
+        unsigned rectVersion = 0;
+        Rect rect;
     };
     const Cache& World() const;
     Rect ParentRect() const;
