@@ -126,6 +126,35 @@ TEST_F(EngineTest, RectTransformPlacesChildrenByAnchorsAndPivot) {
     EXPECT_EQ(screen, (Vector2{540, 960}));
 }
 
+// A rectangle is kept between changes: it must follow every change above it that moves or sizes it.
+TEST_F(EngineTest, KeptRectanglesFollowChangesAboveThem) {
+    Screen::SetSize(1080, 1920);
+    Object* canvas = MakeCanvas();
+    Object* outer = MakeBox(canvas, "Outer", {0, 0}, {400, 300});
+    Object* other = MakeBox(canvas, "Other", {0, 0}, {100, 50});
+    Object* middle = Object::Create("Middle", outer);
+    middle->rectTransform().SetAnchors({0, 0}, {1, 1});
+    middle->rectTransform().SetSizeDelta({0, 0});
+    Object* leaf = Object::Create("Leaf", middle);
+    leaf->rectTransform().SetAnchors({0, 0}, {1, 1});
+    leaf->rectTransform().SetSizeDelta({-20, -20});
+    const RectTransform& r = leaf->rectTransform();
+    EXPECT_EQ(r.rect(), (Rect{-190, -140, 380, 280}));
+
+    outer->rectTransform().SetSizeDelta({200, 100});  // two levels up
+    EXPECT_EQ(r.rect(), (Rect{-90, -40, 180, 80}));
+    EXPECT_EQ(r.size(), (Vector2{180, 80}));
+    middle->SetParent(other, false);
+    EXPECT_EQ(r.rect(), (Rect{-40, -15, 80, 30}));
+    leaf->rectTransform().SetPivot({0, 0});
+    EXPECT_EQ(r.rect(), (Rect{0, 0, 80, 30}));
+
+    middle->SetParent(nullptr, false);  // a root lies in the screen rectangle
+    const Rect before = r.rect();
+    Screen::SetSize(1080, 2340);
+    EXPECT_EQ(before.height + 420, r.rect().height);
+}
+
 TEST_F(EngineTest, ReparentingKeepsLocalOrCanvasPlacement) {
     Object* canvas = MakeCanvas();
     Object* a = MakeBox(canvas, "A", {-200, 0}, {100, 100});
