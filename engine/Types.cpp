@@ -16,7 +16,11 @@ Rect Rect::Intersect(const Rect& o) const {
 
 std::uint8_t Color::Byte(float c) {
     const float v = std::clamp(c, 0.0f, 1.0f) * 255.0f;
-    return static_cast<std::uint8_t>(std::lround(v));
+    if (!(v >= 0.0f)) return 0;  // NaN
+    // Rounds half away from zero as std::lround does; in 0..255 the fraction is exact.
+    int whole = static_cast<int>(v);
+    if (v - static_cast<float>(whole) >= 0.5f) ++whole;
+    return static_cast<std::uint8_t>(whole);
 }
 
 namespace {

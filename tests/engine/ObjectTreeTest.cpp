@@ -1,5 +1,10 @@
 #include "EngineFixture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -177,4 +182,20 @@ TEST_F(EngineTest, ReparentingKeepsLocalOrCanvasPlacement) {
     SceneManager::Instance().LoadSceneNow("Scenes/Empty");
     EXPECT_EQ(Object::FindRoot("Item"), item);
     EXPECT_EQ(Object::FindRoot("Canvas"), nullptr);
+}
+
+// A colour channel's byte rounds half away from zero, as std::lround does: on every byte's half
+// point and the floats either side of it, at both ends, and for values outside 0..1.
+TEST(ColorBytes, RoundAsLroundDoesAcrossTheRange) {
+    for (int b = 0; b < 256; ++b) {
+        for (const float base : {static_cast<float>(b) / 255.0f, (static_cast<float>(b) + 0.5f) / 255.0f}) {
+            for (const float c : {std::nextafter(base, 0.0f), base, std::nextafter(base, 1.0f)}) {
+                const float v = std::clamp(c, 0.0f, 1.0f) * 255.0f;
+                EXPECT_EQ(Color::Byte(c), static_cast<std::uint8_t>(std::lround(v))) << c;
+            }
+        }
+    }
+    EXPECT_EQ(Color::Byte(-0.3f), 0);
+    EXPECT_EQ(Color::Byte(7.0f), 255);
+    EXPECT_EQ(Color::Byte(std::numeric_limits<float>::quiet_NaN()), 0);
 }
