@@ -3,8 +3,8 @@
 #include <concepts>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 
 #include "core/ColorManager.h"
 #include "model/BattleRole.h"
