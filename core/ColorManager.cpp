@@ -67,12 +67,9 @@ public:
     operator std::string_view() const { return {_text, _size}; }
     operator std::string() const { return std::string(_text, _size); }
 
-    // Appends the number in a colour tag of seven characters ("#RRGGBB"); the pieces are put
-    // together on the stack with copies of fixed size, so only the final append has a length
-    // known at run time.
-    void AppendTagged(std::string& out, std::string_view html) const;
-    // Writes the number in a colour tag of seven characters into out, with room for
-    // ColorManager::kNumberTextMax characters; returns the size written.
+    // Writes the number in a colour tag of seven characters ("#RRGGBB") into out, with room for
+    // ColorManager::kNumberTextMax characters; returns the size written. The pieces are copied at
+    // fixed sizes, so only the number's own length is known at run time.
     std::size_t WriteTagged(char* out, std::string_view html) const;
 
 private:
@@ -107,10 +104,11 @@ std::size_t Number::WriteTagged(char* out, std::string_view html) const {
     return static_cast<std::size_t>(number + _size + kClose.size() - out);
 }
 
-void Number::AppendTagged(std::string& out, std::string_view html) const {
-    if (html.size() != kHtml) return AppendTag(out, html, *this);
+// Appends what a Write… number form writes, put together on the stack and appended at once.
+template <typename Write>
+void AppendWritten(std::string& out, Write write) {
     char buffer[ColorManager::kNumberTextMax];
-    out.append(buffer, WriteTagged(buffer, html));
+    out.append(buffer, write(buffer));
 }
 
 int HexDigit(char c) {
@@ -188,7 +186,7 @@ std::string ColorManager::HpText(int hp) const {
 }
 
 void ColorManager::AppendHpText(std::string& out, int hp) const {
-    SignedPlus(hp, true).AppendTagged(out, hp < 0 ? kDamageHtml : kHealHtml);
+    AppendWritten(out, [&](char* b) { return WriteHpText(b, hp); });
 }
 
 std::string ColorManager::MpText(int mp) const {
@@ -196,7 +194,7 @@ std::string ColorManager::MpText(int mp) const {
 }
 
 void ColorManager::AppendMpText(std::string& out, int mp) const {
-    SignedPlus(mp, true).AppendTagged(out, mp < 0 ? kMpLossHtml : kMpGainHtml);
+    AppendWritten(out, [&](char* b) { return WriteMpText(b, mp); });
 }
 
 std::string ColorManager::HpValueText(int hp, bool hasSymbol) const { return Tag(kHealHtml, SignedPlus(hp, hasSymbol)); }
@@ -206,7 +204,7 @@ std::string ColorManager::DamageText(int hp, bool hasSymbol) const {
 }
 
 void ColorManager::AppendDamageText(std::string& out, int hp, bool hasSymbol) const {
-    SignedPlus(hp, hasSymbol).AppendTagged(out, kDamageHtml);
+    AppendWritten(out, [&](char* b) { return WriteDamageText(b, hp, hasSymbol); });
 }
 
 std::string ColorManager::MpValueText(int mp, bool hasSymbol) const { return Tag(kMpGainHtml, SignedPlus(mp, hasSymbol)); }
@@ -216,7 +214,7 @@ std::string ColorManager::MpDamageText(int mp, bool hasSymbol) const {
 }
 
 void ColorManager::AppendMpDamageText(std::string& out, int mp, bool hasSymbol) const {
-    SignedPlus(mp, hasSymbol).AppendTagged(out, kMpLossHtml);
+    AppendWritten(out, [&](char* b) { return WriteMpDamageText(b, mp, hasSymbol); });
 }
 
 std::string ColorManager::DuText(int duDamage, bool hasSymbol) const {
@@ -224,7 +222,7 @@ std::string ColorManager::DuText(int duDamage, bool hasSymbol) const {
 }
 
 void ColorManager::AppendDuText(std::string& out, int duDamage, bool hasSymbol) const {
-    SignedMinus(duDamage, hasSymbol).AppendTagged(out, kPoisonHtml);
+    AppendWritten(out, [&](char* b) { return WriteDuText(b, duDamage, hasSymbol); });
 }
 
 std::size_t ColorManager::WriteHpText(char* out, int hp) const {
