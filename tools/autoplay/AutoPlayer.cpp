@@ -26,15 +26,13 @@ namespace autoplay {
 namespace {
 
 // ---- The policy's numbers: everything the casual player decides by habit is here.
-// Seconds one menu action takes (a tap through a window and its confirmation).
-constexpr double kMenuActionSeconds = 4.0;
 // Runs lost in a row at a dungeon before the player steps back to the one before it; it tries
 // again after its next level-up or a few runs elsewhere.
 constexpr int kLossesBeforeStepBack = 2;
-// Levels above a dungeon's own at which its foes no longer pay full experience (the battle gives a
-// fifth when the lineup stands more than five levels above the foes, who reach a level or two above
-// the dungeon's).
-constexpr int kOutgrownGap = 6;
+// Levels above the level the area list shows for a dungeon at which its foes no longer pay full
+// experience (the battle gives a fifth when the lineup stands more than five levels above the foes;
+// the list shows a level just above its ordinary foes').
+constexpr int kOutgrownGap = 3;
 // Runs elsewhere after which a dungeon given up is tried again at the same level.
 constexpr int kRunsBeforeRetry = 8;
 // Rounds of one step after which the player leaves a battle that goes nowhere.
@@ -147,7 +145,7 @@ bool Stronger(const std::shared_ptr<Wuxue>& a, const std::shared_ptr<Wuxue>& b) 
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(const Config& config) : _onRun(config.onRun) {
+AutoPlayer::AutoPlayer(const Config& config) : _onRun(config.onRun), _menuActionSeconds(config.menuActionSeconds) {
     HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(config.seed));
     SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(config.dataFolder));
     _view = std::make_shared<HeadlessBattleView>();
@@ -175,14 +173,41 @@ double AutoPlayer::LongestStallStart() const {
     return _seconds - _lastProgress > _longestStall ? _lastProgress : _longestStallStart;
 }
 
+double AutoPlayer::LongestStallWithin(double seconds) const {
+    double longest = 0.0;
+    auto consider = [&](double start, double length) {
+        if (start < seconds) longest = std::max(longest, std::min(length, seconds - start));
+    };
+    for (const auto& [start, length] : _stalls) consider(start, length);
+    consider(_lastProgress, _seconds - _lastProgress);
+    return longest;
+}
+
+double AutoPlayer::LevelReachedAt(int level) const {
+    if (level <= 1) return 0.0;
+    for (const Row& row : _rows)
+        if (row.level >= level) return row.hours * 3600.0;
+    return -1.0;
+}
+
 void AutoPlayer::Act(int count) {
-    _seconds += kMenuActionSeconds * count;
+    _seconds += _menuActionSeconds * count;
     _actions += count;
+    NoteWealth();
+}
+
+void AutoPlayer::Count(const std::string& operation, int times) { _uses[operation] += times; }
+
+void AutoPlayer::NoteWealth() {
+    while (_wealth.size() < _wealthMarks.size() && _seconds >= _wealthMarks[_wealth.size()] * 3600.0)
+        _wealth.push_back(Wealth{_wealthMarks[_wealth.size()], Game().Jinqian(), Game().Shengwang(), Game().Yuanbao()});
 }
 
 void AutoPlayer::Progress() {
-    if (_seconds - _lastProgress > _longestStall) {
-        _longestStall = _seconds - _lastProgress;
+    const double length = _seconds - _lastProgress;
+    if (length > 0) _stalls.emplace_back(_lastProgress, length);
+    if (length > _longestStall) {
+        _longestStall = length;
         _longestStallStart = _lastProgress;
     }
     _lastProgress = _seconds;
@@ -264,6 +289,7 @@ void AutoPlayer::Daily() {
         }
         if (claimed) {
             Game().AddItem(GameManager::AdItemId(n), count);
+            Count("daily claim");
             Act();
         }
     }
@@ -273,6 +299,7 @@ void AutoPlayer::LevelUps() {
     bool rose = false;
     while (DetectionManager::Instance().LevelUp()) {
         Game().LevelUp();
+        Count("level up");
         Act();
         rose = true;
     }
@@ -290,6 +317,7 @@ void AutoPlayer::SpendPoints() {
         while (role->qianneng > 0) {
             Game().LevelUpAttr(*role, kPointSplit[static_cast<std::size_t>(_pointTurn % kPointSplit.size())]);
             ++_pointTurn;
+            Count("add point");
         }
         Act();
     }
@@ -304,6 +332,7 @@ void AutoPlayer::LearnManuals() {
         if (Knows(*player, miji->wuxueId)) continue;
         if (!Game().LearnWuxue(miji->wuxueId)) continue;
         Game().AddItem(miji->itemId, -1);
+        Count("learn");
         Act();
     }
     // Spare copies go to the disciples in the lineup that lack the art (teaching).
@@ -315,6 +344,7 @@ void AutoPlayer::LearnManuals() {
             if (!miji || Game().GetItemCount(miji->itemId) <= 0 || Knows(*dizi, miji->wuxueId)) continue;
             if (!Game().LearnWuxue(*dizi, miji->wuxueId)) continue;
             Game().AddItem(miji->itemId, -1);
+            Count("teach");
             Act();
         }
     }
@@ -351,6 +381,7 @@ void AutoPlayer::Shop() {
                 } else {
                     Game().AddItem(offer.ItemId, 1);
                 }
+                Count("buy");
                 Act();
             }
         }
@@ -373,6 +404,7 @@ void AutoPlayer::Workshops() {
             for (const MakeNeedItem& need : recipe.NeedItems) Game().AddItem(need.itemId, -need.itemCount);
             Pay(recipe.PriceType, recipe.NeedJinqian, 0);
             Game().AddEquipItem(items.CreateNewEquip(recipe.MakeItemId));
+            Count("workshop craft");
             Act();
             EquipAll();
         }
@@ -407,7 +439,10 @@ void AutoPlayer::EquipAll() {
             slot = best;
             changed = again = true;
         }
-        if (changed) Act();
+        if (changed) {
+            Count("equip");
+            Act();
+        }
     }
 }
 
@@ -465,6 +500,7 @@ void AutoPlayer::LevelArts() {
             if (!DetectionManager::Instance().LearnWuxue(art->wuxueId, art->level)) break;
             if (!Game().WuxueLevel(*art)) break;
             _artBudget -= stage.experience;
+            Count("raise art");
             Act();
         }
     }
@@ -487,6 +523,7 @@ void AutoPlayer::Smithy() {
             Game().AddItem(duanzao.QianghuaQuan(level), -1);
             Game().AddJinqian(-duanzao.QianghuaJinqian(piece->itemLevel, level));
             Game().QianghuaEquip(*piece);
+            Count("strengthen");
             Act();
             again = true;
             break;
@@ -497,6 +534,7 @@ void AutoPlayer::Smithy() {
             Game().AddItem(duanzao.DakongQuan(*piece), -1);
             Game().AddJinqian(-duanzao.DakongJinqian(*piece));
             Game().DakongEquip(*piece);
+            Count("socket");
             Act();
         }
         for (std::size_t i = 0; i < piece->slots.size(); ++i) {
@@ -509,6 +547,7 @@ void AutoPlayer::Smithy() {
             Game().AddItem(gem, -1);
             Game().AddYuanbao(-duanzao.XiangqianYuanbao(gem));
             Game().Xiangqian(*piece, static_cast<int>(i), gem);
+            Count("inlay");
             Act();
         }
     }
@@ -526,6 +565,7 @@ void AutoPlayer::Recruit() {
         if (best == 0) break;
         Game().AddShengwang(-world.AreaAs<DungeonData>(best).ZhaomuShengwang);
         Game().Zhaomu(best);
+        Count("recruit");
         Act();
     }
     auto& cells = Game().save->zhenfaRoles;
@@ -548,6 +588,7 @@ void AutoPlayer::FoundSect() {
     Game().AddJinqian(-Param::CreateMenpaiJinqian);
     save.hasMenpai = true;
     save.menpaiName = "我的门派";
+    Count("found sect");
     Act(2);
 }
 
@@ -565,7 +606,10 @@ void AutoPlayer::SellSpare() {
         Game().AddJinqian(items.SellPrice(*item));
         Game().RemoveItem(item);
     }
-    if (!sold.empty()) Act(2);
+    if (!sold.empty()) {
+        Count("sell", static_cast<int>(sold.size()));
+        Act(2);
+    }
 }
 
 int AutoPlayer::PickDungeon() const {
@@ -576,14 +620,14 @@ int AutoPlayer::PickDungeon() const {
         if (dungeon.ItemId > 0 && Game().GetItemCount(dungeon.ItemId) <= 0) continue;
         open.push_back(areaId);
     }
-    // The hardest dungeon not given up at this level; dungeons are ordered by their level.
-    std::stable_sort(open.begin(), open.end(), [&](int a, int b) {
-        return world.AreaAs<DungeonData>(a).enterLevel < world.AreaAs<DungeonData>(b).enterLevel;
-    });
+    // The hardest dungeon not given up at this level, judged by the level the area list shows
+    // (a dungeon shown without one counts as the easiest: the player knows nothing of it).
+    const auto shown = [&](int areaId) { return world.AreaAs<DungeonData>(areaId).DungeonLevel; };
+    std::stable_sort(open.begin(), open.end(), [&](int a, int b) { return shown(a) < shown(b); });
     // Stepping back stops above the dungeons the hero has outgrown: their foes pay a fifth of their
     // experience, and the player would rather keep trying the harder one.
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        if (it != open.rbegin() && world.AreaAs<DungeonData>(*it).enterLevel + kOutgrownGap < Level()) break;
+        if (it != open.rbegin() && shown(*it) + kOutgrownGap < Level()) break;
         auto given = _gaveUp.find(*it);
         if (given == _gaveUp.end() || given->second.level != Level() || _runs >= given->second.retryAt) return *it;
     }
@@ -628,6 +672,12 @@ void AutoPlayer::FightOnce() {
     ++_runs;
     const double played = _view->PlaybackSeconds() - before;
     _seconds += played;
+    Count("dungeon run");
+    auto& tally = _dungeonRuns[areaId];
+    ++tally.first;
+    if (won) ++tally.second;
+    _regionOutcomes[region].push_back(won);
+    NoteWealth();
     if (_onRun)
         _onRun(Run{_seconds / 3600.0, areaId, Level(), won, battle.WinCount() - wins, played,
                     Game().Experience() - experience, Game().Jinqian() - silver});

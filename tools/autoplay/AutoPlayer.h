@@ -51,6 +51,16 @@ public:
         std::filesystem::path dataFolder;
         // Told of every dungeon run when set.
         std::function<void(const Run&)> onRun;
+        // Play time one menu action takes (a tap through a window and its confirmation).
+        double menuActionSeconds = 8.0;
+    };
+
+    // What the player had at one moment of play time.
+    struct Wealth {
+        double hours = 0.0;
+        long long silver = 0;
+        long long reputation = 0;
+        long long ingots = 0;
     };
 
     // Starts a new game (CreateNewSave with the new-hero form's defaults) in the data folder.
@@ -78,11 +88,27 @@ public:
     double LongestStallStart() const;
     // Play time when the hero first knew a martial art; negative while it knows none.
     double FirstArtSeconds() const { return _firstArtSeconds; }
+    // Longest stall that began within the first `seconds` of play, cut off at that time.
+    double LongestStallWithin(double seconds) const;
+    // Play time at which the hero first stood at `level`; negative when it never did.
+    double LevelReachedAt(int level) const;
+    // How often each game operation was done, by name ("dungeon run", "buy", "strengthen"…).
+    const std::map<std::string, int>& Uses() const { return _uses; }
+    // Runs started and won at each dungeon.
+    const std::map<int, std::pair<int, int>>& DungeonRuns() const { return _dungeonRuns; }
+    // The outcome of every dungeon run in each region (1-based), in the order fought.
+    const std::map<int, std::vector<bool>>& RegionOutcomes() const { return _regionOutcomes; }
+    // The wealth noted when play time first passed each hour mark asked for in NoteWealthAt.
+    const std::vector<Wealth>& WealthNotes() const { return _wealth; }
+    // Asks for the wealth to be noted when play time passes these hours.
+    void NoteWealthAt(std::vector<double> hours) { _wealthMarks = std::move(hours); }
     const std::vector<Row>& Rows() const { return _rows; }
     const Save& State() const;
 
 private:
     void Act(int count = 1);
+    void Count(const std::string& operation, int times = 1);
+    void NoteWealth();
     void Progress();
     void AddRow();
     void Daily();
@@ -103,6 +129,14 @@ private:
     void NoteItems();
 
     std::function<void(const Run&)> _onRun;
+    double _menuActionSeconds = 8.0;
+    std::map<std::string, int> _uses;
+    std::map<int, std::pair<int, int>> _dungeonRuns;
+    std::map<int, std::vector<bool>> _regionOutcomes;
+    std::vector<double> _wealthMarks;
+    std::vector<Wealth> _wealth;
+    // Every stall that ended: when it began and how long it lasted.
+    std::vector<std::pair<double, double>> _stalls;
     std::shared_ptr<HeadlessBattleView> _view;
     double _seconds = 0.0;
     double _nextDay = 0.0;

@@ -1,5 +1,10 @@
 // autoplay: plays the game headless from a new hero with one greedy policy and reports the climb.
-//   autoplay [--hours H] [--seed N] [--data DIR] [--tables DIR] [--csv FILE] [--plot FILE.png]  [--runs]
+//   autoplay [--hours H] [--seed N | --seeds N] [--menu-seconds S] [--data DIR] [--tables DIR]
+//            [--csv FILE] [--plot FILE.png] [--runs]
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -7,20 +12,31 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "battle/BattleSave.h"
 #include "battle/BattleSimulation.h"
+#include "core/Param.h"
 #include "engine/Log.h"
+#include "model/JianghuData.h"
 #include "model/JianghuManager.h"
 #include "tools/autoplay/AutoPlayer.h"
 
 namespace {
 void Usage() {
-    std::cerr << "usage: autoplay [--hours H] [--seed N] [--data DIR] [--tables DIR] [--csv FILE] [--plot FILE.png] [--runs]\n"
+    std::cerr << "usage: autoplay [--hours H] [--seed N | --seeds N] [--menu-seconds S] [--data DIR] [--tables DIR]\n"
+                 "                [--csv FILE] [--plot FILE.png] [--runs]\n"
                  "  --hours H      play time to play, in hours (default 1)\n"
                  "  --seed N       the random seed (default 1)\n"
+                 "  --seeds N      plays seeds 1 to N side by side and prints one table of the climbs\n"
+                 "                 and of the systems used\n"
+                 "  --menu-seconds S  play time one menu action takes (default 8)\n"
                  "  --data DIR     the data folder the save goes to (default: a new temporary folder)\n"
                  "  --tables DIR   the tables folder (default: the game's Resources/Datas/Csv)\n"
                  "  --csv FILE     one row per level-up and per region entered\n"
@@ -65,6 +81,244 @@ bool Plot(const std::string& csv, const std::string& png, int seed) {
 }
 
 bool SafePath(const std::string& path) { return path.find('\'') == std::string::npos; }
+
+// Minutes to one decimal, as every stall is printed and judged.
+double TenthsOfMinutes(double seconds) { return std::round(seconds / 6.0) / 10.0; }
+
+// The hours marks at which the wealth is noted for the table.
+const std::vector<double> kWealthHours = {1.0, 10.0, 40.0};
+
+// One seed's climb, as the table shows it; it travels from a worker process as "key value" lines.
+struct Summary {
+    int seed = 0;
+    std::map<std::string, double> figures;
+    std::map<std::string, int> uses;
+
+    std::string Text() const {
+        std::ostringstream out;
+        out.precision(10);
+        out << "seed " << seed << "\n";
+        for (const auto& [key, value] : figures) out << "figure " << key << " " << value << "\n";
+        for (const auto& [key, value] : uses) out << "use " << value << " " << key << "\n";
+        return out.str();
+    }
+
+    static Summary FromText(const std::string& text) {
+        Summary summary;
+        std::istringstream in(text);
+        std::string kind;
+        while (in >> kind) {
+            if (kind == "seed") {
+                in >> summary.seed;
+            } else if (kind == "figure") {
+                std::string key;
+                double value = 0;
+                in >> key >> value;
+                summary.figures[key] = value;
+            } else if (kind == "use") {
+                int value = 0;
+                std::string key;
+                in >> value;
+                std::getline(in >> std::ws, key);
+                summary.uses[key] = value;
+            }
+        }
+        return summary;
+    }
+};
+
+// Hours to `level`, or -1 when the climb never got there.
+double HoursTo(const autoplay::AutoPlayer& player, int level) {
+    const double at = player.LevelReachedAt(level);
+    return at < 0 ? -1.0 : at / 3600.0;
+}
+
+// The dungeons of the world (sub-areas included).
+std::vector<int> AllDungeons() {
+    const JianghuManager& world = JianghuManager::Instance();
+    std::vector<int> out;
+    for (int regionId : world.JianghuList()) {
+        std::vector<int> todo = world.JianghuToAreaList(regionId);
+        for (std::size_t i = 0; i < todo.size(); ++i) {
+            if (world.GetAreaType(todo[i]) == AreaType::区域)
+                for (int child : world.AreaToAreaList(todo[i])) todo.push_back(child);
+            else if (world.GetAreaType(todo[i]) == AreaType::副本)
+                out.push_back(todo[i]);
+        }
+    }
+    return out;
+}
+
+Summary Summarize(const autoplay::AutoPlayer& player, int seed) {
+    Summary summary;
+    summary.seed = seed;
+    auto& f = summary.figures;
+    f["first_art_min"] = player.FirstArtSeconds() < 0 ? -1 : player.FirstArtSeconds() / 60.0;
+    f["level10_h"] = HoursTo(player, 10);
+    f["level45_h"] = HoursTo(player, 45);
+    f["level100_h"] = HoursTo(player, 100);
+    f["cap_h"] = HoursTo(player, Param::MaxLevel);
+    f["stall10_min"] = TenthsOfMinutes(player.LongestStallWithin(10 * 3600.0));
+    f["level"] = player.Level();
+    f["region"] = player.Region();
+    f["hours"] = player.Seconds() / 3600.0;
+    int entered = 0, total = 0;
+    for (int areaId : AllDungeons()) {
+        ++total;
+        if (player.DungeonRuns().count(areaId)) ++entered;
+    }
+    f["dungeons_entered"] = entered;
+    f["dungeons"] = total;
+    // The first twenty runs in each late region: what a player meets on arriving there.
+    for (int region = 7; region <= 9; ++region) {
+        auto it = player.RegionOutcomes().find(region);
+        if (it == player.RegionOutcomes().end()) continue;
+        const std::vector<bool>& outcomes = it->second;
+        const std::size_t first = std::min<std::size_t>(20, outcomes.size());
+        const auto wins = [&](std::size_t from, std::size_t to) {
+            return static_cast<double>(std::count(outcomes.begin() + static_cast<long>(from),
+                                                  outcomes.begin() + static_cast<long>(to), true));
+        };
+        f["region" + std::to_string(region) + "_first_win_pct"] = first ? 100.0 * wins(0, first) / first : -1;
+        f["region" + std::to_string(region) + "_win_pct"] = 100.0 * wins(0, outcomes.size()) / outcomes.size();
+        f["region" + std::to_string(region) + "_runs"] = static_cast<double>(outcomes.size());
+    }
+    for (const auto& wealth : player.WealthNotes()) {
+        const std::string at = std::to_string(static_cast<int>(wealth.hours)) + "h";
+        f["silver_" + at] = static_cast<double>(wealth.silver);
+        f["reputation_" + at] = static_cast<double>(wealth.reputation);
+        f["ingots_" + at] = static_cast<double>(wealth.ingots);
+    }
+    summary.uses = player.Uses();
+    return summary;
+}
+
+autoplay::AutoPlayer::Config ConfigFor(int seed, const std::string& data, double menuSeconds) {
+    autoplay::AutoPlayer::Config config;
+    config.seed = static_cast<std::uint64_t>(seed);
+    config.dataFolder = data;
+    config.menuActionSeconds = menuSeconds;
+    return config;
+}
+
+// Plays one seed in its own temporary data folder and answers its summary.
+Summary PlaySeed(int seed, double hours, double menuSeconds) {
+    autoplay::TempFolder folder("autoplay");
+    autoplay::AutoPlayer player(ConfigFor(seed, folder.Path().string(), menuSeconds));
+    player.NoteWealthAt(kWealthHours);
+    while (player.Seconds() < hours * 3600.0) player.Turn();
+    return Summarize(player, seed);
+}
+
+std::string Cell(const Summary& s, const std::string& key, const char* format = "%.2f") {
+    auto it = s.figures.find(key);
+    if (it == s.figures.end() || it->second < 0) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, format, it->second);
+    return text;
+}
+
+void PrintTable(const std::vector<Summary>& summaries) {
+    std::printf("%-5s %8s %8s %8s %8s %8s %9s %5s %7s %8s %8s %8s %10s %10s\n", "seed", "art_min", "lv10_h",
+                "lv45_h", "lv100_h", "cap_h", "stall_min", "level", "entered", "r7_first", "r8_first", "r9_first",
+                "silver40h", "reput40h");
+    for (const Summary& s : summaries) {
+        const std::string entered = Cell(s, "dungeons_entered", "%.0f") + "/" + Cell(s, "dungeons", "%.0f");
+        std::printf("%-5d %8s %8s %8s %8s %8s %9s %5s %7s %8s %8s %8s %10s %10s\n", s.seed,
+                    Cell(s, "first_art_min", "%.1f").c_str(), Cell(s, "level10_h").c_str(), Cell(s, "level45_h").c_str(),
+                    Cell(s, "level100_h").c_str(), Cell(s, "cap_h").c_str(), Cell(s, "stall10_min", "%.1f").c_str(),
+                    Cell(s, "level", "%.0f").c_str(), entered.c_str(), Cell(s, "region7_first_win_pct", "%.0f%%").c_str(),
+                    Cell(s, "region8_first_win_pct", "%.0f%%").c_str(), Cell(s, "region9_first_win_pct", "%.0f%%").c_str(),
+                    Cell(s, "silver_40h", "%.0f").c_str(), Cell(s, "reputation_40h", "%.0f").c_str());
+    }
+    // Systems used: the count of each operation per seed, and the currencies at the hour marks.
+    std::set<std::string> operations;
+    for (const Summary& s : summaries)
+        for (const auto& [name, count] : s.uses) operations.insert(name);
+    std::printf("\nsystems used (count per seed)\n%-16s", "operation");
+    for (const Summary& s : summaries) std::printf(" %8d", s.seed);
+    std::printf("\n");
+    for (const std::string& name : operations) {
+        std::printf("%-16s", name.c_str());
+        for (const Summary& s : summaries) {
+            auto it = s.uses.find(name);
+            std::printf(" %8d", it == s.uses.end() ? 0 : it->second);
+        }
+        std::printf("\n");
+    }
+    for (const char* currency : {"silver", "reputation", "ingots"}) {
+        for (double hours : kWealthHours) {
+            const std::string key = std::string(currency) + "_" + std::to_string(static_cast<int>(hours)) + "h";
+            std::printf("%-16s", key.c_str());
+            for (const Summary& s : summaries) std::printf(" %8s", Cell(s, key, "%.0f").c_str());
+            std::printf("\n");
+        }
+    }
+}
+
+// Plays seeds 1 to `count`, each in a worker process of its own (the game's state is one per
+// process), as many at once as the machine has cores; false when a worker failed.
+bool PlaySeeds(int count, double hours, double menuSeconds, std::vector<Summary>& out) {
+    struct Worker {
+        pid_t pid = -1;
+        int pipe = -1;
+        int seed = 0;
+    };
+    const int parallel = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<Worker> running;
+    bool ok = true;
+    int next = 1;
+    auto collect = [&](Worker& worker) {
+        std::string text;
+        char buffer[4096];
+        ssize_t got;
+        while ((got = ::read(worker.pipe, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
+        ::close(worker.pipe);
+        int status = 0;
+        ::waitpid(worker.pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
+            std::cerr << "autoplay: seed " << worker.seed << " failed\n";
+            ok = false;
+            return;
+        }
+        out.push_back(Summary::FromText(text));
+    };
+    std::fflush(stdout);
+    while (next <= count || !running.empty()) {
+        while (next <= count && static_cast<int>(running.size()) < parallel) {
+            int fds[2];
+            if (::pipe(fds) != 0) throw std::runtime_error("cannot make a pipe");
+            const pid_t pid = ::fork();
+            if (pid < 0) throw std::runtime_error("cannot start a worker");
+            if (pid == 0) {
+                ::close(fds[0]);
+                int rc = 0;
+                try {
+                    const std::string text = PlaySeed(next, hours, menuSeconds).Text();
+                    std::size_t done = 0;
+                    while (done < text.size()) {
+                        const ssize_t put = ::write(fds[1], text.data() + done, text.size() - done);
+                        if (put <= 0) { rc = 1; break; }
+                        done += static_cast<std::size_t>(put);
+                    }
+                } catch (const std::exception& e) {
+                    std::cerr << "autoplay: seed " << next << ": " << e.what() << "\n";
+                    rc = 1;
+                }
+                ::close(fds[1]);
+                ::_exit(rc);
+            }
+            ::close(fds[1]);
+            running.push_back(Worker{pid, fds[0], next});
+            ++next;
+        }
+        // The oldest worker is read to its end; the others keep playing meanwhile.
+        collect(running.front());
+        running.erase(running.begin());
+    }
+    std::sort(out.begin(), out.end(), [](const Summary& a, const Summary& b) { return a.seed < b.seed; });
+    return ok;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +329,8 @@ int main(int argc, char** argv) {
     std::string csv;
     std::string plot;
     bool runs = false;
+    double seedCount = 0;
+    double menuSeconds = 8.0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -84,6 +340,8 @@ int main(int argc, char** argv) {
         else if (arg == "--tables" && hasValue) tables = argv[++i];
         else if (arg == "--csv" && hasValue) csv = argv[++i];
         else if (arg == "--plot" && hasValue) plot = argv[++i];
+        else if (arg == "--seeds" && hasValue && ToNumber(argv[i + 1], seedCount) && seedCount >= 1) ++i;
+        else if (arg == "--menu-seconds" && hasValue && ToNumber(argv[i + 1], menuSeconds) && menuSeconds >= 0) ++i;
         else if (arg == "--runs") runs = true;
         else {
             Usage();
@@ -92,6 +350,10 @@ int main(int argc, char** argv) {
     }
     if (!plot.empty() && (!SafePath(plot) || !SafePath(csv) || !SafePath(data))) {
         std::cerr << "autoplay: a path for the plot may not contain a quote\n";
+        return 2;
+    }
+    if (seedCount >= 1 && (!data.empty() || !csv.empty() || !plot.empty() || runs)) {
+        std::cerr << "autoplay: --seeds plays each seed in a folder of its own and prints the table only\n";
         return 2;
     }
     const int seed = static_cast<int>(seedNumber);
@@ -105,8 +367,14 @@ int main(int argc, char** argv) {
         engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
         battle_sim::UseTableFolder(tables);
         autoplay::LoadTables();
+        if (seedCount >= 1) {
+            std::vector<Summary> summaries;
+            const bool ok = PlaySeeds(static_cast<int>(seedCount), hours, menuSeconds, summaries);
+            PrintTable(summaries);
+            return ok ? 0 : 1;
+        }
         const auto started = std::chrono::steady_clock::now();
-        autoplay::AutoPlayer::Config config{static_cast<std::uint64_t>(seed), data, {}};
+        autoplay::AutoPlayer::Config config = ConfigFor(seed, data, menuSeconds);
         if (runs)
             config.onRun = [](const autoplay::Run& run) {
                 std::printf("%.3f h area %d level %d %s steps %d %.0f s exp %d silver %d\n", run.hours, run.areaId,
@@ -131,9 +399,9 @@ int main(int argc, char** argv) {
                 rc = 1;
             }
         }
-        std::printf("level %d at %.1f h, region %d of %zu, longest stall %d min\n", player.Level(),
+        std::printf("level %d at %.1f h, region %d of %zu, longest stall %.1f min\n", player.Level(),
                     player.Seconds() / 3600.0, player.Region(), JianghuManager::Instance().JianghuList().size(),
-                    static_cast<int>(std::lround(player.LongestStallSeconds() / 60.0)));
+                    TenthsOfMinutes(player.LongestStallSeconds()));
     } catch (const std::exception& e) {
         std::cerr << "autoplay: " << e.what() << "\n";
         rc = 1;
