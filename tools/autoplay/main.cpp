@@ -27,6 +27,7 @@
 #include "model/JianghuData.h"
 #include "model/JianghuManager.h"
 #include "tools/autoplay/AutoPlayer.h"
+#include "tools/autoplay/ToolFolders.h"
 
 namespace {
 void Usage() {
@@ -355,6 +356,12 @@ int main(int argc, char** argv) {
     if (seedCount >= 1 && (!data.empty() || !csv.empty() || !plot.empty() || runs)) {
         std::cerr << "autoplay: --seeds plays each seed in a folder of its own and prints the table only\n";
         return 2;
+    }
+    if (!data.empty()) {
+        if (const std::string refused = autoplay::RefusedDataFolder(data, tables); !refused.empty()) {
+            std::cerr << "autoplay: " << refused << "\n";
+            return 2;
+        }
     }
     const int seed = static_cast<int>(seedNumber);
     int rc = 0;

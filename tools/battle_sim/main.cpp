@@ -1,11 +1,12 @@
 // battle_sim: fights an area of the game's data headless and prints the log and a summary.
-//   battle_sim --area ID --seed N [--steps K] [--dump] [--data DIR] [--save FILE]
+//   battle_sim --area ID --seed N [--steps K] [--dump] [--tables DIR] [--data DIR] [--save FILE]
 //              [--party N|auto|region] [--hero new] [--play-seed S] [--level L] [--gear] [--round-cap R] [--seeds K]
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -21,13 +22,16 @@
 #include "model/JianghuManager.h"
 #include "model/SaveManager.h"
 #include "tools/autoplay/AutoPlayer.h"
+#include "tools/autoplay/ToolFolders.h"
 
 namespace {
 void Usage() {
-    std::cerr << "usage: battle_sim --area ID --seed N [--steps K] [--dump] [--data DIR] [--save FILE]\n"
+    std::cerr << "usage: battle_sim --area ID --seed N [--steps K] [--dump] [--tables DIR] [--data DIR] [--save FILE]\n"
                  "                  [--party N|auto|region] [--hero new] [--play-seed S] [--level L] [--gear]\n"
                  "                  [--round-cap R] [--seeds K]\n"
-                 "  --data DIR     the tables folder (default: the game's Resources/Datas/Csv)\n"
+                 "  --tables DIR   the tables folder (default: the game's Resources/Datas/Csv)\n"
+                 "  --data DIR     the data folder the autoplayer's saves go to for --party auto and\n"
+                 "                 --hero new (default: a new temporary folder)\n"
                  "  --save FILE    take the lineup from this save file instead of a generated party\n"
                  "  --party N      generated party size, 1-9 (default 3); auto: the lineup, gear and arts\n"
                  "                 the autoplayer has when its hero first reaches the level\n"
@@ -67,7 +71,8 @@ int main(int argc, char** argv) {
     int seeds = 0;
     bool gear = false;
     bool dump = false;
-    std::string data = std::string(JH_RESOURCES_DIR) + "/Datas/Csv";
+    std::string tables = std::string(JH_RESOURCES_DIR) + "/Datas/Csv";
+    std::string data;
     std::string saveFile;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -96,6 +101,7 @@ int main(int argc, char** argv) {
         else if (arg == "--gear") gear = true;
         else if (arg == "--level") intArg(level);
         else if (arg == "--dump") dump = true;
+        else if (arg == "--tables" && i + 1 < argc) tables = argv[++i];
         else if (arg == "--data" && i + 1 < argc) data = argv[++i];
         else if (arg == "--save" && i + 1 < argc) saveFile = argv[++i];
         else {
@@ -109,9 +115,15 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
+    if (!data.empty()) {
+        if (const std::string refused = autoplay::RefusedDataFolder(data, tables); !refused.empty()) {
+            std::cerr << "battle_sim: " << refused << "\n";
+            return 2;
+        }
+    }
     try {
         if (!dump) engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
-        battle_sim::UseTableFolder(data);
+        battle_sim::UseTableFolder(tables);
         if (autoParty || newHero) autoplay::LoadTables();
         else battle_sim::LoadTables();
         std::string saveBytes;
@@ -128,11 +140,12 @@ int main(int argc, char** argv) {
         if (regionParty) party = battle_sim::PartySizeAtLevel(level);
         if (autoParty || newHero) {
             // The autoplayer's own climb up to this level, so both tools measure the same party.
-            autoplay::TempFolder folder("battle-sim");
-            saveBytes = SaveManager::SerializeSave(
-                *autoplay::StateAtLevel(level, static_cast<std::uint64_t>(playSeed), folder.Path()));
+            std::optional<autoplay::TempFolder> temporary;
+            if (data.empty()) data = temporary.emplace("battle-sim").Path().string();
+            const auto climbed = autoplay::StateAtLevel(level, static_cast<std::uint64_t>(playSeed), data);
+            saveBytes = SaveManager::SerializeSave(*climbed);
             party = 0;
-            for (const auto& role : SaveManager::DeserializeSave(saveBytes)->zhenfaRoles) party += role ? 1 : 0;
+            for (const auto& role : climbed->zhenfaRoles) party += role ? 1 : 0;
         }
         battle_save::SetSaveHook([] {});  // a simulation never writes the player's file
         auto fight = [&](int runSeed, std::shared_ptr<HeadlessBattleView>& view) {
