@@ -1,6 +1,8 @@
 #include "server/GuardedServer.h"
 
+#include <arpa/inet.h>
 #include <netdb.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -25,6 +27,7 @@ enum class Stage : int {
     Head = 1,     // part of a request head
     Body = 2,     // a whole head, waiting for the body it announced
     Busy = 3,     // handed to a worker
+    Closing = 4,  // answered at once and shut for writing; what still comes in is read and dropped
 };
 
 // Runs each task at once on the calling thread: the listening loop only admits connections.
@@ -53,11 +56,17 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// The body length the poll thread should wait for after `head`, or nullopt when the worker reads
-// the body itself: a chunked body, one sent only after "100 Continue", or a length httplib
-// refuses (too large, or not a number) without reading it.
-std::optional<std::size_t> BodyToAwait(std::string_view head, std::size_t maxBody) {
+// What the poll thread does once a request's head is in: it waits for `length` body bytes, or,
+// when `refusal` is set, answers that status at once and closes. A body it cannot wait for
+// (one of a transfer coding, one sent only after "100 Continue", one of no valid length or over
+// `maxBody`) is refused here, so that no worker ever waits for a body.
+struct BodyPlan {
     std::size_t length = 0;
+    int refusal = 0;
+};
+
+BodyPlan BodyToAwait(std::string_view head, std::size_t maxBody) {
+    std::optional<std::string_view> length;
     std::size_t start = head.find("\r\n");
     while (start != std::string_view::npos && start + 2 < head.size()) {
         const std::size_t end = head.find("\r\n", start + 2);
@@ -67,16 +76,52 @@ std::optional<std::size_t> BodyToAwait(std::string_view head, std::size_t maxBod
         if (colon == std::string_view::npos) continue;
         const std::string_view name = Trim(line.substr(0, colon));
         const std::string_view value = Trim(line.substr(colon + 1));
-        if (EqualsIgnoringCase(name, "Transfer-Encoding")) return std::nullopt;
-        if (EqualsIgnoringCase(name, "Expect") && EqualsIgnoringCase(value, "100-continue")) return std::nullopt;
+        if (EqualsIgnoringCase(name, "Transfer-Encoding")) return {0, 411};
+        if (EqualsIgnoringCase(name, "Expect")) return {0, 417};
         if (EqualsIgnoringCase(name, "Content-Length")) {
-            if (value.empty() || value.size() > 18 || value.find_first_not_of("0123456789") != std::string_view::npos)
-                return std::nullopt;
-            length = std::stoull(std::string(value));
-            if (length > maxBody) return std::nullopt;
+            // Two lengths that disagree leave the body's end in doubt.
+            if (length && *length != value) return {0, 400};
+            length = value;
         }
     }
-    return length;
+    if (!length) return {};
+    if (length->empty() || length->find_first_not_of("0123456789") != std::string_view::npos) return {0, 400};
+    std::string_view digits = *length;
+    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+    // More digits than the limit has cannot be a length within it.
+    if (digits.size() > std::to_string(maxBody).size()) return {0, 413};
+    const std::size_t bytes = std::stoull(std::string(digits));
+    if (bytes > maxBody) return {0, 413};
+    return {bytes, 0};
+}
+
+// The whole reply the poll thread sends for a refused head, the body in the form the handlers use.
+std::string RefusalReply(int status) {
+    const char* reason = "Bad Request";
+    const char* body = "400#请求格式错误";
+    switch (status) {
+        case 411: reason = "Length Required"; body = "411#请求须给出长度"; break;
+        case 413: reason = "Payload Too Large"; body = "413#请求过大"; break;
+        case 417: reason = "Expectation Failed"; body = "417#不支持 Expect"; break;
+        default: break;
+    }
+    const std::string_view text(body);
+    return "HTTP/1.1 " + std::to_string(status) + " " + reason +
+           "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " + std::to_string(text.size()) +
+           "\r\nConnection: close\r\n\r\n" + std::string(text);
+}
+
+// Whether a peer is on this machine: 127.0.0.0/8, ::1, or 127.x.y.z mapped into IPv6.
+bool IsLoopback(const sockaddr_storage& addr) {
+    if (addr.ss_family == AF_INET) {
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(addr);
+        return (ntohl(v4.sin_addr.s_addr) >> 24) == 127;
+    }
+    if (addr.ss_family == AF_INET6) {
+        const in6_addr& v6 = reinterpret_cast<const sockaddr_in6&>(addr).sin6_addr;
+        return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
+    }
+    return false;
 }
 
 }  // namespace
@@ -90,6 +135,8 @@ struct GuardedServer::Connection {
     const int fd;
     std::string address;  // the peer's numeric address
     int port = 0;
+    bool perAddress = false;  // held to the per-address limit
+    bool counted = false;     // counts against the limits
     std::string buffer;         // bytes read ahead of the parser
     std::size_t consumed = 0;   // of `buffer`, by the request being served
     Stage stage = Stage::Waiting;
@@ -102,14 +149,10 @@ struct GuardedServer::Connection {
 // first, then the socket, each direction within its time limit.
 class GuardedServer::ConnectionStream : public httplib::Stream {
 public:
-    ConnectionStream(Connection& c, const ConnectionLimits& limits)
-        : _c(c), _limits(limits), _readDeadline(Clock::now() + limits.bodyTimeout) {}
+    ConnectionStream(Connection& c, const ConnectionLimits& limits) : _c(c), _limits(limits) {}
 
-    bool is_readable() const override {
-        if (_c.consumed < _c.buffer.size()) return true;
-        pollfd p{_c.fd, POLLIN, 0};
-        return ::poll(&p, 1, MillisecondsUntil(_readDeadline, Clock::now())) == 1;
-    }
+    // The whole request is in the buffer before a worker runs it: nothing is waited for.
+    bool is_readable() const override { return _c.consumed < _c.buffer.size(); }
 
     bool is_writable() const override { return WaitWritable(); }
 
@@ -120,17 +163,9 @@ public:
             _c.consumed += n;
             return static_cast<ssize_t>(n);
         }
-        // What the poll thread did not wait for (a chunked body, or one sent after
-        // "100 Continue") is read here, within the body's time limit.
-        while (true) {
-            pollfd p{_c.fd, POLLIN, 0};
-            const int ready = ::poll(&p, 1, MillisecondsUntil(_readDeadline, Clock::now()));
-            if (ready < 0 && errno == EINTR) continue;
-            if (ready <= 0) return -1;
-            const ssize_t n = ::recv(_c.fd, ptr, size, MSG_DONTWAIT);
-            if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-            return n;
-        }
+        // A parser that wants more than the poll thread waited for fails the request at once
+        // rather than holding the worker.
+        return -1;
     }
 
     ssize_t write(const char* ptr, size_t size) override {
@@ -182,7 +217,6 @@ private:
 
     Connection& _c;
     const ConnectionLimits& _limits;
-    const Clock::time_point _readDeadline;
     mutable std::optional<Clock::time_point> _writeDeadline;
 };
 
@@ -216,6 +250,7 @@ void GuardedServer::Shutdown() {
     std::lock_guard lock(_mutex);
     _connections.clear();
     _perAddress.clear();
+    _counted = 0;
 }
 
 std::size_t GuardedServer::OpenConnections() const {
@@ -242,23 +277,53 @@ bool GuardedServer::process_and_close_socket(socket_t sock) {
         return false;
     c->address = host;
     c->port = std::atoi(serv);
+    // A peer on this machine is the player's own: the game and the local tools share the
+    // loopback addresses with anything else running here, so only the global limit holds them.
+    c->perAddress = _limits.limitLoopbackPerAddress || !IsLoopback(addr);
     std::lock_guard lock(_mutex);
     const auto counted = _perAddress.find(c->address);
     const std::size_t mine = counted == _perAddress.end() ? 0 : counted->second;
-    if (_stopping || _connections.size() >= _limits.maxConnections || mine >= _limits.maxPerAddress) return false;
-    ++_perAddress[c->address];
+    if (_stopping || _counted >= _limits.maxConnections || (c->perAddress && mine >= _limits.maxPerAddress))
+        return false;
+    c->counted = true;
+    ++_counted;
+    if (c->perAddress) ++_perAddress[c->address];
     c->deadline = Clock::now() + _limits.idleTimeout;
     _connections[sock] = c;
     Wake();
     return true;
 }
 
+void GuardedServer::Uncount(Connection& c) {
+    if (!c.counted) return;
+    c.counted = false;
+    --_counted;
+    if (!c.perAddress) return;
+    const auto counted = _perAddress.find(c.address);
+    if (counted != _perAddress.end() && --counted->second == 0) _perAddress.erase(counted);
+}
+
 void GuardedServer::Drop(const ConnectionPtr& c) {
     const auto it = _connections.find(c->fd);
     if (it == _connections.end() || it->second != c) return;
     _connections.erase(it);
-    const auto counted = _perAddress.find(c->address);
-    if (counted != _perAddress.end() && --counted->second == 0) _perAddress.erase(counted);
+    Uncount(*c);
+}
+
+void GuardedServer::Refuse(const ConnectionPtr& c, int status, Clock::time_point now) {
+    // A few hundred bytes: the socket's buffer takes them whole, or the peer is gone.
+    const std::string reply = RefusalReply(status);
+    if (::send(c->fd, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT) != static_cast<ssize_t>(reply.size())) {
+        Drop(c);
+        return;
+    }
+    // Closing at once, with the body still arriving, would reset the connection and could
+    // discard the reply before the client reads it: the write side is shut, and what comes in
+    // is read and dropped until the peer closes or the linger time is over.
+    ::shutdown(c->fd, SHUT_WR);
+    c->buffer.clear();
+    c->stage = Stage::Closing;
+    c->deadline = now + _limits.lingerTimeout;
 }
 
 void GuardedServer::Advance(const ConnectionPtr& c, Clock::time_point now) {
@@ -269,9 +334,12 @@ void GuardedServer::Advance(const ConnectionPtr& c, Clock::time_point now) {
             return;
         }
         const std::size_t head = end + 4;
-        const auto body = BodyToAwait(std::string_view(c->buffer).substr(0, head), payload_max_length_);
-        // Without a length to wait for, the worker reads the body itself as soon as the head is in.
-        c->needed = head + body.value_or(0);
+        const BodyPlan body = BodyToAwait(std::string_view(c->buffer).substr(0, head), payload_max_length_);
+        if (body.refusal != 0) {
+            Refuse(c, body.refusal, now);
+            return;
+        }
+        c->needed = head + body.length;
         c->stage = Stage::Body;
         c->deadline = now + _limits.bodyTimeout;
     }
@@ -286,6 +354,9 @@ void GuardedServer::Serve(const ConnectionPtr& c) {
     {
         std::lock_guard lock(_mutex);
         closeConnection = _stopping || ++c->served >= keep_alive_max_count_;
+        // A connection that closes after this reply no longer counts: the client may reconnect
+        // as soon as it reads the reply, before this worker gets to drop it.
+        if (closeConnection) Uncount(*c);
     }
     bool connectionClosed = false;
     bool ok = false;
@@ -345,7 +416,7 @@ void GuardedServer::PollLoop() {
                 Drop(c);
                 continue;
             }
-            if (n < 0) continue;
+            if (n < 0 || c->stage == Stage::Closing) continue;
             c->buffer.append(chunk, static_cast<std::size_t>(n));
             if (c->stage == Stage::Waiting) {
                 c->stage = Stage::Head;
@@ -353,7 +424,8 @@ void GuardedServer::PollLoop() {
             }
             Advance(c, now);
         }
-        // A connection past its stage's time limit is closed: a slow head, a slow body, or idle.
+        // A connection past its stage's time limit is closed: a slow head, a slow body, idle, or
+        // lingering after a refusal.
         expired.clear();
         for (const auto& [fd, c] : _connections) {
             if (c->stage != Stage::Busy && c->deadline <= now) expired.push_back(c);

@@ -13,11 +13,13 @@
 
 namespace server {
 
-// An httplib server whose connections wait in one poll thread until a whole request (head and,
-// when its length is given, body) has arrived; only then does a worker run it. Slow senders and
-// idle kept-alive connections thus hold no worker, each waiting stage has its own time limit,
-// and a client address may keep only so many connections open. The rest of httplib (routing,
-// parsing, replies) is used as it is.
+// An httplib server whose connections wait in one poll thread until a whole request (head and
+// body) has arrived; only then does a worker run it. A head whose body cannot be waited for that
+// way (a transfer coding, "Expect", a bad or oversize length) is answered by the poll thread at
+// once. Slow senders and idle kept-alive connections thus hold no worker, each waiting stage has
+// its own time limit, and connections are capped in all and per client address (a peer on this
+// machine is held to the global cap only). The rest of httplib (routing, parsing, replies) is
+// used as it is.
 class GuardedServer : public httplib::Server {
 public:
     explicit GuardedServer(ConnectionLimits limits);
@@ -50,12 +52,18 @@ private:
     void Serve(const ConnectionPtr& c);
     // Forgets a connection; its socket closes with the last reference. _mutex held.
     void Drop(const ConnectionPtr& c);
+    // Takes a connection off the limits' counts, once. _mutex held.
+    void Uncount(Connection& c);
+    // Answers `status` for a head whose body is not awaited, and lets the connection linger
+    // closed for writing until the peer hangs up. _mutex held.
+    void Refuse(const ConnectionPtr& c, int status, Clock::time_point now);
     void Wake() const;
 
     const ConnectionLimits _limits;
-    mutable std::mutex _mutex;  // guards _connections, _perAddress, _stopping and every waiting connection
+    mutable std::mutex _mutex;  // guards _connections, the counts, _stopping and every waiting connection
     std::map<int, ConnectionPtr> _connections;
-    std::map<std::string, std::size_t> _perAddress;
+    std::map<std::string, std::size_t> _perAddress;  // counted connections of addresses held to their own cap
+    std::size_t _counted = 0;                         // connections counted against the global cap
     bool _stopping = false;
     bool _shutDown = false;
     int _wakeFd = -1;  // an eventfd that interrupts the poll

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <httplib.h>
+
 #include <atomic>
 #include <cerrno>
 #include <string_view>
@@ -61,6 +63,7 @@ public:
     }
 
     // Reads one reply whose body is `bodyBytes` long; "" when none came within two seconds.
+    // (Every reply read here is due at once; two seconds only end a test that would hang.)
     std::string ReadReply(std::size_t bodyBytes) {
         std::string reply;
         const auto end = std::chrono::steady_clock::now() + 2s;
@@ -83,6 +86,28 @@ private:
 };
 
 using Connections = std::vector<std::unique_ptr<RawConnection>>;
+
+// `clients` honest clients from 127.0.0.1 posting 20 logins each over kept-alive connections,
+// which the server closes after a few requests and the client opens again at once; answers
+// the requests that failed.
+int HonestLoad(int port, int clients) {
+    std::atomic<int> failures{0};
+    std::vector<std::thread> load;
+    for (int c = 0; c < clients; ++c) {
+        load.emplace_back([&, c] {
+            httplib::Client client("127.0.0.1", port);
+            client.set_keep_alive(true);
+            client.set_read_timeout(3, 0);
+            const std::string form = "open_id=load" + std::to_string(c) + "&union_id=u&storo_name=n";
+            for (int i = 0; i < 20; ++i) {
+                auto res = client.Post("/Morvane/Login", form, "application/x-www-form-urlencoded");
+                if (!res || res->status != 200 || res->body != "200#0#0#0#0#0") ++failures;
+            }
+        });
+    }
+    for (auto& t : load) t.join();
+    return failures.load();
+}
 
 Connections Open(const char* from, int port, int count, std::string_view first = {}) {
     Connections out;
@@ -120,6 +145,7 @@ TEST(SlowClients, HoldNoWorkerSoOthersAreStillAnsweredPromptly) {
     limits.workers = 2;
     limits.headTimeout = limits.bodyTimeout = limits.idleTimeout = 60s;
     limits.maxPerAddress = 64;
+    limits.limitLoopbackPerAddress = true;  // each loopback address plays a client of its own
     ServerHarness s(3s, 4u << 20, limits);
 
     // Kept-alive connections that were answered once and then say nothing more.
@@ -189,6 +215,112 @@ TEST(SlowClients, EachWaitingStageHasItsTimeLimit) {
     }
     EXPECT_TRUE(closed);
     EXPECT_EQ(s.Post("/Morvane/VersionCode", {}), Result("", "1"));
+}
+
+// A head the poll thread will not wait for a body after: it is answered at once, by a status
+// that says why, and the connection closes without a worker ever waiting for it.
+TEST(SlowClients, HeadsWhoseBodyIsNotAwaitedAreAnsweredAtOnce) {
+    server::ConnectionLimits limits;
+    limits.workers = 1;
+    limits.headTimeout = limits.bodyTimeout = limits.idleTimeout = 60s;
+    ServerHarness s(3s, 1000, limits);
+    const std::string post = "POST /Morvane/Login HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                             "Content-Type: application/x-www-form-urlencoded\r\n";
+    const struct {
+        const char* what;
+        std::string head;
+        const char* status;
+        const char* body;
+    } cases[] = {
+        {"chunked", post + "Transfer-Encoding: chunked\r\n\r\n7\r\nopen_id", "411 Length Required", "411#请求须给出长度"},
+        {"chunked and a length", post + "Content-Length: 9\r\nTransfer-Encoding: chunked\r\n\r\n", "411 ", "411#"},
+        {"100-continue", post + "Content-Length: 9\r\nExpect: 100-continue\r\n\r\n", "417 Expectation Failed",
+         "417#不支持 Expect"},
+        {"over the limit", post + "Content-Length: 1001\r\n\r\nopen_id=a", "413 Payload Too Large", "413#请求过大"},
+        {"far over the limit", post + "Content-Length: 99999999999999999999999\r\n\r\n", "413 ", "413#"},
+        {"not a number", post + "Content-Length: 12abc\r\n\r\nopen_id=a", "400 Bad Request", "400#请求格式错误"},
+        {"negative", post + "Content-Length: -1\r\n\r\n", "400 ", "400#"},
+        {"empty", post + "Content-Length:\r\n\r\n", "400 ", "400#"},
+        {"two lengths", post + "Content-Length: 9\r\nContent-Length: 90\r\n\r\nopen_id=a", "400 ", "400#"},
+    };
+    // Held open after their replies, each beside the others: the one worker stays free throughout.
+    Connections held;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto raw = std::make_unique<RawConnection>("127.0.0.1", s.port);
+        ASSERT_TRUE(raw->connected());
+        raw->Send(c.head);
+        const std::string reply = raw->ReadReply(std::string_view(c.body).size());
+        EXPECT_EQ(reply.rfind(std::string("HTTP/1.1 ") + c.status, 0), 0u) << reply;
+        EXPECT_NE(reply.find(c.body), std::string::npos) << reply;
+        EXPECT_TRUE(raw->ClosedWithin(2s));
+        held.push_back(std::move(raw));
+    }
+    EXPECT_EQ(s.Post("/Morvane/VersionCode", {}), Result("", "1"));
+
+    // A client that goes on sending its oversize body still reads the refusal.
+    RawConnection big("127.0.0.1", s.port);
+    big.Send(post + "Content-Length: 5000000\r\n\r\n");
+    const std::string chunk(64 << 10, 'x');
+    for (int i = 0; i < 8; ++i) big.Send(chunk);
+    EXPECT_NE(big.ReadReply(std::string_view("413#请求过大").size()).find("413#请求过大"), std::string::npos);
+}
+
+// Loopback clients are this machine's, the game's among them: they share the global limit only,
+// so honest clients beyond the per-address limit are all served, and the game's login gets
+// through beside reconnecting slow and chunked senders from its own and a second address.
+TEST(SlowClients, TheGameIsServedBesideLocalAttackers) {
+    server::ConnectionLimits limits;
+    limits.headTimeout = limits.idleTimeout = 300ms;  // so the slow senders are closed and reconnect often
+    ServerHarness s(3s, 4u << 20, limits);
+    ASSERT_EQ(limits.maxPerAddress, 64u);
+
+    std::atomic<bool> attacking{true};
+    std::atomic<int> reconnects{0};
+    // Reconnecting attackers, all bounded by the flag and by 60 s.
+    auto attack = [&](const char* from, int count, std::string opening, std::string drip) {
+        const auto giveUp = std::chrono::steady_clock::now() + 60s;
+        Connections group = Open(from, s.port, count, opening);
+        for (std::size_t k = 0; attacking && std::chrono::steady_clock::now() < giveUp; ++k) {
+            for (auto& c : group) {
+                if (c->ClosedWithin(0ms)) {
+                    c = std::make_unique<RawConnection>(from, s.port);
+                    c->Send(opening);
+                    ++reconnects;
+                } else if (!drip.empty()) {
+                    c->Send(drip.substr(k % drip.size(), 1));
+                }
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+    };
+    std::thread slow(attack, "127.0.0.1", 64, "POST /Common/Time HTTP/1.1\r\n", "Host: 127.0.0.1\r\nX-Pad: ");
+    std::thread chunked(attack, "127.0.0.2", 32,
+                        "POST /Morvane/Login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nopen_", "");
+    std::this_thread::sleep_for(500ms);  // the attackers are at full strength
+
+    for (const int clients : {64, 80}) {
+        SCOPED_TRACE(std::to_string(clients) + " honest clients");
+        std::atomic<int> failures{-1};
+        std::thread load([&] { failures = HonestLoad(s.port, clients); });
+        EXPECT_EQ(s.Post("/Morvane/Login", {{"open_id", "player"}, {"union_id", "u"}, {"storo_name", "侠客"}}),
+                  Result("", "200#0#0#0#0#0"));
+        load.join();
+        EXPECT_EQ(failures.load(), 0);
+    }
+    attacking = false;
+    slow.join();
+    chunked.join();
+    EXPECT_GT(reconnects.load(), 64);  // the attackers were closed and came back
+}
+
+// Where each address is held to its cap, a client at the cap that reconnects after a connection
+// the server closed is let in: the closing one no longer counts once its last reply is on its way.
+TEST(SlowClients, AClientAtItsAddressCapReconnectsFreely) {
+    server::ConnectionLimits limits;
+    limits.limitLoopbackPerAddress = true;
+    ServerHarness s(3s, 4u << 20, limits);
+    EXPECT_EQ(HonestLoad(s.port, static_cast<int>(limits.maxPerAddress)), 0);
 }
 
 }  // namespace
