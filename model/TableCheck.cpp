@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/HoloUtils.h"
+#include "model/TableSchema.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ Headers& KnownHeaders() {
 }  // namespace
 
 std::string TableColumnName(const std::string& table, int column) {
+    if (const TableSchema* schema = FindTableSchema(table)) {
+        if (column < 0 || static_cast<std::size_t>(column) >= schema->columns.size()) return "";
+        return schema->columns[static_cast<std::size_t>(column)].name;
+    }
     Headers& headers = KnownHeaders();
     std::lock_guard lock(headers.mutex);
     auto it = headers.byTable.find(table);

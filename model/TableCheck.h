@@ -58,7 +58,8 @@ struct TableRow {
 // TableLoadError when the resource is missing, a cell is not UTF-8 text or a row has more cells
 // than the header, and EmptyTableError when no row is left.
 std::vector<TableRow> ReadTable(const std::string& name);
-// The header's name of a column (0-based) of a table ReadTable has read; "" when unknown.
+// The name of a column (0-based): the schema's for a declared table, else the header's of a table
+// ReadTable has read; "" when unknown.
 std::string TableColumnName(const std::string& table, int column);
 // Gives each fault without a column name the name from its table's header, where ReadTable read it.
 void NameColumns(LoadErrors& errors);

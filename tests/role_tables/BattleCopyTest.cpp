@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/role_tables/RoleTablesFixture.h"
+#include "tests/support/SchemaHeader.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ class FullBars : public RoleTablesTest {
 protected:
     void SetUp() override {
         RoleTablesTest::SetUp();
-        std::string wuxue = "wuxueId,wuxueName,wuxueLevel,WuxueType,WuxueCategory,LevelUp,Param\n";
+        std::string wuxue = SchemaHeader("Wuxue");
         std::string arts;
         for (int id = 6001; id <= 6012; ++id) {
             wuxue += std::to_string(id) + ",招,0,0,0,1@0,1$0$0$1$0##\n";
@@ -129,8 +130,7 @@ protected:
             arts += "!" + std::to_string(id) + "]1";
         }
         Table("Wuxue", wuxue);
-        Table("Role", "RoleId,RoleName,Gender,ZizhiX,ZizhiY,T1,T2,T3,T4,Wuqi,Hujian,Fangju,Yaodai,Xiezi,Jiezi,Yupei,"
-                      "Xianglian,Xinfa,Wuxues\n2001,百晓生,0,1000,1000,0,0,0,0,,,,,,,,,," + arts + "\n");
+        Table("Role", SchemaHeader("Role") + "2001,百晓生,0,1000,1000,0,0,0,0,,,,,,,,,," + arts + "\n");
         LoadAll();
         enemy.RoleId = 2001;
         enemy.Level = 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/role_tables/RoleTablesFixture.h"
+#include "tests/support/SchemaHeader.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ protected:
     static const std::string kRoleHeader;
 };
 
-const std::string RoleCreation::kRoleHeader =
-    "RoleId,RoleName,Gender,ZizhiX,ZizhiY,T1,T2,T3,T4,Wuqi,Hujian,Fangju,Yaodai,Xiezi,Jiezi,Yupei,Xianglian,Xinfa,Wuxues\n";
+const std::string RoleCreation::kRoleHeader = SchemaHeader("Role");
 
 TEST_F(RoleCreation, TemplatesFromTheTable) {
     const RoleData& t = rm().GetRoleData(1001);
@@ -59,12 +59,12 @@ TEST_F(RoleCreation, MalformedRowsFailWithTheirCells) {
                       "8,辛,2,1000,1000,0,0,0,0,,,,,,,,,,\n");
     const std::string errors = LoadErrorsOf([] { RoleManager::Instance().Init(); });
     for (const char* expected : {
-             "Role line 3, column 5 (ZizhiY): expected an integer aptitude, found \"x\"",
+             "Role line 3, column 5 (ZizhiMax): expected an integer aptitude, found \"x\"",
              "Role line 4, column 10 (Wuqi): expected at least 7 ']'-fields in an equipment piece",
              "Role line 5, column 18 (Xinfa): expected at least 2 ']'-fields in an art",
              "Role line 6, column 19 (Wuxues): expected at least 2 ']'-fields in an art",
              "Role line 7, column 1 (RoleId): role ID 1 is repeated",
-             "Role line 8, column 5 (ZizhiY): expected an aptitude range with y >= x",
+             "Role line 8, column 5 (ZizhiMax): expected an aptitude range with y >= x",
              "Role line 9, column 3 (Gender): expected a gender 0 or 1, found 2",
          })
         EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
@@ -100,7 +100,7 @@ TEST_F(RoleCreation, RegistryReportsIdsMissingFromOtherTables) {
     const std::string report = registry.LoadAll().ToString();
     registry.Clear();
     for (const char* expected : {
-             "Role line 2, column 7 (T2): template talent 99 is not in table \"Talent\"",
+             "Role line 2, column 7 (Talent2): template talent 99 is not in table \"Talent\"",
              "Role line 2, column 12 (Fangju): template equipment 10009 is not in table \"Item\"",
              "Role line 2, column 19 (Wuxues): template art 4242 is not in table \"Wuxue\"",
          })

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/role_tables/RoleTablesFixture.h"
+#include "tests/support/SchemaHeader.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(TalentTable, InitialTalentDraws) {
 }
 
 TEST_F(TalentTable, MalformedRowsFailWithTheirCells) {
-    const std::string header = "talentId,talentName,talentDesc,talentLevel,ableRandom,passives,ableJuexing,a,b,c,d\n";
+    const std::string header = SchemaHeader("Talent");
     Table("Talent", header +
                         "1,甲,,0,1,0@5,0,0,0,0,0\n"
                         "x,乙,,0,1,0@5,0,0,0,0,0\n"
@@ -68,12 +69,12 @@ TEST_F(TalentTable, MalformedRowsFailWithTheirCells) {
                         "5,戊,,0,1,0@5@,0,0,0,0\n"
                         "6,己,,0,1,0,0,0,0,0,0\n");
     const std::string errors = LoadErrorsOf([] { TalentManager::Instance().Init(); });
-    EXPECT_NE(errors.find("Talent line 3, column 1 (talentId): expected an integer talent ID, found \"x\""), std::string::npos)
+    EXPECT_NE(errors.find("Talent line 3, column 1 (TalentId): expected an integer talent ID, found \"x\""), std::string::npos)
         << errors;
-    EXPECT_NE(errors.find("Talent line 4, column 6 (passives): expected at least one passive"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("Talent line 5, column 1 (talentId): talent ID 1 is repeated"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("Talent line 6, column 11 (d)"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("Talent line 7, column 6 (passives): expected at least 2 '@'-fields in a passive"), std::string::npos)
+    EXPECT_NE(errors.find("Talent line 4, column 6 (Passives): expected at least one passive"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Talent line 5, column 1 (TalentId): talent ID 1 is repeated"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Talent line 6, column 11 (Yuanbao)"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Talent line 7, column 6 (Passives): expected at least 2 '@'-fields in a passive"), std::string::npos)
         << errors;
     // The previous catalogue stays in place.
     EXPECT_EQ(TalentManager::Instance().TalentDatas().size(), 6u);

@@ -2,6 +2,7 @@
 
 #include "model/Records.h"
 #include "tests/role_tables/RoleTablesFixture.h"
+#include "tests/support/SchemaHeader.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
     static const std::string kWuxueHeader;
 };
 
-const std::string WuxueTable::kWuxueHeader = "wuxueId,wuxueName,wuxueLevel,WuxueType,WuxueCategory,LevelUp,Param\n";
+const std::string WuxueTable::kWuxueHeader = SchemaHeader("Wuxue");
 
 TEST_F(WuxueTable, RowsBecomeTheirKindsInFileOrder) {
     const auto& datas = wm().WuxueDatas();
@@ -237,11 +238,11 @@ TEST_F(WuxueTable, MalformedRowsFailWithTheirCells) {
              "line 3, column 7 (Param): expected at least 3 '#'-fields in attack parameters",
              "line 4, column 7 (Param): expected a non-empty stage list",
              "line 5, column 7 (Param): expected a cooldown, found \"x\"",
-             "line 6, column 3 (wuxueLevel): expected a Level 0-8, found 9",
+             "line 6, column 3 (WuxueLevel): expected a Level 0-8, found 9",
              "line 7, column 7 (Param): expected a range type 0-4, found 7",
              "line 8, column 7 (Param): expected a buff type, found 99",
-             "line 10, column 1 (wuxueId): art ID 8 is repeated",
-             "line 11, column 1 (wuxueId): expected an art ID from 1 to 99999, found 100000",
+             "line 10, column 1 (WuxueId): art ID 8 is repeated",
+             "line 11, column 1 (WuxueId): expected an art ID from 1 to 99999, found 100000",
              "line 12, column 5 (WuxueCategory): expected a category that fits WuxueType 8, found 0",
              "line 13, column 5 (WuxueCategory): expected a category that fits WuxueType 6, found 0",
          })

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/role_tables/RoleTablesFixture.h"
+#include "tests/support/SchemaHeader.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(ZhenfaTable, RowsWithPositionsAndBonuses) {
 
 TEST_F(ZhenfaTable, MalformedRowsFailWithTheirCells) {
     Table("Zhenfa",
-          "zhenfaId,zhenfaName,desc,level,positions,passives,importantPassives\n"
+          SchemaHeader("Zhenfa") +
           "1,甲,,0,,0@1,\n"
           "2,乙,,0,1@1,0@1,\n"
           "3,丙,,0,1@1@0,,\n"
@@ -43,11 +44,11 @@ TEST_F(ZhenfaTable, MalformedRowsFailWithTheirCells) {
           "5,己,,0,1@1@0,0@1,\n");
     const std::string errors = LoadErrorsOf([] { ZhenfaManager::Instance().Init(); });
     for (const char* expected : {
-             "Zhenfa line 2, column 5 (positions): expected at least one position",
-             "Zhenfa line 3, column 5 (positions): expected at least 3 '@'-fields in a position",
-             "Zhenfa line 4, column 6 (passives): expected at least one passive",
-             "Zhenfa line 5, column 7 (importantPassives): expected at least 2 '@'-fields in a passive",
-             "Zhenfa line 7, column 1 (zhenfaId): formation ID 5 is repeated",
+             "Zhenfa line 2, column 5 (Positions): expected at least one position",
+             "Zhenfa line 3, column 5 (Positions): expected at least 3 '@'-fields in a position",
+             "Zhenfa line 4, column 6 (Passives): expected at least one passive",
+             "Zhenfa line 5, column 7 (ImportantPassives): expected at least 2 '@'-fields in a passive",
+             "Zhenfa line 7, column 1 (ZhenfaId): formation ID 5 is repeated",
          })
         EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
 }

@@ -83,7 +83,7 @@ TEST_F(Datacheck, DanglingReferencesAndMissingFixedItems) {
     Break("Jianghu", "101#201", "101#777#201");
     EXPECT_EQ(Run(), 1);
     const std::string text = _out.str();
-    EXPECT_NE(text.find("Jianghu line 2, column 4 (areaIds): region area 777 is not in table \"Area\"\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Jianghu line 2, column 4 (AreaIds): region area 777 is not in table \"Area\"\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Area line 4, column 6 (Param): shop item 99999 is not in table \"Item\"\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Area line 5, column 6 (Param): reward item 20017 is not in table \"Item\"\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Item: item 20017 that the game uses is missing\n"), std::string::npos) << text;
@@ -120,8 +120,8 @@ TEST_F(Datacheck, ValuesAndTextsOutsideTheRulesAreFaultsWithTheirPlace) {
          "Area line 3, column 6 (Param): expected count in a reward choice of at least 1, found -1"},
         {"Area", "20010@0@100@20001&2", "20010@0@100@20001&0",
          "Area line 6, column 6 (Param): expected material count of at least 1, found 0"},
-        {"Area", "201,松林,1,1,3,", "201,松林,1,1,-3,", "Area line 3, column 5 (enterLevel): expected entry level of at least 0, found -3"},
-        {"Jianghu", "2,塞北,1,,10", "2,塞北,1,,-10", "Jianghu line 3, column 5 (enterLevel): expected entry level of at least 0, found -10"},
+        {"Area", "201,松林,1,1,3,", "201,松林,1,1,-3,", "Area line 3, column 5 (EnterLevel): expected entry level of at least 0, found -3"},
+        {"Jianghu", "2,塞北,1,,10", "2,塞北,1,,-10", "Jianghu line 3, column 5 (EnterLevel): expected entry level of at least 0, found -10"},
         {"Menpai", "2,峨眉派", "2,峨\xE7派", "Menpai line 3, column 2 (MenpaiName): expected UTF-8 text, found malformed bytes"},
         {"Item", "10002,粗布衣,", "10002,粗\xFF布衣,", "Item line 3, column 2 (ItemName): expected UTF-8 text, found malformed bytes"},
         {"Menpai", "1,青城派", "1,青城派,x", "Menpai line 2, column 3: expected 2 cells as the header names, found 3"},

@@ -334,12 +334,12 @@ TEST_F(JianghuTable, RosterCandidateNeedsItsTemplate) {
 }
 
 TEST_F(JianghuTable, OtherTablesFaultsAndAllAreReported) {
-    Table("Jianghu", "jianghuId,jianghuName,level,areaIds,enterLevel\n1,a,9,,1\n2,b,0,3#x,1\n2,c,0,,1\n");
+    Table("Jianghu", SchemaHeader("Jianghu") + "1,a,9,,1\n2,b,0,3#x,1\n2,c,0,,1\n");
     Table("Menpai", "MenpaiId,MenpaiName\n1,a\n1,b\n");
     const auto errors = FaultsOf([this] { Load(); });
     ASSERT_EQ(errors.size(), 3u);
-    EXPECT_EQ(errors[0].ToString(), "Jianghu line 2, column 3 (level): expected a grade 0-8, found 9");
-    EXPECT_EQ(errors[1].ToString(), "Jianghu line 3, column 4 (areaIds): expected an integer ID, found \"x\"");
+    EXPECT_EQ(errors[0].ToString(), "Jianghu line 2, column 3 (Level): expected a grade 0-8, found 9");
+    EXPECT_EQ(errors[1].ToString(), "Jianghu line 3, column 4 (AreaIds): expected an integer ID, found \"x\"");
     EXPECT_EQ(errors[2].ToString(), "Menpai line 3, column 1 (MenpaiId): sect ID 1 occurs twice");
 }
 

@@ -13,6 +13,7 @@
 #include "model/JianghuManager.h"
 #include "model/TableCheck.h"
 #include "tests/support/FixtureTables.h"
+#include "tests/support/SchemaHeader.h"
 
 // Points the table loader at tests/tables/fixtures/world, with per-test replacements of whole
 // tables, and resets the managers and the random source around each test.
@@ -59,6 +60,6 @@ protected:
 };
 
 // The fixture's "Item" header line.
-inline const char* kItemHeader = "ItemId,ItemName,Desc,ItemLevel,ItemType,NetWorked,SellPrice,Param\n";
+inline const std::string kItemHeader = SchemaHeader("Item");
 // The fixture's "Area" header line.
-inline const char* kAreaHeader = "areaId,areaName,areaType,level,enterLevel,Param\n";
+inline const std::string kAreaHeader = SchemaHeader("Area");

@@ -8,7 +8,8 @@ set(cases
   "Item|10001,金创药,恢复单体生命值一百点。,0,1,0,0,|10001,金创药,恢复单体生命值一百点。,0,1,0,-1,|Item line 2, column 7 (SellPrice): expected sale price of at least 0, found -1"
   "Area|110,后山树林,1,0,1,|110,后山树林,1,0,-1,|Area line 2, column 5 (EnterLevel): expected entry level of at least 0, found -1"
   "Menpai|2,武当派|2,武当派,x|Menpai line 3, column 3: expected 2 cells as the header names, found 3"
-  "Item|||Item: the table has no rows (only a header, or nothing)")
+  "Item|||Item: the table has no rows (only a header, or nothing)"
+  "Area|AreaId,AreaName|areaId,AreaName|Area line 1, column 1 (AreaId): expected header column \"AreaId\", found \"areaId\"")
 
 set(csv "${WORK}/Datas/Csv")
 foreach(case IN LISTS cases)

@@ -12,6 +12,7 @@
 #include "model/ItemData.h"
 #include "model/ItemManager.h"
 #include "model/TableCheck.h"
+#include "model/TableSchema.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ int RunDatacheck(const std::string& resourcesFolder, TableRegistry& registry, st
     const bool itemsLoaded = std::any_of(report.counts.begin(), report.counts.end(),
                                          [](const TableReport::Count& c) { return c.table == "Item"; });
     if (itemsLoaded) CheckIdentifiableEquipment(report.errors);
+    LoadErrors headers = CheckTableHeaders();
+    report.errors.insert(report.errors.begin(), headers.begin(), headers.end());
     NameColumns(report.errors);
     out << report.ToString();
     return report.Ok() ? 0 : 1;
