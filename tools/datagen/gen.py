@@ -6,6 +6,7 @@ grades, experience rows, enemy attributes by level) follow one set of formulas. 
 repository root after changing the content below, then run `datacheck Resources`.
 Cells never contain an ASCII comma; texts use the full-width "，".
 """
+import json
 import math
 import os
 import random
@@ -14,34 +15,75 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "Datas", 
 RNG = random.Random(20261231)  # fixed, so the output is reproducible
 
 
-def write(name, header, rows):
+# The tables' columns, sub-cell layouts and enumerations, as `datacheck --schema` describes them.
+with open(os.path.join(os.path.dirname(__file__), "schema.json"), encoding="utf-8") as _f:
+    SCHEMA = json.load(_f)
+ENUM = SCHEMA["enumerations"]
+
+
+def members(enumeration, *names):
+    """The stored numbers of the named members of an enumeration, in the order given."""
+    return tuple(ENUM[enumeration][n] for n in names)
+
+
+def check_cell(layout, text, row, kinds):
+    """Fails when a generated cell does not fit its layout; `kinds` holds the row's selector cells."""
+    kind = layout["kind"]
+    where = (layout["name"], text, row[:2])
+    if kind == "bykind":
+        member = {v: k for k, v in ENUM[layout["selector"]].items()}[int(kinds[layout["selector"]])]
+        check_cell(next(l for l in layout["layouts"] if l["name"] == member), text, row, kinds)
+    elif kind == "int":
+        value = int(text)
+        assert layout.get("min", value) <= value <= layout.get("max", value), where
+    elif kind == "enum":
+        assert int(text) in ENUM[layout["enumeration"]].values(), where
+    elif kind == "list":
+        for piece in (text.split(layout["separator"]) if text else []):
+            if piece:  # an empty piece is an empty entry (a free cell of a grid, a level without bonus)
+                check_cell(layout["element"], piece, row, kinds)
+    elif kind == "fields" and text:  # an empty cell is an absent record (no equipment in that slot)
+        pieces = text.split(layout["separator"])
+        assert len(pieces) == len(layout["fields"]), where
+        for field, piece in zip(layout["fields"], pieces):
+            check_cell(field, piece, row, kinds)
+
+
+def write(name, rows):
+    columns = SCHEMA["tables"][name]
     path = os.path.join(OUT, name + ".csv")
     with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(",".join(header) + "\n")
+        f.write(",".join(c["name"] for c in columns) + "\n")
         for row in rows:
             cells = [str(c) for c in row]
-            for c in cells:
+            assert len(cells) == len(columns), (name, row)
+            kinds = {c["name"]: cell for c, cell in zip(columns, cells)}
+            for column, c in zip(columns, cells):
                 assert "," not in c and "\n" not in c, (name, row)
+                check_cell(column, c, cells, kinds)
             f.write(",".join(cells) + "\n")
 
 
 # ---------------------------------------------------------------------------------------------
 # Enumerations (stored integers)
 # ---------------------------------------------------------------------------------------------
-ITEM_EQUIP, ITEM_PILL, ITEM_PROP, ITEM_GEM, ITEM_MIJI, ITEM_CANYE, ITEM_PEIFANG = range(7)
-(EQ_WUQI, EQ_FANGJU, EQ_HUJIAN, EQ_YAODAI, EQ_XIEZI, EQ_YUPEI, EQ_XIANGLIAN, EQ_JIEZI) = range(8)
-WQ_NONE, WQ_QUAN, WQ_JIAN, WQ_DAO, WQ_GUN, WQ_ANQI, WQ_QIMEN = range(7)
-# WuxueType
-WX_QUAN, WX_JIAN, WX_DAO, WX_GUN, WX_QIMEN, WX_ANQI, WX_YI, WX_DU, WX_XINFA = range(9)
-CAT_ZHAOSHI, CAT_ZHILIAO, CAT_JINGHUA, CAT_XINFA = range(4)
-R_DAN, R_HANG, R_LIE, R_SHIZI, R_QUANBU = range(5)
-PRICE_YINLIANG, PRICE_YUANBAO, PRICE_SHENGWANG, PRICE_ITEM = range(4)
-AREA_QUYU, AREA_FUBEN, AREA_DIANPU, AREA_TIAOZHAN, AREA_GONGFANG = range(5)
+ITEM_EQUIP, ITEM_PILL, ITEM_PROP, ITEM_GEM, ITEM_MIJI, ITEM_CANYE, ITEM_PEIFANG = members(
+    "ItemType", "装备", "丹药", "道具", "宝石", "秘籍", "残页", "配方")
+(EQ_WUQI, EQ_FANGJU, EQ_HUJIAN, EQ_YAODAI, EQ_XIEZI, EQ_YUPEI, EQ_XIANGLIAN, EQ_JIEZI) = members(
+    "EquipType", "武器", "防具", "护肩", "腰带", "鞋子", "玉佩", "项链", "戒子")
+WQ_NONE, WQ_QUAN, WQ_JIAN, WQ_DAO, WQ_GUN, WQ_ANQI, WQ_QIMEN = members(
+    "WuqiType", "无", "拳", "剑", "刀", "棍", "暗器", "奇门")
+WX_QUAN, WX_JIAN, WX_DAO, WX_GUN, WX_QIMEN, WX_ANQI, WX_YI, WX_DU, WX_XINFA = members(
+    "WuxueType", "拳掌", "剑术", "刀法", "棍法", "奇门", "暗器", "医术", "毒术", "心法")
+CAT_ZHAOSHI, CAT_ZHILIAO, CAT_JINGHUA, CAT_XINFA = members("WuxueCategory", "招式", "治疗", "净化", "心法")
+R_DAN, R_HANG, R_LIE, R_SHIZI, R_QUANBU = members("RangeType", "单点", "行", "列", "十字", "全部")
+PRICE_YINLIANG, PRICE_YUANBAO, PRICE_SHENGWANG, PRICE_ITEM = members("PriceType", "银两", "元宝", "声望", "物品")
+AREA_QUYU, AREA_FUBEN, AREA_DIANPU, AREA_TIAOZHAN, AREA_GONGFANG = members(
+    "AreaType", "区域", "副本", "店铺", "挑战", "工坊")
+PASSIVE = ENUM["PassiveType"]
 
-BUFFS = [0, 1, 2, 3, 4, 5, 6, 7, 8] + list(range(100, 114))
-BUFF_NAMES = {0: "强攻", 1: "金刚", 2: "运气", 3: "护体", 4: "神速", 5: "集中", 6: "轻身", 7: "自愈", 8: "聚气",
-              100: "虚弱", 101: "破甲", 102: "内伤", 103: "破气", 104: "迟缓", 105: "致盲", 106: "错骨",
-              107: "中毒", 108: "散功", 109: "晕眩", 110: "封穴", 111: "重伤", 112: "滞气", 113: "迷惑"}
+BUFFS = sorted(ENUM["BuffType"].values())
+BUFF_NAMES = {value: name for name, value in ENUM["BuffType"].items()}
 
 GRADE_WORD = ["粗", "精", "良", "上", "珍", "玄", "灵", "圣", "神"]
 
@@ -313,13 +355,21 @@ for iid, name, lv, ct, at, val in CANYE:
 # Equipment: every EquipType and weapon kind across the nine grades
 # ---------------------------------------------------------------------------------------------
 WEAPONS = [  # (weapon kind, base noun, fixed passive types)
-    (WQ_QUAN, "拳套", [4, 12]), (WQ_JIAN, "剑", [4, 14]), (WQ_DAO, "刀", [4, 9]),
-    (WQ_GUN, "棍", [4, 8]), (WQ_ANQI, "飞镖", [4, 12]), (WQ_QIMEN, "折扇", [6, 12]),
+    (WQ_QUAN, "拳套", members("PassiveType", "增加外攻攻击", "增加命中")),
+    (WQ_JIAN, "剑", members("PassiveType", "增加外攻攻击", "增加暴击")),
+    (WQ_DAO, "刀", members("PassiveType", "增加外攻攻击", "增加外攻防御百分比")),
+    (WQ_GUN, "棍", members("PassiveType", "增加外攻攻击", "增加外攻防御")),
+    (WQ_ANQI, "飞镖", members("PassiveType", "增加外攻攻击", "增加命中")),
+    (WQ_QIMEN, "折扇", members("PassiveType", "增加内攻攻击", "增加命中")),
 ]
 ARMOUR = [  # (equip type, noun, fixed passive types)
-    (EQ_FANGJU, "甲", [0, 8]), (EQ_HUJIAN, "护肩", [10, 0]), (EQ_YAODAI, "腰带", [2, 8]),
-    (EQ_XIEZI, "靴", [17, 19]), (EQ_YUPEI, "玉佩", [12, 10]), (EQ_XIANGLIAN, "项链", [14, 2]),
-    (EQ_JIEZI, "戒指", [6, 15]),
+    (EQ_FANGJU, "甲", members("PassiveType", "增加生命值", "增加外攻防御")),
+    (EQ_HUJIAN, "护肩", members("PassiveType", "增加内攻防御", "增加生命值")),
+    (EQ_YAODAI, "腰带", members("PassiveType", "增加内力值", "增加外攻防御")),
+    (EQ_XIEZI, "靴", members("PassiveType", "增加闪避", "增加行动力")),
+    (EQ_YUPEI, "玉佩", members("PassiveType", "增加命中", "增加内攻防御")),
+    (EQ_XIANGLIAN, "项链", members("PassiveType", "增加暴击", "增加内力值")),
+    (EQ_JIEZI, "戒指", members("PassiveType", "增加内攻攻击", "增加暴击防御")),
 ]
 WEAPON_NAMES = {
     WQ_QUAN: ["铁指虎", "精钢拳套", "虎爪手", "玄铁拳刃", "金蛟拳套", "玄冥鬼手", "灵犀指环", "圣火拳套", "太初神拳"],
@@ -945,23 +995,18 @@ def write_atlas():
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_atlas()
-    write("Item", ["ItemId", "ItemName", "Desc", "ItemLevel", "ItemType", "NetWorked", "SellPrice", "Param"],
-          sorted(items))
-    write("Wuxue", ["WuxueId", "WuxueName", "WuxueLevel", "WuxueType", "WuxueCategory", "LevelUp", "Param"],
-          wuxue_rows)
-    write("Talent", ["TalentId", "TalentName", "TalentDesc", "TalentLevel", "AbleRandom", "Passives",
-                     "AbleJuexing", "JuexingItemId", "OtherItemId", "OtherCount", "Yuanbao"], talent_rows)
-    write("Role", ["RoleId", "RoleName", "Gender", "ZizhiMin", "ZizhiMax", "Talent1", "Talent2", "Talent3",
-                   "Talent4", "Wuqi", "Hujian", "Fangju", "Yaodai", "Xiezi", "Jiezi", "Yupei", "Xianglian",
-                   "Xinfa", "Wuxues"], roles)
-    write("Jianghu", ["JianghuId", "JianghuName", "Level", "AreaIds", "EnterLevel"], jianghu_rows)
-    write("Area", ["AreaId", "AreaName", "AreaType", "Level", "EnterLevel", "Param"], sorted(areas))
-    write("Menpai", ["MenpaiId", "MenpaiName"], MENPAI)
-    write("Chuanwen", ["Id", "Text"], list(enumerate(CHUANWEN, 1)))
-    write("Experience", ["MaxLevel", "Experiences"], experience_row)
-    write("Zhenfa", ["ZhenfaId", "ZhenfaName", "Desc", "Level", "Positions", "Passives", "ImportantPassives"], ZHENFA)
-    write("VersionLog", ["MajorVersion", "MinorVersion", "Desc"], VERSIONS)
-    write("Buff", ["BuffType", "Weight", "Icon"], buff_rows)
+    write("Item", sorted(items))
+    write("Wuxue", wuxue_rows)
+    write("Talent", talent_rows)
+    write("Role", roles)
+    write("Jianghu", jianghu_rows)
+    write("Area", sorted(areas))
+    write("Menpai", MENPAI)
+    write("Chuanwen", list(enumerate(CHUANWEN, 1)))
+    write("Experience", experience_row)
+    write("Zhenfa", ZHENFA)
+    write("VersionLog", VERSIONS)
+    write("Buff", buff_rows)
     print("items %d, arts %d, talents %d, roles %d, areas %d" % (len(items), len(arts), len(talent_rows),
                                                                  len(roles), len(areas)))
 
