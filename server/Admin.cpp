@@ -1,9 +1,12 @@
 #include "server/Admin.h"
 
 #include <exception>
+#include <map>
+#include <optional>
 
 #include "server/Form.h"
 #include "server/GameServer.h"
+#include "server/ItemTable.h"
 #include "server/ServerDb.h"
 
 namespace server {
@@ -17,7 +20,7 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"add-code", 2, "add-code --db FILE CODE REWARDS"},
+    {"add-code", 2, "add-code --db FILE [--tables DIR] CODE REWARDS"},
     {"set-vip", 6, "set-vip --db FILE OPEN_ID V1 V2 V3 V4 V5"},
     {"set-version", 1, "set-version --db FILE N"},
     {"add-support-code", 1, "add-support-code --db FILE CODE"},
@@ -35,6 +38,16 @@ const Command* Find(const std::string& name) {
 
 bool IsAdminCommand(const std::string& command) { return Find(command) != nullptr; }
 
+std::string AddCodeFault(const std::string& code, const std::string& rewards, const std::filesystem::path& tables) {
+    if (code.empty()) return "the gift code must not be empty";
+    const std::map<int, int> itemTypes = ReadItemTypes(tables);
+    const std::string fault = GiftCodeFault(rewards, [&itemTypes](int itemId) -> std::optional<int> {
+        const auto it = itemTypes.find(itemId);
+        return it == itemTypes.end() ? std::nullopt : std::optional<int>(it->second);
+    });
+    return fault.empty() ? fault : "rewards " + fault;
+}
+
 int RunAdmin(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Command* cmd = args.empty() ? nullptr : Find(args[0]);
     if (!cmd) {
@@ -42,10 +55,13 @@ int RunAdmin(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return 2;
     }
     std::string db;
+    std::string tables;
     std::vector<std::string> operands;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--db" && i + 1 < args.size()) {
             db = args[++i];
+        } else if (args[i] == "--tables" && i + 1 < args.size() && std::string(cmd->name) == "add-code") {
+            tables = args[++i];
         } else {
             operands.push_back(args[i]);
         }
@@ -55,13 +71,20 @@ int RunAdmin(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return 2;
     }
     try {
-        ServerDb store(db);
         const std::string name = cmd->name;
         if (name == "add-code") {
-            if (operands[0].empty() || !IsValidRewardList(operands[1])) {
-                err << "rewards must be entries \"type&id&count\" of integers, each count at least 1, separated by \"$\"\n";
+            // Judged before the database is opened: a refused code leaves no trace.
+            const std::string fault =
+                AddCodeFault(operands[0], operands[1], tables.empty() ? DefaultTablesFolder() : std::filesystem::path(tables));
+            if (!fault.empty()) {
+                err << fault << "\nrewards are entries \"type&id&count\" joined by \"$\": type 0 an entitlement 1 to 5, "
+                       "1 a stackable item of the item table (at most 9999), 2 silver, 3 ingots, 4 reputation, "
+                       "5 experience; every count at least 1\n";
                 return 2;
             }
+        }
+        ServerDb store(db);
+        if (name == "add-code") {
             store.AddGiftCode(operands[0], operands[1]);
             out << "gift code " << operands[0] << " = " << operands[1] << "\n";
         } else if (name == "set-vip") {

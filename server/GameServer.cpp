@@ -110,23 +110,17 @@ std::optional<Fault> Fault::Parse(const std::string& text) {
     return f;
 }
 
-bool IsValidRewardList(const std::string& rewards) {
-    if (rewards.empty() || rewards.find('#') != std::string::npos) return false;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = rewards.find('$', start);
-        const std::string entry = rewards.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::size_t a = entry.find('&');
-        std::size_t b = a == std::string::npos ? a : entry.find('&', a + 1);
-        if (b == std::string::npos || entry.find('&', b + 1) != std::string::npos) return false;
-        const std::string count = entry.substr(b + 1);
-        // The game refuses a count of 0 or less, so such a code could never be redeemed.
-        if (!IsDecimalInt(entry.substr(0, a)) || !IsDecimalInt(entry.substr(a + 1, b - a - 1)) ||
-            !IsDecimalInt(count) || count.front() == '-' || std::stoi(count) == 0)
-            return false;
-        if (end == std::string::npos) return true;
-        start = end + 1;
+std::string GiftCodeFault(const std::string& rewards, const platform::ItemTypeOf& itemType) {
+    const platform::GiftRewardList list = platform::ReadGiftRewards(rewards, itemType);
+    if (!list.fault.empty()) return list.fault;
+    // The game skips a kind it does not know: such an entry would grant nothing.
+    for (std::size_t i = 0; i < list.rewards.size(); ++i) {
+        const int type = list.rewards[i].type;
+        if (type < 0 || type >= platform::kGiftKinds)
+            return "entry " + std::to_string(i + 1) + ": reward type " + std::to_string(type) + " is not 0 to " +
+                   std::to_string(platform::kGiftKinds - 1);
     }
+    return {};
 }
 
 std::int64_t Utc8Day(std::int64_t unixSeconds) {
@@ -277,10 +271,13 @@ void GameServer::Route() {
         auto f = Require(form, {"open_id", "code"}, res);
         if (!f) return;
         std::string rewards;
-        switch (_db.RedeemGiftCode((*f)[1], (*f)[0], Now(), rewards)) {
+        // A list stored before it was checked, and that the game would refuse, is not spent.
+        const auto grantable = [](const std::string& list) { return GiftCodeFault(list).empty(); };
+        switch (_db.RedeemGiftCode((*f)[1], (*f)[0], Now(), rewards, grantable)) {
             case RedeemResult::Granted: return Reply(res, "200#" + rewards);
             case RedeemResult::Unknown: return Reply(res, "404#兑换码不存在");
             case RedeemResult::AlreadyUsed: return Reply(res, "403#兑换码已使用");
+            case RedeemResult::Unusable: return Reply(res, "404#兑换码无效");
         }
     });
 

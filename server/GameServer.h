@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/GiftRewards.h"
 #include "server/ConnectionLimits.h"
 #include "server/ServerDb.h"
 
@@ -92,9 +93,10 @@ private:
     bool _stopping = false;
 };
 
-// Whether `rewards` follows the gift reply grammar: entries "type&id&count" of decimal integers,
-// each count at least 1, separated by "$", with no "#".
-bool IsValidRewardList(const std::string& rewards);
+// Why the server may not store or hand out `rewards` as a gift code, "" when it may: the list must
+// be one the game grants whole (platform::ReadGiftRewards, items judged by `itemType` when given),
+// and every entry of a kind the game knows.
+std::string GiftCodeFault(const std::string& rewards, const platform::ItemTypeOf& itemType = nullptr);
 
 // The UTC+8 calendar day number of a Unix time (days since 1970-01-01 in UTC+8).
 std::int64_t Utc8Day(std::int64_t unixSeconds);

@@ -172,12 +172,13 @@ void ServerDb::AddGiftCode(const std::string& code, const std::string& rewards) 
 }
 
 RedeemResult ServerDb::RedeemGiftCode(const std::string& code, const std::string& openId, std::int64_t now,
-                                      std::string& rewards) {
+                                      std::string& rewards, const std::function<bool(const std::string&)>& grantable) {
     std::lock_guard lock(_mutex);
     Statement q(_db, "SELECT rewards FROM gift_codes WHERE code = ?1");
     q.Bind(1, code);
     if (!q.Step()) return RedeemResult::Unknown;
     const std::string list = q.Text(0);
+    if (grantable && !grantable(list)) return RedeemResult::Unusable;
     Statement s(_db, "INSERT OR IGNORE INTO gift_redemptions (code, open_id, redeemed_at) VALUES (?1, ?2, ?3)");
     s.Bind(1, code).Bind(2, openId).Bind(3, now).Step();
     if (sqlite3_changes(_db) == 0) return RedeemResult::AlreadyUsed;

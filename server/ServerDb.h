@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ struct SupportUpload {
 };
 
 // Outcome of a gift-code redemption.
-enum class RedeemResult : int { Granted = 0, Unknown = 1, AlreadyUsed = 2 };
+enum class RedeemResult : int { Granted = 0, Unknown = 1, AlreadyUsed = 2, Unusable = 3 };
 
 // The server's SQLite store. Every statement is prepared with bound parameters; one connection
 // shared under a lock, so it may be used from the HTTP worker threads. Throws std::runtime_error
@@ -62,8 +63,10 @@ public:
     // Adds or replaces a gift code with its reward list.
     void AddGiftCode(const std::string& code, const std::string& rewards);
     // Redeems `code` for the account, at most once per account; `rewards` gets the list when granted.
+    // A list that `grantable` (when given) refuses is Unusable and is not spent.
     RedeemResult RedeemGiftCode(const std::string& code, const std::string& openId, std::int64_t now,
-                                std::string& rewards);
+                                std::string& rewards,
+                                const std::function<bool(const std::string&)>& grantable = nullptr);
 
     // Adds a support code.
     void AddSupportCode(const std::string& code);

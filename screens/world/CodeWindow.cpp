@@ -16,10 +16,20 @@
 #include "model/DetectionManager.h"
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
+#include "model/ItemData.h"
 #include "model/SaveManager.h"
+#include "platform/GiftRewards.h"
 #include "screens/world/GiftWindow.h"
 
 namespace {
+
+// The reward list's numbering is the game's own.
+static_assert(static_cast<int>(GiftType::权益) == platform::kGiftEntitlement);
+static_assert(static_cast<int>(GiftType::物品) == platform::kGiftItem);
+static_assert(static_cast<int>(GiftType::经验) == platform::kGiftKinds - 1);
+static_assert(static_cast<int>(ItemType::装备) == platform::kItemTypeEquipment);
+static_assert(static_cast<int>(ItemType::残页) == platform::kItemTypePage);
+static_assert(Param::ItemCountMax == platform::kGiftItemCountMax);
 
 std::vector<std::string> Split(const std::string& s, char sep) {
     std::vector<std::string> parts;
@@ -130,31 +140,23 @@ void CodeWindow::GiftCallBack(const std::string& err, const std::string& body) {
         return;
     }
     engine::Debug::LogDebug(content);
-    // Every entry is read before anything is granted: a malformed reply grants nothing.
-    std::vector<GiftData> gifts;
-    for (const std::string& entry : Split(content, '$')) {
-        const std::vector<std::string> parts = Split(entry, '&');
-        std::optional<int> type, id, count;
-        if (parts.size() >= 3) {
-            type = ParseInt(parts[0]);
-            id = ParseInt(parts[1]);
-            count = ParseInt(parts[2]);
-        }
-        // A count of 0 or less would take away, and no stack holds more than the cap: the server
-        // never means either, so the whole reply is refused.
-        const bool valid = type && id && count && *count > 0 &&
-                           (*type != static_cast<int>(GiftType::物品) || *count <= Param::ItemCountMax);
-        if (!valid) {
-            engine::Debug::LogError("兑换码回复无法识别: " + body);
-            WindowManager::Instance().Error("兑换失败，请稍后再试");
-            return;
-        }
-        gifts.push_back(GiftData{static_cast<GiftType>(*type), *id, *count});
+    // The whole list is checked before anything is granted, by the rule the server stores codes
+    // by: a list with any entry the game cannot grant grants nothing.
+    const ItemManager& items = ItemManager::Instance();
+    const platform::GiftRewardList list = platform::ReadGiftRewards(content, [&items](int itemId) -> std::optional<int> {
+        if (!items.ItemDatas().count(itemId)) return std::nullopt;
+        return static_cast<int>(items.GetItemType(itemId));
+    });
+    if (!list.fault.empty()) {
+        engine::Debug::LogError("兑换码回复无法识别: " + body + " (" + list.fault + ")");
+        WindowManager::Instance().Error("兑换失败，请稍后再试");
+        return;
     }
     GameManager& game = GameManager::Instance();
-    const ItemManager& items = ItemManager::Instance();
     std::vector<std::string> lines;
-    for (const GiftData& gift : gifts) {
+    for (const platform::GiftReward& reward : list.rewards) {
+        // A kind the game does not know is skipped without a line.
+        const GiftData gift{static_cast<GiftType>(reward.type), reward.id, reward.count};
         const std::string count = std::to_string(gift.GiftCount);
         switch (gift.GiftType) {
             case GiftType::权益:
@@ -162,11 +164,6 @@ void CodeWindow::GiftCallBack(const std::string& err, const std::string& body) {
                 lines.push_back(GameManager::VipName(gift.GiftId) + " x 1");
                 break;
             case GiftType::物品:
-                // Unknown items, equipment and pages cannot be added as a stack: left out, and logged.
-                if (!items.ItemDatas().count(gift.GiftId) || items.IsEquip(gift.GiftId) || items.IsCanye(gift.GiftId)) {
-                    engine::Debug::LogError("兑换码奖励不是可堆叠物品，已跳过: " + std::to_string(gift.GiftId));
-                    break;
-                }
                 // Checked like a daily reward: a stack that would pass the cap, or a full bag, takes nothing.
                 if (game.AbleAddItem(gift.GiftId, gift.GiftCount)) {
                     game.AddItem(gift.GiftId, gift.GiftCount);

@@ -1,12 +1,17 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "core/AdvoManager.h"
 #include "core/HttpUtils.h"
 #include "core/LayoutBind.h"
+#include "platform/GiftRewards.h"
 #include "platform/HttpClient.h"
 #include "screens/world/CodeWindow.h"
 #include "screens/world/EveryDayWindow.h"
 #include "screens/world/GiftWindow.h"
 #include "screens/world/QiandaoWindow.h"
 #include "screens/world/ZhaomuWindow.h"
+#include "server/Admin.h"
 #include "tests/screens_world/WorldFixture.h"
 
 namespace {
@@ -182,11 +187,18 @@ TEST_F(Rewards, ServerRepliesWithANonPositiveOrOverCapCountAreRefusedWhole) {
 }
 
 TEST_F(Rewards, ServerItemEntriesAreCheckedLikeDailyRewards) {
-    // Equipment, pages and unknown IDs are left out without a line; the other entries are granted.
-    Code().GiftCallBack("", "200#1&30001&2$1&60001&1$1&99999&3$2&0&50");
-    EXPECT_EQ(driver->TextOf(kCode + "/GiftWindow/Content/Desc"), "金钱 + 50");
-    EXPECT_EQ(S().jinqian, 50);
+    // Equipment, pages and unknown IDs cannot be stacked into the bag: such a reply grants
+    // nothing, and one of them alone opens no empty reward window.
+    for (const char* reply : {"200#1&30001&2", "200#1&60001&1", "200#1&99999&3", "200#1&30001&2$2&0&50"}) {
+        SCOPED_TRACE(reply);
+        Windows().TakeMessages();
+        Code().GiftCallBack("", reply);
+        EXPECT_EQ(Errors(), std::vector<std::string>{"兑换失败，请稍后再试"});
+        EXPECT_FALSE(driver->IsActive(kCode + "/GiftWindow"));
+    }
+    EXPECT_EQ(S().jinqian, 0);
     EXPECT_EQ(Game().GetItemCount(30001), 0);
+    EXPECT_EQ(juese, 0);
 
     // A stack that would pass the cap takes nothing and says so, as a daily claim does.
     Game().AddItem(20013, Param::ItemCountMax - 5);
@@ -197,6 +209,42 @@ TEST_F(Rewards, ServerItemEntriesAreCheckedLikeDailyRewards) {
     EXPECT_EQ(Errors(), std::vector<std::string>{"物品数量已达上限"});
     Code().GiftCallBack("", "200#1&20013&5");
     EXPECT_EQ(Game().GetItemCount(20013), Param::ItemCountMax);
+}
+
+// Every reward list the server's add-code stores, and so hands out, the game grants whole: one
+// line per entry, no refusal and no "cannot add" toast, from an empty bag. Single entries of every
+// kind, ID and count that matter, and lists that put them together.
+TEST_F(Rewards, EveryCodeTheServerStoresIsGrantedWhole) {
+    std::vector<std::string> lists;
+    for (const int type : {-1, 0, 1, 2, 3, 4, 5, 6, 9})
+        for (const int id : {-1, 0, 1, 5, 6, 10001, 20001, 30001, 40001, 51001, 60001, 70001, 99999})
+            for (const int count : {-1, 0, 1, 9999, 10000})
+                lists.push_back(std::to_string(type) + "&" + std::to_string(id) + "&" + std::to_string(count));
+    for (const char* list : {"4&0&200$1&20013&3", "0&1&1$0&5&1$2&0&999999999$3&0&1$4&0&1$5&0&1",
+                             "1&20001&5$1&20001&9994", "1&20001&5$1&20001&9995", "2&0&5&extra", "2&0&5$",
+                             "2& 0&5", "2&0&2147483647", "1&20013&1$1&51001&2$1&70001&3$1&40001&4$1&10001&5",
+                             "2&0&1$1&30001&1", "9&0&1$2&0&1"})
+        lists.push_back(list);
+    const std::filesystem::path tables = std::string(JH_RESOURCES_DIR) + "/Datas/Csv";
+    int stored = 0;
+    for (const std::string& list : lists) {
+        SCOPED_TRACE(list);
+        // The check of `jh_server add-code`; the server hands a stored list out as it is.
+        if (!server::AddCodeFault("CODE", list, tables).empty()) continue;
+        ++stored;
+        S().items.clear();
+        Windows().TakeMessages();
+        const int events = juese;
+        Code().GiftCallBack("", "200#" + list);
+        EXPECT_TRUE(Windows().TakeMessages().empty());
+        EXPECT_EQ(juese, events + 1);
+        const std::string lines = driver->TextOf(kCode + "/GiftWindow/Content/Desc");
+        EXPECT_EQ(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n') + 1),
+                  platform::ReadGiftRewards(list).rewards.size())
+            << lines;
+    }
+    // The table reached the game: every kind with its good IDs and counts was stored.
+    EXPECT_GT(stored, 100);
 }
 
 // Server codes through a scripted client whose replies wait for the test.

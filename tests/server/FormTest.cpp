@@ -32,11 +32,13 @@ TEST(Form, DecimalIntegers) {
         EXPECT_FALSE(server::IsDecimalInt(bad)) << bad;
 }
 
-TEST(RewardList, FollowsTheGiftReplyGrammar) {
-    for (const char* good : {"4&0&200", "4&0&200$1&20013&3", "0&1&1"}) EXPECT_TRUE(server::IsValidRewardList(good));
-    for (const char* bad : {"", "4&0", "4&0&200&9", "4&0&x", "4&0&200$", "$4&0&200", "4&0&200#1", "2&0&0",
-                            "2&0&-1000", "4&0&200$1&20013&-3", "5&0&-0"})
-        EXPECT_FALSE(server::IsValidRewardList(bad)) << bad;
+TEST(GiftCode, TheServerStoresOnlyListsTheGameGrantsWhole) {
+    for (const char* good : {"4&0&200", "4&0&200$1&20013&3", "0&1&1", "5&0&1"})
+        EXPECT_EQ(server::GiftCodeFault(good), "") << good;
+    // A kind the game skips is not stored either: it would grant nothing.
+    for (const char* bad : {"9&0&1", "-1&0&1", "6&0&1", "2&0&5$6&0&1", "", "4&0", "2&0&0", "0&9&1", "1&20001&10000"})
+        EXPECT_NE(server::GiftCodeFault(bad), "") << bad;
+    EXPECT_NE(server::GiftCodeFault("2&0&5$6&0&1").find("entry 2: reward type 6"), std::string::npos);
 }
 
 TEST(Utc8Day, ChangesAtMidnightInUtcPlus8) {

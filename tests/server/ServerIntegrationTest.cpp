@@ -151,6 +151,18 @@ TEST(GameServer, GiftCodeIsGrantedOncePerAccount) {
     EXPECT_EQ(s.Post("/Morvane/Code", {{"open_id", "acc1"}, {"code", "xinchun"}}), Ok("404#兑换码不存在"));
 }
 
+TEST(GameServer, AStoredCodeTheGameWouldRefuseIsNotSpent) {
+    ServerHarness s;
+    // Lists stored without the admin command's check, as an older server kept them.
+    s.db->AddGiftCode("OLD", "1&20001&10000");
+    s.db->AddGiftCode("KIND", "2&0&5$9&0&1");
+    for (const char* code : {"OLD", "KIND"}) {
+        EXPECT_EQ(s.Post("/Morvane/Code", {{"open_id", "acc1"}, {"code", code}}), Ok("404#兑换码无效")) << code;
+    }
+    s.db->AddGiftCode("OLD", "1&20001&9999");
+    EXPECT_EQ(s.Post("/Morvane/Code", {{"open_id", "acc1"}, {"code", "OLD"}}), Ok("200#1&20001&9999"));
+}
+
 TEST(GameServer, SupportCodeGatesTheDebugUpload) {
     ServerHarness s;
     s.db->AddSupportCode("K123");

@@ -7,6 +7,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -89,8 +91,19 @@ TEST(JhServerExecutable, AdminCommandsShapeWhatTheServerAnswers) {
     EXPECT_EQ(RunToEnd({"set-vip", "--db", db, "acc1", "1", "0", "1", "0", "1"}).first, 0);
     EXPECT_EQ(RunToEnd({"set-version", "--db", db, "3"}).first, 0);
     EXPECT_EQ(RunToEnd({"add-code", "--db", db, "HAO", "3&0&50"}).first, 0);
-    for (const char* bad : {"3&0", "2&0&-1000", "1&20013&0"})
+    // Only codes the game grants whole are stored, judged by the game's item table.
+    for (const char* bad : {"3&0", "2&0&-1000", "1&20013&0", "1&20001&10000", "9&0&1", "0&7&1", "1&30001&1",
+                            "1&60001&1", "1&99999&1"})
         EXPECT_EQ(RunToEnd({"add-code", "--db", db, "BAD", bad}).first, 2) << bad;
+    const auto refused = RunToEnd({"add-code", "--db", db, "BAD", "2&0&5$1&20001&10000"});
+    EXPECT_NE(refused.second.find("entry 2 \"1&20001&10000\": more than 9999"), std::string::npos) << refused.second;
+    EXPECT_EQ(RunToEnd({"add-code", "--db", db, "ITEMS", "1&20001&9999$1&70001&1"}).first, 0);
+    // Another tables folder is read when named, and one without an item table is an error.
+    const std::filesystem::path tables = tmp.Path() / "tables";
+    std::filesystem::create_directories(tables);
+    std::ofstream(tables / "Item.csv") << "ItemId,ItemName,ItemType\n20001,x,0\n";
+    EXPECT_EQ(RunToEnd({"add-code", "--db", db, "--tables", tables.string(), "EQ", "1&20001&1"}).first, 2);
+    EXPECT_EQ(RunToEnd({"add-code", "--db", db, "--tables", (tmp.Path() / "none").string(), "X", "2&0&1"}).first, 1);
     EXPECT_EQ(RunToEnd({"add-support-code", "--db", db, "S1"}).first, 0);
 
     ServerProcess server({"--port", "0", "--db", db, "--fault", "/Common/Time=status:502"});
@@ -99,6 +112,8 @@ TEST(JhServerExecutable, AdminCommandsShapeWhatTheServerAnswers) {
     EXPECT_EQ(Post(server.port, "/Morvane/VersionCode", {}).second, "3");
     EXPECT_EQ(Post(server.port, "/Morvane/Code", {{"open_id", "acc1"}, {"code", "HAO"}}).second, "200#3&0&50");
     EXPECT_EQ(Post(server.port, "/Morvane/Code", {{"open_id", "acc1"}, {"code", "BAD"}}).second.substr(0, 4), "404#");
+    EXPECT_EQ(Post(server.port, "/Morvane/Code", {{"open_id", "acc1"}, {"code", "ITEMS"}}).second,
+              "200#1&20001&9999$1&70001&1");
     EXPECT_NE(Post(server.port, "/Common/Time", {}).first.find("502"), std::string::npos);
     EXPECT_EQ(
         Post(server.port, "/Morvane/ErrorSaveUpload", {{"open_id", "acc1"}, {"code", "S1"}, {"content", "{}"}}).first,
