@@ -19,6 +19,7 @@
 #include "engine/TestDriver.h"
 #include "platform/Memory.h"
 #include "platform/Settings.h"
+#include "platform/WindowPlaceFile.h"
 
 namespace {
 
@@ -119,8 +120,12 @@ int main(int argc, char** argv) {
 
         engine::SdlRenderer::Options options;
         options.offscreen = args.headless;
-        options.width = args.width > 0 ? args.width : (args.headless ? 1080 : 540);
-        options.height = args.height > 0 ? args.height : (args.headless ? 1920 : 960);
+        // A window without --size fits the display, or comes back where it was last time.
+        options.width = args.width > 0 ? args.width : (args.headless ? 1080 : 0);
+        options.height = args.height > 0 ? args.height : (args.headless ? 1920 : 0);
+        const std::optional<platform::WindowPlaceFile> placeFile =
+            args.headless ? std::nullopt : platform::WindowPlaceFile::InUserFolder();
+        if (placeFile) options.place = placeFile->Read();
         // The font: the command line, else the settings file, else the first CJK font on the system.
         std::error_code ec;
         const auto exeDir = std::filesystem::canonical("/proc/self/exe", ec).parent_path();
@@ -160,7 +165,10 @@ int main(int argc, char** argv) {
             for (int i = 0; i < std::max(1, args.frames); ++i) app.Step(1.0f / 60.0f);
             return 0;
         }
-        return app.Run([sdl] { return sdl->PumpEvents(); });
+        app.SetWait([sdl](double seconds) { sdl->WaitEvents(seconds); });
+        const int code = app.Run([sdl] { return sdl->PumpEvents(); });
+        if (placeFile) placeFile->Write(sdl->windowPlace());
+        return code;
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("jianghu: ") + e.what());
         return 1;

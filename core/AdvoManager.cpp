@@ -1,5 +1,7 @@
 #include "core/AdvoManager.h"
 
+#include <limits>
+
 #include "core/Param.h"
 #include "core/WindowManager.h"
 #include "engine/Log.h"
@@ -22,6 +24,10 @@ void AdvoManager::SetService(std::shared_ptr<platform::AdService> service) { _se
 
 void AdvoManager::Poll(float dt) {
     if (_service) _service->Poll(dt);
+}
+
+double AdvoManager::PollDue() const {
+    return _service ? _service->PollDue() : std::numeric_limits<double>::infinity();
 }
 
 void AdvoManager::SetAdFreeCheck(std::function<bool()> isAdFree) { _isAdFree = std::move(isAdFree); }

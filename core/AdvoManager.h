@@ -31,6 +31,8 @@ public:
     void SetAdFreeCheck(std::function<bool()> isAdFree);
     // Runs the service's due events (the frame loop calls it); nothing before a service exists.
     void Poll(float dt);
+    // Seconds until Poll has something to do (the service's PollDue; infinity without a service).
+    double PollDue() const;
     // True while a shown video's reward waits for the reward event.
     bool HasPendingReward() const { return static_cast<bool>(_onReward); }
 

@@ -22,6 +22,11 @@ void ButtonPress::OnPointerClick(engine::PointerEventData&) {
     ++clickTimes;
 }
 
+double ButtonPress::FrameWorkDue() const {
+    const bool holding = isDown && !(responseOnceByPress && isPress);
+    return holding || clickTimes >= 1 ? 0.0 : kNoFrameWork;
+}
+
 void ButtonPress::Update(float dt) {
     if (isDown) {
         // A once-only long press still held: nothing at all happens until it is let go.

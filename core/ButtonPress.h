@@ -23,6 +23,8 @@ public:
     // Advances the hold, fires onPress past the threshold, delivers one onClick for counted clicks;
     // does nothing while a once-only long press is held.
     void Update(float dt) override;
+    // Each frame while held (until a once-only long press fired) or a click waits; else none.
+    double FrameWorkDue() const override;
     // Layout properties "pressDurationTime" and "responseOnceByPress".
     void LoadProperties(const nlohmann::json& properties) override;
     void SaveProperties(nlohmann::json& properties) const override;

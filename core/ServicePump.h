@@ -6,4 +6,6 @@
 class ServicePump : public engine::Component {
 public:
     void Update(float dt) override;
+    // Each frame while a request is in flight; the ad service's own time otherwise.
+    double FrameWorkDue() const override;
 };

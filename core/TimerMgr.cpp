@@ -1,5 +1,6 @@
 #include "core/TimerMgr.h"
 
+#include <algorithm>
 #include <climits>
 
 void TimerMgr::Init() {
@@ -55,6 +56,13 @@ void TimerMgr::UnShedule(int timerID) {
 bool TimerMgr::IsScheduled(int timerID) const {
     auto it = timerNodes.find(timerID);
     return it != timerNodes.end() && !it->second.isCancel;
+}
+
+double TimerMgr::FrameWorkDue() const {
+    double due = kNoFrameWork;
+    for (const auto& [id, node] : timerNodes)
+        if (!node.isCancel) due = std::min(due, std::max(0.0, static_cast<double>(node.nextTriggerTime - node.curTime)));
+    return due;
 }
 
 void TimerMgr::Update(float dt) {

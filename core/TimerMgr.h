@@ -40,6 +40,8 @@ public:
 
     // Advances every timer by the frame's duration and fires the due ones.
     void Update(float dt) override;
+    // The time until the soonest timer fires; none without timers.
+    double FrameWorkDue() const override;
 
     // Timers in the table, cancelled ones included until the end of their frame.
     std::size_t Count() const { return timerNodes.size(); }

@@ -1,5 +1,6 @@
 #include "engine/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -21,6 +22,7 @@ namespace {
 struct TaskQueue {
     std::mutex mutex;
     std::deque<std::function<void()>> tasks;
+    std::function<void()> wake;
 };
 TaskQueue& Tasks() {
     static TaskQueue q;
@@ -33,6 +35,13 @@ void MainThread::Post(std::function<void()> task) {
     TaskQueue& q = Tasks();
     std::lock_guard<std::mutex> lock(q.mutex);
     q.tasks.push_back(std::move(task));
+    if (q.wake) q.wake();
+}
+
+void MainThread::SetWake(std::function<void()> wake) {
+    TaskQueue& q = Tasks();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    q.wake = std::move(wake);
 }
 
 void MainThread::RunPending() {
@@ -121,6 +130,7 @@ App* App::Current() { return g_current; }
 void App::SetTargetFrameRate(int fps) { _targetFrameRate = fps > 0 ? fps : 60; }
 
 void App::Step(float dt) {
+    ++_stepsRun;
     Time::Advance(dt);
     Input::ProcessEvents();
     MainThread::RunPending();
@@ -155,12 +165,33 @@ void App::Step(float dt) {
         ReportFrameError("LoadScene", e);
     }
     RunLayout();
-    if (_drawEvery > 0 && Time::frameCount() % _drawEvery == 0) RenderScene(*_renderer);
+    // A minimised or hidden window shows nothing: the frame's work is done, its drawing is not.
+    if (_drawEvery > 0 && Time::frameCount() % _drawEvery == 0 && _renderer->Shown()) {
+        ++_framesRendered;
+        RenderScene(*_renderer);
+    }
 }
 
 void App::RenderNow() {
     RunLayout();
+    ++_framesRendered;
     RenderScene(*_renderer);
+}
+
+double App::FrameWorkDue() {
+    if (Input::HasWork() || MainThread::PendingCount() > 0 || SceneManager::Instance().HasPendingLoad() ||
+        LayoutPending())
+        return 0.0;
+    std::vector<std::shared_ptr<Component>> active;
+    ObjectAccess::CollectActive(active);
+    double due = Component::kNoFrameWork;
+    for (const auto& c : active) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (!ObjectAccess::Started(*c)) return 0.0;
+        due = std::min(due, c->FrameWorkDue());
+        if (due <= 0.0) return 0.0;
+    }
+    return due;
 }
 
 int App::Run(const std::function<bool()>& pump) {
@@ -170,17 +201,40 @@ int App::Run(const std::function<bool()>& pump) {
         if (_clock) return _clock();
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
+    // A long stall (debugger, window drag) is not replayed as one huge step.
+    constexpr double kLongestStep = 0.25;
     double last = now();
+    bool restedIdle = false;  // the last rest was for nothing: no component had work due
+    // A frame with work may change what a component that ran before the change shows: the loop
+    // rests only after a frame that began with nothing to do.
+    bool settled = false;
     while (!_quit) {
         if (pump && !pump()) break;
         const double t = now();
-        // A long stall (debugger, window drag) is not replayed as one huge step.
-        const float dt = static_cast<float>(std::min(t - last, 0.25));
+        // After a rest with nothing due, no component counts time: the frame is one frame long.
+        const double frame = 1.0 / _targetFrameRate;
+        const float dt = static_cast<float>(restedIdle ? std::min(t - last, frame) : std::min(t - last, kLongestStep));
         last = t;
         Step(dt);
-        const double frame = 1.0 / _targetFrameRate;
+        if (_quit) break;
+        const double due = FrameWorkDue();
         const double spent = now() - t;
-        if (!_clock && spent < frame) std::this_thread::sleep_for(std::chrono::duration<double>(frame - spent));
+        const bool busy = due <= 0.0 || !settled;
+        settled = due > 0.0;
+        restedIdle = !busy && due == Component::kNoFrameWork;
+        if (busy) {
+            // Work every frame: paced at the target rate.
+            if (!_clock && spent < frame) std::this_thread::sleep_for(std::chrono::duration<double>(frame - spent));
+            continue;
+        }
+        // Rest until input, a task or the work due; work due later is met in steps of at most
+        // kLongestStep, each counted in full.
+        const double rest = restedIdle ? Component::kNoFrameWork : std::min(std::max(due, frame), kLongestStep) - spent;
+        if (_wait) {
+            _wait(std::max(rest, 0.0));
+        } else if (!_clock) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(std::max(frame - spent, 0.0)));
+        }
     }
     return _exitCode;
 }

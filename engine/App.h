@@ -17,6 +17,9 @@ public:
     static void RunPending();
     static std::size_t PendingCount();
     static void Clear();
+    // Called after each Post, on the posting thread, so that a resting frame loop wakes (a window
+    // pushes an event its event wait sees); null: nothing is called.
+    static void SetWake(std::function<void()> wake);
 };
 
 // The time of the current frame.
@@ -35,7 +38,9 @@ private:
 
 // The frame loop. Each frame: input → main-thread tasks → start hooks → Update(dt) → deferred
 // destroys → pending scene load → layout → render. Step runs one frame with an injected dt;
-// Run paces frames in real time at the target frame rate.
+// Run paces frames in real time at the target frame rate while anything has work for each frame,
+// and otherwise rests: it runs no frame until input, a posted task or the next due component
+// work (FrameWorkDue).
 class App {
 public:
     // Takes the renderer (a NullRenderer when null) and becomes the current app.
@@ -61,6 +66,16 @@ public:
     bool quitRequested() const { return _quit; }
     // Replaces the real-time clock of Run (seconds).
     void SetClock(std::function<double()> clock) { _clock = std::move(clock); }
+    // How Run rests: waits at most that many seconds (infinity: no limit) for input or a posted
+    // task, the way a window waits for its events. Without one it sleeps a frame at a time.
+    void SetWait(std::function<void(double seconds)> wait) { _wait = std::move(wait); }
+    // Seconds until a frame has work: 0 when input or tasks wait, a component is not started yet
+    // or has work every frame, a scene is to be loaded or a layout to be redone; else the soonest
+    // FrameWorkDue of the active components (Component::kNoFrameWork when none has any).
+    static double FrameWorkDue();
+    // Frames Step ran, and frames it drew (handed to the renderer), since the app was made.
+    long stepsRun() const { return _stepsRun; }
+    long framesRendered() const { return _framesRendered; }
     // Draws every n-th frame of Step (1: each frame; 0: never, only RenderNow and screenshots).
     void SetDrawEvery(int n) { _drawEvery = n > 0 ? n : 0; }
     int drawEvery() const { return _drawEvery; }
@@ -77,12 +92,17 @@ private:
     bool _quit = false;
     int _exitCode = 0;
     int _drawEvery = 1;
+    long _stepsRun = 0;
+    long _framesRendered = 0;
     std::function<double()> _clock;
+    std::function<void(double)> _wait;
 };
 
 // Lays out every object whose layout changed (layout groups, size fitters); the frame loop calls
 // it before drawing. Widgets that must measure in the same frame call it too.
 void RunLayout();
+// Whether the tree changed since the last layout pass.
+bool LayoutPending();
 
 // Registers the engine's components and forgets every object, scene request, input, queued task
 // and time (tests; also the start of the game).

@@ -335,6 +335,11 @@ void Dispatch(const InputEvent& e) {
 
 }  // namespace
 
+bool Input::HasWork() {
+    const State& s = S();
+    return !s.queue.empty() || !s.touches.empty();
+}
+
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 
 Touch Input::GetTouch(int index) {

@@ -76,6 +76,8 @@ public:
     // Handles the queued events: touches for this frame, then pointer events to widgets.
     static void ProcessEvents();
 
+    // Whether the next frame has input to handle: queued events, or a touch down or just ended.
+    static bool HasWork();
     // Touches of this frame.
     static int touchCount();
     // The touch at index (0 … touchCount() - 1); a default touch otherwise.

@@ -178,6 +178,8 @@ void LayoutPass(const std::vector<Object*>& preorder) {
 
 }  // namespace
 
+bool LayoutPending() { return !g_inLayout && g_layoutVersion != SceneManager::Version(); }
+
 void RunLayout() {
     if (g_inLayout || g_layoutVersion == SceneManager::Version()) return;
     g_inLayout = true;

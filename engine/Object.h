@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -230,7 +231,7 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update(float dt) {}
+    virtual void Update(float dt) { _plainUpdate = true; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -242,6 +243,12 @@ public:
     virtual bool clipsChildren() const { return false; }
     // Whether it paints every pixel of its rectangle with full alpha (under a group alpha of 1).
     virtual bool PaintsOpaque() const { return false; }
+    // Seconds until it next needs an Update: 0 while it has work every frame (a tween, a held
+    // press, a battle), kNoFrameWork while it has none until input, a task or another component
+    // changes something. The frame loop rests while no active component has work. By default a
+    // component that overrides Update has work every frame and one that does not has none.
+    virtual double FrameWorkDue() const { return _plainUpdate ? kNoFrameWork : 0.0; }
+    static constexpr double kNoFrameWork = std::numeric_limits<double>::infinity();
     // Reads the properties of a layout entry (the "type" key is already consumed).
     virtual void LoadProperties(const nlohmann::json& properties) {}
     // Writes the properties that a copy must carry over.
@@ -270,6 +277,7 @@ private:
     bool _started = false;
     bool _enableState = false;  // OnEnable delivered and OnDisable not yet
     bool _destroyed = false;
+    bool _plainUpdate = false;  // its Update is this class's own, which does nothing
 };
 
 template <typename T>

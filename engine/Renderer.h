@@ -33,6 +33,9 @@ public:
     virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
     // The metrics its text layout uses.
     virtual FontMetrics& Metrics() = 0;
+    // Whether what it draws can be seen; false while its window is minimised or hidden, and the
+    // frame loop then draws nothing.
+    virtual bool Shown() const { return true; }
 };
 
 // Draws nothing; counts what it was asked to draw (tests, headless runs without a display).

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/EngineError.h"
 #include "engine/Scene.h"
 
@@ -22,6 +24,18 @@ void Screen::SetSize(int width, int height) {
     g_width = width;
     g_height = height;
     SceneManager::MarkLayoutDirty();
+}
+
+CanvasPlacement Screen::FitCanvas(int windowWidth, int windowHeight) {
+    const long long w = std::max(windowWidth, 0), h = std::max(windowHeight, 0);
+    // Units of 9 × 16 pixels: as many as both the width and the height allow.
+    const long long units = std::max<long long>(1, std::min(w / kAspectWidth, h / kAspectHeight));
+    CanvasPlacement p;
+    p.width = static_cast<int>(units * kAspectWidth);
+    p.height = static_cast<int>(units * kAspectHeight);
+    p.x = static_cast<int>(std::max<long long>(0, (w - p.width) / 2));
+    p.y = static_cast<int>(std::max<long long>(0, (h - p.height) / 2));
+    return p;
 }
 
 int Screen::DesignHeight() { return g_height * kDesignWidth / g_width; }

@@ -15,6 +15,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/App.h"
 #include "engine/EngineError.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
@@ -248,12 +249,55 @@ void Compare(const std::vector<DrawCommand>& before, const std::vector<DrawComma
     for (; j < nn; ++j) damage.Add(now[j].bounds);
 }
 
+// Whether a remembered window lies on one of the displays now: not larger than it, with the middle
+// of its top edge (where the title bar is) inside it.
+bool FitsADisplay(const WindowPlace& p) {
+    if (p.width <= 0 || p.height <= 0) return false;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect b;
+        if (SDL_GetDisplayBounds(i, &b) != 0) continue;
+        const SDL_Point top{p.x + p.width / 2, p.y + 8};
+        if (p.width <= b.w && p.height <= b.h && SDL_PointInRect(&top, &b)) return true;
+    }
+    return false;
+}
+
+// The window's first size and place: the size asked for, centred; else the remembered place if
+// it still fits; else 9:16 and as high as 90 % of the usable height of the first display.
+WindowPlace FirstPlace(const SdlRenderer::Options& options) {
+    SDL_Rect usable{0, 0, 540, 960};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) SDL_GetDisplayBounds(0, &usable);
+    WindowPlace p;
+    if (options.width > 0 && options.height > 0) {
+        p.width = options.width;
+        p.height = options.height;
+    } else if (options.place && FitsADisplay(*options.place)) {
+        return *options.place;
+    } else {
+        const int high = std::max(Screen::kAspectHeight, usable.h * 9 / 10);
+        const int wide = std::max(Screen::kAspectWidth, usable.w * 9 / 10);
+        const CanvasPlacement fit = Screen::FitCanvas(wide, high);
+        p.width = fit.width;
+        p.height = fit.height;
+    }
+    p.x = usable.x + std::max(0, (usable.w - p.width) / 2);
+    p.y = usable.y + std::max(0, (usable.h - p.height) / 2);
+    return p;
+}
+
 }  // namespace
 
 struct SdlRenderer::Impl {
     Options options;
     SDL_Window* window = nullptr;
-    SDL_Surface* surface = nullptr;  // offscreen target
+    SDL_Surface* surface = nullptr;  // the kept frame: the offscreen target, or what a window shows
+    CanvasPlacement placement;       // where the kept frame lies in the window
+    SDL_Surface* sentTo = nullptr;   // the window surface last sent a frame; another is sent all of it
+    bool windowStale = true;         // the window must be sent the whole frame (resized, exposed)
+    bool shown = true;               // the window is neither minimised nor hidden
+    WindowPlace normalPlace;         // the window's place when neither fullscreen nor maximised
+    long changed = 0;                // frames that changed a pixel
+    std::vector<Box> changedBoxes;   // the parts the last frame changed
     SDL_Renderer* renderer = nullptr;
     std::string fontPath;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
@@ -264,9 +308,8 @@ struct SdlRenderer::Impl {
     int rendered = 0;
     Box clip;                  // the clip in force while a frame is recorded; empty: none
     Box frameBox;              // the whole frame being recorded
-    bool holdPresent = false;  // a window frame drawn for a screenshot is read before it is shown
     bool textInput = false;
-    bool retain = true;        // offscreen: the last frame's pixels are kept and only what changed is drawn
+    bool retain = true;        // the last frame's pixels are kept and only what changed is drawn
     bool lastValid = false;    // the surface holds what lastCommands drew
     std::vector<DrawCommand> commands;      // the frame being recorded
     std::vector<DrawCommand> lastCommands;  // the frame on the surface
@@ -291,21 +334,12 @@ struct SdlRenderer::Impl {
         const Box clipTo = Intersect(c.clip.empty() ? frameBox : c.clip, limit);
         if (clipTo.empty()) return;
         if (c.kind == DrawCommand::Kind::Fill) {
-            if (surface) {
-                const Box area = Intersect(c.target, clipTo);
-                if (area.empty()) return;
-                SDL_RenderFlush(renderer);  // queued copies land first
-                const SDL_Rect r = ToSdl(area);
-                if (c.color[3] < 255) BlendFill(surface, r, c.color[0], c.color[1], c.color[2], c.color[3]);
-                else OpaqueFill(surface, r, c.color[0], c.color[1], c.color[2]);
-                return;
-            }
-            // An opaque fill replaces the pixels: a plain fill, many times faster than a blended one.
-            ApplyClip(clipTo == frameBox ? Box{} : clipTo);
-            SDL_SetRenderDrawBlendMode(renderer, c.color[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer, c.color[0], c.color[1], c.color[2], c.color[3]);
-            const SDL_FRect fr{c.rect[0], c.rect[1], c.rect[2], c.rect[3]};
-            SDL_RenderFillRectF(renderer, &fr);
+            const Box area = Intersect(c.target, clipTo);
+            if (area.empty()) return;
+            SDL_RenderFlush(renderer);  // queued copies land first
+            const SDL_Rect r = ToSdl(area);
+            if (c.color[3] < 255) BlendFill(surface, r, c.color[0], c.color[1], c.color[2], c.color[3]);
+            else OpaqueFill(surface, r, c.color[0], c.color[1], c.color[2]);
             return;
         }
         ApplyClip(clipTo == frameBox ? Box{} : clipTo);
@@ -326,7 +360,7 @@ struct SdlRenderer::Impl {
     // Draws the recorded frame: on a kept surface only the boxes where it differs from the last
     // one, each cleared and drawn again by every command that reaches it; otherwise all of it.
     void DrawFrame() {
-        bool whole = !(retain && surface && lastValid);
+        bool whole = !(retain && lastValid);
         if (!whole) {
             damage.Reset(frameBox);
             Compare(lastCommands, commands, damage);
@@ -335,14 +369,10 @@ struct SdlRenderer::Impl {
         }
         if (whole) {
             ApplyClip(Box{});
-            if (surface) {
-                OpaqueFill(surface, ToSdl(frameBox), 0, 0, 0);
-            } else {
-                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-                SDL_RenderClear(renderer);
-            }
+            OpaqueFill(surface, ToSdl(frameBox), 0, 0, 0);
             for (const DrawCommand& c : commands) Execute(c, frameBox);
             redrawn = frameBox.area();
+            changedBoxes.assign(1, frameBox);
         } else {
             for (const Box& box : damage.boxes()) {
                 OpaqueFill(surface, ToSdl(box), 0, 0, 0);
@@ -350,12 +380,73 @@ struct SdlRenderer::Impl {
                     if (!Intersect(c.bounds, box).empty()) Execute(c, box);
             }
             redrawn = damage.area();
+            changedBoxes = damage.boxes();
         }
         ApplyClip(Box{});
         SDL_RenderFlush(renderer);
         std::swap(commands, lastCommands);
         commands.clear();
-        lastValid = retain && surface;
+        lastValid = retain;
+        if (redrawn > 0) ++changed;
+    }
+
+    // Sends the window the parts of the kept frame the last frame changed, or all of it (with the
+    // bars) when the window's surface is new or stale. Nothing while the frame does not have the
+    // size the window wants (a resize not drawn yet).
+    void Send() {
+        if (!window || !surface || !shown) return;
+        if (surface->w != placement.width || surface->h != placement.height) return;
+        SDL_Surface* target = SDL_GetWindowSurface(window);
+        if (!target) return;
+        if (windowStale || target != sentTo) {
+            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+            SDL_Rect dst{placement.x, placement.y, surface->w, surface->h};
+            SDL_BlitSurface(surface, nullptr, target, &dst);
+            SDL_UpdateWindowSurface(window);
+            windowStale = false;
+            sentTo = target;
+            changedBoxes.clear();
+            return;
+        }
+        if (changedBoxes.empty()) return;
+        std::vector<SDL_Rect> rects;
+        rects.reserve(changedBoxes.size());
+        for (const Box& b : changedBoxes) {
+            SDL_Rect src = ToSdl(b);
+            SDL_Rect dst{placement.x + b.x, placement.y + b.y, b.w, b.h};
+            SDL_BlitSurface(surface, &src, target, &dst);
+            rects.push_back({placement.x + b.x, placement.y + b.y, b.w, b.h});
+        }
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+        changedBoxes.clear();
+    }
+
+    // Fits the screen into the window's pixels again (after a resize or a change of display).
+    void Place() {
+        SDL_Surface* target = SDL_GetWindowSurface(window);
+        int w = 0, h = 0;
+        if (target) {
+            w = target->w;
+            h = target->h;
+        } else {
+            SDL_GetWindowSize(window, &w, &h);
+        }
+        placement = Screen::FitCanvas(w, h);
+        Screen::SetSize(placement.width, placement.height);
+        windowStale = true;
+    }
+
+    // Remembers the window's place while it is neither fullscreen nor maximised.
+    void NotePlace() {
+        const Uint32 flags = SDL_GetWindowFlags(window);
+        if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED)) return;
+        if (flags & SDL_WINDOW_MAXIMIZED) {
+            normalPlace.maximized = true;
+            return;
+        }
+        normalPlace.maximized = false;
+        SDL_GetWindowPosition(window, &normalPlace.x, &normalPlace.y);
+        SDL_GetWindowSize(window, &normalPlace.width, &normalPlace.height);
     }
 
     ~Impl() {
@@ -507,35 +598,54 @@ SdlRenderer::SdlRenderer(const Options& options) : _impl(std::make_unique<Impl>(
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Font* probe = m.Font(30, false); !probe)
         throw EngineError("cannot open the font " + m.fontPath + ": " + TTF_GetError());
-    if (options.offscreen) {
-        m.surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!m.surface) throw EngineError(SdlError("offscreen surface"));
-        m.renderer = SDL_CreateSoftwareRenderer(m.surface);
-        if (!m.renderer) throw EngineError(SdlError("software renderer"));
-    } else {
+    int w = options.width, h = options.height;
+    if (!options.offscreen) {
 #if defined(__SANITIZE_ADDRESS__)
         __lsan::ScopedDisabler systemAllocations;
 #endif
-        m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                    options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+        const WindowPlace place = FirstPlace(options);
+        Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+        if (place.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+        m.window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags);
         if (!m.window) throw EngineError(SdlError("SDL_CreateWindow"));
-        // Drawing on the graphics card, paced by the display, where the machine has one.
-        m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
-        if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
-        if (!m.renderer) throw EngineError(SdlError("SDL_CreateRenderer"));
+        SDL_SetWindowMinimumSize(m.window, Screen::kAspectWidth * 10, Screen::kAspectHeight * 10);
+        m.normalPlace = place;
+        SDL_ShowWindow(m.window);
         SDL_StopTextInput();
+        m.Place();
+        w = m.placement.width;
+        h = m.placement.height;
+        // A task posted from another thread wakes the event wait of a resting frame loop.
+        const Uint32 wake = SDL_RegisterEvents(1);
+        if (wake != static_cast<Uint32>(-1))
+            MainThread::SetWake([wake] {
+                SDL_Event e{};
+                e.type = wake;
+                SDL_PushEvent(&e);
+            });
     }
+    m.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!m.surface) throw EngineError(SdlError("offscreen surface"));
+    SDL_SetSurfaceBlendMode(m.surface, SDL_BLENDMODE_NONE);
+    m.renderer = SDL_CreateSoftwareRenderer(m.surface);
+    if (!m.renderer) throw EngineError(SdlError("software renderer"));
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
-    int w = options.width, h = options.height;
-    SDL_GetRendererOutputSize(m.renderer, &w, &h);
     Screen::SetSize(w, h);
     m.metrics = std::make_unique<TtfMetrics>([this](int size, bool bold) { return _impl->Font(size, bold); });
 }
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() {
+    if (_impl->window) MainThread::SetWake(nullptr);
+}
 
-bool SdlRenderer::offscreen() const { return _impl->surface != nullptr; }
+bool SdlRenderer::offscreen() const { return _impl->window == nullptr; }
+bool SdlRenderer::Shown() const { return _impl->shown; }
+long SdlRenderer::changedFrames() const { return _impl->changed; }
+CanvasPlacement SdlRenderer::canvasPlacement() const {
+    const Impl& m = *_impl;
+    if (m.window) return m.placement;
+    return {0, 0, m.surface->w, m.surface->h};
+}
 int SdlRenderer::cachedTexts() const { return static_cast<int>(_impl->texts.size()); }
 int SdlRenderer::renderedTexts() const { return _impl->rendered; }
 const std::string& SdlRenderer::fontPath() const { return _impl->fontPath; }
@@ -557,12 +667,13 @@ void SdlRenderer::BeginFrame(int width, int height) {
         SDL_FreeSurface(m.surface);
         m.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!m.surface) throw EngineError(SdlError("offscreen surface"));
+        SDL_SetSurfaceBlendMode(m.surface, SDL_BLENDMODE_NONE);
         m.renderer = SDL_CreateSoftwareRenderer(m.surface);
         if (!m.renderer) throw EngineError(SdlError("software renderer"));
         SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
         m.appliedClip = Box{};
     }
-    m.frameBox = m.surface ? Box{0, 0, m.surface->w, m.surface->h} : Box{0, 0, width, height};
+    m.frameBox = Box{0, 0, m.surface->w, m.surface->h};
     m.clip = Box{};
     m.commands.clear();
 }
@@ -675,52 +786,70 @@ std::vector<std::uint32_t> SdlRenderer::Pixels() const {
 
 void SdlRenderer::EndFrame() {
     _impl->DrawFrame();
-    if (!_impl->surface && !_impl->holdPresent) SDL_RenderPresent(_impl->renderer);
+    _impl->Send();
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
-    Impl& m = *_impl;
-    SDL_Surface* shot = m.surface;
-    SDL_Surface* owned = nullptr;
-    if (!shot) {
-        // A shown window frame cannot be read back reliably: draw it again and read it first.
-        m.holdPresent = true;
-        RenderScene(*this);
-        m.holdPresent = false;
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(m.renderer, &w, &h);
-        owned = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!owned || SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, owned->pixels, owned->pitch) != 0) {
-            error = SdlError("reading the window");
-            if (owned) SDL_FreeSurface(owned);
-            return false;
-        }
-        shot = owned;
-    }
-    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    // The kept frame: the screen as last drawn, without a window's bars.
+    const bool ok = IMG_SavePNG(_impl->surface, path.c_str()) == 0;
     if (!ok) error = std::string("cannot write ") + path + ": " + IMG_GetError();
-    if (owned) {
-        SDL_FreeSurface(owned);
-        SDL_RenderPresent(m.renderer);
-    }
     return ok;
 }
 
 bool SdlRenderer::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
-bool SdlRenderer::PumpEvents() {
+void SdlRenderer::WaitEvents(double seconds) {
+    if (!_impl->window) return;
+    if (!(seconds < 24 * 3600.0)) {
+        SDL_WaitEvent(nullptr);
+    } else if (seconds > 0) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
+    }
+}
+
+void SdlRenderer::ToggleFullscreen() {
     Impl& m = *_impl;
-    if (m.surface) return true;
+    if (!m.window) return;
+    m.NotePlace();
+    SDL_SetWindowFullscreen(m.window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    m.Place();
+}
+
+bool SdlRenderer::fullscreen() const {
+    return _impl->window && (SDL_GetWindowFlags(_impl->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+WindowPlace SdlRenderer::windowPlace() const {
+    if (_impl->window) _impl->NotePlace();
+    return _impl->normalPlace;
+}
+
+Vector2 SdlRenderer::WindowToScreen(int x, int y) const {
+    const Impl& m = *_impl;
+    if (!m.window) return {static_cast<float>(x), static_cast<float>(Screen::height() - y)};
+    // Window points to the window surface's pixels (the same on most desktops), then into the screen.
     int winW = 1, winH = 1;
     SDL_GetWindowSize(m.window, &winW, &winH);
+    const SDL_Surface* target = m.sentTo;
+    const float kx = target && winW > 0 ? static_cast<float>(target->w) / static_cast<float>(winW) : 1.0f;
+    const float ky = target && winH > 0 ? static_cast<float>(target->h) / static_cast<float>(winH) : 1.0f;
+    const float px = x * kx - static_cast<float>(m.placement.x);
+    const float py = y * ky - static_cast<float>(m.placement.y);
+    return {px, static_cast<float>(m.placement.height) - py};
+}
+
+bool SdlRenderer::PumpEvents() {
+    Impl& m = *_impl;
+    if (!m.window) return true;
     const bool want = Input::WantsTextInput();
     if (want != m.textInput) {
         if (want) {
-            // The input method shows its candidates next to the focused field.
+            // The input method shows its candidates next to the focused field (window points).
             if (Object* f = Input::focused()) {
                 const Rect r = f->rectTransform().WorldRect();
-                const float k = Screen::Scale() * static_cast<float>(winW) / static_cast<float>(Screen::width());
-                SDL_Rect ime{static_cast<int>(r.x * k), static_cast<int>(winH - r.yMax() * k),
+                const float k = Screen::Scale();
+                SDL_Rect ime{m.placement.x + static_cast<int>(r.x * k),
+                             m.placement.y + m.placement.height - static_cast<int>(r.yMax() * k),
                              static_cast<int>(r.width * k), static_cast<int>(r.height * k)};
                 SDL_SetTextInputRect(&ime);
             }
@@ -730,12 +859,7 @@ bool SdlRenderer::PumpEvents() {
         }
         m.textInput = want;
     }
-    auto at = [&](int x, int y) {
-        // Window coordinates to screen points (origin lower-left), in drawable pixels.
-        const float sx = static_cast<float>(Screen::width()) / static_cast<float>(winW);
-        const float sy = static_cast<float>(Screen::height()) / static_cast<float>(winH);
-        return Vector2{x * sx, static_cast<float>(Screen::height()) - y * sy};
-    };
+    auto at = [&](int x, int y) { return WindowToScreen(x, y); };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         InputEvent ev;
@@ -743,11 +867,28 @@ bool SdlRenderer::PumpEvents() {
         switch (e.type) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    int w = 0, h = 0;
-                    SDL_GetRendererOutputSize(m.renderer, &w, &h);
-                    if (w > 0 && h > 0) Screen::SetSize(w, h);
-                    SDL_GetWindowSize(m.window, &winW, &winH);
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        m.Place();
+                        m.NotePlace();
+                        break;
+                    case SDL_WINDOWEVENT_MOVED: m.NotePlace(); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN: m.shown = false; break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        m.shown = true;
+                        m.windowStale = true;
+                        m.NotePlace();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        // The window lost its pixels: the kept frame is sent again as it is.
+                        m.shown = true;
+                        m.windowStale = true;
+                        m.Send();
+                        break;
+                    default: break;
                 }
                 continue;
             case SDL_MOUSEBUTTONDOWN:
@@ -773,6 +914,12 @@ bool SdlRenderer::PumpEvents() {
                 ev.text = e.edit.text;
                 break;
             case SDL_KEYDOWN: {
+                const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+                const SDL_Keycode sym = e.key.keysym.sym;
+                if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+                    if (!e.key.repeat) ToggleFullscreen();
+                    continue;
+                }
                 ev.kind = InputEvent::Kind::KeyDown;
                 switch (e.key.keysym.sym) {
                     case SDLK_BACKSPACE: ev.key = Key::Backspace; break;

@@ -1,26 +1,41 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/Renderer.h"
+#include "engine/Screen.h"
 
 namespace engine {
 
+// A window's size and place on the desktop, in window coordinates, as kept between runs.
+struct WindowPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool maximized = false;
+    bool operator==(const WindowPlace&) const = default;
+};
+
 // The SDL2 renderer: a window, or with offscreen an SDL surface (no display needed). Text is
 // drawn with SDL2_ttf from a CJK font; rendered runs are cached, so an unchanged text is not
-// rendered again each frame. A frame is recorded and drawn at its end; on an offscreen surface the
-// last frame's pixels are kept and only the parts where the new frame's drawing differs are drawn
-// again, with the same pixels a whole redraw gives.
+// rendered again each frame. A frame is recorded and drawn at its end into a kept surface: the
+// last frame's pixels stay, and only the parts where the new frame's drawing differs are drawn
+// again, with the same pixels a whole redraw gives. A window shows that surface as its 9:16
+// screen, centred with black bars (Screen::FitCanvas), and is sent only the changed parts; a frame
+// that changes nothing sends nothing.
 class SdlRenderer : public Renderer {
 public:
     struct Options {
-        int width = 540;    // pixels
+        // Pixels of the offscreen surface, or of the window; a window of 0 × 0 is as high as fits
+        // 90 % of the display's usable height, and 9:16.
+        int width = 540;
         int height = 960;
         bool offscreen = false;
         std::string title = "Jianghu";
         std::string fontPath;  // empty: the first CJK font found on the system
+        // Where the window was last time; used when no size is given and it still fits a display.
+        std::optional<WindowPlace> place;
     };
     // Opens the window or surface; throws EngineError when SDL, the font or the window fail.
     explicit SdlRenderer(const Options& options);
@@ -36,8 +51,24 @@ public:
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     FontMetrics& Metrics() override;
 
-    // Translates pending SDL events into engine input; false when the window was closed.
+    bool Shown() const override;
+
+    // Translates pending SDL events into engine input; false when the window was closed. F11 and
+    // Alt+Enter toggle fullscreen.
     bool PumpEvents();
+    // Waits at most that many seconds (infinity: no limit) for a window event or a posted task.
+    void WaitEvents(double seconds);
+    // Switches the window between fullscreen on its display and its windowed size.
+    void ToggleFullscreen();
+    bool fullscreen() const;
+    // The window's size and place when neither fullscreen nor maximised (kept through both).
+    WindowPlace windowPlace() const;
+    // Where the screen lies in the window (the whole surface offscreen).
+    CanvasPlacement canvasPlacement() const;
+    // Window points (pixels from the top-left of the window) as screen points (origin lower-left).
+    Vector2 WindowToScreen(int x, int y) const;
+    // Frames whose drawing changed any pixel (for a window: frames sent to it).
+    long changedFrames() const;
     // Opens a link in the desktop's browser; false when the desktop cannot.
     static bool OpenUrl(const std::string& url);
     bool offscreen() const;

@@ -862,6 +862,14 @@ void ScrollRect::Update(float dt) {
     MoveContentTo(y);
 }
 
+double ScrollRect::FrameWorkDue() const {
+    const Object* c = content();
+    if (!c || !_vertical) return kNoFrameWork;
+    if (_dragging || _releasedThisFrame || _velocityY != 0.0f) return 0.0;
+    const bool springsBack = _movementType != MovementType::Unrestricted;
+    return springsBack && Overshoot(c->rectTransform().anchoredPosition().y) != 0.0f ? 0.0 : kNoFrameWork;
+}
+
 void ScrollRect::LoadProperties(const nlohmann::json& p) {
     props::Read(p, "content", _contentPath);
     props::Read(p, "viewport", _viewportPath);

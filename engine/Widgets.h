@@ -319,6 +319,8 @@ public:
     void OnEndDrag(PointerEventData& e) override;
     void OnScroll(PointerEventData& e) override;
     void Update(float dt) override;
+    // Each frame while dragged, gliding or springing back; else none.
+    double FrameWorkDue() const override;
     // A hidden list does not resume an old glide when shown again.
     void OnDisable() override { StopMovement(); }
     void LoadProperties(const nlohmann::json& p) override;

@@ -1,5 +1,8 @@
 #include "platform/AdService.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +54,12 @@ void DesktopAdService::Show(const std::string& placementId, const AdExtras&) {
     Fire([this, info = Info()] {
         if (_events.videoStarted) _events.videoStarted(info);
     });
+}
+
+double DesktopAdService::PollDue() const {
+    if (!_queue.empty() || _playing) return 0.0;
+    if (_loading) return std::max(0.0, _loadTimer);
+    return std::numeric_limits<double>::infinity();
 }
 
 void DesktopAdService::Poll(double seconds) {

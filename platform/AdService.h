@@ -57,6 +57,9 @@ public:
     virtual void Show(const std::string& placementId, const AdExtras& extras) = 0;
     // Advances the service by `seconds` of frame time and runs the due events.
     virtual void Poll(double seconds) = 0;
+    // Seconds of frame time until Poll has something to do: 0 each frame, infinity when nothing
+    // is under way. By default each frame.
+    virtual double PollDue() const { return 0.0; }
 };
 
 // What the desktop stand-in's overlay shows while a video plays.
@@ -82,6 +85,8 @@ public:
     bool IsReady(const std::string& placementId) const override;
     void Show(const std::string& placementId, const AdExtras& extras) override;
     void Poll(double seconds) override;
+    // Each frame while events wait or a video plays; the rest of the time a load takes; else never.
+    double PollDue() const override;
 
     // The overlay to draw this frame.
     AdOverlay Overlay() const;

@@ -102,16 +102,18 @@ Settings Settings::LoadFile(const fs::path& file) {
     }
 }
 
+fs::path Settings::UserFolder() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return fs::path(xdg) / "jianghu";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".config/jianghu";
+    return {};
+}
+
 std::optional<fs::path> Settings::Locate(const std::optional<fs::path>& overridePath, const fs::path& exeDir) {
     if (overridePath) return overridePath;  // an explicit path must exist; LoadFile reports it
     std::error_code ec;
     std::vector<fs::path> candidates;
     if (!exeDir.empty()) candidates.push_back(exeDir / "settings.json");
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
-        candidates.push_back(fs::path(xdg) / "jianghu/settings.json");
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        candidates.push_back(fs::path(home) / ".config/jianghu/settings.json");
-    }
+    if (const fs::path user = UserFolder(); !user.empty()) candidates.push_back(user / "settings.json");
     // The example an installed game carries (PREFIX/share/jianghu beside PREFIX/bin).
     if (!exeDir.empty()) candidates.push_back(exeDir.parent_path() / "share/jianghu/settings.example.json");
 #ifdef JH_SOURCE_DIR

@@ -43,6 +43,9 @@ public:
     // committed example file of the source tree; nullopt when none exists.
     static std::optional<std::filesystem::path> Locate(const std::optional<std::filesystem::path>& overridePath,
                                                        const std::filesystem::path& exeDir);
+    // The user's settings folder: $XDG_CONFIG_HOME/jianghu, else ~/.config/jianghu; empty when
+    // neither variable is set.
+    static std::filesystem::path UserFolder();
     // Locate + LoadFile, or the built-in defaults when no file exists.
     static Settings Load(const std::optional<std::filesystem::path>& overridePath,
                          const std::filesystem::path& exeDir);

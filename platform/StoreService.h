@@ -67,6 +67,8 @@ public:
     virtual void ShowUpdatePrompt(std::function<void()> onCancel) = 0;
     // Runs the queued results and callbacks.
     virtual void Poll() = 0;
+    // Whether Poll has results or callbacks to run; by default always.
+    virtual bool HasQueued() const { return true; }
 };
 
 // The desktop stand-in. The account lives in the data folder ("storo_account.json"); the first
@@ -84,6 +86,7 @@ public:
     void StartCompliance(const std::string& unionId) override;
     void ShowUpdatePrompt(std::function<void()> onCancel) override;
     void Poll() override;
+    bool HasQueued() const override { return !_queue.empty(); }
 
     // Whether a login waits for the player's answer to the login prompt (prompt mode).
     bool LoginPromptOpen() const { return _loginDone != nullptr; }

@@ -75,6 +75,11 @@ void ServicePump::Update(float dt) {
     if (_ads) _ads->Poll(dt);
 }
 
+double ServicePump::FrameWorkDue() const {
+    if ((_http && _http->InFlight() > 0) || (_store && _store->HasQueued())) return 0.0;
+    return _ads ? _ads->PollDue() : kNoFrameWork;
+}
+
 void AdOverlayView::Bind(DesktopAdService* ads) { _ads = ads; }
 
 void AdOverlayView::Awake() {

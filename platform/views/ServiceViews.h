@@ -14,6 +14,8 @@ public:
     // The services to drive; each may be null. They must outlive the component.
     void Bind(HttpClient* http, StoreService* store, AdService* ads);
     void Update(float dt) override;
+    // Each frame while a request is in flight or a service has something queued.
+    double FrameWorkDue() const override;
 
 private:
     HttpClient* _http = nullptr;
@@ -31,6 +33,8 @@ public:
     void Bind(DesktopAdService* ads);
     void Awake() override;
     void Update(float dt) override;
+    // It only follows the stand-in, which changes in frames that run anyway.
+    double FrameWorkDue() const override { return kNoFrameWork; }
 
 private:
     DesktopAdService* _ads = nullptr;
@@ -47,6 +51,8 @@ public:
     void Bind(DesktopStoreService* store);
     void Awake() override;
     void Update(float dt) override;
+    // It only follows the stand-in, which changes in frames that run anyway.
+    double FrameWorkDue() const override { return kNoFrameWork; }
 
 private:
     DesktopStoreService* _store = nullptr;

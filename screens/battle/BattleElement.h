@@ -28,6 +28,8 @@ public:
     virtual void Init();
     // The per-frame step: waits out the delay, then draws the tween until its time has passed.
     void Update(float dt) override;
+    // Each frame while it moves or waits to; else none.
+    double FrameWorkDue() const override { return _isBusy ? 0.0 : kNoFrameWork; }
     // Runs once, in the first frame after the delay.
     virtual void DelayToPlay() {}
     // Resets the clock, keeps the four values and marks the element busy.

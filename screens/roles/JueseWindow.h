@@ -28,6 +28,8 @@ public:
     void RefreshAdIcon();
     // Draws the save box's bar from the save cycle.
     void Update(float dt) override;
+    // It only follows the save cycle, which moves in frames that run anyway.
+    double FrameWorkDue() const override { return kNoFrameWork; }
 
     // Box actions.
     void LevelUpClick();

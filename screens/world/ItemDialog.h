@@ -63,6 +63,8 @@ public:
 
     // Hides when a single touch begins outside the dialog and the item rows.
     void Update(float dt) override;
+    // It acts on a touch only, and a touch runs a frame anyway.
+    double FrameWorkDue() const override { return kNoFrameWork; }
 
     ItemDialogType itemDialogType() const { return _itemDialogType; }
     const std::shared_ptr<Item>& item() const { return _item; }
