@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its server and its tests need (only the missing ones);
-# mono-mcs and mono-runtime build and run the C# side of the save interop test.
+# mono-mcs and mono-runtime build and run the C# side of the save interop test; the X server,
+# window manager and X tools run the game in a real window for the window pictures test.
 set -euo pipefail
 PKGS=(
   cmake ninja-build g++ pkg-config git curl
@@ -9,6 +10,7 @@ PKGS=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev python3 gnuplot-nox
   mono-mcs mono-runtime
+  xvfb x11-utils x11-apps xdotool openbox wmctrl
 )
 missing=()
 for p in "${PKGS[@]}"; do
