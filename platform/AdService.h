@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -121,6 +122,8 @@ public:
     bool IsReady(const std::string& placementId) const override;
     void Show(const std::string& placementId, const AdExtras& extras) override;
     void Poll(double seconds) override;
+    // Each frame while events wait; else never (the test drives the rest).
+    double PollDue() const override { return _queue.empty() ? std::numeric_limits<double>::infinity() : 0.0; }
 
     // Finishes the pending load as filled (loaded event, ready) or as a failure.
     void FinishLoad(bool filled, AdError error = {204, "no fill"});

@@ -128,6 +128,7 @@ public:
     void StartCompliance(const std::string& unionId) override;
     void ShowUpdatePrompt(std::function<void()> onCancel) override;
     void Poll() override;
+    bool HasQueued() const override { return !_queue.empty(); }
 
     // Scripts the query outcome; `account` is what Present answers, `message` what Fails answers.
     void ScriptQuery(Query outcome, StoreAccount account = {}, std::string message = "query failed");

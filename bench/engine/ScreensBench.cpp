@@ -275,4 +275,66 @@ const ScreenCase kScreens[] = {
     return true;
 }();
 
+// A still screen left to the frame loop for 10 s of a scripted clock: the loop draws each frame it
+// runs, as in a window, and rests while nothing has work. Counts the frames run (steps), the
+// frames handed to the renderer and the frames that changed a pixel (frames_drawn), which must be
+// 0 after the first; the time measured is the loop's own work over those 10 s.
+void MeasureRest(benchmark::State& state, void (*bringUp)(Game&)) {
+    if (engine::SdlRenderer::FindCjkFont().empty()) {
+        state.SkipWithError("no CJK font");
+        return;
+    }
+    try {
+        Game game(540, 960);
+        if (bringUp) bringUp(game);
+        // Requests the in-process server leaves unanswered fail, and their toasts fade out.
+        auto& http = static_cast<platform::FakeHttpClient&>(HttpUtils::Client());
+        while (http.Unanswered() > 0) http.FailNext("offline");
+        game.driver->Wait(3.0f);
+        game.app->SetDrawEvery(1);
+        game.app->RenderNow();  // the first frame
+        long steps = 0, rendered = 0, drawn = 0;
+        for (auto _ : state) {
+            double now = 0;
+            game.app->SetClock([&now] { return now; });
+            game.app->SetWait([&now](double seconds) { now = std::min(now + seconds, 10.0); });
+            const long steps0 = game.app->stepsRun(), rendered0 = game.app->framesRendered();
+            const long drawn0 = game.sdl->changedFrames();
+            const auto start = std::chrono::steady_clock::now();
+            game.app->Run([&now] {
+                if (now >= 10.0) return false;
+                now += 1.0 / 60.0;
+                return true;
+            });
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            steps += game.app->stepsRun() - steps0;
+            rendered += game.app->framesRendered() - rendered0;
+            drawn += game.sdl->changedFrames() - drawn0;
+        }
+        const double runs = static_cast<double>(std::max<long long>(1, state.iterations()));
+        state.counters["steps"] = static_cast<double>(steps) / runs;
+        state.counters["frames_rendered"] = static_cast<double>(rendered) / runs;
+        state.counters["frames_drawn"] = static_cast<double>(drawn) / runs;
+        if (drawn > 0) state.SkipWithError("a still screen drew a frame after the first");
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+void BagTab(Game& g) {
+    g.driver->Tap("Canvas/Main/NavLayer/Beibao");
+    g.driver->WaitFor("Canvas/Main/GameLayer/BeibaoWindow", 5);
+}
+
+[[maybe_unused]] const bool kRestRegistered = [] {
+    const std::pair<const char*, void (*)(Game&)> screens[] = {{"BagTab", BagTab}, {"WorldAreaWindow", WorldAreaWindow}};
+    for (const auto& [name, bringUp] : screens)
+        benchmark::RegisterBenchmark((std::string("BM_Rest10s_") + name).c_str(),
+                                     [bringUp = bringUp](benchmark::State& state) { MeasureRest(state, bringUp); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3)
+            ->UseManualTime();
+    return true;
+}();
+
 }  // namespace
