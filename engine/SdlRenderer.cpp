@@ -592,6 +592,10 @@ SdlRenderer::SdlRenderer(const Options& options) : _impl(std::make_unique<Impl>(
 #endif
         // SDL keeps the display awake by default; outside battles the system's own setting holds.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        // The window's pixels go straight to the display server (shared memory on X11), only the
+        // parts that changed: no OpenGL context, which on a machine without a graphics driver
+        // would redraw the whole window in software on every frame.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(subsystems) != 0) throw EngineError(SdlError("SDL_Init"));
     }
     if (TTF_Init() != 0) throw EngineError(SdlError("TTF_Init"));

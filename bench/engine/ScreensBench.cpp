@@ -279,7 +279,7 @@ const ScreenCase kScreens[] = {
 // runs, as in a window, and rests while nothing has work. Counts the frames run (steps), the
 // frames handed to the renderer and the frames that changed a pixel (frames_drawn), which must be
 // 0 after the first; the time measured is the loop's own work over those 10 s.
-void MeasureRest(benchmark::State& state, void (*bringUp)(Game&)) {
+void MeasureRest(benchmark::State& state, void (*bringUp)(Game&), bool still) {
     if (engine::SdlRenderer::FindCjkFont().empty()) {
         state.SkipWithError("no CJK font");
         return;
@@ -315,7 +315,7 @@ void MeasureRest(benchmark::State& state, void (*bringUp)(Game&)) {
         state.counters["steps"] = static_cast<double>(steps) / runs;
         state.counters["frames_rendered"] = static_cast<double>(rendered) / runs;
         state.counters["frames_drawn"] = static_cast<double>(drawn) / runs;
-        if (drawn > 0) state.SkipWithError("a still screen drew a frame after the first");
+        if (still && drawn > 0) state.SkipWithError("a still screen drew a frame after the first");
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
@@ -327,10 +327,16 @@ void BagTab(Game& g) {
 }
 
 [[maybe_unused]] const bool kRestRegistered = [] {
-    const std::pair<const char*, void (*)(Game&)> screens[] = {{"BagTab", BagTab}, {"WorldAreaWindow", WorldAreaWindow}};
-    for (const auto& [name, bringUp] : screens)
-        benchmark::RegisterBenchmark((std::string("BM_Rest10s_") + name).c_str(),
-                                     [bringUp = bringUp](benchmark::State& state) { MeasureRest(state, bringUp); })
+    struct RestCase {
+        const char* name;
+        void (*bringUp)(Game&);
+        bool still;  // false: one small animation runs (the character tab's pulsing 加点 icon)
+    };
+    const RestCase screens[] = {
+        {"BagTab", BagTab, true}, {"WorldAreaWindow", WorldAreaWindow, true}, {"CharacterTabPulsing", CharacterTab, false}};
+    for (const RestCase& c : screens)
+        benchmark::RegisterBenchmark((std::string("BM_Rest10s_") + c.name).c_str(),
+                                     [c](benchmark::State& state) { MeasureRest(state, c.bringUp, c.still); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3)
             ->UseManualTime();
