@@ -36,35 +36,64 @@ PixelRect Painter::ToPixels(const Rect& r) const {
 
 void Painter::FillRect(const Rect& r, const Color& c) {
     if (r.width <= 0 || r.height <= 0 || Culled(r)) return;
+    if (_probe && c.a > 0.0f) Cover(ToPixels(_clips.empty() ? r : _clips.back().Intersect(r)));
     _renderer.FillRect(ToPixels(r), c);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint, float fillAmount) {
     if (r.width <= 0 || r.height <= 0 || Culled(r)) return;
+    if (_probe && tint.a * sprite.fill.a > 0.0f) Cover(ToPixels(_clips.empty() ? r : _clips.back().Intersect(r)));
     _renderer.DrawSprite(sprite, ToPixels(r), tint, fillAmount);
 }
 
-void Painter::DrawText(const TextLayout& layout, const Rect& r, TextAnchor alignment) {
+void Painter::DrawText(const TextLayout& layout, const Rect& r, TextAnchor alignment, const TextLayout* ring) {
     const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     float top = r.yMax();
     if (row == 1) top = r.yMax() - (r.height - layout.height) * 0.5f;
     else if (row == 2) top = r.y + layout.height;
     const Rect clip = _clips.empty() ? Screen::CanvasRect() : _clips.back();
-    for (const TextLine& line : layout.lines) {
+    for (std::size_t li = 0; li < layout.lines.size(); ++li) {
+        const TextLine& line = layout.lines[li];
         const float lineTop = top;
         top -= line.height;
         if (lineTop < clip.y || top > clip.yMax()) continue;
         float x = r.x;
         if (col == 1) x = r.x + (r.width - line.width) * 0.5f;
         else if (col == 2) x = r.xMax() - line.width;
-        for (const PlacedRun& pr : line.runs) {
+        for (std::size_t ri = 0; ri < line.runs.size(); ++ri) {
+            const PlacedRun& pr = line.runs[ri];
             const Color& c = pr.run.color;
             if (c.a <= 0.0f) continue;
             // Runs of a smaller size sit on the line's bottom.
             const float runH = line.maxSize > 0 ? line.height * static_cast<float>(pr.run.size) / static_cast<float>(line.maxSize) : 0;
             const PixelRect px = ToPixels({x + pr.x, top, pr.width, runH});
+            if (_probe) {
+                Note(pr.run, ToPixels(clip.Intersect({x + pr.x, top, pr.width, runH})),
+                     ring && li < ring->lines.size() && ri < ring->lines[li].runs.size() ? &ring->lines[li].runs[ri].run.color : nullptr);
+                continue;
+            }
             _renderer.DrawText(pr.run.text, pr.run.size, pr.run.bold, px.x, px.y, _scale, c);
         }
+    }
+}
+
+void Painter::Note(const TextRun& run, const PixelRect& box, const Color* outline) {
+    if (box.w <= 0.0f || box.h <= 0.0f || run.text.find_first_not_of(" \t") == std::string::npos) return;
+    ProbedText t;
+    t.text = run.text;
+    t.size = run.size;
+    t.box = box;
+    t.color = run.color;
+    if (outline) t.outline = *outline;
+    _probe->push_back(std::move(t));
+}
+
+void Painter::Cover(const PixelRect& r) {
+    for (ProbedText& t : *_probe) {
+        if (t.covered) continue;
+        const float w = std::min(r.x + r.w, t.box.x + t.box.w) - std::max(r.x, t.box.x);
+        const float h = std::min(r.y + r.h, t.box.y + t.box.h) - std::max(r.y, t.box.y);
+        if (w > 0.0f && h > 0.0f && w * h * 3.0f >= t.box.w * t.box.h) t.covered = true;
     }
 }
 
@@ -159,9 +188,10 @@ void DrawObject(Object* o, Painter& painter, int& count, int cover) {
 
 }  // namespace
 
-void RenderScene(Renderer& renderer) {
+void RenderScene(Renderer& renderer, std::vector<ProbedText>* probe) {
     renderer.BeginFrame(Screen::width(), Screen::height());
     Painter painter(renderer);
+    painter.SetTextProbe(probe);
     const auto& roots = SceneManager::Instance().drawOrder();
     // What a full-screen opaque image covers is not drawn.
     const Rect screen = Screen::CanvasRect();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,16 @@ namespace engine {
 // A rectangle in window pixels, origin at the upper-left corner, y down.
 struct PixelRect {
     float x = 0, y = 0, w = 0, h = 0;
+};
+
+// A run of text as it lands on the screen, for checks of what a player can read.
+struct ProbedText {
+    std::string text;
+    int size = 0;                       // design units
+    PixelRect box;                      // window pixels, cut to the clip and the screen
+    Color color;                        // with the alpha of the enclosing groups
+    Color outline{0.0f, 0.0f, 0.0f, 0.0f};  // the ring around every glyph; alpha 0: none
+    bool covered = false;               // a rectangle or sprite drawn later takes a third of its box or more
 };
 
 // Draws one frame in window pixels. Text arrives laid out in design units with a scale.
@@ -36,6 +47,8 @@ public:
     // Whether what it draws can be seen; false while its window is minimised or hidden, and the
     // frame loop then draws nothing.
     virtual bool Shown() const { return true; }
+    // The last frame's pixels, row by row, as 0xAARRGGBB; empty when they cannot be read.
+    virtual std::vector<std::uint32_t> Pixels() const { return {}; }
 };
 
 // Draws nothing; counts what it was asked to draw (tests, headless runs without a display).
@@ -75,8 +88,13 @@ public:
     float scale() const { return _scale; }
     void FillRect(const Rect& canvasRect, const Color& c);
     void DrawSprite(const Sprite& sprite, const Rect& canvasRect, const Color& tint, float fillAmount);
-    // Draws laid-out text inside a canvas rectangle with an alignment.
-    void DrawText(const TextLayout& layout, const Rect& canvasRect, TextAnchor alignment);
+    // Draws laid-out text inside a canvas rectangle with an alignment. While probing, notes its
+    // runs instead, each with the colour of the same run in ring (the outline drawn around it).
+    void DrawText(const TextLayout& layout, const Rect& canvasRect, TextAnchor alignment,
+                  const TextLayout* ring = nullptr);
+    // While a probe is set, texts are noted in it and not drawn.
+    void SetTextProbe(std::vector<ProbedText>* probe) { _probe = probe; }
+    bool probing() const { return _probe != nullptr; }
     // Clips to the overlap of the current clip and a canvas rectangle.
     void PushClip(const Rect& canvasRect);
     void PopClip();
@@ -85,13 +103,18 @@ public:
 
 private:
     void ApplyClip();
+    // Adds a run to the probe.
+    void Note(const TextRun& run, const PixelRect& box, const Color* outline);
+    // Marks the noted runs that a rectangle drawn now covers in good part.
+    void Cover(const PixelRect& r);
     Renderer& _renderer;
     float _alpha = 1.0f;
     float _scale = 1.0f;
     std::vector<Rect> _clips;
+    std::vector<ProbedText>* _probe = nullptr;
 };
 
-// Draws every active root in draw order.
-void RenderScene(Renderer& renderer);
+// Draws every active root in draw order; with a probe, the texts are noted there and left out.
+void RenderScene(Renderer& renderer, std::vector<ProbedText>* probe = nullptr);
 
 }  // namespace engine

@@ -795,8 +795,9 @@ void SdlRenderer::EndFrame() {
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     // The kept frame: the screen as last drawn, without a window's bars.
-    const bool ok = IMG_SavePNG(_impl->surface, path.c_str()) == 0;
-    if (!ok) error = std::string("cannot write ") + path + ": " + IMG_GetError();
+    const bool bmp = path.size() > 4 && path.compare(path.size() - 4, 4, ".bmp") == 0;
+    const bool ok = (bmp ? SDL_SaveBMP(_impl->surface, path.c_str()) : IMG_SavePNG(_impl->surface, path.c_str())) == 0;
+    if (!ok) error = std::string("cannot write ") + path + ": " + SDL_GetError();
     return ok;
 }
 

@@ -48,6 +48,7 @@ public:
                   const Color& color) override;
     void SetClip(const PixelRect* r) override;
     void EndFrame() override;
+    // PNG, or BMP when the path ends in ".bmp".
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     FontMetrics& Metrics() override;
 
@@ -81,7 +82,7 @@ public:
     // Pixels the last frame drew (all of them when it was drawn whole).
     long long lastFrameDrawnPixels() const;
     // The offscreen surface's pixels, row by row, as 0xAARRGGBB; empty for a window.
-    std::vector<std::uint32_t> Pixels() const;
+    std::vector<std::uint32_t> Pixels() const override;
     // The font file in use.
     const std::string& fontPath() const;
     // The first CJK font found on the system, or "".

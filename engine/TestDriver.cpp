@@ -1,12 +1,18 @@
 #include "engine/TestDriver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Input.h"
 #include "engine/Object.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Widgets.h"
@@ -232,6 +238,51 @@ void TestDriver::Screenshot(const std::string& file) {
     _app.RenderNow();
     std::string error;
     if (!_app.renderer().SaveScreenshot(file, error)) throw DriverError("shot " + file + ": " + error);
+    SaveTextBoxes(file);
+}
+
+void TestDriver::SaveTextBoxes(const std::string& file) {
+    Renderer& renderer = _app.renderer();
+    const std::vector<std::uint32_t> shown = renderer.Pixels();
+    const int w = Screen::width(), h = Screen::height();
+    if (shown.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) return;
+    std::vector<ProbedText> texts;
+    RenderScene(renderer, &texts);
+    const std::vector<std::uint32_t> under = renderer.Pixels();
+    const std::filesystem::path picture(file);
+    const std::filesystem::path folder = picture.parent_path() / "texts";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string stem = (folder / picture.stem()).string();
+    std::string error;
+    const bool saved = renderer.SaveScreenshot(stem + ".bmp", error);
+    _app.RenderNow();  // the frame with its texts again
+    if (!saved) throw DriverError("shot " + file + ": " + error);
+    nlohmann::json boxes = nlohmann::json::array();
+    for (const ProbedText& t : texts) {
+        const int x0 = std::clamp(static_cast<int>(std::floor(t.box.x)), 0, w);
+        const int y0 = std::clamp(static_cast<int>(std::floor(t.box.y)), 0, h);
+        const int x1 = std::clamp(static_cast<int>(std::ceil(t.box.x + t.box.w)), 0, w);
+        const int y1 = std::clamp(static_cast<int>(std::ceil(t.box.y + t.box.h)), 0, h);
+        if (x1 <= x0 || y1 <= y0) continue;
+        // A text under something opaque leaves the pixels of its box as they are without it; one
+        // under a layer drawn later (a dialog and its dimmer) is not what the player reads now.
+        bool visible = false;
+        for (int y = y0; y < y1 && !visible; ++y)
+            for (int x = x0; x < x1 && !visible; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+                visible = shown[i] != under[i];
+            }
+        nlohmann::json box = {{"text", t.text}, {"size", t.size}, {"box", {x0, y0, x1 - x0, y1 - y0}},
+                              {"color", ColorToHex(t.color)}, {"visible", visible && !t.covered}};
+        if (t.outline.a > 0.0f) box["outline"] = ColorToHex(t.outline);
+        boxes.push_back(std::move(box));
+    }
+    const nlohmann::json doc = {{"picture", picture.filename().string()}, {"under", picture.stem().string() + ".bmp"},
+                                {"width", w}, {"height", h}, {"texts", std::move(boxes)}};
+    std::ofstream out(stem + ".json", std::ios::binary | std::ios::trunc);
+    out << doc.dump(1) << "\n";
+    if (!out) throw DriverError("shot " + file + ": cannot write " + stem + ".json");
 }
 
 void TestDriver::RunLine(const std::string& raw) {

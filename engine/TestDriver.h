@@ -53,7 +53,9 @@ public:
     // Runs frames until the Image at the path shows at least `amount` of its fill, at most
     // `seconds` of game time; throws when it does not get there.
     void WaitFill(const std::string& path, float amount, float seconds);
-    // Draws the current frame and saves it as PNG; throws when the renderer cannot.
+    // Draws the current frame and saves it as PNG; throws when the renderer cannot. Where the
+    // renderer's pixels can be read, "texts/" beside it gets the frame drawn without its texts
+    // (NAME.bmp) and every text run's box, colour and outline (NAME.json) for contrast checks.
     void Screenshot(const std::string& file);
     // One script line: tap PATH | hold PATH SECONDS | type PATH TEXT | wait SECONDS |
     // wait-real SECONDS | key NAME | frames N | wait-for PATH [SECONDS] | wait-for-text PATH TEXT |
@@ -69,6 +71,8 @@ public:
     static constexpr double kDefaultWaitLimit = 10.0;
 
 private:
+    // Writes the frame without texts and the text boxes of the picture saved as file.
+    void SaveTextBoxes(const std::string& file);
     Vector2 CenterOf(Object* object, const std::string& path) const;
     App& _app;
     float _dt;

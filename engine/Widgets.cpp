@@ -54,6 +54,24 @@ Color OutlineFor(const Color& c) {
     // Equal contrast with black and white at a luminance of about 0.179.
     return l > 0.179f ? Color{0.0f, 0.0f, 0.0f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 1.0f};
 }
+// The rectangle the lines of layout take inside r as Painter::DrawText places them, with a margin
+// of a fifth of the size at the sides and a tenth above and below.
+Rect PlateRect(const TextLayout& layout, const Rect& r, TextAnchor alignment, float size) {
+    const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    float top = r.yMax();
+    if (row == 1) top = r.yMax() - (r.height - layout.height) * 0.5f;
+    else if (row == 2) top = r.y + layout.height;
+    float left = r.xMax(), right = r.x;
+    for (const TextLine& line : layout.lines) {
+        float x = r.x;
+        if (col == 1) x = r.x + (r.width - line.width) * 0.5f;
+        else if (col == 2) x = r.xMax() - line.width;
+        left = std::min(left, x);
+        right = std::max(right, x + line.width);
+    }
+    const float mx = size * 0.2f, my = size * 0.1f;
+    return {left - mx, top - layout.height - my, right - left + 2 * mx, layout.height + 2 * my};
+}
 }  // namespace
 
 // ---------------------------------------------------------------- Graphic, Image
@@ -211,26 +229,34 @@ void Text::Draw(Painter& painter) {
     const float a = painter.alpha() * color().a;
     if (a <= 0.0f) return;
     const TextLayout& layout = Layout();
-    if (_outline.a > 0.0f || _autoOutline) {
-        TextLayout ring = layout;
+    if (_plate.a > 0.0f && !layout.lines.empty())
+        painter.FillRect(PlateRect(layout, r, _alignment, static_cast<float>(_fontSize)),
+                         {_plate.r, _plate.g, _plate.b, _plate.a * painter.alpha()});
+    TextLayout ring;
+    const bool outlined = _outline.a > 0.0f || _autoOutline;
+    if (outlined) {
+        ring = layout;
         for (auto& line : ring.lines)
             for (auto& run : line.runs) {
                 Color c = _autoOutline ? OutlineFor(run.run.color) : _outline;
                 c.a *= painter.alpha() * (_autoOutline ? run.run.color.a : 1.0f);
                 run.run.color = c;
             }
-        constexpr float d = 3.0f;  // design units: about 1.5 pixels at 540 wide
-        constexpr float kOffsets[8][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
-        for (const auto& o : kOffsets) painter.DrawText(ring, {r.x + o[0], r.y + o[1], r.width, r.height}, _alignment);
+        if (!painter.probing()) {
+            constexpr float d = 3.0f;  // design units: about 1.5 pixels at 540 wide
+            constexpr float kOffsets[8][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
+            for (const auto& o : kOffsets) painter.DrawText(ring, {r.x + o[0], r.y + o[1], r.width, r.height}, _alignment);
+        }
     }
+    const TextLayout* ringOf = outlined ? &ring : nullptr;
     if (a >= 1.0f) {
-        painter.DrawText(layout, r, _alignment);
+        painter.DrawText(layout, r, _alignment, ringOf);
         return;
     }
     TextLayout faded = layout;
     for (auto& line : faded.lines)
         for (auto& run : line.runs) run.run.color.a *= (run.run.color == color() ? painter.alpha() : a);
-    painter.DrawText(faded, r, _alignment);
+    painter.DrawText(faded, r, _alignment, ringOf);
 }
 
 void Text::LoadProperties(const nlohmann::json& p) {
@@ -259,6 +285,7 @@ void Text::LoadProperties(const nlohmann::json& p) {
     } else {
         props::Read(p, "outline", _outline);
     }
+    props::Read(p, "plate", _plate);
     _layoutValid = false;
     _preferredWidth = -1.0f;
 }
@@ -276,6 +303,7 @@ void Text::SaveProperties(nlohmann::json& p) const {
     p["fit"] = kFitNames[static_cast<int>(_fit)];
     if (_autoOutline) p["outline"] = "auto";
     else if (_outline.a > 0.0f) p["outline"] = ColorToHex(_outline);
+    if (_plate.a > 0.0f) p["plate"] = ColorToHex(_plate);
 }
 
 // ---------------------------------------------------------------- CanvasGroup, Selectable

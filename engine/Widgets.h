@@ -76,6 +76,9 @@ public:
     // that texts in colours chosen at run time stay readable on any background.
     bool autoOutline() const { return _autoOutline; }
     void SetAutoOutline(bool on) { _autoOutline = on; }
+    // Colour of a plate drawn under the laid-out lines with a margin ("plate"); alpha 0 draws none.
+    const Color& plate() const { return _plate; }
+    void SetPlate(const Color& c) { _plate = c; }
 
     // The styled runs of the text (one plain run when rich text is off).
     std::vector<TextRun> Runs() const;
@@ -100,6 +103,7 @@ private:
     TextFit _fit = TextFit::Overflow;
     Color _outline{0.0f, 0.0f, 0.0f, 0.0f};
     bool _autoOutline = false;
+    Color _plate{0.0f, 0.0f, 0.0f, 0.0f};
     mutable TextLayout _layout;
     mutable float _layoutWidth = -1.0f;
     mutable float _layoutHeight = -1.0f;

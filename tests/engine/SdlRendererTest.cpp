@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <vector>
 
 #include "engine/SdlRenderer.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace engine;
 
@@ -106,6 +109,84 @@ TEST_F(EngineSdlTest, FillsCoverTheirWholePixelsInsideTheClip) {
     };
     for (const auto& c : cases) EXPECT_EQ(PixelAt(file, c.x, c.y), c.rgb) << c.x << "," << c.y;
     std::remove(file.c_str());
+}
+
+// Beside each picture the driver leaves the frame drawn without its texts and every run's box:
+// a plate lies under its text in both, an outlined run names its ring, and a run under a panel
+// drawn later is not one the player reads. The frame left on the surface is the one with texts.
+TEST_F(EngineSdlTest, ScreenshotNotesEveryTextRunOverTheFrameWithoutIt) {
+    Object* canvas = MakeCanvas();
+    MakeBox(canvas, "Ground", {0, 0}, {1080, 1920})->AddComponent<Image>()->SetColor(Color::FromBytes(40, 40, 40));
+    Text* plated = MakeBox(canvas, "Plated", {0, 400}, {600, 100})->AddComponent<Text>();
+    plated->SetText("江湖<color=#335DDB>门派</color>");
+    plated->SetAlignment(TextAnchor::MiddleCenter);
+    plated->SetPlate(Color::FromBytes(250, 245, 230));
+    Text* ringed = MakeBox(canvas, "Ringed", {0, 0}, {600, 100})->AddComponent<Text>();
+    ringed->SetText("少侠");
+    ringed->SetColor(Color::FromBytes(51, 93, 219));
+    ringed->SetAutoOutline(true);
+    Text* hidden = MakeBox(canvas, "Hidden", {0, -400}, {600, 100})->AddComponent<Text>();
+    hidden->SetText("山贼");
+    MakeBox(canvas, "Panel", {0, -400}, {700, 200})->AddComponent<Image>()->SetColor(Color::FromBytes(90, 60, 30, 200));
+
+    const auto dir = std::filesystem::temp_directory_path() / "engine_text_boxes";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    app->RenderNow();
+    const std::vector<std::uint32_t> withTexts = sdl->Pixels();
+    driver->Screenshot((dir / "shot.png").string());
+    EXPECT_EQ(sdl->Pixels(), withTexts) << "the surface holds the frame with its texts again";
+
+    std::ifstream in(dir / "texts/shot.json");
+    ASSERT_TRUE(in) << "text boxes beside the picture";
+    const nlohmann::json doc = nlohmann::json::parse(in);
+    EXPECT_EQ(doc["picture"], "shot.png");
+    EXPECT_EQ(doc["width"], 540);
+    const auto& texts = doc["texts"];
+    ASSERT_EQ(texts.size(), 4u) << texts.dump();
+    const struct {
+        const char* text;
+        const char* color;
+        const char* outline;  // null: none
+        bool visible;
+    } expected[] = {
+        {"江湖", "#323232", nullptr, true}, {"门派", "#335DDB", nullptr, true},
+        {"少侠", "#335DDB", "#FFFFFF", true}, {"山贼", "#323232", nullptr, false},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& t = texts[i];
+        EXPECT_EQ(t["text"], expected[i].text);
+        EXPECT_EQ(t["color"].get<std::string>().substr(0, 7), expected[i].color) << expected[i].text;
+        EXPECT_EQ(t.contains("outline"), expected[i].outline != nullptr) << expected[i].text;
+        if (expected[i].outline) {
+            EXPECT_EQ(t["outline"].get<std::string>().substr(0, 7), expected[i].outline);
+        }
+        EXPECT_EQ(t["visible"], expected[i].visible) << expected[i].text;
+        EXPECT_EQ(t["size"], 30);
+    }
+    // 540 wide: the plated line is centred 200 pixels above the middle, at y 280.
+    const auto& box = texts[0]["box"];
+    EXPECT_NEAR(box[1].get<int>() + box[3].get<int>() / 2, 280, 3);
+    EXPECT_NEAR(box[2].get<int>(), 30, 3) << "two characters of 15 pixels";
+    SDL_Surface* under = SDL_LoadBMP((dir / "texts/shot.bmp").string().c_str());
+    ASSERT_NE(under, nullptr) << SDL_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(under, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(under);
+    const auto pixel = [&](int x, int y) {
+        const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | p[2];
+    };
+    unsigned plate = 0, ground = 0;
+    bool plain = true;  // no glyph left in the box of the plated text
+    for (int y = box[1].get<int>(); y < box[1].get<int>() + box[3].get<int>(); ++y)
+        for (int x = box[0].get<int>(); x < box[0].get<int>() + box[2].get<int>(); ++x) plain = plain && pixel(x, y) == 0xFAF5E6u;
+    plate = pixel(270, 280);
+    ground = pixel(20, 280);
+    SDL_FreeSurface(rgba);
+    EXPECT_TRUE(plain);
+    EXPECT_EQ(plate, 0xFAF5E6u);
+    EXPECT_EQ(ground, 0x282828u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(EngineTest, NullRendererCannotTakeScreenshots) {

@@ -9,8 +9,19 @@ not opaque) and fails when a ratio is under 4.5:1. A text with an outline is mea
 its outline, which is what borders every glyph ("auto": black or white, whichever suits the
 colour the text has at run time). Where nothing lies below, the screen is black.
 
+With --pictures, it measures the pictures the game's tests take instead: every "texts/NAME.json"
+under the folders given (written beside each picture by the test driver) names each text run's
+box, colour and outline, and "texts/NAME.bmp" is the same frame drawn without its texts. Each run
+is measured against the pixels actually under its box (or against its outline, which borders
+every glyph): the ratio that nine in ten of those pixels reach must be 4.5:1, or 3:1 for text of
+24 pixels and up at 540 wide (48 design units). A run that leaves no pixel of its box changed is
+hidden under something drawn later and is not measured; a fading text is measured at its colour.
+
 usage: uicheck.py [RESOURCES_DIR] [--min RATIO] [--list]
+       uicheck.py --pictures FOLDER... [--list]
 """
+import collections
+import struct
 import json
 import os
 import sys
@@ -184,7 +195,108 @@ def check(layouts, file, tree, minimum, report):
     return failures
 
 
+LARGE_SIZE = 48        # design units: 24 pixels on a screen 540 wide
+BODY_MIN, LARGE_MIN = 4.5, 3.0
+SHARE = 0.1            # the worst tenth of the pixels under a box may fall short
+
+
+def read_bmp(path):
+    """(width, height, rows, bytes per pixel, (r, g, b) byte offsets) of an uncompressed BMP; rows top first."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:2] != b"BM":
+        raise ValueError(path + ": not a BMP")
+    offset = struct.unpack_from("<I", data, 10)[0]
+    header = struct.unpack_from("<I", data, 14)[0]
+    width, height = struct.unpack_from("<ii", data, 18)
+    bpp = struct.unpack_from("<H", data, 28)[0]
+    compression = struct.unpack_from("<I", data, 30)[0]
+    if bpp not in (24, 32) or compression not in (0, 3):
+        raise ValueError(f"{path}: {bpp}-bit BMP with compression {compression} is not read")
+    order = (2, 1, 0)
+    if compression == 3:
+        masks = struct.unpack_from("<III", data, 54 if header >= 52 else 14 + header)
+        order = tuple(m.bit_length() // 8 - 1 for m in masks)
+    step = bpp // 8
+    stride = (width * step + 3) & ~3
+    rows = [data[offset + y * stride: offset + y * stride + width * step] for y in range(abs(height))]
+    if height > 0:
+        rows.reverse()
+    return width, abs(height), rows, step, order
+
+
+_LIN = [(v / 255.0) / 12.92 if v / 255.0 <= 0.03928 else ((v / 255.0 + 0.055) / 1.055) ** 2.4 for v in range(256)]
+
+
+def pixel_luminance(px, order):
+    return 0.2126 * _LIN[px[order[0]]] + 0.7152 * _LIN[px[order[1]]] + 0.0722 * _LIN[px[order[2]]]
+
+
+def box_ratio(text_lum, rows, step, order, box):
+    """The contrast ratio that all but the worst tenth of the pixels in box reach against text_lum."""
+    x, y, w, h = box
+    counts = collections.Counter()
+    for row in rows[y:y + h]:
+        part = row[x * step:(x + w) * step]
+        counts.update(part[i:i + step] for i in range(0, len(part), step))
+    ratios = []
+    for px, n in counts.items():
+        lum = pixel_luminance(px, order)
+        hi, lo = max(lum, text_lum), min(lum, text_lum)
+        ratios.append(((hi + 0.05) / (lo + 0.05), n))
+    ratios.sort()
+    total = sum(n for _, n in ratios)
+    seen = 0
+    for ratio, n in ratios:
+        seen += n
+        if seen > total * SHARE:
+            return ratio
+    return ratios[-1][0] if ratios else 21.0
+
+
+def check_pictures(folders, report):
+    failures = measured = 0
+    found = []
+    for folder in folders:
+        for dirpath, _, files in os.walk(folder):
+            if os.path.basename(dirpath) == "texts":
+                found += [os.path.join(dirpath, f) for f in sorted(files) if f.endswith(".json")]
+    if not found:
+        print("uicheck: no pictures with text boxes under " + ", ".join(folders))
+        return 1
+    for sheet in sorted(found):
+        with open(sheet, encoding="utf-8") as f:
+            doc = json.load(f)
+        width, height, rows, step, order = read_bmp(os.path.join(os.path.dirname(sheet), doc["under"]))
+        if (width, height) != (doc["width"], doc["height"]):
+            raise ValueError(f"{sheet}: the picture is {width}x{height}, the boxes are for {doc['width']}x{doc['height']}")
+        picture = os.path.join(os.path.relpath(os.path.dirname(os.path.dirname(sheet))), doc["picture"])
+        for t in doc["texts"]:
+            if not t["visible"]:
+                continue
+            measured += 1
+            colour = parse_colour(t["color"])[:3] + (1.0,)
+            minimum = LARGE_MIN if t["size"] >= LARGE_SIZE else BODY_MIN
+            if "outline" in t:
+                ratio, below = contrast(colour, parse_colour(t["outline"])[:3] + (1.0,)), "its outline " + t["outline"]
+            else:
+                ratio, below = box_ratio(luminance(colour), rows, step, order, t["box"]), "the pixels under it"
+            where = "box {} {} {}x{}".format(*t["box"])
+            if ratio < minimum:
+                failures += 1
+                print(f"{picture}: \"{t['text']}\" {t['color'][:7]} ({t['size']}) on {below}, {where}: {ratio:.2f} < {minimum}")
+            elif report:
+                print(f"{picture}: \"{t['text']}\" {ratio:.2f}")
+    if failures:
+        print(f"uicheck: {failures} of {measured} texts in {len(found)} pictures under their contrast")
+        return 1
+    print(f"uicheck: all {measured} texts in {len(found)} pictures reach their contrast")
+    return 0
+
+
 def main(argv):
+    if "--pictures" in argv:
+        return check_pictures([a for a in argv if not a.startswith("--")], "--list" in argv)
     args = [a for a in argv if not a.startswith("--")]
     minimum = 4.5
     if "--min" in argv:
