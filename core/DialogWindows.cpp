@@ -1,4 +1,6 @@
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "core/ColorManager.h"
 #include "core/ConfirmWindow.h"
@@ -160,8 +162,9 @@ void TextItem::Init() {
     gameObject()->SetActive(false);
 }
 
-void TextItem::Show(const std::string& content) {
+void TextItem::Show(const std::string& content, float start) {
     _showTime = 0.0f;
+    _start = start;
     _text->SetText(content);
     RefreshTextAlphaAndPosition();
     gameObject()->SetActive(true);
@@ -172,8 +175,10 @@ void TextItem::RefreshTextAlphaAndPosition() {
     engine::Color c = _text->color();
     c.a = (Param::TextTime - _showTime) / Param::TextTime;
     _text->SetColor(c);
-    _rectTransform->SetLocalPosition({0.0f, _showTime * 100.0f / Param::TextTime, 0.0f});
+    _rectTransform->SetLocalPosition({0.0f, _start + _showTime * 100.0f / Param::TextTime, 0.0f});
 }
+
+float TextItem::height() const { return _rectTransform->sizeDelta().y; }
 
 void TextItem::Update(float dt) {
     _showTime += dt;
@@ -209,7 +214,24 @@ void TextWindow::Show(const std::string& content) {
         _textItemPool.pop_front();
     }
     if (!item) item = CreateTextItem();
-    item->Show(content);
+    // Each shown text holds [y - h, y + h] for the middle of a new one of height h.
+    std::vector<std::pair<float, float>> held;
+    for (TextItem* shown : gameObject()->GetComponentsInChildren<TextItem>(false)) {
+        const float y = shown->rectTransform().localPosition().y, h = (shown->height() + item->height()) * 0.5f;
+        held.emplace_back(y - h, y + h);
+    }
+    const auto freeAt = [&](float y) {
+        for (const auto& [low, high] : held)
+            if (y > low && y < high) return false;
+        return true;
+    };
+    float start = 0.0f;
+    if (!freeAt(start)) {
+        start = -std::numeric_limits<float>::infinity();
+        for (const auto& [low, high] : held)
+            if (low <= 0.0f && low > start && freeAt(low)) start = low;
+    }
+    item->Show(content, start);
 }
 
 void TextWindow::TextHide(TextItem* item) { _textItemPool.emplace_back(item); }

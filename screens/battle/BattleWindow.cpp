@@ -1,6 +1,7 @@
 #include "screens/battle/BattleWindow.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "battle/BattleManager.h"
@@ -312,6 +313,16 @@ BattleCommand BattleWindow::ActionCommandToBattleCommand(const ActionCommand& ac
     BattleCommand command;
     const float damageTime = battle_pacing::DamageTime();
     const float bloodTime = battle_pacing::BloodTime();
+    // Floating texts given to each panel so far, on the stack: nine panels a side.
+    std::array<std::pair<const BattleItem*, int>, 18> shownOver{};
+    std::size_t panelsShown = 0;
+    const auto textsOver = [&](const BattleItem* panel) -> int& {
+        for (std::size_t i = 0; i < panelsShown; ++i)
+            if (shownOver[i].first == panel) return shownOver[i].second;
+        if (panelsShown == shownOver.size()) return shownOver.back().second;  // not reached: one panel a role
+        shownOver[panelsShown] = {panel, 0};
+        return shownOver[panelsShown++].second;
+    };
     for (const ActionData& data : actionCommand.ActionDatas) {
         if (!data.BattleRole || !data.BattleRole->BattleItem) continue;
         BattleItem* panel = data.BattleRole->BattleItem;
@@ -341,8 +352,12 @@ BattleCommand BattleWindow::ActionCommandToBattleCommand(const ActionCommand& ac
         for (const std::string& text : data.DamageTexts) {
             DamageItem* item = DamagePool::Instance().Create();
             item->Show(text);
+            // The second and later texts over one panel in one action start a line higher each,
+            // so that a label and its number, or a hit and the inner force it took, never read as one.
+            int& before = textsOver(panel);
+            const float lift = static_cast<float>(before++) * item->gameObject()->rectTransform().sizeDelta().y;
             const engine::Vector2 at = CanvasLocalPoint(*panel->gameObject());
-            const engine::Vector3 from{at.x, at.y, 0.0f};
+            const engine::Vector3 from{at.x, at.y + lift, 0.0f};
             auto param = std::make_shared<BattleElementParam>();
             param->BattleElement = item;
             param->From = from;

@@ -158,34 +158,49 @@ TEST_F(Playback, AnActionWithoutTextsOnlyRefreshesBuffIconsAtOnce) {
 
 TEST_F(Playback, FloatingTextsRiseFromTheirPanelByTheirOwnDrift) {
     auto a = MakeRole("甲", Camp::我方);
+    auto b = MakeRole("乙", Camp::我方);
     BattleGrid actors{};
     actors[4] = a;
+    actors[0] = b;
     BeginCustom(actors, BattleGrid{});
-    auto drift = std::make_shared<ScriptedRandomSource>(std::initializer_list<int>{-1000, 1000, 5});
+    auto drift = std::make_shared<ScriptedRandomSource>(std::initializer_list<int>{-1000, 1000, 5, 0});
     DecorationRandom::SetRandomSource(drift);
     auto rules = std::make_shared<ScriptedRandomSource>();  // any roll of the rules would throw
     HoloUtils::SetRandomSource(rules);
     ActionData data(a);
     for (const char* t : {"-1", "-2", "-3"}) data.AddText(t);
-    const BattleCommand command = window->ActionCommandToBattleCommand(ActionCommand{{data}, ""});
+    ActionData other(b);
+    other.AddText("-4");
+    const BattleCommand command = window->ActionCommandToBattleCommand(ActionCommand{{data, other}, ""});
     EXPECT_EQ(rules->Draws(), 0);
     EXPECT_EQ(drift->Remaining(), 0u);
-    ASSERT_EQ(command.BattleElements.size(), 6u);
+    ASSERT_EQ(command.BattleElements.size(), 10u);
     // The panel sits at the canvas centre's column, on the lower half.
     const auto from = std::get<engine::Vector3>(command.BattleElements[3]->From);
     const engine::Vector3 centre = window->ActorBattleItems()[4]->RectTransform().position();
     EXPECT_NEAR(from.x, centre.x - 540.0f, 0.01f);
     EXPECT_NEAR(from.y, centre.y - engine::Screen::DesignHeight() / 2.0f, 0.01f);
+    // The second and later texts start a line (a text's height) higher each, so their boxes never
+    // meet on the way up; each keeps the rise of 120 and its own drift.
+    const float line = DamagePool::Instance().DamageShowItems[0]->gameObject()->rectTransform().sizeDelta().y;
+    ASSERT_GT(line, 0.0f);
     const float drifts[] = {-100.0f, 100.0f, 0.5f};
     for (int i = 0; i < 3; ++i) {
         const BattleElementParam& p = *command.BattleElements[static_cast<std::size_t>(3 + i)];
-        EXPECT_EQ(std::get<engine::Vector3>(p.From), from);
+        const auto start = std::get<engine::Vector3>(p.From);
+        EXPECT_FLOAT_EQ(start.x, from.x);
+        EXPECT_FLOAT_EQ(start.y, from.y + line * static_cast<float>(i));
         const auto to = std::get<engine::Vector3>(p.To);
         EXPECT_FLOAT_EQ(to.x, from.x + drifts[i]);
-        EXPECT_FLOAT_EQ(to.y, from.y + 120.0f);
+        EXPECT_FLOAT_EQ(to.y, start.y + 120.0f);
         EXPECT_FLOAT_EQ(p.DelayTime, 0.0f);
     }
-    EXPECT_EQ(DamagePool::Instance().DamageShowItems.size(), 3u);
+    // Another panel's first text starts on that panel.
+    const engine::Vector3 otherCentre = window->ActorBattleItems()[0]->RectTransform().position();
+    const auto otherFrom = std::get<engine::Vector3>(command.BattleElements[9]->From);
+    EXPECT_NEAR(otherFrom.x, otherCentre.x - 540.0f, 0.01f);
+    EXPECT_NEAR(otherFrom.y, otherCentre.y - engine::Screen::DesignHeight() / 2.0f, 0.01f);
+    EXPECT_EQ(DamagePool::Instance().DamageShowItems.size(), 4u);
 }
 
 TEST_F(Playback, ALongLogIsCutBackToTheLastWaveAnnouncement) {

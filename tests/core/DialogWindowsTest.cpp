@@ -167,6 +167,40 @@ TEST_F(DialogLayer, FloatingTextRisesAndFadesOverOneSecond) {
     EXPECT_EQ(textWindow->PoolSize(), 1u);
 }
 
+// Five gains claimed in a row stand one above the other while they rise, a new one takes the
+// highest place left free, and none rises into the tabs' 120-unit title bar.
+TEST_F(DialogLayer, FloatingTextsShownTogetherStackBelowTheTitleBar) {
+    const float top = canvas->rectTransform().WorldRect().yMax();
+    const auto shown = [&] {
+        std::vector<engine::Rect> rects;
+        for (TextItem* item : textWindow->gameObject()->GetComponentsInChildren<TextItem>(false))
+            rects.push_back(item->rectTransform().WorldRect());
+        return rects;
+    };
+    const auto check = [&](const char* when) {
+        const auto rects = shown();
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_LE(rects[i].yMax(), top - 120.0f) << when << ": text " << i << " reaches the title bar";
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_TRUE(rects[i].y >= rects[j].yMax() || rects[j].y >= rects[i].yMax())
+                    << when << ": texts " << i << " and " << j << " overlap";
+        }
+        return rects.size();
+    };
+    for (int i = 0; i < 5; ++i) {
+        textWindow->Show("获得青灵果 x " + std::to_string(i + 1));
+        check("shown");
+        driver->Frames(1);
+    }
+    EXPECT_EQ(check("all five"), 5u);
+    driver->Frames(4);  // the first text is gone: its row is free again
+    EXPECT_EQ(check("first gone"), 4u);
+    textWindow->Show("获得银两 x 100");
+    EXPECT_EQ(check("a sixth"), 5u);
+    driver->Frames(16);
+    EXPECT_EQ(check("all gone"), 0u);
+}
+
 TEST(AdBadge, PulsesAndFades) {
     engine::ResetEngine();
     engine::Object* badge = engine::Object::Create("AdBadge");
