@@ -233,15 +233,41 @@ void Text::Draw(Painter& painter) {
         painter.FillRect(PlateRect(layout, r, _alignment, static_cast<float>(_fontSize)),
                          {_plate.r, _plate.g, _plate.b, _plate.a * painter.alpha()});
     TextLayout ring;
-    const bool outlined = _outline.a > 0.0f || _autoOutline;
+    const bool chosen = _outline.a > 0.0f || _autoOutline || _lightOutline;
+    // Without an outline of its own, a text rings the runs its colour tags make too dark for a dark
+    // ground (quality colours such as #335DDB) in white.
+    const auto darkTag = [&](const Color& c) { return !(c == color()) && OutlineFor(c).r > 0.5f; };
+    bool tagged = false;
+    if (!chosen && _richText)
+        for (const auto& line : layout.lines)
+            for (const auto& run : line.runs) tagged = tagged || darkTag(run.run.color);
+    const bool outlined = chosen || tagged;
     if (outlined) {
-        ring = layout;
-        for (auto& line : ring.lines)
-            for (auto& run : line.runs) {
-                Color c = _autoOutline ? OutlineFor(run.run.color) : _outline;
-                c.a *= painter.alpha() * (_autoOutline ? run.run.color.a : 1.0f);
-                run.run.color = c;
+        // The ring has the layout's lines and runs; a run without a ring keeps no text.
+        ring.width = layout.width;
+        ring.height = layout.height;
+        ring.lines.reserve(layout.lines.size());
+        for (const auto& line : layout.lines) {
+            TextLine& ringLine = ring.lines.emplace_back();
+            ringLine.width = line.width;
+            ringLine.height = line.height;
+            ringLine.maxSize = line.maxSize;
+            ringLine.runs.reserve(line.runs.size());
+            for (const auto& run : line.runs) {
+                const bool perRun = !(_outline.a > 0.0f);
+                Color c = perRun ? OutlineFor(run.run.color) : _outline;
+                // A light run needs no ring on a dark ground.
+                if ((_lightOutline && c.r < 0.5f) || (tagged && !darkTag(run.run.color))) c.a = 0.0f;
+                c.a *= painter.alpha() * (perRun ? run.run.color.a : 1.0f);
+                PlacedRun& ringRun = ringLine.runs.emplace_back();
+                ringRun.x = run.x;
+                ringRun.width = run.width;
+                ringRun.run.size = run.run.size;
+                ringRun.run.bold = run.run.bold;
+                ringRun.run.color = c;
+                if (c.a > 0.0f) ringRun.run.text = run.run.text;
             }
+        }
         if (!painter.probing()) {
             constexpr float d = 3.0f;  // design units: about 1.5 pixels at 540 wide
             constexpr float kOffsets[8][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
@@ -282,6 +308,8 @@ void Text::LoadProperties(const nlohmann::json& p) {
     }
     if (props::Has(p, "outline") && p["outline"].is_string() && p["outline"].get<std::string>() == "auto") {
         _autoOutline = true;
+    } else if (props::Has(p, "outline") && p["outline"].is_string() && p["outline"].get<std::string>() == "light") {
+        _lightOutline = true;
     } else {
         props::Read(p, "outline", _outline);
     }
@@ -302,6 +330,7 @@ void Text::SaveProperties(nlohmann::json& p) const {
     static const char* const kFitNames[] = {"Overflow", "Shrink", "Ellipsis"};
     p["fit"] = kFitNames[static_cast<int>(_fit)];
     if (_autoOutline) p["outline"] = "auto";
+    else if (_lightOutline) p["outline"] = "light";
     else if (_outline.a > 0.0f) p["outline"] = ColorToHex(_outline);
     if (_plate.a > 0.0f) p["plate"] = ColorToHex(_plate);
 }

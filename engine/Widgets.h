@@ -69,13 +69,18 @@ public:
     // What a text larger than its rectangle does ("fit": "Overflow", "Shrink" or "Ellipsis").
     TextFit fit() const { return _fit; }
     void SetFit(TextFit fit);
-    // Colour of a one-unit outline drawn around every glyph ("outline"); alpha 0 draws none.
+    // Colour of a one-unit outline drawn around every glyph ("outline"); alpha 0 draws none. A
+    // text without one still rings in white the runs its colour tags make darker than mid-grey.
     const Color& outline() const { return _outline; }
     void SetOutline(const Color& c) { _outline = c; }
     // "outline": "auto": each run gets black or white, whichever stands out more from its colour, so
     // that texts in colours chosen at run time stay readable on any background.
     bool autoOutline() const { return _autoOutline; }
     void SetAutoOutline(bool on) { _autoOutline = on; }
+    // "outline": "light": a white ring only around the runs too dark to stand out on a dark
+    // ground (those "auto" would ring in white), none around the others.
+    bool lightOutline() const { return _lightOutline; }
+    void SetLightOutline(bool on) { _lightOutline = on; }
     // Colour of a plate drawn under the laid-out lines with a margin ("plate"); alpha 0 draws none.
     const Color& plate() const { return _plate; }
     void SetPlate(const Color& c) { _plate = c; }
@@ -103,6 +108,7 @@ private:
     TextFit _fit = TextFit::Overflow;
     Color _outline{0.0f, 0.0f, 0.0f, 0.0f};
     bool _autoOutline = false;
+    bool _lightOutline = false;
     Color _plate{0.0f, 0.0f, 0.0f, 0.0f};
     mutable TextLayout _layout;
     mutable float _layoutWidth = -1.0f;

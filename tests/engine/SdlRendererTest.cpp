@@ -112,7 +112,8 @@ TEST_F(EngineSdlTest, FillsCoverTheirWholePixelsInsideTheClip) {
 }
 
 // Beside each picture the driver leaves the frame drawn without its texts and every run's box:
-// a plate lies under its text in both, an outlined run names its ring, and a run under a panel
+// a plate lies under its text in both, an outlined run names its ring (a dark tagged run gets a
+// white one of its own), and a run under a panel
 // drawn later is not one the player reads. The frame left on the surface is the one with texts.
 TEST_F(EngineSdlTest, ScreenshotNotesEveryTextRunOverTheFrameWithoutIt) {
     Object* canvas = MakeCanvas();
@@ -150,7 +151,7 @@ TEST_F(EngineSdlTest, ScreenshotNotesEveryTextRunOverTheFrameWithoutIt) {
         const char* outline;  // null: none
         bool visible;
     } expected[] = {
-        {"江湖", "#323232", nullptr, true}, {"门派", "#335DDB", nullptr, true},
+        {"江湖", "#323232", nullptr, true}, {"门派", "#335DDB", "#FFFFFF", true},
         {"少侠", "#335DDB", "#FFFFFF", true}, {"山贼", "#323232", nullptr, false},
     };
     for (std::size_t i = 0; i < 4; ++i) {

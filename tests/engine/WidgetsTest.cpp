@@ -4,6 +4,11 @@
 #include <sstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/Renderer.h"
+#include "engine/Widgets.h"
+
 using namespace engine;
 
 namespace {
@@ -490,4 +495,40 @@ TEST_F(EngineTest, ScrollInertiaSettingsLoadAndSave) {
     scroll->LoadProperties({{"decelerationRate", 3}});
     EXPECT_FLOAT_EQ(scroll->decelerationRate(), 1.0f) << "a glide never speeds up";
     EXPECT_FALSE(scroll->inertia()) << "keys left out keep their value";
+}
+
+// Which runs of a text get a ring, as the probe notes them: an outline colour rings every run,
+// "auto" each in black or white, "light" only the dark ones, and a text without an outline only
+// the dark runs its colour tags make.
+TEST_F(EngineTest, OutlinesRingTheRunsTheirModeNames) {
+    struct Case {
+        const char* outline;  // the layout's "outline", or "" for none
+        const char* base;     // the text's own colour
+        const char* rings;    // per run of "甲<color=#335DDB>乙</color><color=#FFE3A0>丙</color>": W, B or -
+                              // (a tag of the text's own colour joins the run before it)
+    };
+    const Case cases[] = {
+        {"", "#F3E6C4", "-W-"},     {"", "#335DDB", "--"},       {"auto", "#F3E6C4", "BWB"},
+        {"light", "#F3E6C4", "-W-"}, {"light", "#335DDB", "W-"}, {"#102030", "#F3E6C4", "XXX"},
+    };
+    Object* canvas = MakeCanvas();
+    Object* last = nullptr;
+    for (const Case& c : cases) {
+        if (last) last->SetActive(false);
+        last = MakeBox(canvas, "T", {0, 0}, {800, 100});
+        Text* t = last->AddComponent<Text>();
+        nlohmann::json p = {{"text", "甲<color=#335DDB>乙</color><color=#FFE3A0>丙</color>"}, {"color", c.base}};
+        if (*c.outline) p["outline"] = c.outline;
+        t->LoadProperties(p);
+        NullRenderer renderer;
+        std::vector<ProbedText> probe;
+        RenderScene(renderer, &probe);
+        EXPECT_EQ(renderer.stats().texts, 0) << "a probed frame draws no text";
+        std::string rings;
+        for (const ProbedText& run : probe) {
+            const std::string hex = run.outline.a > 0.0f ? ColorToHex(run.outline).substr(0, 7) : "";
+            rings += hex.empty() ? '-' : hex == "#FFFFFF" ? 'W' : hex == "#000000" ? 'B' : 'X';
+        }
+        EXPECT_EQ(rings, c.rings) << "outline \"" << c.outline << "\" on " << c.base;
+    }
 }

@@ -7,7 +7,8 @@ the nearest parent with an Image. It computes the contrast ratio of the text's c
 that Image's colour (the tint times the sprite's fill, blended over what lies below when it is
 not opaque) and fails when a ratio is under 4.5:1. A text with an outline is measured against
 its outline, which is what borders every glyph ("auto": black or white, whichever suits the
-colour the text has at run time). Where nothing lies below, the screen is black.
+colour the text has at run time; "light": white around the runs too dark for "auto" to ring
+in black, none around the others). Where nothing lies below, the screen is black.
 
 With --pictures, it measures the pictures the game's tests take instead: every "texts/NAME.json"
 under the folders given (written beside each picture by the test driver) names each text run's
@@ -174,10 +175,12 @@ def check(layouts, file, tree, minimum, report):
         text = component(node, "Text")
         if text:
             below, source = background(chain)
-            if text.get("outline") == "auto":
-                fg0 = over(parse_colour(text.get("color", "#000000")), below)
-                below = max((SCREEN, (1.0, 1.0, 1.0, 1.0)), key=lambda c: contrast(fg0, c))
-                source = "its outline"
+            fg0 = over(parse_colour(text.get("color", "#000000")), below)
+            ring = max((SCREEN, (1.0, 1.0, 1.0, 1.0)), key=lambda c: contrast(fg0, c))
+            if text.get("outline") == "auto" or (text.get("outline") == "light" and ring[0] == 1.0):
+                below, source = ring, "its outline"
+            elif text.get("outline") == "light":
+                pass
             elif text.get("outline"):
                 below, source = over(parse_colour(text["outline"]), below), "its outline"
             fg = over(parse_colour(text.get("color", "#000000")), below)
