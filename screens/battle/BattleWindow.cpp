@@ -263,7 +263,9 @@ void BattleWindow::ReorderActionSequence(const BattleRoleList& actionRoles, int 
         param->From = engine::Vector3{place.x - 100.0f, place.y, place.z};
         param->To = place;
         param->AnimationTime = time;
-        param->DelayTime = static_cast<float>(i) * battle_pacing::kPortraitStagger;
+        // The last portrait sets off first, so that none catches up with the one after it; the
+        // strip clips them, so the first comes out from under its edge, not off the screen.
+        param->DelayTime = static_cast<float>(_showActionRoles.size() - 1 - i) * battle_pacing::kPortraitStagger;
         command.BattleElements.push_back(std::move(param));
     }
     _battleCommands.push_back(std::move(command));

@@ -103,7 +103,7 @@ TEST_P(Pacing, WaitsAndTweenTimesFollowTheSpeedEntitlement) {
     for (int i = 0; i < 2; ++i) {
         const BattleElementParam& p = *portraits.BattleElements[static_cast<std::size_t>(i)];
         EXPECT_FLOAT_EQ(p.AnimationTime, c.moveTime);
-        EXPECT_FLOAT_EQ(p.DelayTime, static_cast<float>(i) * 0.02f);  // never scaled
+        EXPECT_FLOAT_EQ(p.DelayTime, static_cast<float>(1 - i) * 0.02f);  // the last first; never scaled
         const engine::Vector3 place = window->ActionRolesDefaultPosition()[static_cast<std::size_t>(i)];
         EXPECT_EQ(std::get<engine::Vector3>(p.From), (engine::Vector3{place.x - 100.0f, place.y, place.z}));
     }
@@ -130,6 +130,48 @@ TEST_P(Pacing, WaitsAndTweenTimesFollowTheSpeedEntitlement) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, Pacing,
                          ::testing::Values(PacingCase{0, 0.2f, 0.4f, 0.1f}, PacingCase{1, 0.1f, 0.2f, 0.05f}));
+
+// A wave of eighteen slides in from the left: at no frame do two chips meet (a chip would show
+// two names), and each is drawn only inside the strip, which lies on the screen.
+TEST_F(Playback, TurnOrderChipsSlideInWithoutMeetingOrLeavingTheScreen) {
+    BattleGrid actors{};
+    BattleGrid enemies{};
+    BattleRoleList order;
+    for (std::size_t i = 0; i < 9; ++i) {
+        actors[i] = MakeRole("侠客" + std::to_string(i), Camp::我方);
+        enemies[i] = MakeRole("山贼头目" + std::to_string(i), Camp::敌方);
+        order.push_back(actors[i]);
+        order.push_back(enemies[i]);
+    }
+    BeginCustom(actors, enemies);
+    window->GamePause();  // play by hand, without the engine's steps
+    window->ReorderActionSequence(order, 1);
+    window->CommandExecute(0.0f);
+    engine::Object* strip = window->gameObject()->Find("Action/Content");
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(strip->GetComponent<engine::RectMask2D>(), nullptr) << "the strip clips its chips";
+    const engine::Rect clip = strip->rectTransform().WorldRect();
+    EXPECT_GT(clip.x, 0.0f);
+    EXPECT_LT(clip.xMax(), 1080.0f);
+    for (int frame = 0; frame < 20; ++frame) {
+        const auto& chips = window->ShownActionRoles();
+        ASSERT_EQ(chips.size(), 18u);
+        for (std::size_t i = 0; i < chips.size(); ++i) {
+            const engine::Rect a = chips[i]->RectTransform().WorldRect();
+            for (std::size_t j = i + 1; j < chips.size(); ++j) {
+                const engine::Rect b = chips[j]->RectTransform().WorldRect();
+                const bool apart = a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+                EXPECT_TRUE(apart) << "frame " << frame << ": chips " << i << " and " << j << " meet";
+            }
+        }
+        driver->Frames(1);
+    }
+    for (std::size_t i = 0; i < 18; ++i) {
+        const engine::Rect r = window->ShownActionRoles()[i]->RectTransform().WorldRect();
+        EXPECT_EQ(window->ShownActionRoles()[i]->RectTransform().localPosition(), window->ActionRolesDefaultPosition()[i]);
+        EXPECT_TRUE(r.x >= clip.x && r.xMax() <= clip.xMax()) << "chip " << i << " at rest lies whole inside the strip";
+    }
+}
 
 TEST_F(Playback, AnActionWithoutTextsOnlyRefreshesBuffIconsAtOnce) {
     auto a = MakeRole("甲", Camp::我方);
