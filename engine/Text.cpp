@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 
@@ -183,6 +184,15 @@ void SetFontMetrics(FontMetrics* metrics) { g_metrics = metrics; }
 
 namespace {
 
+// Marks that close a phrase and do not start a line.
+bool ClosesText(const std::string& cp) {
+    static constexpr std::string_view kClosing[] = {"》", "」", "』", "）", "】", "〉", "〕", "，", "。", "、",
+                                                   "！", "？", "：", "；", "…"};
+    for (std::string_view c : kClosing)
+        if (cp == c) return true;
+    return false;
+}
+
 struct Glyph {
     std::string cp;
     int run;
@@ -215,14 +225,15 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, float maxWidth, bool wra
     // Break into lines of glyph index ranges.
     struct LineSpan {
         std::size_t begin, end;
-        int sizeRun;  // run giving the size of an empty line
+        int sizeRun;           // run giving the size of an empty line
+        bool wrapped = false;  // broken for width, not at "\n" or the end
     };
     std::vector<LineSpan> spans;
     std::size_t lineStart = 0;
     float lineWidth = 0;
     std::size_t i = 0;
-    auto endLine = [&](std::size_t end, std::size_t next, int sizeRun) {
-        spans.push_back({lineStart, end, sizeRun});
+    auto endLine = [&](std::size_t end, std::size_t next, int sizeRun, bool wrapped = false) {
+        spans.push_back({lineStart, end, sizeRun, wrapped});
         lineStart = next;
         lineWidth = 0;
     };
@@ -251,16 +262,18 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, float maxWidth, bool wra
         for (std::size_t k = i; k > lineStart && glyphs[k - 1].space; --k) trailing += glyphs[k - 1].width;
         const bool lineHasText = lineWidth - trailing > 0.0f;
         if (wrap && lineHasText && lineWidth + wordWidth > maxWidth + 0.01f) {
+            // A closing mark does not start a line: the character before it goes down with it.
+            if (g.wide && ClosesText(g.cp) && i >= lineStart + 2 && glyphs[i - 1].wide && !ClosesText(glyphs[i - 1].cp)) --i;
             // Drop the spaces at the break.
             std::size_t end = i;
             while (end > lineStart && glyphs[end - 1].space) --end;
-            endLine(end, i, glyphs[i].run);
+            endLine(end, i, glyphs[i].run, true);
             continue;
         }
         if (wrap && wordWidth > maxWidth + 0.01f) {
             // A word longer than a line is cut between characters.
             for (std::size_t k = i; k < j; ++k) {
-                if (lineWidth > 0 && lineWidth + glyphs[k].width > maxWidth + 0.01f) endLine(k, k, glyphs[k].run);
+                if (lineWidth > 0 && lineWidth + glyphs[k].width > maxWidth + 0.01f) endLine(k, k, glyphs[k].run, true);
                 lineWidth += glyphs[k].width;
             }
         } else {
@@ -269,6 +282,27 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, float maxWidth, bool wra
         i = j;
     }
     spans.push_back({lineStart, glyphs.size(), glyphs.empty() ? -1 : glyphs.back().run});
+    // A paragraph does not end in one wide character alone on its line ("页" under "《长拳》残"):
+    // the line above gives it its last character, or two when that one is a closing mark.
+    for (std::size_t k = 1; wrap && k < spans.size(); ++k) {
+        LineSpan& last = spans[k];
+        LineSpan& above = spans[k - 1];
+        if (!above.wrapped || above.end != last.begin || (k + 1 < spans.size() && last.wrapped)) continue;
+        std::size_t end = last.end;
+        while (end > last.begin && (glyphs[end - 1].space || glyphs[end - 1].newline)) --end;
+        if (end != last.begin + 1 || !glyphs[last.begin].wide || above.end < above.begin + 3) continue;
+        std::size_t move = ClosesText(glyphs[above.end - 1].cp) ? 2 : 1;
+        if (above.end < above.begin + move + 2) continue;
+        float width = glyphs[last.begin].width;
+        bool wide = true;
+        for (std::size_t m = above.end - move; m < above.end; ++m) {
+            width += glyphs[m].width;
+            wide = wide && glyphs[m].wide;
+        }
+        if (!wide || width > maxWidth + 0.01f) continue;
+        above.end -= move;
+        last.begin -= move;
+    }
 
     TextLayout layout;
     for (const LineSpan& s : spans) {

@@ -45,7 +45,7 @@ TEST(EngineRichText, WrapBreaksBetweenWideCharactersAndAtSpaces) {
     const auto cjk = LayoutText({{"一二三四五六七", kWhite, 30, false}}, 100, true, 1.0f, m);
     ASSERT_EQ(cjk.lines.size(), 3u);
     EXPECT_EQ(cjk.lines[0].runs[0].run.text, "一二三");
-    EXPECT_EQ(cjk.lines[2].runs[0].run.text, "七");
+    EXPECT_EQ(cjk.lines[2].runs[0].run.text, "六七") << "the last line is not one character alone";
     EXPECT_FLOAT_EQ(cjk.height, 3 * 36.0f);
 
     const auto words = LayoutText({{"ab cd efgh", kWhite, 30, false}}, 80, true, 1.0f, m);
@@ -72,6 +72,32 @@ TEST(EngineRichText, WrapBreaksBetweenWideCharactersAndAtSpaces) {
     EXPECT_FLOAT_EQ(mixed.lines[0].height, 48.0f);
     EXPECT_FLOAT_EQ(mixed.lines[1].height, 24.0f);
     EXPECT_FLOAT_EQ(mixed.lines[0].runs[1].x, 40.0f);
+}
+
+// Names in a box five characters wide: a closing mark never starts a line, and the last line of
+// a paragraph never holds one character alone; a line too narrow for two keeps the plain break.
+TEST(EngineRichText, WrapLeavesNoClosingMarkOrSingleCharacterAloneOnALine) {
+    FallbackMetrics m;
+    const struct {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"《长拳》残页", 150, {"《长拳》", "残页"}},
+        {"《太极长拳》", 150, {"《太极长", "拳》"}},
+        {"《太极长拳》残页", 150, {"《太极长", "拳》残页"}},
+        {"铜挑战令青铜", 150, {"铜挑战令", "青铜"}},
+        {"铜挑战令青", 150, {"铜挑战令青"}},
+        {"一二三\n四五六七八九", 150, {"一二三", "四五六七", "八九"}},
+        {"甲乙丙", 30, {"甲", "乙", "丙"}},
+    };
+    for (const auto& c : cases) {
+        const auto layout = LayoutText({{c.text, kWhite, 30, false}}, c.width, true, 1.0f, m);
+        std::vector<std::string> lines;
+        for (const auto& line : layout.lines) lines.push_back(line.runs.empty() ? "" : line.runs[0].run.text);
+        EXPECT_EQ(lines, c.lines) << c.text;
+        for (const auto& line : layout.lines) EXPECT_LE(line.width, c.width) << c.text;
+    }
 }
 
 TEST_F(EngineTest, TextPreferredHeightGrowsWithTextAndShrinksWithWidth) {

@@ -230,3 +230,41 @@ TEST_F(Bag, BulkSaleNeedsAGradeAndAKindAndSparesLockedEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every shipped item's name in a bag cell: a name of five characters stands on one line clear of
+// the kind badge, and a longer one never leaves one character ("》", "页") alone on a line.
+TEST_F(Bag, EveryItemNameFitsItsCellBesideTheBadge) {
+    Add(20001, 1);
+    OpenTab();
+    engine::Object* cell = Windows().Window<BeibaoWindow>("BeibaoWindow")->slots()[0]->gameObject();
+    auto* name = cell->Find("Info/ItemName")->GetComponent<engine::Text>();
+    const engine::Rect badge = cell->Find("Info/Kind")->rectTransform().WorldRect();
+    const engine::Rect box = name->rectTransform().WorldRect();
+    int fiveLong = 0, longer = 0;
+    for (const auto& [id, data] : ItemManager::Instance().ItemDatas()) {
+        const std::string plain = ItemManager::Instance().ItemName(id);
+        const int count = engine::CodePointCount(plain);
+        if (count < 5) continue;
+        const std::string coloured = ItemManager::Instance().ItemNameWithColor(id);  // empty for equipment by id
+        name->SetText(coloured.empty() ? plain : coloured);
+        const engine::TextLayout& layout = name->Layout();
+        if (count == 5) {
+            ++fiveLong;
+            ASSERT_EQ(layout.lines.size(), 1u) << plain;
+            EXPECT_GE(box.x + (box.width - layout.lines[0].width) * 0.5f, badge.xMax() + 8.0f) << plain << " touches its badge";
+            continue;
+        }
+        ++longer;
+        for (const engine::TextLine& line : layout.lines) {
+            int chars = 0;
+            for (const engine::PlacedRun& run : line.runs) chars += engine::CodePointCount(run.run.text);
+            EXPECT_GE(chars, 2) << plain << ": a character alone on a line";
+        }
+    }
+    EXPECT_GT(fiveLong, 0);
+    EXPECT_GT(longer, 0);
+}
+
+}  // namespace
