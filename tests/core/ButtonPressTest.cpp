@@ -95,3 +95,21 @@ TEST_F(PressButton, OnceOnlyHoldFiresOnceAndClicksNothingWhileHeld) {
 }
 
 }  // namespace
+
+TEST_F(PressButton, HasFrameWorkWhileHeldOrWhileAClickWaits) {
+    const double none = engine::Component::kNoFrameWork;
+    EXPECT_EQ(button->FrameWorkDue(), none);
+    Down();
+    EXPECT_EQ(button->FrameWorkDue(), 0.0);  // the hold is timed frame by frame
+    Release();
+    EXPECT_EQ(button->FrameWorkDue(), 0.0);  // the click is delivered by the next frame
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button->FrameWorkDue(), none);
+
+    button->responseOnceByPress = true;
+    Down();
+    Frames(5);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(button->FrameWorkDue(), none) << "a once-only long press that fired waits for the release";
+}

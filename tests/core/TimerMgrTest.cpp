@@ -107,3 +107,17 @@ TEST_F(Timers, IdsWrapPastTheMaximumSkippingZeroAndLiveIds) {
 }
 
 }  // namespace
+
+TEST_F(Timers, WorkIsDueWhenTheSoonestTimerFires) {
+    EXPECT_EQ(timers.FrameWorkDue(), engine::Component::kNoFrameWork);
+    timers.ScheduleOnce(Record(), std::any(1), 2.0f);
+    const int soon = timers.Schedule(Record(), 0, 1.0f, 0.75f);
+    EXPECT_DOUBLE_EQ(timers.FrameWorkDue(), 0.75);
+    Run(1, 0.5f);
+    EXPECT_DOUBLE_EQ(timers.FrameWorkDue(), 0.25);
+    timers.UnShedule(soon);
+    EXPECT_DOUBLE_EQ(timers.FrameWorkDue(), 1.5);
+    Run(1, 1.5f);
+    EXPECT_EQ(fired.size(), 1u);
+    EXPECT_EQ(timers.FrameWorkDue(), engine::Component::kNoFrameWork);
+}

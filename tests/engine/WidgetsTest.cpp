@@ -401,6 +401,32 @@ TEST_F(EngineTest, FlickGlidesAfterReleaseSlowsDownAndComesToRest) {
     EXPECT_EQ(ContentY(scroll), rest) << "at rest";
 }
 
+TEST_F(EngineTest, AListHasFrameWorkOnlyWhileDraggedGlidingOrSpringingBack) {
+    ScrollRect* scroll = MakeList(MakeCanvas(), 3000, ScrollRect::MovementType::Elastic);
+    app->Step(driver->dt());
+    EXPECT_EQ(scroll->FrameWorkDue(), Component::kNoFrameWork);
+    driver->Drag("Canvas/List", {0, 300}, 5);
+    EXPECT_EQ(scroll->FrameWorkDue(), 0.0) << "gliding";
+    int frames = 0;
+    while (scroll->FrameWorkDue() == 0.0 && frames < 600) {
+        driver->Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(scroll->velocity().y, 0.0f);
+    const float rest = ContentY(scroll);
+    driver->Frames(5);
+    EXPECT_EQ(ContentY(scroll), rest) << "no work left means nothing moves";
+
+    // Pulled past the top and let go slowly: it has work until it is back.
+    scroll->SetInertia(false);
+    scroll->SetVerticalNormalizedPosition(1);
+    driver->Frames(1);
+    driver->Drag("Canvas/List", {0, -200}, 20);
+    EXPECT_EQ(scroll->FrameWorkDue(), 0.0) << "springing back";
+    for (frames = 0; scroll->FrameWorkDue() == 0.0 && frames < 600; ++frames) driver->Frames(1);
+    EXPECT_NEAR(ContentY(scroll), 0.0f, 0.01f);
+}
+
 TEST_F(EngineTest, FlickPastTheEndStopsOrSpringsBackByMovementType) {
     using MT = ScrollRect::MovementType;
     struct Case {
