@@ -421,19 +421,15 @@ struct SdlRenderer::Impl {
         changedBoxes.clear();
     }
 
-    // Fits the screen into the window's pixels again (after a resize or a change of display).
-    void Place() {
+    // Fits the screen into the window's pixels again (after a resize or a change of display);
+    // false, with the screen left as it was, when the window has no surface to draw on.
+    bool Place() {
         SDL_Surface* target = SDL_GetWindowSurface(window);
-        int w = 0, h = 0;
-        if (target) {
-            w = target->w;
-            h = target->h;
-        } else {
-            SDL_GetWindowSize(window, &w, &h);
-        }
-        placement = Screen::FitCanvas(w, h);
+        if (!target) return false;
+        placement = Screen::FitCanvas(target->w, target->h);
         Screen::SetSize(placement.width, placement.height);
         windowStale = true;
+        return true;
     }
 
     // Remembers the window's place while it is neither fullscreen nor maximised.
@@ -592,11 +588,12 @@ SdlRenderer::SdlRenderer(const Options& options) : _impl(std::make_unique<Impl>(
 #endif
         // SDL keeps the display awake by default; outside battles the system's own setting holds.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        // The window's pixels go straight to the display server (shared memory on X11), only the
-        // parts that changed: no OpenGL context, which on a machine without a graphics driver
-        // would redraw the whole window in software on every frame.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(subsystems) != 0) throw EngineError(SdlError("SDL_Init"));
+        // On X11 the window's pixels go straight to the display server (shared memory), only the
+        // parts that changed: no OpenGL context, which on a machine without a graphics driver
+        // redraws the whole window in software on every frame. Other drivers keep SDL's choice.
+        if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string(driver) == "x11")
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (TTF_Init() != 0) throw EngineError(SdlError("TTF_Init"));
     IMG_Init(IMG_INIT_PNG);
@@ -616,7 +613,7 @@ SdlRenderer::SdlRenderer(const Options& options) : _impl(std::make_unique<Impl>(
         m.normalPlace = place;
         SDL_ShowWindow(m.window);
         SDL_StopTextInput();
-        m.Place();
+        if (!m.Place()) throw EngineError(SdlError("the window's surface"));
         w = m.placement.width;
         h = m.placement.height;
         // A task posted from another thread wakes the event wait of a resting frame loop.
