@@ -27,6 +27,7 @@ class Desktop:
 
     def __init__(self, size, game, resources, work):
         self.size = size
+        self.work = work
         self.procs = []
         read_fd, write_fd = os.pipe()
         self.procs.append(subprocess.Popen(
@@ -58,7 +59,7 @@ class Desktop:
     def settle(self):
         time.sleep(1.2)
         if self.game.poll() is not None:
-            fail("the game exited with %s" % self.game.returncode)
+            fail("the game exited with %s (its log: %s)" % (self.game.returncode, self.log_text()))
 
     def geometry(self):
         """The window's inside: x, y (on the screen), width, height."""
@@ -86,6 +87,23 @@ class Desktop:
         os.remove(dump)
         w, h, x0, y0, x1, y1 = (int(v) for v in out)
         return w, h, (x0, y0, x1, y1)
+
+    def quit(self, name):
+        """Closes the window as a player does: the game exits cleanly and keeps the window's place."""
+        self.x(["wmctrl", "-i", "-c", self.window])
+        try:
+            code = self.game.wait(10)
+        except subprocess.TimeoutExpired:
+            fail("%s: the game did not exit when its window was closed" % name)
+        if code != 0:
+            fail("%s: the game exited with %d when its window was closed (its log: %s)" % (name, code, self.log_text()))
+        if not os.path.isfile(os.path.join(self.work, "config", "jianghu", "window.json")):
+            fail("%s: the window's place was not kept" % name)
+
+    def log_text(self):
+        self.game_log.flush()
+        with open(self.game_log.name) as f:
+            return f.read()[-2000:]
 
     def close(self):
         for p in reversed(self.procs):
@@ -174,9 +192,19 @@ def main():
                     desk.picture(os.path.join(out_dir, name + "-click.png"))
                     if open(os.path.join(out_dir, name + "-click.png"), "rb").read() == before:
                         fail("%s: the click on 更新日志 at (%d, %d) changed nothing" % (name, cx, cy))
+                desk.quit(name)
                 print("ok: %s, window %dx%d, game %dx%d" % (name, w, h, lit[2] - lit[0], lit[3] - lit[1]))
             finally:
                 desk.close()
+            if action == "landscape":
+                # The next start opens the window where and as large as it was closed.
+                again = Desktop(size, game, resources, work)
+                try:
+                    if again.geometry()[2:] != (w, h):
+                        fail("%s: the window came back %dx%d, not %dx%d" % ((name,) + again.geometry()[2:] + (w, h)))
+                    again.quit(name)
+                finally:
+                    again.close()
 
 
 if __name__ == "__main__":
