@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The game in a real window on an X server (Xvfb) with a window manager (openbox): it opens 9:16
 and fits the screen, a landscape or maximised window shows the whole game centred between bars,
-and a click lands where the button is drawn. Pictures of the screen and of the window are kept
+F11 and Alt+Enter switch fullscreen on and off, a click lands where the button is drawn, and the
+window comes back where it was closed. Pictures of the screen and of the window are kept
 in OUT_DIR to look at.
 
 usage: window_pictures.py JIANGHU RESOURCES OUT_DIR
@@ -175,6 +176,18 @@ def main():
                     fail("%s: the window (%dx%d) is not landscape" % (name, w, h))
                 pw, ph, lit = desk.picture(os.path.join(out_dir, name + ".png"))
                 check_whole_game(name, (pw, ph), lit)
+                if action is None:
+                    # F11 fills the screen with the whole game centred; Alt+Enter gives the window back.
+                    desk.x(["xdotool", "key", "--window", desk.window, "F11"])
+                    desk.settle()
+                    if desk.geometry()[2:] != size:
+                        fail("%s: F11 gave a %dx%d window on the %dx%d screen" % ((name,) + desk.geometry()[2:] + size))
+                    fw, fh, full = desk.picture(os.path.join(out_dir, name + "-fullscreen.png"))
+                    check_whole_game(name + " fullscreen", (fw, fh), full)
+                    desk.x(["xdotool", "key", "--window", desk.window, "alt+Return"])
+                    desk.settle()
+                    if desk.geometry()[2:] != (w, h):
+                        fail("%s: Alt+Enter gave back %dx%d, not %dx%d" % ((name,) + desk.geometry()[2:] + (w, h)))
                 if action == "landscape":
                     # A click in the bar beside the game changes nothing; one on 更新日志 (at 37 %
                     # across, 73 % down the game) opens the version log over the title.
