@@ -48,12 +48,18 @@ namespace {
 void Dirty() { SceneManager::MarkLayoutDirty(); }
 
 // Black or white, whichever contrasts more with c (relative luminance as for screen colours).
-Color OutlineFor(const Color& c) {
+// Relative luminance of a colour (sRGB), 0 for black and 1 for white.
+float Luminance(const Color& c) {
     const auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    const float l = 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-    // Equal contrast with black and white at a luminance of about 0.179.
-    return l > 0.179f ? Color{0.0f, 0.0f, 0.0f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 1.0f};
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
 }
+Color OutlineFor(const Color& c) {
+    // Equal contrast with black and white at a luminance of about 0.179.
+    return Luminance(c) > 0.179f ? Color{0.0f, 0.0f, 0.0f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 1.0f};
+}
+// A colour that reads below 4.5:1 on the game's dark panels even where it is a little lighter than
+// mid-grey, such as the log's inner-force blue #6468F3 (luminance 0.19; the panels' reds stay bare).
+bool TooDarkForDarkGround(const Color& c) { return Luminance(c) < 0.2f; }
 // The rectangle the lines of layout take inside r as Painter::DrawText places them, with a margin
 // of a fifth of the size at the sides and a tenth above and below.
 Rect PlateRect(const TextLayout& layout, const Rect& r, TextAnchor alignment, float size) {
@@ -236,7 +242,7 @@ void Text::Draw(Painter& painter) {
     const bool chosen = _outline.a > 0.0f || _autoOutline || _lightOutline;
     // Without an outline of its own, a text rings the runs its colour tags make too dark for a dark
     // ground (quality colours such as #335DDB) in white.
-    const auto darkTag = [&](const Color& c) { return !(c == color()) && OutlineFor(c).r > 0.5f; };
+    const auto darkTag = [&](const Color& c) { return !(c == color()) && TooDarkForDarkGround(c); };
     bool tagged = false;
     if (!chosen && _richText)
         for (const auto& line : layout.lines)
