@@ -676,7 +676,7 @@ void AutoPlayer::FightOnce() {
     auto& tally = _dungeonRuns[areaId];
     ++tally.first;
     if (won) ++tally.second;
-    _regionOutcomes[region].push_back(won);
+    _dungeonOutcomes[areaId].push_back(won);
     NoteWealth();
     if (_onRun)
         _onRun(Run{_seconds / 3600.0, areaId, Level(), won, battle.WinCount() - wins, played,

@@ -96,8 +96,8 @@ public:
     const std::map<std::string, int>& Uses() const { return _uses; }
     // Runs started and won at each dungeon.
     const std::map<int, std::pair<int, int>>& DungeonRuns() const { return _dungeonRuns; }
-    // The outcome of every dungeon run in each region (1-based), in the order fought.
-    const std::map<int, std::vector<bool>>& RegionOutcomes() const { return _regionOutcomes; }
+    // The outcome of every run at each dungeon, in the order fought.
+    const std::map<int, std::vector<bool>>& DungeonOutcomes() const { return _dungeonOutcomes; }
     // The wealth noted when play time first passed each hour mark asked for in NoteWealthAt.
     const std::vector<Wealth>& WealthNotes() const { return _wealth; }
     // Asks for the wealth to be noted when play time passes these hours.
@@ -132,7 +132,7 @@ private:
     double _menuActionSeconds = 8.0;
     std::map<std::string, int> _uses;
     std::map<int, std::pair<int, int>> _dungeonRuns;
-    std::map<int, std::vector<bool>> _regionOutcomes;
+    std::map<int, std::vector<bool>> _dungeonOutcomes;
     std::vector<double> _wealthMarks;
     std::vector<Wealth> _wealth;
     // Every stall that ended: when it began and how long it lasted.

@@ -170,19 +170,35 @@ Summary Summarize(const autoplay::AutoPlayer& player, int seed) {
     }
     f["dungeons_entered"] = entered;
     f["dungeons"] = total;
-    // The first twenty runs in each late region: what a player meets on arriving there.
-    for (int region = 7; region <= 9; ++region) {
-        auto it = player.RegionOutcomes().find(region);
-        if (it == player.RegionOutcomes().end()) continue;
-        const std::vector<bool>& outcomes = it->second;
-        const std::size_t first = std::min<std::size_t>(20, outcomes.size());
-        const auto wins = [&](std::size_t from, std::size_t to) {
-            return static_cast<double>(std::count(outcomes.begin() + static_cast<long>(from),
-                                                  outcomes.begin() + static_cast<long>(to), true));
-        };
-        f["region" + std::to_string(region) + "_first_win_pct"] = first ? 100.0 * wins(0, first) / first : -1;
-        f["region" + std::to_string(region) + "_win_pct"] = 100.0 * wins(0, outcomes.size()) / outcomes.size();
-        f["region" + std::to_string(region) + "_runs"] = static_cast<double>(outcomes.size());
+    // Each late region's gate, the dungeon the area list shows lowest: its first ten runs are what
+    // a player meets on arriving there. And the share of all runs won in the region.
+    const JianghuManager& world = JianghuManager::Instance();
+    for (int region = 7; region <= 9 && region <= static_cast<int>(world.JianghuList().size()); ++region) {
+        std::vector<int> dungeons;
+        for (int areaId : world.JianghuToAreaList(world.JianghuList()[static_cast<std::size_t>(region - 1)]))
+            if (world.GetAreaType(areaId) == AreaType::副本) dungeons.push_back(areaId);
+        if (dungeons.empty()) continue;
+        const int gate = *std::min_element(dungeons.begin(), dungeons.end(), [&](int a, int b) {
+            return world.AreaAs<DungeonData>(a).DungeonLevel < world.AreaAs<DungeonData>(b).DungeonLevel;
+        });
+        const std::string name = "region" + std::to_string(region);
+        int runs = 0, wins = 0;
+        for (int areaId : dungeons) {
+            auto it = player.DungeonOutcomes().find(areaId);
+            if (it == player.DungeonOutcomes().end()) continue;
+            runs += static_cast<int>(it->second.size());
+            wins += static_cast<int>(std::count(it->second.begin(), it->second.end(), true));
+            if (areaId == gate) {
+                const std::size_t first = std::min<std::size_t>(10, it->second.size());
+                f[name + "_first_win_pct"] =
+                    100.0 * static_cast<double>(std::count(it->second.begin(), it->second.begin() + static_cast<long>(first), true)) /
+                    static_cast<double>(first);
+            }
+        }
+        if (runs > 0) {
+            f[name + "_win_pct"] = 100.0 * wins / runs;
+            f[name + "_runs"] = runs;
+        }
     }
     for (const auto& wealth : player.WealthNotes()) {
         const std::string at = std::to_string(static_cast<int>(wealth.hours)) + "h";
