@@ -619,12 +619,23 @@ WILD_MENPAI = {103: 4, 106: 8, 109: 5, 110: 6, 111: 8, 112: 8, 113: 6, 115: 6, 1
 # region onward for hours.
 TUNE_FROM = 20
 TUNE_SLOPE = 1.2
+# From the sixth region on the lineup is whole and geared, strengthened and inlaid: foes gain
+# LATE_SLOPE more points a level there, so that a late region is entered by strength, dungeon by
+# dungeon, and not won from its first day onward at its last dungeon.
+LATE_FROM = int(os.environ.get("JH_LATE_FROM", "68"))
+LATE_SLOPE = float(os.environ.get("JH_LATE_SLOPE", "7"))
+LATE_REGION = 6
+LATE_EXP_SLOPE = float(os.environ.get("JH_LATE_EXP", "0.04"))
+LATE_UNTIL = int(os.environ.get("JH_LATE_UNTIL", "90"))
 
 
 def enemy(rid, level, boss=False, menpai=None):
     total = 6 + int(3.6 * (level - 1))
     if level > TUNE_FROM:
         total = 6 + int(3.6 * (TUNE_FROM - 1) + TUNE_SLOPE * (level - TUNE_FROM))
+    if level > LATE_FROM:
+        # past LATE_UNTIL the lineup has every place filled and the extra points grow at a third
+        total += int(LATE_SLOPE * (min(level, LATE_UNTIL) - LATE_FROM) + LATE_SLOPE / 3 * max(0, level - LATE_UNTIL))
     if boss:
         total = int(total * 1.25)
     # split the points by the template's leaning
@@ -634,6 +645,8 @@ def enemy(rid, level, boss=False, menpai=None):
     s = sum(weights)
     prim = [max(1, total * w // s) for w in weights]
     exp = 4 + level * 3 + (level * 6 if boss else 0)
+    if level > LATE_FROM:  # the late foes' extra strength is paid for in experience
+        exp = int(exp * (1 + LATE_EXP_SLOPE * (level - LATE_FROM)))
     silver = 3 + level * 2 + (level * 5 if boss else 0)
     hp = level * (5 if level <= 5 else 8) + (level * (10 if level <= 10 else 25) if boss else 0)
     if menpai is None:
@@ -704,10 +717,13 @@ DUNGEON_PLAN = {
         ("冰封古墓", 6, (4, 6), 0, 0, [116, 116])],
     7: [("少林藏经阁", 6, (4, 6), 1500, 0, [214, 213]), ("武当紫霄宫", 6, (4, 6), 1500, 0, [224, 223]),
         ("魔教总坛", 6, (4, 7), 0, 0, [111, 112])],
-    8: [("蓬莱仙岛", 6, (5, 7), 0, 0, [305, 234]), ("焚天古殿", 7, (5, 7), 2500, 20032, [303, 284]),
-        ("无人荒岛", 0, (1, 1), 0, 0, [115])],
-    9: [("昆仑镜湖", 7, (5, 8), 0, 0, [304, 224]), ("天魔洞", 7, (6, 8), 3000, 0, [113, 115]),
-        ("绝顶之巅", 8, (6, 9), 0, 0, [304, 113])],
+    8: [("蓬莱仙岛", 6, (5, 7), 0, 0, [305, 233]), ("焚天古殿", 7, (5, 7), 2500, 20032, [303, 283]),
+        # an ordinary dungeon with its level shown, like the others: a one-step island whose
+        # lone boss paid a whole fight's experience in seconds was the only way through this region
+        ("无人荒岛", 6, (5, 7), 0, 0, [115, 243])],
+    # every master and sect head bosses one dungeon only, so the rankings list each name once
+    9: [("昆仑镜湖", 5, (5, 8), 0, 0, [304, 223]), ("天魔洞", 6, (6, 8), 3000, 0, [115, 263]),
+        ("绝顶之巅", 7, (6, 9), 0, 0, [113, 273])],
 }
 # Ordinary enemies per region: template ids
 REGION_ENEMIES = {
@@ -718,8 +734,8 @@ REGION_ENEMIES = {
     5: [105, 114, 261, 262, 252, 253, 260],
     6: [271, 272, 116, 273, 222, 270],
     7: [211, 212, 221, 222, 111, 283, 263],
-    8: [233, 234, 243, 244, 283, 115],
-    9: [213, 223, 254, 264, 274, 284, 113],
+    8: [233, 243, 283, 273, 115, 111],
+    9: [213, 223, 253, 263, 273, 283, 112],
 }
 REGION_LEVEL = {r: enter for r, _, _, enter in REGIONS}  # a region's dungeons start at its entry level
 # Levels from a region's entry to the next one's (the last region runs to the level cap of 120).
@@ -752,17 +768,29 @@ for r, name, grade, enter in REGIONS:
         # finds a dungeon at its level, so no stretch of a region is spent farming for a fifth. The
         # last one sits 4/5 of the way, its foes reaching the next region's entry level.
         lv = lv0 + k * REGION_SPAN[r] * 2 // 5
+        if r > LATE_REGION + 1:
+            # late foes grow faster than the lineup, so the last regions' dungeons stand closer together
+            lv = lv0 + k * REGION_SPAN[r] // 3
         cmin, cmax = foes_per_step(r, k, (cmin, cmax))
+        if r == 2 and k == 0:
+            cmin, cmax = 1, 2  # nor in the first region's bandit numbers
         foes = REGION_ENEMIES[r][:3 + 2 * k]  # later dungeons of a region field more kinds of foe
-        ordinary = "*".join(enemy(rid, lv + d) for rid in foes for d in (0, 2))
+        spread = (0, 2)
+        if r == 2 and k == 0:
+            # the gate of the second region is fought at the level that opens it, by a lineup that
+            # has just left the first: its foes stand at that level and one above, not two
+            spread = (0, 1)
+        ordinary = "*".join(enemy(rid, lv + d) for rid in foes for d in spread)
         dl = lv + 3
-        if r == 8 and k == 2:  # the unmapped island: no level shown, one lone hermit
-            dl = 0
-            steps = 1
-            ordinary = enemy(115, 95)
         # the first region's bosses stay within reach
         boss_lv = lv + 2 + k if r == 1 else lv + (4 if r < TUNED_REGION else 2)
+        if r == 2 and k == 0:
+            boss_lv = lv
         escort_lv = lv + 2 if r < TUNED_REGION else boss_lv - 2
+        if r > LATE_REGION and k == 0:
+            # a late region's gate: its boss stands at the dungeon's own level, for the day of arrival
+            boss_lv = lv
+            escort_lv = lv - 3
         if r >= TUNED_REGION and k == 2:
             # the last dungeon's boss is a sect head or a master with every slot geared: at the
             # dungeon's own level, with lighter escorts, it stays a fight for the region's end levels
@@ -813,11 +841,12 @@ for n, (r, cname, clv, grade) in enumerate(CHALLENGES):
 
 # Shops: all four price types; the town's general store has more than ten offers
 SHOPS = {
-    1: ("青石杂货铺", [(10001, 0, 30, 0), (10006, 0, 30, 0), (10012, 0, 200, 0), (10020, 0, 60, 0),
+    # the manuals lead the list: 《长拳》 is the first art a newcomer can buy, and a shop page holds ten offers
+    1: ("青石杂货铺", [(manual_id(1001), 0, 50, 0), (manual_id(1101), 0, 100, 0), (manual_id(1801), 0, 150, 0),
+                    (10001, 0, 30, 0), (10006, 0, 30, 0), (10012, 0, 200, 0), (10020, 0, 60, 0),
                     (20001, 0, 100, 0), (20013, 0, 80, 0), (20017, 0, 150, 0), (20006, 0, 120, 0),
                     (equip_ids[(EQ_WUQI, WQ_JIAN, 0)], 0, 80, 0), (equip_ids[(EQ_WUQI, WQ_DAO, 0)], 0, 80, 0),
-                    (equip_ids[(EQ_FANGJU, 0, 0)], 0, 60, 0), (equip_ids[(EQ_XIEZI, 0, 0)], 0, 60, 0),
-                    (manual_id(1001), 0, 100, 0), (manual_id(1101), 0, 100, 0), (manual_id(1801), 0, 150, 0)]),
+                    (equip_ids[(EQ_FANGJU, 0, 0)], 0, 60, 0), (equip_ids[(EQ_XIEZI, 0, 0)], 0, 60, 0)]),
     2: ("落霞药庐", [(10002, 0, 120, 0), (10007, 0, 150, 0), (10009, 0, 300, 0), (manual_id(1601), 2, 200, 0),
                   (manual_id(1602), 2, 600, 0)]),
     3: ("江南珍宝阁", [(gem_ids[(p, 0)], 0, 400, 0) for p in (0, 2, 4, 6, 8, 10)] +
@@ -833,9 +862,28 @@ SHOPS = {
     9: ("昆仑仙市", [(20043, 1, 300, 0), (20023, 1, 400, 0), (20005, 3, 3, 20055), (20009, 3, 3, 20055),
                   (20015, 1, 40, 0)]),
 }
+# The prices a table holds in silver and reputation grow with the region: by the fifth hour the
+# loot pays more than the first shops ask in a day, and a flat price list left hundreds of
+# thousands of silver with nothing to buy. Each region asks PRICE_GROWTH times the one before.
+PRICE_GROWTH = float(os.environ.get("JH_PRICE_GROWTH", "1.9"))
+
+
+
+def grown(price, kind, region):
+    if kind not in (PRICE_YINLIANG, PRICE_SHENGWANG) or region <= 1:  # ingots and items stay
+        return price
+    return int(round(price * PRICE_GROWTH ** (region - 1), -1))
+
+
+# The last two markets also sell the divine grade's manuals for silver: the one purchase left
+# that the late loot can pay for.
+TOP_MANUALS = [1005, 1105, 1205, 1305, 1405, 1505, 1704, 1808]
+SHOPS[8][1].extend((manual_id(a), 0, 4000, 0) for a in TOP_MANUALS[:4])
+SHOPS[9][1].extend((manual_id(a), 0, 3000, 0) for a in TOP_MANUALS[4:])
+
 for r, (sname, offers) in SHOPS.items():
     aid = r * 100 + 40
-    param = "#".join("%d@%d@%d@%d" % o for o in offers)
+    param = "#".join("%d@%d@%d@%d" % (o[0], o[1], grown(o[2], o[1], r), o[3]) for o in offers)
     add_area(r, aid, sname, AREA_DIANPU, REGIONS[r - 1][2], REGIONS[r - 1][3], param)
 
 # A second town shop, inside a nested market street (three levels deep)
@@ -863,9 +911,27 @@ WORKSHOPS = {
 }
 for r, (wname, recipes) in WORKSHOPS.items():
     aid = r * 100 + 50
-    param = "#".join("%d@%d@%d@%s" % (m, pt, price, "$".join("%d&%d" % n for n in needs))
+    param = "#".join("%d@%d@%d@%s" % (m, pt, grown(price, pt, r), "$".join("%d&%d" % n for n in needs))
                      for m, pt, price, needs in recipes)
     add_area(r, aid, wname, AREA_GONGFANG, REGIONS[r - 1][2], REGIONS[r - 1][3], param)
+
+
+def check_masters_listed_once():
+    """The rankings list every ranked foe of every area: a master or a sect head stands in one enemy
+    entry of the whole world, so its name is listed once."""
+    import re
+    heads = {rid for (m, rank), rid in sect_role.items() if rank == len(SECT_TITLES) - 1}
+    heads |= {m[0] for m in MASTERS}
+    seen = {}
+    for aid, name, _, _, _, param in areas:
+        for match in re.finditer(r"(?:^|[#*^!])(\d+)\[\d+\[\d+\[\d+\[", param):
+            rid = int(match.group(1))
+            if rid in heads:
+                assert rid not in seen, "role %d is listed in %s and %s" % (rid, seen[rid], name)
+                seen[rid] = name
+
+
+check_masters_listed_once()
 
 jianghu_rows = [(r, name, grade, "#".join(str(a) for a in region_areas[r]), enter) for r, name, grade, enter in REGIONS]
 
@@ -932,17 +998,22 @@ ZHENFA = [
 # Every member of the lineup takes a share of a battle's experience, so the hero's own levels are
 # cheap early: the curve asks 55 % of its plain form up to level 60, then ramps to three times it
 # at level 90, where the lineup is whole and every region is open.
-EXP_EARLY_SCALE = 0.55  # share of the curve's experience the levels up to EXP_EARLY_UNTIL ask for
+EXP_EARLY_SCALE = float(os.environ.get("JH_EXP_EARLY", "0.48"))  # share of the curve's experience the levels up to EXP_EARLY_UNTIL ask for
 EXP_EARLY_UNTIL = 60
 EXP_FULL_FROM = 90
-EXP_LATE_SCALE = 3.0  # share from EXP_FULL_FROM on
+EXP_LATE_SCALE = float(os.environ.get("JH_EXP_LATE", "2.3"))  # share from EXP_FULL_FROM on
+# Past level 100 each level asks TAIL_STEP more of the curve than the one before: the last twenty
+# levels are the long tail for the players who stay, the cap twenty hours or more after level 100.
+TAIL_FROM = 100
+TAIL_STEP = float(os.environ.get("JH_TAIL", "0.6"))
 
 
 def exp_needed(level):
     """Experience to rise from `level` to `level` + 1."""
     base = 20 * level ** 1.25 + 10 * level
     ramp = min(1.0, max(0.0, (level - EXP_EARLY_UNTIL) / (EXP_FULL_FROM - EXP_EARLY_UNTIL)))
-    return int(round(base * (EXP_EARLY_SCALE + (EXP_LATE_SCALE - EXP_EARLY_SCALE) * ramp)))
+    tail = 1 + TAIL_STEP * max(0, level - TAIL_FROM + 1)
+    return int(round(base * (EXP_EARLY_SCALE + (EXP_LATE_SCALE - EXP_EARLY_SCALE) * ramp) * tail))
 
 
 experience_row = [(120, "#".join(["0"] + [str(exp_needed(i)) for i in range(1, 120)]))]
