@@ -138,6 +138,8 @@ int main(int argc, char** argv) {
         options.fontPath = args.font;
         if (options.fontPath.empty() && std::filesystem::is_regular_file(settings.Font(), ec))
             options.fontPath = settings.Font();
+        // A font of the player's own choice is used for every text, the brush-face titles too.
+        if (!args.font.empty() || settings.Font() != platform::Settings().Font()) options.brushFontPath = options.fontPath;
         auto renderer = std::make_unique<engine::SdlRenderer>(options);
         engine::SdlRenderer* sdl = renderer.get();
         if (!args.headless && setup.useBrowser) setup.useBrowser(&engine::SdlRenderer::OpenUrl);

@@ -15,7 +15,7 @@ void NullRenderer::BeginFrame(int, int) {
     _texts.clear();
 }
 
-void NullRenderer::DrawText(const std::string& utf8, int, bool, float, float, float, const Color&) {
+void NullRenderer::DrawText(const std::string& utf8, int, bool, FontFace, float, float, float, const Color&) {
     ++_stats.texts;
     _texts.push_back(utf8);
 }
@@ -72,7 +72,7 @@ void Painter::DrawText(const TextLayout& layout, const Rect& r, TextAnchor align
                      ring && li < ring->lines.size() && ri < ring->lines[li].runs.size() ? &ring->lines[li].runs[ri].run.color : nullptr);
                 continue;
             }
-            _renderer.DrawText(pr.run.text, pr.run.size, pr.run.bold, px.x, px.y, _scale, c);
+            _renderer.DrawText(pr.run.text, pr.run.size, pr.run.bold, pr.run.face, px.x, px.y, _scale, c);
         }
     }
 }

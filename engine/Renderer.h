@@ -34,8 +34,8 @@ public:
     virtual void FillRect(const PixelRect& r, const Color& c) = 0;
     // A sprite stretched over r, tinted, showing the left fillAmount part.
     virtual void DrawSprite(const Sprite& sprite, const PixelRect& r, const Color& tint, float fillAmount) = 0;
-    // One run of text with its top-left at (x, y) pixels, at scale pixels per design unit.
-    virtual void DrawText(const std::string& utf8, int size, bool bold, float x, float y, float scale,
+    // One run of text in a face with its top-left at (x, y) pixels, at scale pixels per design unit.
+    virtual void DrawText(const std::string& utf8, int size, bool bold, FontFace face, float x, float y, float scale,
                           const Color& color) = 0;
     // Restricts drawing to r (null: the whole frame).
     virtual void SetClip(const PixelRect* r) = 0;
@@ -60,7 +60,7 @@ public:
     void BeginFrame(int width, int height) override;
     void FillRect(const PixelRect& r, const Color& c) override { ++_stats.rects; }
     void DrawSprite(const Sprite& sprite, const PixelRect& r, const Color& tint, float fillAmount) override { ++_stats.sprites; }
-    void DrawText(const std::string& utf8, int size, bool bold, float x, float y, float scale,
+    void DrawText(const std::string& utf8, int size, bool bold, FontFace face, float x, float y, float scale,
                   const Color& color) override;
     void SetClip(const PixelRect* r) override {}
     void EndFrame() override {}

@@ -13,11 +13,13 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/App.h"
 #include "engine/EngineError.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
@@ -31,24 +33,28 @@ std::string SdlError(const std::string& what) { return what + ": " + SDL_GetErro
 // Measures with the font at the design size, so layouts do not depend on the window size.
 class TtfMetrics : public FontMetrics {
 public:
-    explicit TtfMetrics(std::function<TTF_Font*(int, bool)> font) : _font(std::move(font)) {}
-    float Width(const std::string& utf8, int size, bool bold) override {
-        const std::string key = utf8 + '\x1f' + std::to_string(size) + (bold ? "b" : "");
+    explicit TtfMetrics(std::function<TTF_Font*(int, bool, FontFace)> font) : _font(std::move(font)) {}
+    float Width(const std::string& utf8, int size, bool bold, FontFace face) override {
+        std::string key = utf8;
+        key += '\x1f';
+        key += std::to_string(size);
+        key += bold ? 'b' : 'r';
+        key += static_cast<char>('0' + static_cast<int>(face));
         if (auto it = _widths.find(key); it != _widths.end()) return it->second;
         int w = 0, h = 0;
-        TTF_Font* f = _font(std::max(1, size), bold);
+        TTF_Font* f = _font(std::max(1, size), bold, face);
         if (!f || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) w = 0;
         if (_widths.size() > 20000) _widths.clear();
         _widths[key] = static_cast<float>(w);
         return static_cast<float>(w);
     }
-    float LineHeight(int size) override {
-        TTF_Font* f = _font(std::max(1, size), false);
+    float LineHeight(int size, FontFace face) override {
+        TTF_Font* f = _font(std::max(1, size), false, face);
         return f ? static_cast<float>(TTF_FontLineSkip(f)) : size * 1.2f;
     }
 
 private:
-    std::function<TTF_Font*(int, bool)> _font;
+    std::function<TTF_Font*(int, bool, FontFace)> _font;
     std::unordered_map<std::string, float> _widths;
 };
 
@@ -96,6 +102,33 @@ SDL_Surface* ScaledTo(SDL_Surface* source, int w, int h) {
     }
     SDL_FreeSurface(from);
     return to;
+}
+
+// The SVG icon at path rasterised into a side×side RGBA surface, every pixel in colour with the
+// icon's coverage as alpha; null when the file is missing or not an SVG.
+SDL_Surface* RasteriseIcon(const std::string& path, int side, const Color& colour) {
+    SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
+    if (!in) return nullptr;
+    SDL_Surface* raw = IMG_LoadSizedSVG_RW(in, side, side);
+    SDL_RWclose(in);
+    if (!raw) return nullptr;
+    SDL_Surface* icon = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!icon) return nullptr;
+    SDL_LockSurface(icon);
+    const Uint8 r = Color::Byte(colour.r), g = Color::Byte(colour.g), b = Color::Byte(colour.b);
+    const float a = std::clamp(colour.a, 0.0f, 1.0f);
+    for (int y = 0; y < icon->h; ++y) {
+        Uint8* p = static_cast<Uint8*>(icon->pixels) + static_cast<std::ptrdiff_t>(y) * icon->pitch;
+        for (int x = 0; x < icon->w; ++x, p += 4) {
+            p[0] = r;
+            p[1] = g;
+            p[2] = b;
+            p[3] = Color::Byte(p[3] / 255.0f * a);
+        }
+    }
+    SDL_UnlockSurface(icon);
+    return icon;
 }
 
 struct CachedTexture {
@@ -299,8 +332,9 @@ struct SdlRenderer::Impl {
     long changed = 0;                // frames that changed a pixel
     std::vector<Box> changedBoxes;   // the parts the last frame changed
     SDL_Renderer* renderer = nullptr;
-    std::string fontPath;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    std::string fontPath;       // the sans face
+    std::string brushFontPath;  // the brush face
+    std::map<std::tuple<int, bool, FontFace>, TTF_Font*> fonts;
     std::unordered_map<std::string, CachedTexture> texts;
     std::unordered_map<std::string, CachedTexture> sprites;
     std::unique_ptr<TtfMetrics> metrics;
@@ -460,11 +494,12 @@ struct SdlRenderer::Impl {
         SDL_Quit();
     }
 
-    TTF_Font* Font(int px, bool bold) {
+    TTF_Font* Font(int px, bool bold, FontFace face = FontFace::Sans) {
         px = std::clamp(px, 1, 400);
-        auto key = std::make_pair(px, bold);
+        auto key = std::make_tuple(px, bold, face);
         if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-        TTF_Font* f = TTF_OpenFont(fontPath.c_str(), px);
+        const std::string& path = face == FontFace::Brush ? brushFontPath : fontPath;
+        TTF_Font* f = TTF_OpenFont(path.c_str(), px);
         if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
         fonts[key] = f;
         return f;
@@ -536,6 +571,21 @@ struct SdlRenderer::Impl {
                     p[3] = Color::Byte(c.a * cover);
                 }
             SDL_UnlockSurface(s);
+            if (!sp.svg.empty()) {
+                const int side = std::max(1, static_cast<int>(std::lround(std::min(w, h) * sp.iconScale)));
+                const std::string file = Resources::Root() + "/" + sp.svg + ".svg";
+                if (SDL_Surface* icon = RasteriseIcon(file, side, sp.glyphColor)) {
+                    // Over a clear shape the icon's pixels are copied as they are: blending them
+                    // onto clear pixels would darken its anti-aliased edges.
+                    const bool clear = sp.fill.a <= 0.0f && (sp.border.a <= 0.0f || sp.borderWidth <= 0.0f);
+                    SDL_SetSurfaceBlendMode(icon, clear ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    SDL_Rect dst{(w - icon->w) / 2, (h - icon->h) / 2, icon->w, icon->h};
+                    SDL_BlitSurface(icon, nullptr, s, &dst);
+                    SDL_FreeSurface(icon);
+                } else {
+                    Debug::LogWarning("cannot draw the icon " + file + ": " + IMG_GetError());
+                }
+            }
             if (!sp.glyph.empty())
                 if (TTF_Font* f = Font(static_cast<int>(std::min(w, h) * 0.6f), true)) {
                     const SDL_Color gc{Color::Byte(sp.glyphColor.r), Color::Byte(sp.glyphColor.g),
@@ -559,6 +609,18 @@ struct SdlRenderer::Impl {
     }
 };
 
+std::string SdlRenderer::FindBrushFont() {
+    static const char* const kCandidates[] = {
+        "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf",
+        "/usr/share/fonts/truetype/arphic/ukai.ttc",
+    };
+    for (const char* c : kCandidates) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(c, ec)) return c;
+    }
+    return "";
+}
+
 std::string SdlRenderer::FindCjkFont() {
     static const char* const kCandidates[] = {
         "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
@@ -580,6 +642,8 @@ SdlRenderer::SdlRenderer(const Options& options) : _impl(std::make_unique<Impl>(
     m.fontPath = options.fontPath.empty() ? FindCjkFont() : options.fontPath;
     if (m.fontPath.empty())
         throw EngineError("no Chinese font found: install fonts-wqy-microhei or name a font file in the settings");
+    m.brushFontPath = options.brushFontPath.empty() ? FindBrushFont() : options.brushFontPath;
+    if (m.brushFontPath.empty()) m.brushFontPath = m.fontPath;
     const Uint32 subsystems = options.offscreen ? 0 : SDL_INIT_VIDEO;
     {
 #if defined(__SANITIZE_ADDRESS__)
@@ -599,6 +663,11 @@ SdlRenderer::SdlRenderer(const Options& options) : _impl(std::make_unique<Impl>(
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Font* probe = m.Font(30, false); !probe)
         throw EngineError("cannot open the font " + m.fontPath + ": " + TTF_GetError());
+    if (m.brushFontPath != m.fontPath && !m.Font(30, false, FontFace::Brush)) {
+        Debug::LogWarning("cannot open the font " + m.brushFontPath + ": " + TTF_GetError() + "; titles use " + m.fontPath);
+        m.fonts.erase(std::make_tuple(30, false, FontFace::Brush));
+        m.brushFontPath = m.fontPath;
+    }
     int w = options.width, h = options.height;
     if (!options.offscreen) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -632,7 +701,7 @@ SdlRenderer::SdlRenderer(const Options& options) : _impl(std::make_unique<Impl>(
     if (!m.renderer) throw EngineError(SdlError("software renderer"));
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
     Screen::SetSize(w, h);
-    m.metrics = std::make_unique<TtfMetrics>([this](int size, bool bold) { return _impl->Font(size, bold); });
+    m.metrics = std::make_unique<TtfMetrics>([this](int size, bool bold, FontFace face) { return _impl->Font(size, bold, face); });
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -649,7 +718,9 @@ CanvasPlacement SdlRenderer::canvasPlacement() const {
 }
 int SdlRenderer::cachedTexts() const { return static_cast<int>(_impl->texts.size()); }
 int SdlRenderer::renderedTexts() const { return _impl->rendered; }
-const std::string& SdlRenderer::fontPath() const { return _impl->fontPath; }
+const std::string& SdlRenderer::fontPath(FontFace face) const {
+    return face == FontFace::Brush ? _impl->brushFontPath : _impl->fontPath;
+}
 FontMetrics& SdlRenderer::Metrics() { return *_impl->metrics; }
 
 void SdlRenderer::BeginFrame(int width, int height) {
@@ -694,7 +765,7 @@ void SdlRenderer::FillRect(const PixelRect& r, const Color& c) {
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& r, const Color& tint, float fillAmount) {
     Impl& m = *_impl;
-    if (sprite.shape == Sprite::Shape::Rect && sprite.glyph.empty() && sprite.png.empty() &&
+    if (sprite.shape == Sprite::Shape::Rect && sprite.glyph.empty() && sprite.png.empty() && sprite.svg.empty() &&
         (sprite.borderWidth <= 0 || sprite.border.a <= 0)) {
         FillRect({r.x, r.y, r.w * fillAmount, r.h},
                  {sprite.fill.r * tint.r, sprite.fill.g * tint.g, sprite.fill.b * tint.b, sprite.fill.a * tint.a});
@@ -718,7 +789,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& r, const Col
     m.Record(cmd);
 }
 
-void SdlRenderer::DrawText(const std::string& utf8, int size, bool bold, float x, float y, float scale,
+void SdlRenderer::DrawText(const std::string& utf8, int size, bool bold, FontFace face, float x, float y, float scale,
                            const Color& color) {
     Impl& m = *_impl;
     if (utf8.empty()) return;
@@ -729,10 +800,11 @@ void SdlRenderer::DrawText(const std::string& utf8, int size, bool bold, float x
     key += '\x1f';
     key += std::to_string(px);
     key += bold ? 'b' : 'r';
+    key += static_cast<char>('0' + static_cast<int>(face));
     key.append(reinterpret_cast<const char*>(&sc), 3);
     auto it = m.texts.find(key);
     if (it == m.texts.end()) {
-        TTF_Font* f = m.Font(px, bold);
+        TTF_Font* f = m.Font(px, bold, face);
         if (!f) return;
         SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), sc);
         if (!s) return;

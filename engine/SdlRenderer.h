@@ -34,6 +34,7 @@ public:
         bool offscreen = false;
         std::string title = "Jianghu";
         std::string fontPath;  // empty: the first CJK font found on the system
+        std::string brushFontPath;  // empty: the brush face installed on the system, else fontPath's
         // Where the window was last time; used when no size is given and it still fits a display.
         std::optional<WindowPlace> place;
     };
@@ -44,7 +45,7 @@ public:
     void BeginFrame(int width, int height) override;
     void FillRect(const PixelRect& r, const Color& c) override;
     void DrawSprite(const Sprite& sprite, const PixelRect& r, const Color& tint, float fillAmount) override;
-    void DrawText(const std::string& utf8, int size, bool bold, float x, float y, float scale,
+    void DrawText(const std::string& utf8, int size, bool bold, FontFace face, float x, float y, float scale,
                   const Color& color) override;
     void SetClip(const PixelRect* r) override;
     void EndFrame() override;
@@ -83,10 +84,12 @@ public:
     long long lastFrameDrawnPixels() const;
     // The offscreen surface's pixels, row by row, as 0xAARRGGBB; empty for a window.
     std::vector<std::uint32_t> Pixels() const override;
-    // The font file in use.
-    const std::string& fontPath() const;
+    // The font file in use for a face.
+    const std::string& fontPath(FontFace face = FontFace::Sans) const;
     // The first CJK font found on the system, or "".
     static std::string FindCjkFont();
+    // The brush-style (kai) CJK font installed on the system, or "".
+    static std::string FindBrushFont();
 
 private:
     struct Impl;

@@ -8,7 +8,8 @@
 namespace engine {
 
 // A named picture. With no artwork, most sprites are drawn from a shape, colours and a glyph;
-// a sprite may instead name a PNG under the resource folder.
+// a sprite may instead name a PNG under the resource folder, or an SVG icon that is rasterised at
+// the size it is drawn (sharp at every screen size) in glyphColor, over its shape.
 struct Sprite {
     enum class Shape : int { Rect = 0, RoundRect = 1, Circle = 2 };
     std::string name;
@@ -19,10 +20,13 @@ struct Sprite {
     std::string glyph;           // text drawn centred on the shape, may be empty
     Color glyphColor{1, 1, 1, 1};
     std::string png;             // resource path of a PNG without extension, may be empty
+    std::string svg;             // resource path of an SVG icon without extension, may be empty
+    float iconScale = 1.0f;      // the icon's side as a part of the shape's shorter side
 };
 
 // The sprite atlas: a JSON data file {"sprites": [{"name": ..., "shape": "rect|roundrect|circle",
-// "fill": "#RRGGBB", "border": ..., "borderWidth": n, "glyph": "男", "glyphColor": ..., "png": ...}]}.
+// "fill": "#RRGGBB", "border": ..., "borderWidth": n, "glyph": "男", "glyphColor": ..., "png": ...,
+// "svg": ..., "iconScale": 0.8}]}.
 class SpriteAtlas {
 public:
     // Reads an atlas text; throws EngineError naming the source for a malformed one.

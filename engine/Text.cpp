@@ -65,6 +65,7 @@ struct Style {
     Color color;
     int size;
     bool bold;
+    FontFace face;
     bool operator==(const Style&) const = default;
 };
 
@@ -72,12 +73,12 @@ void Append(std::vector<TextRun>& runs, const Style& st, const std::string& chun
     if (chunk.empty()) return;
     if (!runs.empty()) {
         TextRun& last = runs.back();
-        if (last.color == st.color && last.size == st.size && last.bold == st.bold) {
+        if (last.color == st.color && last.size == st.size && last.bold == st.bold && last.face == st.face) {
             last.text += chunk;
             return;
         }
     }
-    runs.push_back({chunk, st.color, st.size, st.bold});
+    runs.push_back({chunk, st.color, st.size, st.bold, st.face});
 }
 
 bool ParsePositiveInt(const std::string& s, int& out) {
@@ -99,13 +100,13 @@ std::string Unquote(const std::string& s) {
 
 }  // namespace
 
-std::vector<TextRun> ParseRichText(const std::string& text, const Color& color, int size, bool bold) {
+std::vector<TextRun> ParseRichText(const std::string& text, const Color& color, int size, bool bold, FontFace face) {
     std::vector<TextRun> runs;
     std::vector<Color> colors;
     std::vector<int> sizes;
     int boldDepth = 0;
     auto style = [&] {
-        return Style{colors.empty() ? color : colors.back(), sizes.empty() ? size : sizes.back(), bold || boldDepth > 0};
+        return Style{colors.empty() ? color : colors.back(), sizes.empty() ? size : sizes.back(), bold || boldDepth > 0, face};
     };
     std::string pending;
     std::size_t i = 0;
@@ -161,13 +162,13 @@ std::vector<TextRun> ParseRichText(const std::string& text, const Color& color, 
 
 // ---------------------------------------------------------------- metrics
 
-float FallbackMetrics::Width(const std::string& utf8, int size, bool bold) {
+float FallbackMetrics::Width(const std::string& utf8, int size, bool, FontFace) {
     float w = 0;
     for (const std::string& cp : SplitCodePoints(utf8)) w += IsWide(Decode(cp)) ? static_cast<float>(size) : size * 0.5f;
     return w;
 }
 
-float FallbackMetrics::LineHeight(int size) { return size * 1.2f; }
+float FallbackMetrics::LineHeight(int size, FontFace) { return size * 1.2f; }
 
 namespace {
 FontMetrics* g_metrics = nullptr;
@@ -217,7 +218,7 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, float maxWidth, bool wra
             g.newline = cp == "\n";
             g.space = cp == " ";
             g.wide = IsWide(Decode(cp));
-            g.width = g.newline ? 0.0f : metrics.Width(cp, runs[r].size, runs[r].bold);
+            g.width = g.newline ? 0.0f : metrics.Width(cp, runs[r].size, runs[r].bold, runs[r].face);
             g.cp = std::move(cp);
             glyphs.push_back(std::move(g));
         }
@@ -315,24 +316,29 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, float maxWidth, bool wra
             if (g.newline) continue;
             const TextRun& run = runs[static_cast<std::size_t>(g.run)];
             if (line.runs.empty() || line.runs.back().run.color != run.color || line.runs.back().run.size != run.size ||
-                line.runs.back().run.bold != run.bold || line.runs.back().x + line.runs.back().width != x) {
+                line.runs.back().run.bold != run.bold || line.runs.back().run.face != run.face ||
+                line.runs.back().x + line.runs.back().width != x) {
                 PlacedRun pr;
-                pr.run = {std::string(), run.color, run.size, run.bold};
+                pr.run = {std::string(), run.color, run.size, run.bold, run.face};
                 pr.x = x;
                 line.runs.push_back(std::move(pr));
             }
             line.runs.back().run.text += g.cp;
             line.runs.back().width += g.width;
             x += g.width;
-            line.maxSize = std::max(line.maxSize, run.size);
+            if (run.size > line.maxSize) {
+                line.maxSize = run.size;
+                line.maxFace = run.face;
+            }
         }
         if (line.maxSize == 0) {
             int sizeRun = s.sizeRun;
             if (sizeRun < 0 && !runs.empty()) sizeRun = 0;
             line.maxSize = sizeRun >= 0 ? runs[static_cast<std::size_t>(sizeRun)].size : 0;
+            if (sizeRun >= 0) line.maxFace = runs[static_cast<std::size_t>(sizeRun)].face;
         }
         line.width = x;
-        line.height = line.maxSize > 0 ? metrics.LineHeight(line.maxSize) * lineSpacing : 0.0f;
+        line.height = line.maxSize > 0 ? metrics.LineHeight(line.maxSize, line.maxFace) * lineSpacing : 0.0f;
         layout.width = std::max(layout.width, line.width);
         layout.height += line.height;
         layout.lines.push_back(std::move(line));

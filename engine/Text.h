@@ -13,36 +13,42 @@ enum class TextAnchor : int {
     LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
 };
 
+// Which of the renderer's faces a text is drawn in: the plain sans face, or the brush face for
+// titles, names, buttons and tabs (the same file as the sans one when no brush face is installed).
+enum class FontFace : unsigned char { Sans = 0, Brush = 1 };
+
 // A stretch of text with one style.
 struct TextRun {
     std::string text;
     Color color;
     int size = 0;
     bool bold = false;
+    FontFace face = FontFace::Sans;
     bool operator==(const TextRun&) const = default;
 };
 
 // Splits rich text into styled runs. Tags: <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name>,
 // </color>, <size=N>, </size>, <b>, </b>, nested. A tag that is unknown, malformed or closes
 // nothing open is kept as literal text. Adjacent runs of equal style are merged.
-std::vector<TextRun> ParseRichText(const std::string& text, const Color& color, int size, bool bold);
+std::vector<TextRun> ParseRichText(const std::string& text, const Color& color, int size, bool bold,
+                                   FontFace face = FontFace::Sans);
 
 // Measures text in design units for a font size.
 class FontMetrics {
 public:
     virtual ~FontMetrics() = default;
     // Advance width of a UTF-8 string without line breaks.
-    virtual float Width(const std::string& utf8, int size, bool bold) = 0;
+    virtual float Width(const std::string& utf8, int size, bool bold, FontFace face) = 0;
     // Distance between two baselines at line spacing 1.
-    virtual float LineHeight(int size) = 0;
+    virtual float LineHeight(int size, FontFace face) = 0;
 };
 
 // Metrics without a font file: wide (CJK) characters take the font size, others half of it,
 // a line takes 1.2 times the size. Used headless so layouts do not depend on the font.
 class FallbackMetrics : public FontMetrics {
 public:
-    float Width(const std::string& utf8, int size, bool bold) override;
-    float LineHeight(int size) override;
+    float Width(const std::string& utf8, int size, bool bold, FontFace face) override;
+    float LineHeight(int size, FontFace face) override;
 };
 
 // The metrics used by text layout (the renderer installs its font's; null restores the fallback).
@@ -61,6 +67,7 @@ struct TextLine {
     float width = 0.0f;
     float height = 0.0f;  // line height of the largest run
     int maxSize = 0;
+    FontFace maxFace = FontFace::Sans;  // face of the largest run, which sets the line height
 };
 
 // Lines of text laid out for a width.

@@ -181,6 +181,13 @@ void Text::SetBold(bool on) {
     _preferredWidth = -1.0f;
     Dirty();
 }
+void Text::SetFace(FontFace face) {
+    if (face == _face) return;
+    _face = face;
+    _layoutValid = false;
+    _preferredWidth = -1.0f;
+    Dirty();
+}
 void Text::SetLineSpacing(float s) {
     if (s == _lineSpacing) return;
     _lineSpacing = s;
@@ -198,8 +205,8 @@ void Text::SetFit(TextFit fit) {
 }
 
 std::vector<TextRun> Text::Runs() const {
-    if (!_richText) return _text.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{{_text, color(), _fontSize, _bold}};
-    return ParseRichText(_text, color(), _fontSize, _bold);
+    if (!_richText) return _text.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{{_text, color(), _fontSize, _bold, _face}};
+    return ParseRichText(_text, color(), _fontSize, _bold, _face);
 }
 
 const TextLayout& Text::Layout() const {
@@ -300,6 +307,12 @@ void Text::LoadProperties(const nlohmann::json& p) {
     props::Read(p, "wrap", _wrap);
     props::Read(p, "bold", _bold);
     props::Read(p, "lineSpacing", _lineSpacing);
+    if (props::Has(p, "face")) {
+        const auto& v = p["face"];
+        if (v == "sans") _face = FontFace::Sans;
+        else if (v == "brush") _face = FontFace::Brush;
+        else throw LayoutError("\"face\" must be \"sans\" or \"brush\"");
+    }
     if (props::Has(p, "fit")) {
         const auto& v = p["fit"];
         static const std::pair<const char*, TextFit> kFits[] = {
@@ -333,6 +346,7 @@ void Text::SaveProperties(nlohmann::json& p) const {
     p["wrap"] = _wrap;
     p["bold"] = _bold;
     p["lineSpacing"] = _lineSpacing;
+    if (_face == FontFace::Brush) p["face"] = "brush";
     static const char* const kFitNames[] = {"Overflow", "Shrink", "Ellipsis"};
     p["fit"] = kFitNames[static_cast<int>(_fit)];
     if (_autoOutline) p["outline"] = "auto";
@@ -620,7 +634,7 @@ void InputField::Draw(Painter& painter) {
     const auto cps = SplitCodePoints(_text);
     const auto at = static_cast<std::size_t>(std::clamp(_caret, 0, static_cast<int>(cps.size())));
     const std::string before = Join(cps, 0, at) + _composition;
-    const float w = CurrentFontMetrics().Width(before, t->fontSize(), t->bold());
+    const float w = CurrentFontMetrics().Width(before, t->fontSize(), t->bold(), t->face());
     const Rect r = t->rectTransform().WorldRect();
     const TextLayout& layout = t->Layout();
     const int col = static_cast<int>(t->alignment()) % 3;

@@ -64,6 +64,9 @@ public:
     void SetWrap(bool on);
     bool bold() const { return _bold; }
     void SetBold(bool on);
+    // The face ("face": "sans", the default, or "brush").
+    FontFace face() const { return _face; }
+    void SetFace(FontFace face);
     float lineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float s);
     // What a text larger than its rectangle does ("fit": "Overflow", "Shrink" or "Ellipsis").
@@ -104,6 +107,7 @@ private:
     bool _richText = true;
     bool _wrap = true;
     bool _bold = false;
+    FontFace _face = FontFace::Sans;
     float _lineSpacing = 1.0f;
     TextFit _fit = TextFit::Overflow;
     Color _outline{0.0f, 0.0f, 0.0f, 0.0f};

@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Widgets.h"
 #include "model/ItemManager.h"
+#include "model/WuxueManager.h"
 
 namespace {
 
@@ -50,23 +51,35 @@ std::string ItemKindSprite(int itemId) {
     const ItemData* data = FindData(itemId);
     if (!data) return {};
     if (const auto* equip = dynamic_cast<const EquipItemData*>(data)) {
-        switch (equip->equipType) {
-            case EquipType::武器: return WeaponSprite(equip->WuqiType);
-            case EquipType::防具:
-            case EquipType::护肩: return "item_防具";
-            case EquipType::鞋子: return "item_鞋子";
-            case EquipType::腰带:
-            case EquipType::玉佩:
-            case EquipType::项链:
-            case EquipType::戒子: return "item_饰品";
-        }
-        return "item_防具";
+        if (equip->equipType == EquipType::武器) return WeaponSprite(equip->WuqiType);
+        const std::string slot = EquipTypeName(equip->equipType);
+        return slot.empty() ? "item_防具" : "item_" + slot;
     }
-    if (dynamic_cast<const PillItemData*>(data)) return "item_丹药";
+    if (const auto* pill = dynamic_cast<const PillItemData*>(data)) {
+        if (pill->Effects.empty()) return "item_丹药";
+        switch (pill->Effects.front().EffectType) {
+            case PillEffectType::恢复生命值:
+            case PillEffectType::恢复生命值百分比: return "item_丹药_生命";
+            case PillEffectType::恢复内力值:
+            case PillEffectType::恢复内力值百分比: return "item_丹药_内力";
+            case PillEffectType::复活单位: return "item_丹药_复活";
+            default: return "item_丹药_解除";
+        }
+    }
     if (dynamic_cast<const MaterialItemData*>(data)) return "item_宝石";
-    if (dynamic_cast<const MijiItemData*>(data)) return "item_秘籍";
+    if (const auto* miji = dynamic_cast<const MijiItemData*>(data)) {
+        const WuxueData* art = WuxueManager::Instance().WuxueDatas().Get(miji->wuxueId);
+        return "item_秘籍_" + WuxueTypeName(art ? art->WuxueType : WuxueType::拳掌);
+    }
     if (dynamic_cast<const CanyeItemData*>(data)) return "item_残页";
-    if (dynamic_cast<const PeifangItemData*>(data)) return "item_配方";
+    if (const auto* recipe = dynamic_cast<const PeifangItemData*>(data)) {
+        switch (recipe->peifangType) {
+            case PeifangType::蓝图: return "item_配方_蓝图";
+            case PeifangType::药方: return "item_配方_药方";
+            case PeifangType::宝石: return "item_配方_宝石";
+        }
+        return "item_配方";
+    }
     return RecipeMaterials().count(itemId) ? "item_材料" : "item_道具";
 }
 

@@ -1,6 +1,7 @@
 # The world, shop, workshop and item screens.
 list(APPEND JH_SCREENS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../ItemKind.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../Icons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AreaWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BagRoom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BeibaoWindow.cpp

@@ -64,7 +64,7 @@ TEST_F(EngineSdlTest, UnchangedTextIsRenderedOnceAndMeasuredWithTheFont) {
     app->Step(0.016f);
     EXPECT_EQ(sdl->renderedTexts(), first + 1) << "only the changed run is rendered again";
     // The font is proportional: a Latin letter is narrower than a CJK character.
-    EXPECT_LT(CurrentFontMetrics().Width("i", 30, false), CurrentFontMetrics().Width("江", 30, false));
+    EXPECT_LT(CurrentFontMetrics().Width("i", 30, false, FontFace::Sans), CurrentFontMetrics().Width("江", 30, false, FontFace::Sans));
 }
 
 TEST_F(EngineSdlTest, ScreenshotShowsWidgetsScaledToTheWindow) {
@@ -265,7 +265,7 @@ void DrawItems(SdlRenderer& sdl, const std::vector<DrawnItem>& items, int w, int
         switch (it.kind) {
             case DrawnItem::Kind::Fill: sdl.FillRect(it.rect, it.color); break;
             case DrawnItem::Kind::Sprite: sdl.DrawSprite(*it.sprite, it.rect, it.color, it.fillAmount); break;
-            case DrawnItem::Kind::Text: sdl.DrawText(it.text, 20, false, it.rect.x, it.rect.y, 1.0f, it.color); break;
+            case DrawnItem::Kind::Text: sdl.DrawText(it.text, 20, false, FontFace::Sans, it.rect.x, it.rect.y, 1.0f, it.color); break;
         }
     }
     sdl.SetClip(nullptr);
@@ -338,4 +338,57 @@ TEST_F(EngineSdlTest, KeptFramesMatchFramesDrawnWhole) {
                                           << ") differs";
     }
     EXPECT_GT(partial, 30) << "most frames change a small part and are drawn in part";
+}
+
+// An SVG icon is rasterised at the pixel size it is drawn, in its colour over its shape; a missing
+// file leaves only the shape. The brush face is a font of its own, measured with its own widths.
+TEST_F(EngineSdlTest, IconsAreDrawnAtTheirPixelSizeAndTheBrushFaceIsItsOwnFont) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "engine_sdl_icons";
+    std::filesystem::create_directories(folder / "Textures");
+    {
+        // A square filling the middle half of a 512-unit view.
+        FILE* f = std::fopen((folder / "Textures" / "box.svg").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\" viewBox=\"0 0 512 512\">"
+                   "<path fill=\"#fff\" d=\"M128 128h256v256H128z\"/></svg>\n", f);
+        std::fclose(f);
+    }
+    Resources::SetRoot(folder.string());
+    Sprite icon;
+    icon.name = "box";
+    icon.shape = Sprite::Shape::Rect;
+    icon.fill = Color::FromBytes(0, 0, 255);
+    icon.svg = "Textures/box";
+    icon.glyphColor = Color::FromBytes(255, 200, 0);
+    Sprite missing = icon;
+    missing.name = "missing";
+    missing.svg = "Textures/none";
+    for (int side : {40, 200}) {
+        sdl->BeginFrame(540, 960);
+        sdl->DrawSprite(icon, {0, 0, static_cast<float>(side), static_cast<float>(side)}, Color{1, 1, 1, 1}, 1.0f);
+        sdl->DrawSprite(missing, {300, 0, 40, 40}, Color{1, 1, 1, 1}, 1.0f);
+        sdl->EndFrame();
+        const std::vector<std::uint32_t> px = sdl->Pixels();
+        auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)] & 0xFFFFFFu; };
+        EXPECT_EQ(at(side / 2, side / 2), 0xFFC800u) << side << ": the icon in its colour";
+        EXPECT_EQ(at(side / 8, side / 8), 0x0000FFu) << side << ": the shape around it";
+        // Sharp at every size: the icon's edge is at a quarter of the side, to the pixel.
+        EXPECT_EQ(at(side / 4 + 1, side / 2), 0xFFC800u) << side;
+        EXPECT_EQ(at(side / 4 - 2, side / 2), 0x0000FFu) << side;
+        EXPECT_EQ(at(320, 20), 0x0000FFu) << "a missing icon leaves its shape";
+    }
+    Resources::SetRoot("");
+    std::filesystem::remove_all(folder);
+
+    if (SdlRenderer::FindBrushFont().empty()) GTEST_SKIP() << "no brush face installed";
+    EXPECT_EQ(sdl->fontPath(FontFace::Brush), SdlRenderer::FindBrushFont());
+    FontMetrics& m = sdl->Metrics();
+    EXPECT_NE(m.Width("iiiWWWmmm", 30, false, FontFace::Brush), m.Width("iiiWWWmmm", 30, false, FontFace::Sans));
+    SetFontMetrics(&m);
+    Object* canvas = MakeCanvas();
+    Text* t = MakeBox(canvas, "Title", {0, 0}, {800, 100})->AddComponent<Text>();
+    t->SetText("iiiWWWmmm");
+    const float sans = t->preferredWidth();
+    t->SetFace(FontFace::Brush);
+    EXPECT_NE(t->preferredWidth(), sans) << "a face change lays the text out again";
 }

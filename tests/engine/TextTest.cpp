@@ -202,4 +202,13 @@ TEST_F(EngineTest, TextFitComesFromTheLayoutAndFollowsTheBox) {
     EXPECT_EQ(saved["fit"], "Ellipsis");
     EXPECT_EQ(saved["outline"], "#000000FF");
     EXPECT_THROW(text->LoadProperties({{"fit", "Squeeze"}}), LayoutError);
+    // The face: sans unless the layout asks for the brush face, and kept through a copy.
+    EXPECT_EQ(text->face(), FontFace::Sans);
+    EXPECT_FALSE(saved.contains("face"));
+    text->LoadProperties({{"face", "brush"}});
+    EXPECT_EQ(text->face(), FontFace::Brush);
+    for (const auto& run : text->Runs()) EXPECT_EQ(run.face, FontFace::Brush);
+    text->SaveProperties(saved);
+    EXPECT_EQ(saved["face"], "brush");
+    EXPECT_THROW(text->LoadProperties({{"face", "serif"}}), LayoutError);
 }

@@ -1,0 +1,45 @@
+#include "screens/Icons.h"
+
+#include <map>
+
+#include "core/SpriteResourceManager.h"
+#include "model/BattleRole.h"
+#include "model/RoleManager.h"
+#include "model/WuxueManager.h"
+
+std::string ArtSchoolSprite(WuxueType school) {
+    const std::string name = WuxueTypeName(school);
+    return "art_" + (name.empty() ? WuxueTypeName(WuxueType::拳掌) : name);
+}
+
+std::string ArtSprite(int wuxueId) {
+    const WuxueData* art = WuxueManager::Instance().WuxueDatas().Get(wuxueId);
+    return ArtSchoolSprite(art ? art->WuxueType : WuxueType::拳掌);
+}
+
+std::string RolePortraitSprite(int roleId, Gender gender) {
+    const std::string own = "role_" + std::to_string(roleId);
+    if (roleId > 0 && SpriteResourceManager::Instance().LoadSprite(own)) return own;
+    return gender == Gender::男 ? "portrait_男" : "portrait_女";
+}
+
+std::string RolePortraitSprite(const BattleRole& role) {
+    if (role.Camp == Camp::敌方) {
+        // Enemies carry their template's name; the first template of that name gives the face.
+        static std::map<std::string, int> byName;
+        static const void* builtFrom = nullptr;
+        const auto& templates = RoleManager::Instance().RoleDatas();
+        if (builtFrom != &templates || byName.empty()) {
+            byName.clear();
+            for (const auto& [id, data] : templates) byName.emplace(data->RoleName, id);
+            builtFrom = &templates;
+        }
+        if (const auto it = byName.find(role.RoleName); it != byName.end())
+            return RolePortraitSprite(it->second, role.Gender);
+    }
+    return RolePortraitSprite(0, role.Gender);
+}
+
+std::string RegionSprite(const std::string& regionName) { return "region_" + regionName; }
+
+std::string RegionSceneSprite(const std::string& regionName) { return "scene_" + regionName; }

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "core/Gender.h"
+#include "model/WuxueData.h"
+
+class BattleRole;
+
+// Atlas sprite names of the game's pictures, bound by name to the icon table's rows.
+
+// An art school's icon: "art_拳掌" … "art_心法".
+std::string ArtSchoolSprite(WuxueType school);
+// The icon of an art by its ID (its school's); the 拳掌 icon for an ID the catalogue lacks.
+std::string ArtSprite(int wuxueId);
+// A role template's portrait, "role_<RoleId>", or the hero's by gender ("portrait_男",
+// "portrait_女") for a template without one of its own.
+std::string RolePortraitSprite(int roleId, Gender gender);
+// The portrait of a fighter: an enemy's template portrait (found by its name), else by gender.
+std::string RolePortraitSprite(const BattleRole& role);
+// A region's emblem: "region_<JianghuName>".
+std::string RegionSprite(const std::string& regionName);
+// A region's ink backdrop: "scene_<JianghuName>".
+std::string RegionSceneSprite(const std::string& regionName);
