@@ -539,6 +539,16 @@ struct SdlRenderer::Impl {
         if (!s) {
             s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
             if (!s) return nullptr;
+            // A texture repeated under the fill: its pixels multiply the fill colour.
+            SDL_Surface* tile = nullptr;
+            if (!sp.tile.empty()) {
+                const auto file = Resources::Root() + "/" + sp.tile + ".png";
+                if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+                    tile = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+                    SDL_FreeSurface(loaded);
+                }
+                if (!tile) Debug::LogWarning("cannot read the texture " + file + ": " + IMG_GetError());
+            }
             SDL_LockSurface(s);
             auto* px = static_cast<Uint8*>(s->pixels);
             const float bw = sp.borderWidth * static_cast<float>(w) / std::max(1.0f, static_cast<float>(w));
@@ -559,6 +569,10 @@ struct SdlRenderer::Impl {
                     }
                     const float cover = std::clamp(0.5f - dist, 0.0f, 1.0f);
                     Color c = sp.fill;
+                    if (tile) {
+                        const Uint8* t = static_cast<const Uint8*>(tile->pixels) + (y % tile->h) * tile->pitch + (x % tile->w) * 4;
+                        c = {c.r * t[0] / 255.0f, c.g * t[1] / 255.0f, c.b * t[2] / 255.0f, c.a * t[3] / 255.0f};
+                    }
                     if (bw > 0 && sp.border.a > 0) {
                         const float inBorder = std::clamp(dist + bw + 0.5f, 0.0f, 1.0f);
                         c = {c.r + (sp.border.r - c.r) * inBorder, c.g + (sp.border.g - c.g) * inBorder,
@@ -571,6 +585,7 @@ struct SdlRenderer::Impl {
                     p[3] = Color::Byte(c.a * cover);
                 }
             SDL_UnlockSurface(s);
+            if (tile) SDL_FreeSurface(tile);
             if (!sp.svg.empty()) {
                 const int side = std::max(1, static_cast<int>(std::lround(std::min(w, h) * sp.iconScale)));
                 const std::string file = Resources::Root() + "/" + sp.svg + ".svg";
@@ -766,6 +781,7 @@ void SdlRenderer::FillRect(const PixelRect& r, const Color& c) {
 void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& r, const Color& tint, float fillAmount) {
     Impl& m = *_impl;
     if (sprite.shape == Sprite::Shape::Rect && sprite.glyph.empty() && sprite.png.empty() && sprite.svg.empty() &&
+        sprite.tile.empty() &&
         (sprite.borderWidth <= 0 || sprite.border.a <= 0)) {
         FillRect({r.x, r.y, r.w * fillAmount, r.h},
                  {sprite.fill.r * tint.r, sprite.fill.g * tint.g, sprite.fill.b * tint.b, sprite.fill.a * tint.a});

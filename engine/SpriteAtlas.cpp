@@ -39,6 +39,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const s
             props::Read(s, "glyphColor", sp->glyphColor);
             props::Read(s, "png", sp->png);
             props::Read(s, "svg", sp->svg);
+            props::Read(s, "tile", sp->tile);
             props::Read(s, "iconScale", sp->iconScale);
             if (!(sp->iconScale > 0.0f && sp->iconScale <= 4.0f)) throw EngineError("\"iconScale\" must be above 0 and at most 4");
             atlas->_sprites[sp->name] = sp;

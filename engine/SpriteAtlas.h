@@ -21,12 +21,13 @@ struct Sprite {
     Color glyphColor{1, 1, 1, 1};
     std::string png;             // resource path of a PNG without extension, may be empty
     std::string svg;             // resource path of an SVG icon without extension, may be empty
+    std::string tile;            // resource path of a PNG repeated (not stretched) under the fill, may be empty
     float iconScale = 1.0f;      // the icon's side as a part of the shape's shorter side
 };
 
 // The sprite atlas: a JSON data file {"sprites": [{"name": ..., "shape": "rect|roundrect|circle",
 // "fill": "#RRGGBB", "border": ..., "borderWidth": n, "glyph": "男", "glyphColor": ..., "png": ...,
-// "svg": ..., "iconScale": 0.8}]}.
+// "svg": ..., "iconScale": 0.8, "tile": ...}]}.
 class SpriteAtlas {
 public:
     // Reads an atlas text; throws EngineError naming the source for a malformed one.

@@ -9,6 +9,7 @@
 #include "core/LayoutBind.h"
 #include "core/SpriteResourceManager.h"
 #include "model/BattleRole.h"
+#include "screens/Icons.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ void BattleItem::Init() {
     _hp = RequireComponent<engine::Text>(self, "Content/Hp/Text");
     _mp = RequireComponent<engine::Text>(self, "Content/Mp/Text");
     _genderImage = RequireComponent<engine::Image>(self, "Content/Gender");
+    if (engine::Object* portrait = self->Find("Content/Portrait")) _portrait = portrait->GetComponent<engine::Image>();
     _hpImage = RequireComponent<engine::Image>(self, "Content/Hp/Image");
     _mpImage = RequireComponent<engine::Image>(self, "Content/Mp/Image");
     _buffContent = RequireObject(self, "Content/BuffData");
@@ -198,6 +200,7 @@ void BattleItem::Load(std::shared_ptr<::BattleRole> role) {
     _hp->SetText(HpMpText(role->Hp, role->MaxHp));
     _mp->SetText(HpMpText(role->Mp, role->MaxMp));
     _genderImage->SetSprite(SpriteResourceManager::Instance().LoadGender(role->Gender));
+    if (_portrait) _portrait->SetSprite(SpriteResourceManager::Instance().LoadSprite(RolePortraitSprite(*role)));
     role->BattleItem = this;
     _battleRole = std::move(role);
     // The bars start at the role's own values, like the numbers beside them: a member hurt in an

@@ -171,6 +171,7 @@ private:
     engine::Object* _buffContent = nullptr;
     std::shared_ptr<::BattleRole> _battleRole;
     engine::Image* _genderImage = nullptr;
+    engine::Image* _portrait = nullptr;  // "Content/Portrait", when the card has one
 };
 
 // A floating damage or heal text; hidden until its tween's delay has passed.

@@ -341,7 +341,8 @@ TEST_F(EngineSdlTest, KeptFramesMatchFramesDrawnWhole) {
 }
 
 // An SVG icon is rasterised at the pixel size it is drawn, in its colour over its shape; a missing
-// file leaves only the shape. The brush face is a font of its own, measured with its own widths.
+// file leaves only the shape. A tile texture repeats under the fill without being stretched. The
+// brush face is a font of its own, measured with its own widths.
 TEST_F(EngineSdlTest, IconsAreDrawnAtTheirPixelSizeAndTheBrushFaceIsItsOwnFont) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "engine_sdl_icons";
     std::filesystem::create_directories(folder / "Textures");
@@ -353,7 +354,28 @@ TEST_F(EngineSdlTest, IconsAreDrawnAtTheirPixelSizeAndTheBrushFaceIsItsOwnFont) 
                    "<path fill=\"#fff\" d=\"M128 128h256v256H128z\"/></svg>\n", f);
         std::fclose(f);
     }
+    {
+        // Two pixels: white, then grey.
+        SDL_Surface* t = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(t, nullptr);
+        static_cast<Uint32*>(t->pixels)[0] = SDL_MapRGBA(t->format, 255, 255, 255, 255);
+        static_cast<Uint32*>(t->pixels)[1] = SDL_MapRGBA(t->format, 128, 128, 128, 255);
+        ASSERT_EQ(IMG_SavePNG(t, (folder / "Textures" / "grain.png").c_str()), 0);
+        SDL_FreeSurface(t);
+    }
     Resources::SetRoot(folder.string());
+    Sprite paper;
+    paper.name = "paper";
+    paper.fill = Color::FromBytes(200, 100, 0);
+    paper.tile = "Textures/grain";
+    sdl->BeginFrame(540, 960);
+    sdl->DrawSprite(paper, {0, 100, 9, 4}, Color{1, 1, 1, 1}, 1.0f);
+    sdl->EndFrame();
+    {
+        const std::vector<std::uint32_t> px = sdl->Pixels();
+        for (int x = 0; x < 9; ++x)
+            EXPECT_EQ(px[100 * 540 + static_cast<std::size_t>(x)] & 0xFFFFFFu, x % 2 ? 0x643200u : 0xC86400u) << x;
+    }
     Sprite icon;
     icon.name = "box";
     icon.shape = Sprite::Shape::Rect;

@@ -27,7 +27,9 @@ protected:
             return "\"" + sprite + "\" names " + found->svg + ".svg, which is missing";
         if (!found->png.empty() && !std::filesystem::is_regular_file(root + found->png + ".png"))
             return "\"" + sprite + "\" names " + found->png + ".png, which is missing";
-        if (found->svg.empty() && found->png.empty()) return "\"" + sprite + "\" has no picture";
+        if (!found->tile.empty() && !std::filesystem::is_regular_file(root + found->tile + ".png"))
+            return "\"" + sprite + "\" names " + found->tile + ".png, which is missing";
+        if (found->svg.empty() && found->png.empty() && found->tile.empty()) return "\"" + sprite + "\" has no picture";
         return "";
     }
 };
@@ -43,7 +45,10 @@ TEST_F(IconMap, EveryShippedThingMapsToAPictureThatExists) {
     for (int v = 0; v <= static_cast<int>(BuffType::迷惑); ++v)
         if (IsBuffType(v)) check("buff kind " + std::to_string(v), BuffManager::Instance().BuffIcon(static_cast<BuffType>(v)));
     for (const auto& [id, data] : JianghuManager::Instance().JianghuDatas())
+    {
         check("region " + data->jianghuName, RegionSprite(data->jianghuName));
+        check("region " + data->jianghuName, RegionSceneSprite(data->jianghuName));
+    }
     for (const auto& [id, data] : JianghuManager::Instance().AreaDatas())
         check("area " + std::to_string(id), AreaTypeName(data->areaType));
     for (const auto& [id, data] : RoleManager::Instance().RoleDatas()) {
@@ -52,7 +57,8 @@ TEST_F(IconMap, EveryShippedThingMapsToAPictureThatExists) {
         if (portrait != "role_" + std::to_string(id)) faults.push_back("role " + std::to_string(id) + " has no portrait");
         check("role " + std::to_string(id), portrait);
     }
-    for (const char* sprite : {"man", "woman", "portrait_男", "portrait_女", "coin_银两", "coin_声望", "coin_元宝", "lock"})
+    for (const char* sprite : {"scene_title", "scene_battle", "Panel", "man", "woman", "portrait_男", "portrait_女",
+                               "coin_银两", "coin_声望", "coin_元宝", "lock"})
         check("chrome", sprite);
     for (const char* tab : {"角色", "背包", "武学", "阵法", "弟子", "江湖"}) check("tab", std::string("tab_") + tab);
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);

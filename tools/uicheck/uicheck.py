@@ -25,7 +25,9 @@ import collections
 import struct
 import json
 import os
+import struct
 import sys
+import zlib
 
 SCREEN = (0.0, 0.0, 0.0, 1.0)
 
@@ -38,6 +40,56 @@ def parse_colour(text):
     if len(vals) == 3:
         vals.append(1.0)
     return tuple(vals)
+
+
+def png_mean_colour(path):
+    """The mean colour of an 8-bit RGB or RGBA PNG without interlacing, or None for another kind."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    if not header:
+        return None
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        return None
+    bpp = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * bpp
+    previous = bytearray(stride)
+    sums = [0] * bpp
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        row = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = row[i - bpp] if i >= bpp else 0
+            up = previous[i]
+            corner = previous[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                row[i] = (row[i] + left) & 255
+            elif kind == 2:
+                row[i] = (row[i] + up) & 255
+            elif kind == 3:
+                row[i] = (row[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                row[i] = (row[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        for c in range(bpp):
+            sums[c] += sum(row[c::bpp])
+        previous = row
+    n = width * height * 255.0
+    mean = [v / n for v in sums]
+    return tuple(mean[:3]) + ((mean[3],) if bpp == 4 else (1.0,))
 
 
 def over(top, below):
@@ -92,10 +144,25 @@ class Layouts:
     def image_colour(self, comp):
         tint = parse_colour(comp.get("color", "#FFFFFF"))
         sprite = self.sprites.get(comp.get("sprite", ""))
-        if sprite and "fill" in sprite:
-            fill = parse_colour(sprite["fill"])
-            return tuple(tint[i] * fill[i] for i in range(4))
-        return tint
+        if not sprite:
+            return tint
+        # A picture counts with its mean colour: a backdrop drawn as it is, a texture times the fill.
+        if sprite.get("png"):
+            picture = self.picture_colour(sprite["png"])
+            if picture:
+                return tuple(tint[i] * picture[i] for i in range(4))
+        fill = parse_colour(sprite.get("fill", "#FFFFFF"))
+        if sprite.get("tile"):
+            picture = self.picture_colour(sprite["tile"])
+            if picture:
+                fill = tuple(fill[i] * picture[i] for i in range(4))
+        return tuple(tint[i] * fill[i] for i in range(4))
+
+    def picture_colour(self, path):
+        if path not in self.cache:
+            file = os.path.join(self.root, path + ".png")
+            self.cache[path] = png_mean_colour(file) if os.path.exists(file) else None
+        return self.cache[path]
 
 
 def merged_rect(base, over):
