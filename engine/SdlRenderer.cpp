@@ -90,13 +90,23 @@ void OpaqueFill(SDL_Surface* s, const SDL_Rect& area, Uint8 r, Uint8 g, Uint8 b)
         std::fill_n(pixels + static_cast<std::ptrdiff_t>(y) * stride + area.x, area.w, pixel);
 }
 
-// The picture smoothly scaled to w×h (it takes the source and frees it), or null.
-SDL_Surface* ScaledTo(SDL_Surface* source, int w, int h) {
+// The picture smoothly scaled to w×h (it takes the source and frees it), or null. With cover it
+// keeps its aspect: the part of it that covers w×h is used, cut at focus (0 … 1) along the axis
+// that overflows.
+SDL_Surface* ScaledTo(SDL_Surface* source, int w, int h, bool cover = false, float focus = 0.5f) {
     SDL_Surface* from = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(source);
     if (!from) return nullptr;
+    SDL_Rect part{0, 0, from->w, from->h};
+    if (cover) {
+        const double scale = std::max(static_cast<double>(w) / from->w, static_cast<double>(h) / from->h);
+        part.w = std::clamp(static_cast<int>(std::lround(w / scale)), 1, from->w);
+        part.h = std::clamp(static_cast<int>(std::lround(h / scale)), 1, from->h);
+        part.x = static_cast<int>(std::lround((from->w - part.w) * focus));
+        part.y = static_cast<int>(std::lround((from->h - part.h) * focus));
+    }
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) != 0) {
+    if (to && SDL_SoftStretchLinear(from, &part, to, nullptr) != 0) {
         SDL_FreeSurface(to);
         to = nullptr;
     }
@@ -534,7 +544,7 @@ struct SdlRenderer::Impl {
         if (!sp.png.empty()) {
             const auto file = Resources::Root() + "/" + sp.png + ".png";
             s = IMG_Load(file.c_str());
-            if (s && (s->w != w || s->h != h)) s = ScaledTo(s, w, h);
+            if (s && (s->w != w || s->h != h)) s = ScaledTo(s, w, h, sp.cover, sp.focus);
         }
         if (!s) {
             s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

@@ -1,5 +1,7 @@
 #include "engine/SpriteAtlas.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineError.h"
@@ -40,6 +42,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const s
             props::Read(s, "png", sp->png);
             props::Read(s, "svg", sp->svg);
             props::Read(s, "tile", sp->tile);
+            props::Read(s, "cover", sp->cover);
+            props::Read(s, "focus", sp->focus);
+            sp->focus = std::clamp(sp->focus, 0.0f, 1.0f);
             props::Read(s, "iconScale", sp->iconScale);
             if (!(sp->iconScale > 0.0f && sp->iconScale <= 4.0f)) throw EngineError("\"iconScale\" must be above 0 and at most 4");
             atlas->_sprites[sp->name] = sp;

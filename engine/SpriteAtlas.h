@@ -22,12 +22,14 @@ struct Sprite {
     std::string png;             // resource path of a PNG without extension, may be empty
     std::string svg;             // resource path of an SVG icon without extension, may be empty
     std::string tile;            // resource path of a PNG repeated (not stretched) under the fill, may be empty
+    bool cover = false;          // a PNG keeps its aspect: scaled to cover the rectangle, the overflow cut off
+    float focus = 0.5f;          // with cover, where the cut falls: 0 keeps the top, 1 the bottom (and left, right)
     float iconScale = 1.0f;      // the icon's side as a part of the shape's shorter side
 };
 
 // The sprite atlas: a JSON data file {"sprites": [{"name": ..., "shape": "rect|roundrect|circle",
 // "fill": "#RRGGBB", "border": ..., "borderWidth": n, "glyph": "男", "glyphColor": ..., "png": ...,
-// "svg": ..., "iconScale": 0.8, "tile": ...}]}.
+// "svg": ..., "iconScale": 0.8, "tile": ..., "cover": true, "focus": 0.5}]}.
 class SpriteAtlas {
 public:
     // Reads an atlas text; throws EngineError naming the source for a malformed one.

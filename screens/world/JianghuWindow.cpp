@@ -7,9 +7,11 @@
 #include "core/EventText.h"
 #include "core/GameError.h"
 #include "core/LayoutBind.h"
+#include "core/SpriteResourceManager.h"
 #include "core/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/JianghuManager.h"
+#include "screens/Icons.h"
 #include "screens/world/AreaWindow.h"
 
 namespace {
@@ -39,6 +41,14 @@ void JianghuItem::Show(int jianghuId) {
     _jianghuName->SetText(data.jianghuName);
     _jianghuName->SetColor(ColorManager::Instance().LevelColor(data.level));
     _lock->SetActive(GameManager::Instance().Player()->Level < data.enterLevel);
+    // The tile's pictures and the level that opens it, where the row template has them.
+    const SpriteResourceManager& sprites = SpriteResourceManager::Instance();
+    if (engine::Object* scene = gameObject()->Find("Scene"))
+        if (auto* image = scene->GetComponent<engine::Image>()) image->SetSprite(sprites.LoadSprite(RegionSceneSprite(data.jianghuName)));
+    if (engine::Object* emblem = gameObject()->Find("Emblem"))
+        if (auto* image = emblem->GetComponent<engine::Image>()) image->SetSprite(sprites.LoadSprite(RegionSprite(data.jianghuName)));
+    if (engine::Object* level = _lock->Find("Text"))
+        if (auto* text = level->GetComponent<engine::Text>()) text->SetText("Lv" + std::to_string(data.enterLevel));
     gameObject()->SetActive(true);
 }
 
