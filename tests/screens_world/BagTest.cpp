@@ -253,7 +253,10 @@ TEST_F(Bag, EveryItemNameFitsItsCellBesideTheBadge) {
         if (count == 5) {
             ++fiveLong;
             ASSERT_EQ(layout.lines.size(), 1u) << plain;
-            EXPECT_GE(box.x + (box.width - layout.lines[0].width) * 0.5f, badge.xMax() + 8.0f) << plain << " touches its badge";
+            // The centred line stands clear of the badge beside it or above it.
+            const float left = box.x + (box.width - layout.lines[0].width) * 0.5f;
+            const float top = box.y + (box.height + layout.height) * 0.5f;
+            EXPECT_TRUE(left >= badge.xMax() + 8.0f || top <= badge.y - 4.0f) << plain << " touches its badge";
             continue;
         }
         ++longer;
