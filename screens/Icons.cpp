@@ -3,6 +3,8 @@
 #include <map>
 
 #include "core/SpriteResourceManager.h"
+#include "engine/Object.h"
+#include "engine/Widgets.h"
 #include "model/BattleRole.h"
 #include "model/RoleManager.h"
 #include "model/WuxueManager.h"
@@ -43,3 +45,12 @@ std::string RolePortraitSprite(const BattleRole& role) {
 std::string RegionSprite(const std::string& regionName) { return "region_" + regionName; }
 
 std::string RegionSceneSprite(const std::string& regionName) { return "scene_" + regionName; }
+
+void ShowPicture(engine::Object* root, const char* path, const std::string& sprite) {
+    engine::Object* object = root ? root->Find(path) : nullptr;
+    if (!object) return;
+    auto* image = object->GetComponent<engine::Image>();
+    const auto found = sprite.empty() ? nullptr : SpriteResourceManager::Instance().LoadSprite(sprite);
+    object->SetActive(image && found);
+    if (image && found) image->SetSprite(found);
+}

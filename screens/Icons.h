@@ -5,6 +5,9 @@
 #include "model/WuxueData.h"
 
 class BattleRole;
+namespace engine {
+class Object;
+}
 
 // Atlas sprite names of the game's pictures, bound by name to the icon table's rows.
 
@@ -21,3 +24,7 @@ std::string RolePortraitSprite(const BattleRole& role);
 std::string RegionSprite(const std::string& regionName);
 // A region's ink backdrop: "scene_<JianghuName>".
 std::string RegionSceneSprite(const std::string& regionName);
+
+// Shows the sprite in the Image at path under root, or hides that object for an empty or unknown
+// sprite; a layout without the object is left alone.
+void ShowPicture(engine::Object* root, const char* path, const std::string& sprite);

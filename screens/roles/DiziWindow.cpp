@@ -17,6 +17,7 @@
 #include "model/SaveManager.h"
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
+#include "screens/Icons.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
 
@@ -39,6 +40,7 @@ void DiziItem::Show(std::shared_ptr<Dizi> dizi) {
     _pointIcon->SetActive(_dizi->qianneng > 0);
     _diziName->SetText("Lv" + std::to_string(_dizi->Level) + " " + _dizi->RoleName);
     _diziName->SetColor(colors.LevelColor(_dizi->roleLevel));
+    ShowPicture(gameObject(), "Info/Portrait", RolePortraitSprite(0, _dizi->Gender));
     _desc->SetText(_dizi->RoleName + "<color=" + colors.GenderHtml(_dizi->Gender) + ">【" + GenderName(_dizi->Gender) +
                    "】</color>");
 }

@@ -16,6 +16,7 @@
 #include "model/SaveManager.h"
 #include "model/TalentManager.h"
 #include "platform/Settings.h"
+#include "screens/Icons.h"
 #include "screens/roles/AboutWindow.h"
 #include "screens/roles/LevelUpWindow.h"
 #include "screens/roles/RoleOpeners.h"
@@ -115,6 +116,7 @@ void JueseWindow::Refresh() {
     const RoleManager& roles = RoleManager::Instance();
     _playerName->SetText("姓名：" + p.RoleName);
     _playerGender->SetText("性别：" + GenderName(p.Gender));
+    ShowPicture(gameObject(), "Base/Portrait", RolePortraitSprite(0, p.Gender));
     _playerLevel->SetText("等级：" + std::to_string(p.Level));
     _playerShengwang->SetText("声望：" + std::to_string(save->shengwang));
     _playerExperience->SetText("经验：" + std::to_string(p.Experience));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/Icons.h"
 #include "screens/ItemKind.h"
 #include "core/ListWindow.h"
 #include "core/Param.h"
@@ -27,7 +28,7 @@ std::shared_ptr<Role> RoleOf(const std::any& obj) {
 void AddArtRow(std::vector<ListItemData>& rows, const Wuxue& art) {
     const auto data = WuxueManager::Instance().WuxueDatas().Find(art.wuxueId);
     if (!data) return;
-    rows.push_back({std::any(art.wuxueId), data->wuxueName, data->wuxueLevel});
+    rows.push_back({std::any(art.wuxueId), data->wuxueName, data->wuxueLevel, ArtSchoolSprite(data->WuxueType)});
 }
 
 std::vector<ListItemData> XinfaRows(const std::any& obj) {
@@ -38,7 +39,8 @@ std::vector<ListItemData> XinfaRows(const std::any& obj) {
         if (!art) continue;
         const auto data = WuxueManager::Instance().WuxueDatas().Find(art->wuxueId);
         if (!data) continue;
-        rows.push_back({std::any(art), data->wuxueName + " " + WuxueManager::LvText(*art), data->wuxueLevel});
+        rows.push_back({std::any(art), data->wuxueName + " " + WuxueManager::LvText(*art), data->wuxueLevel,
+                        ArtSchoolSprite(data->WuxueType)});
     }
     return rows;
 }
@@ -117,7 +119,7 @@ std::vector<ListItemData> MaxReleaseRows(const std::any&) {
             continue;
         rows.push_back({std::any(art->wuxueId),
                         "【" + WuxueManager::WuxueTypeShortName(art->WuxueType) + "】" + wuxues.WuxueName(art->wuxueId),
-                        wuxues.WuxueLevel(art->wuxueId)});
+                        wuxues.WuxueLevel(art->wuxueId), ArtSprite(art->wuxueId)});
     }
     return rows;
 }

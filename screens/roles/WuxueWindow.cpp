@@ -11,6 +11,7 @@
 #include "model/ItemManager.h"
 #include "model/Records.h"
 #include "model/WuxueManager.h"
+#include "screens/Icons.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
 #include "screens/world/HeaderNav.h"
@@ -40,6 +41,7 @@ void WuxueItem::Show(std::shared_ptr<Wuxue> wuxue) {
     if (!data) return;
     _wuxueName->SetText(data->wuxueName);
     _wuxueName->SetColor(ColorManager::Instance().LevelColor(data->wuxueLevel));
+    ShowPicture(gameObject(), "Info/School", ArtSchoolSprite(data->WuxueType));
     _level->SetText("等级：" +
                     (_wuxue->level == Param::wuxueLevelMax ? std::string("Max") : std::to_string(_wuxue->level)));
 }

@@ -11,6 +11,7 @@
 #include "model/Records.h"
 #include "model/SaveManager.h"
 #include "model/WuxueManager.h"
+#include "screens/Icons.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
 
@@ -25,6 +26,7 @@ void MoveCell::Init(int index) {
 void MoveCell::Show(int wuxueId) {
     _wuxueId = wuxueId;
     _name->SetText(wuxueId == 0 ? EmptyText() : WuxueManager::Instance().WuxueNameWithColor(wuxueId));
+    ShowPicture(gameObject(), "School", wuxueId == 0 ? std::string() : ArtSprite(wuxueId));
 }
 
 const char* ZhaoshiItem::ClickEvent() const { return EventText::ZhaoshiItemClick; }
