@@ -1023,49 +1023,8 @@ BUFF_WEIGHT = {100: 30, 101: 30, 102: 30, 103: 30, 104: 40, 105: 40, 106: 40, 10
 buff_rows = [(b, BUFF_WEIGHT.get(b, 0), "buff_" + BUFF_NAMES[b]) for b in BUFFS]
 
 
-BUFF_COLOURS = ("#3f8f4a", "#9b3b3b")  # buffs green, debuffs red
-
-
-def sprite_atlas():
-    """The sprite atlas: procedural icons for every name the game asks for."""
-    sprites = [
-        {"name": "man", "shape": "circle", "fill": "#2f5d8a", "border": "#d9b45a", "borderWidth": 3,
-         "glyph": "男", "glyphColor": "#f3e6c4"},
-        {"name": "woman", "shape": "circle", "fill": "#8a2f55", "border": "#d9b45a", "borderWidth": 3,
-         "glyph": "女", "glyphColor": "#f3e6c4"},
-    ]
-    area_icons = [("区域", "#4a5a3a", "域"), ("副本", "#6b2a2a", "战"), ("店铺", "#6b5a2a", "商"),
-                  ("挑战", "#7a3a12", "擂"), ("工坊", "#3a4a6b", "坊")]
-    for name, fill, glyph in area_icons:
-        sprites.append({"name": name, "shape": "roundrect", "fill": fill, "border": "#d9b45a", "borderWidth": 2,
-                        "glyph": glyph, "glyphColor": "#f3e6c4"})
-    for b in BUFFS:
-        sprites.append({"name": "buff_" + BUFF_NAMES[b], "shape": "roundrect",
-                        "fill": BUFF_COLOURS[0] if b < 100 else BUFF_COLOURS[1], "border": "#1a1410",
-                        "borderWidth": 1, "glyph": BUFF_NAMES[b][0], "glyphColor": "#ffffff"})
-    return {"sprites": sprites}
-
-
-def write_atlas():
-    import json
-    path = os.path.join(OUT, "..", "..", "Textures", "SpriteAtlas.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    existing = {"sprites": []}
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            existing = json.load(f)
-    ours = sprite_atlas()
-    names = {s["name"] for s in ours["sprites"]}
-    # keep sprites that layouts added (buttons, panels), replace the ones generated here
-    kept = [s for s in existing.get("sprites", []) if s.get("name") not in names]
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump({"sprites": kept + ours["sprites"]}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 def main():
     os.makedirs(OUT, exist_ok=True)
-    write_atlas()
     write("Item", sorted(items))
     write("Wuxue", wuxue_rows)
     write("Talent", talent_rows)
