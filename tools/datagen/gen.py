@@ -986,18 +986,22 @@ ZHENFA = [
 ]
 
 
-# The climb these numbers are tuned for, as `autoplay` plays it (seeds 1-5; measured 2026-12):
+# The climb these numbers are tuned for, as `autoplay --seeds 20 --hours 60` plays it (8 s a menu
+# action; the table is in docs/balance.md):
 #   - the first art within 10 minutes (the woods' boss drops manuals, and the town store sells
-#     《长拳》 for 100 silver on its first page): a bare-handed hero is only for the first steps;
-#   - level 10 and the second region within the first hour (measured 0.6-0.7 h): a newcomer has
+#     《长拳》 for 50 silver at the head of its first page): a bare-handed hero is only for the first
+#     steps (measured 2.6-6.1 min);
+#   - level 10 and the second region within the first hour (measured 0.73-0.87 h): a newcomer has
 #     seen the town, the woods and the first recruits before deciding whether to stay;
-#   - level 45, the fifth region, within 10 hours (measured 6-7.6 h), and never 20 minutes without a
-#     new level or item before that: a few evenings reach the middle of the world at a steady pace;
-#   - level 100, the last region, within 40 hours (measured 25-30 h): past level 60 every level asks
-#     more, as the long tail of a genre climb should, for the players who stay.
+#   - level 45, the fifth region, within 10 hours (measured 5.8-8.8 h), and never 20 minutes without a
+#     new level or item before that (measured at most 19.4 min): a few evenings reach the middle of
+#     the world at a steady pace;
+#   - level 100, the last region, within 40 hours (measured 21.9-38.2 h), and the level cap not
+#     before 60 (65.8 h at the earliest): past level 60 every level asks more, and past 100 each
+#     asks TAIL_STEP more again, the long tail of a genre climb for the players who stay.
 # Every member of the lineup takes a share of a battle's experience, so the hero's own levels are
-# cheap early: the curve asks 55 % of its plain form up to level 60, then ramps to three times it
-# at level 90, where the lineup is whole and every region is open.
+# cheap early: the curve asks EXP_EARLY_SCALE of its plain form up to level 60, then ramps to
+# EXP_LATE_SCALE times it at level 90, where the lineup is whole and every region is open.
 EXP_EARLY_SCALE = float(os.environ.get("JH_EXP_EARLY", "0.48"))  # share of the curve's experience the levels up to EXP_EARLY_UNTIL ask for
 EXP_EARLY_UNTIL = 60
 EXP_FULL_FROM = 90

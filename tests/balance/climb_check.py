@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Plays seeds 1 to N side by side with autoplay and checks each seed's climb against the goals.
+
+usage: climb_check.py AUTOPLAY SEEDS HOURS
+Every goal whose level or time falls inside HOURS is checked: the first art within 10 minutes,
+level 10 within 1 hour, level 45 within 10 hours, level 100 within 40 hours, and no stall over
+20.0 minutes (as printed, to 0.1 min) in the first 10 hours.
+"""
+import subprocess
+import sys
+
+GOALS = [("art_min", 10.0, 10.0 / 60), ("lv10_h", 1.0, 1.0), ("lv45_h", 10.0, 10.0), ("lv100_h", 40.0, 40.0)]
+
+
+def main():
+    autoplay, seeds, hours = sys.argv[1], int(sys.argv[2]), float(sys.argv[3])
+    out = subprocess.run([autoplay, "--seeds", str(seeds), "--hours", str(hours)], check=True,
+                         capture_output=True, text=True).stdout
+    print(out)
+    lines = out.splitlines()
+    header = lines[0].split()
+    failures = []
+    for line in lines[1:1 + seeds]:
+        cells = dict(zip(header, line.split()))
+        seed = cells["seed"]
+        for column, limit, within in GOALS:
+            if within > hours:
+                continue  # not played long enough to tell
+            value = cells[column]
+            if value == "-" or float(value) > limit:
+                failures.append("seed %s: %s is %s, the goal is at most %g" % (seed, column, value, limit))
+        if float(cells["stall_min"]) > 20.0:
+            failures.append("seed %s: a stall of %s min in the first 10 hours" % (seed, cells["stall_min"]))
+    if len(lines) < 1 + seeds:
+        failures.append("the table has fewer rows than seeds")
+    for f in failures:
+        print(f)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
