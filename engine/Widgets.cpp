@@ -47,19 +47,21 @@ void Read(const nlohmann::json& p, const char* key, TextAnchor& out) {
 namespace {
 void Dirty() { SceneManager::MarkLayoutDirty(); }
 
-// Black or white, whichever contrasts more with c (relative luminance as for screen colours).
-// Relative luminance of a colour (sRGB), 0 for black and 1 for white.
+// Relative luminance as for screen colours.
 float Luminance(const Color& c) {
     const auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
     return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
 }
+
+// Black or white, whichever contrasts more with c.
 Color OutlineFor(const Color& c) {
     // Equal contrast with black and white at a luminance of about 0.179.
     return Luminance(c) > 0.179f ? Color{0.0f, 0.0f, 0.0f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 1.0f};
 }
-// A colour that reads below 4.5:1 on the game's dark panels even where it is a little lighter than
-// mid-grey, such as the log's inner-force blue #6468F3 (luminance 0.19; the panels' reds stay bare).
-bool TooDarkForDarkGround(const Color& c) { return Luminance(c) < 0.2f; }
+
+// Whether c falls under 4.5:1 on the game's dark panels (about #1C1C1C, luminance 0.012).
+bool DimOnDark(const Color& c) { return Luminance(c) < 0.23f; }
+
 // The rectangle the lines of layout take inside r as Painter::DrawText places them, with a margin
 // of a fifth of the size at the sides and a tenth above and below.
 Rect PlateRect(const TextLayout& layout, const Rect& r, TextAnchor alignment, float size) {
@@ -247,9 +249,9 @@ void Text::Draw(Painter& painter) {
                          {_plate.r, _plate.g, _plate.b, _plate.a * painter.alpha()});
     TextLayout ring;
     const bool chosen = _outline.a > 0.0f || _autoOutline || _lightOutline;
-    // Without an outline of its own, a text rings the runs its colour tags make too dark for a dark
-    // ground (quality colours such as #335DDB) in white.
-    const auto darkTag = [&](const Color& c) { return !(c == color()) && TooDarkForDarkGround(c); };
+    // Without an outline of its own, a text rings the runs its colour tags make too dim for a dark
+    // ground (quality colours such as #335DDB) in black or white, whichever stands out more.
+    const auto darkTag = [&](const Color& c) { return !(c == color()) && DimOnDark(c); };
     bool tagged = false;
     if (!chosen && _richText)
         for (const auto& line : layout.lines)
@@ -269,8 +271,8 @@ void Text::Draw(Painter& painter) {
             for (const auto& run : line.runs) {
                 const bool perRun = !(_outline.a > 0.0f);
                 Color c = perRun ? OutlineFor(run.run.color) : _outline;
-                // A light run needs no ring on a dark ground.
-                if ((_lightOutline && c.r < 0.5f) || (tagged && !darkTag(run.run.color))) c.a = 0.0f;
+                // A bright run needs no ring on a dark ground.
+                if ((_lightOutline && !DimOnDark(run.run.color)) || (tagged && !darkTag(run.run.color))) c.a = 0.0f;
                 c.a *= painter.alpha() * (perRun ? run.run.color.a : 1.0f);
                 PlacedRun& ringRun = ringLine.runs.emplace_back();
                 ringRun.x = run.x;

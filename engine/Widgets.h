@@ -73,15 +73,15 @@ public:
     TextFit fit() const { return _fit; }
     void SetFit(TextFit fit);
     // Colour of a one-unit outline drawn around every glyph ("outline"); alpha 0 draws none. A
-    // text without one still rings in white the runs its colour tags make darker than mid-grey.
+    // text without one still rings, as "light" does, the runs its colour tags make too dim.
     const Color& outline() const { return _outline; }
     void SetOutline(const Color& c) { _outline = c; }
     // "outline": "auto": each run gets black or white, whichever stands out more from its colour, so
     // that texts in colours chosen at run time stay readable on any background.
     bool autoOutline() const { return _autoOutline; }
     void SetAutoOutline(bool on) { _autoOutline = on; }
-    // "outline": "light": a white ring only around the runs too dark to stand out on a dark
-    // ground (those "auto" would ring in white), none around the others.
+    // "outline": "light": the ring "auto" gives, only around the runs too dim for 4.5:1 on a dark
+    // ground (luminance under 0.23), none around the others.
     bool lightOutline() const { return _lightOutline; }
     void SetLightOutline(bool on) { _lightOutline = on; }
     // Colour of a plate drawn under the laid-out lines with a margin ("plate"); alpha 0 draws none.

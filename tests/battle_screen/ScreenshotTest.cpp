@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "BattleScreenSupport.h"
+#include "core/ColorManager.h"
 #include "screens/battle/PillToRoleWindow.h"
 #include "engine/SdlRenderer.h"
 
 namespace {
 using namespace battle_screen_test;
 
-// The battle screen drawn offscreen at phone size; the pictures land in $JH_SHOT_DIR, else in
-// "jianghu-shots" under the system's temporary folder.
+// The battle screen drawn offscreen at phone size, or at $JH_SHOT_SIZE ("1080x1920"); the
+// pictures land in $JH_SHOT_DIR, else in "jianghu-shots" under the system's temporary folder.
 class BattleScreenShots : public BattleScreen {
 protected:
     std::unique_ptr<engine::Renderer> MakeRenderer() override {
@@ -24,6 +25,9 @@ protected:
         options.offscreen = true;
         options.width = 540;
         options.height = 960;
+        if (const char* size = std::getenv("JH_SHOT_SIZE"); size && *size)
+            if (std::sscanf(size, "%dx%d", &options.width, &options.height) != 2 || options.width <= 0 || options.height <= 0)
+                options.width = 540, options.height = 960;
         auto renderer = std::make_unique<engine::SdlRenderer>(options);
         sdl = renderer.get();
         return renderer;
@@ -64,6 +68,16 @@ TEST_F(BattleScreenShots, ABattleInProgressPausedThePillPickerAndTheLoot) {
         return false;
     };
     ASSERT_TRUE(FramesUntil([&] { return Battle().Round() >= 2 && textInFlight(); }));
+    // Every colour the log and the item names take, in the log's own face and size.
+    const ColorManager& colors = ColorManager::Instance();
+    std::string grades;
+    for (int level = 1; level <= 9; ++level)
+        grades += "<color=" + colors.LevelColorHtml(static_cast<Level>(level - 1)) + ">" + std::to_string(level) + "品</color> ";
+    window->ShowLog(grades + "\n" + colors.WgDamage(7261) + " " + colors.NgDamage(532) + " " + colors.DuDamage(40) + " " +
+                        colors.ConsumeDamage(25) + " " + colors.MpDamageText(18, true) + " " + colors.MpValueText(30, true) +
+                        " " + colors.HpValueText(90, true) + " " + colors.DuText(12, true) + "\n",
+                    false);
+    driver->Frames(1);
     Shot("battle_screen_battle.png");
 
     driver->Tap(Path("Message/PauseBtn"));

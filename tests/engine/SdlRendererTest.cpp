@@ -54,13 +54,14 @@ TEST_F(EngineSdlTest, UnchangedTextIsRenderedOnceAndMeasuredWithTheFont) {
     EXPECT_EQ(Screen::DesignHeight(), 1920);
     Object* canvas = MakeCanvas();
     Text* t = MakeBox(canvas, "Label", {0, 0}, {800, 100})->AddComponent<Text>();
-    t->SetText("江湖 <color=red>门派</color>");
+    // A bright tag: a run too dim for a dark ground would add a ring of its own.
+    t->SetText("江湖 <color=#FFE3A0>门派</color>");
     app->Step(0.016f);
     const int first = sdl->renderedTexts();
     EXPECT_EQ(first, 2) << "one texture per styled run";
     for (int i = 0; i < 10; ++i) app->Step(0.016f);
     EXPECT_EQ(sdl->renderedTexts(), first);
-    t->SetText("江湖 <color=red>门派</color>!");
+    t->SetText("江湖 <color=#FFE3A0>门派</color>!");
     app->Step(0.016f);
     EXPECT_EQ(sdl->renderedTexts(), first + 1) << "only the changed run is rendered again";
     // The font is proportional: a Latin letter is narrower than a CJK character.

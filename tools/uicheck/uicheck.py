@@ -7,8 +7,8 @@ the nearest parent with an Image. It computes the contrast ratio of the text's c
 that Image's colour (the tint times the sprite's fill, blended over what lies below when it is
 not opaque) and fails when a ratio is under 4.5:1. A text with an outline is measured against
 its outline, which is what borders every glyph ("auto": black or white, whichever suits the
-colour the text has at run time; "light": white around the runs too dark for "auto" to ring
-in black, none around the others). Where nothing lies below, the screen is black.
+colour the text has at run time; "light": the same ring only around the runs under luminance
+0.23, too dim for a dark ground). Where nothing lies below, the screen is black.
 
 With --pictures, it measures the pictures the game's tests take instead: every "texts/NAME.json"
 under the folders given (written beside each picture by the test driver) names each text run's
@@ -244,7 +244,7 @@ def check(layouts, file, tree, minimum, report):
             below, source = background(chain)
             fg0 = over(parse_colour(text.get("color", "#000000")), below)
             ring = max((SCREEN, (1.0, 1.0, 1.0, 1.0)), key=lambda c: contrast(fg0, c))
-            if text.get("outline") == "auto" or (text.get("outline") == "light" and ring[0] == 1.0):
+            if text.get("outline") == "auto" or (text.get("outline") == "light" and luminance(fg0) < 0.23):
                 below, source = ring, "its outline"
             elif text.get("outline") == "light":
                 pass
