@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "core/GameError.h"
 #include "model/BuffType.h"
 #include "model/ItemData.h"
@@ -558,11 +562,69 @@ static void CheckNesting(std::string_view text) {
     }
 }
 
+// Every key a record of the form may have: the fields of the classes reachable from JsonSave
+// (an art's kinds included). A key outside it is skipped while parsing and never kept.
+static const std::set<std::string>& FormKeys() {
+    static const std::set<std::string> keys = [] {
+        const nrbf::Schema& schema = SaveRecordBinder().GetSchema();
+        std::set<std::string> out;
+        std::set<std::string> visited;
+        std::vector<std::string> pending = {"JsonSave", "ReleaseWuxueData", "RecoverReleaseWuxueData",
+                                            "PurifyReleaseWuxueData", "XinfaWuxueData"};
+        auto visitType = [&](const nrbf::TypeRef& t) {
+            if (t.kind == nrbf::TypeRef::Kind::Class || t.kind == nrbf::TypeRef::Kind::ClassArray) pending.push_back(t.className);
+        };
+        while (!pending.empty()) {
+            const std::string name = pending.back();
+            pending.pop_back();
+            if (!visited.insert(name).second) continue;
+            const nrbf::ClassDesc* cls = schema.Find(name);
+            if (!cls) continue;
+            visitType(cls->element);
+            for (const nrbf::MemberDesc& m : cls->members) {
+                out.insert(m.key);
+                visitType(m.type);
+            }
+        }
+        return out;
+    }();
+    return keys;
+}
+
 JsonSave JsonSave::FromText(std::string_view text) {
+    // Past the cap no game writes a form; parsing one could take seconds and gigabytes.
+    if (text.size() > kCloudFormMaxBytes)
+        JsonFail("a text of " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(kCloudFormMaxBytes) +
+                 " a form may have");
     CheckNesting(text);
     Json j;
+    const std::set<std::string>& known = FormKeys();
+    std::size_t values = 0;
+    // The value of an unknown key is dropped as it is read: a scalar at once, a list or record with
+    // everything in it (skipDepth: the depth it opened at, while inside it).
+    bool skipNext = false;
+    int skipDepth = -1;
+    const Json::parser_callback_t keep = [&](int depth, nlohmann::json::parse_event_t event, Json& parsed) {
+        using E = nlohmann::json::parse_event_t;
+        if (skipDepth >= 0) {
+            if (depth > skipDepth) return false;
+            skipDepth = -1;
+        }
+        if (skipNext) {
+            skipNext = false;
+            if (event == E::object_start || event == E::array_start) skipDepth = depth;
+            return false;
+        }
+        if (event == E::key) {
+            skipNext = !parsed.is_string() || known.count(parsed.get_ref<const std::string&>()) == 0;
+            return !skipNext;
+        }
+        if ((event == E::value || event == E::object_start || event == E::array_start) && ++values > kCloudFormMaxValues)
+            JsonFail("more than " + std::to_string(kCloudFormMaxValues) + " values, more than a form holds");
+        return true;
+    };
     try {
-        j = Json::parse(text.begin(), text.end(), nullptr, true, false);
+        j = Json::parse(text.begin(), text.end(), keep, true, false);
     } catch (const nlohmann::json::exception& e) {
         JsonFail(std::string("not JSON (") + e.what() + ")");
     }

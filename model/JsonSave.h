@@ -1,11 +1,18 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/Records.h"
+
+// The longest cloud form text read; a longer one is refused before it is parsed. A full game's
+// form is well under a tenth of it.
+constexpr std::size_t kCloudFormMaxBytes = 4u << 20;
+// The most values (numbers, texts, records, lists) a form may hold in all.
+constexpr std::size_t kCloudFormMaxValues = 1u << 20;
 
 // One bag entry of the cloud form: its position in the bag and the item.
 struct EquipItemJsonData {
@@ -107,9 +114,10 @@ public:
     // The JSON text: one object, keys in declaration order (base-class fields first), no line breaks;
     // a null record is written as a record of defaults, a player-made art with its kind's own fields.
     std::string ToText() const;
-    // Reads a JSON text; missing keys keep their defaults, unknown keys are ignored, a player-made
-    // art becomes the kind its WuxueCategory names. Throws GameError on malformed text, a value of
-    // the wrong JSON type or an enumeration value outside its range.
+    // Reads a JSON text; missing keys keep their defaults, unknown keys are skipped (not kept), a
+    // player-made art becomes the kind its WuxueCategory names. Throws GameError on a text past
+    // kCloudFormMaxBytes (before parsing) or kCloudFormMaxValues, malformed text, a value of the
+    // wrong JSON type or an enumeration value outside its range.
     static JsonSave FromText(std::string_view text);
 };
 

@@ -1,9 +1,13 @@
 #include "model/SaveManager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <limits>
+#include <map>
 #include <set>
 #include <system_error>
+#include <unordered_set>
 
 #include "core/GameError.h"
 #include "core/HttpUtils.h"
@@ -31,10 +35,45 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kBackupSuffix = ".bak";
-constexpr const char* kDamagedSuffix = ".damaged";
+constexpr const char* kDamagedTag = "damaged";
+constexpr const char* kResetTag = "reset";
 constexpr int kCustomStart = 100000;
 
 void Log(const std::string& line) { engine::Debug::LogWarning("save: " + line); }
+
+// The rule repairs made to a loaded state, each kind once.
+void LogRepairs(const std::string& source, const std::vector<std::string>& repairs) {
+    for (const std::string& line : repairs) Log(source + " repaired: " + line);
+}
+
+// "YYYYMMDD-HHMMSS" of now, in UTC.
+std::string Timestamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+// Moves `name` aside to "<name>.<tag>-<timestamp>" (with "-2", "-3" ... when that is taken, so no
+// earlier copy is ever overwritten) and answers the new name; "" when it could not be moved.
+std::string KeepAside(const platform::DataFolder& folder, const std::string& name, const std::string& tag) {
+    const std::string stem = name + "." + tag + "-" + Timestamp();
+    std::error_code ec;
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside = n == 1 ? stem : stem + "-" + std::to_string(n);
+        if (fs::exists(fs::symlink_status(folder.PathOf(aside), ec))) continue;
+        fs::rename(folder.PathOf(name), folder.PathOf(aside), ec);
+        if (ec) {
+            Log("cannot move " + name + " aside: " + ec.message());
+            return "";
+        }
+        return aside;
+    }
+    Log("cannot move " + name + " aside: every name for the copy is taken");
+    return "";
+}
 
 // A copy of an item that may be absent: an item record with item ID 0 stands for "none".
 std::shared_ptr<EquipItem> SlotItem(const std::shared_ptr<EquipItem>& item) {
@@ -113,16 +152,14 @@ void PutEntries(const std::vector<Entry>& entries, std::vector<std::shared_ptr<I
     for (const Entry& e : entries) bag.at(static_cast<std::size_t>(e.index)) = BagItem(e.item);
 }
 
-// Checks one list of bag entries: positions and that each item's ID is of the list's kind.
+// Checks the positions of one list of bag entries. (An item the tables do not have, or not of
+// the list's kind, is left out by the repair of the converted state.)
 template <typename Entry>
-std::string CheckEntries(const std::vector<Entry>& entries, ItemType kind, std::vector<int>& seen) {
-    const auto& items = ItemManager::Instance().ItemDatas();
+std::string CheckEntries(const std::vector<Entry>& entries, std::vector<int>& seen) {
     for (const Entry& e : entries) {
         if (e.index < 0 || static_cast<std::size_t>(e.index) >= seen.size()) return "bag position " + std::to_string(e.index) + " outside the bag";
         if (seen[static_cast<std::size_t>(e.index)]++ != 0) return "bag position " + std::to_string(e.index) + " twice";
         if (!e.item) return "bag entry without item";
-        if (items.count(e.item->itemId) == 0) return "unknown item " + std::to_string(e.item->itemId);
-        if (ItemManager::Instance().GetItemType(e.item->itemId) != kind) return "item " + std::to_string(e.item->itemId) + " in the wrong list";
     }
     return "";
 }
@@ -154,6 +191,26 @@ void CheckLoadedSave(const ::Save& s) {
         if (std::find(roles.begin(), roles.end(), cell.get()) == roles.end()) fail("lineup cell holds a stranger");
         if (!placed.insert(cell.get()).second) fail("role in two lineup cells");
     }
+    // Every item record and socket is in one place: the game never writes one in two, and a
+    // change to one (selling, strengthening, a gem set) would show in the other. Roles, learned
+    // arts and texts may be shared.
+    std::unordered_set<const void*> held;
+    auto hold = [&](const void* record, const char* where) {
+        if (record && !held.insert(record).second) fail(std::string("one item record in two places (") + where + ")");
+    };
+    auto holdEquip = [&](const EquipItem& e) {
+        for (const auto& slot : e.slots) hold(slot.get(), "socket");
+    };
+    for (const auto& item : s.items) {
+        hold(item.get(), "bag");
+        if (const auto* equip = dynamic_cast<const EquipItem*>(item.get())) holdEquip(*equip);
+    }
+    for (const Role* r : roles) {
+        for (const auto* slot : r->EquipSlots()) {
+            hold(slot->get(), "equipment slot");
+            if (*slot) holdEquip(**slot);
+        }
+    }
 }
 
 }  // namespace
@@ -179,18 +236,37 @@ std::string SaveManager::SerializeSave(const ::Save& save) {
     return SaveRecordBinder().Encode(root);
 }
 
-std::shared_ptr<::Save> SaveManager::DeserializeSave(std::string_view bytes) {
+std::shared_ptr<::Save> SaveManager::DeserializeSave(std::string_view bytes, std::vector<std::string>* repairs) {
+    // Past these bounds no game writes a file, and reading one could take seconds and gigabytes.
+    if (bytes.size() > kSaveFileMaxBytes)
+        throw GameError("save file of " + std::to_string(bytes.size()) + " bytes, more than the " +
+                        std::to_string(kSaveFileMaxBytes) + " a save may have");
+    nrbf::ReadLimits limits;
+    limits.maxElements = kSaveMaxElements;
     nrbf::Binder& b = SaveRecordBinder();
     std::shared_ptr<::Save> save;
     try {
-        save = b.Decode<::Save>(bytes, "Save");
+        save = b.Decode<::Save>(bytes, "Save", limits);
     } catch (const nrbf::NrbfError& e) {
         throw GameError(e.what());
     }
     if (!save) throw GameError("save graph: no root");
     CheckLoadedSave(*save);
     if (const std::string why = CheckSaveRules(*save); !why.empty()) throw GameError("save state: " + why);
+    std::vector<std::string> made = RepairSave(*save);
+    if (repairs) *repairs = std::move(made);
     return save;
+}
+
+std::string SaveManager::WhyNotSaved(::Save& save) {
+    try {
+        CheckLoadedSave(save);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    if (std::string why = CheckSaveRules(save); !why.empty()) return "refused: " + why;
+    if (const auto repairs = RepairSave(save, false); !repairs.empty()) return "would be repaired: " + repairs.front();
+    return "";
 }
 
 std::shared_ptr<::Save> SaveManager::Load() {
@@ -200,53 +276,53 @@ std::shared_ptr<::Save> SaveManager::Load() {
         Log("removed " + std::to_string(stale) + " temporary file(s) of an interrupted save");
     std::string failure;
     std::error_code ec;
+    // Reads one file of the folder as a state: null (and why in `failure`) when it cannot.
+    auto read = [&](const std::string& file) -> std::shared_ptr<::Save> {
+        try {
+            const auto size = fs::file_size(folder.PathOf(file), ec);
+            if (!ec && size > kSaveFileMaxBytes)
+                throw GameError("file of " + std::to_string(size) + " bytes, more than a save may have");
+            std::vector<std::string> repairs;
+            auto save = DeserializeSave(folder.Read(file).value_or(""), &repairs);
+            LogRepairs(file, repairs);
+            return save;
+        } catch (const std::exception& e) {
+            failure = e.what();
+            return nullptr;
+        }
+    };
     if (!folder.Exists(name)) {
         // Something other than a file under the name (a folder, say) is as unreadable as a damaged
         // file, and would stop every save: it goes aside the same way.
         if (!fs::exists(fs::symlink_status(folder.PathOf(name), ec))) return nullptr;
         failure = "not a regular file";
-    } else {
-        try {
-            return DeserializeSave(folder.Read(name).value_or(""));
-        } catch (const std::exception& e) {
-            failure = e.what();
-        }
+    } else if (auto save = read(name)) {
+        return save;
     }
     Log("cannot read " + name + ": " + failure);
 
-    // Keep the unreadable file where nothing overwrites it (an older damaged one gives way).
-    const std::string damaged = name + kDamagedSuffix;
-    fs::rename(folder.PathOf(name), folder.PathOf(damaged), ec);
-    if (ec) {
-        std::error_code removed;
-        fs::remove_all(folder.PathOf(damaged), removed);
-        fs::rename(folder.PathOf(name), folder.PathOf(damaged), ec);
-    }
-    if (ec) Log("cannot move " + name + " aside: " + ec.message());
+    // The unreadable file is kept under a name of its own, never over an earlier copy.
+    const std::string damaged = KeepAside(folder, name, kDamagedTag);
 
     const std::string backup = name + kBackupSuffix;
     if (folder.Exists(backup)) {
-        std::shared_ptr<::Save> save;
-        std::string bytes;
-        try {
-            bytes = folder.Read(backup).value_or("");
-            save = DeserializeSave(bytes);
-        } catch (const std::exception& e) {
-            Log("cannot restore from " + backup + ": " + e.what());
-        }
-        if (save) {
+        if (auto save = read(backup)) {
             // The backup's state is the game even when it cannot be put back in place now: the
             // backup stays, and the next save writes the file again.
             try {
-                folder.WriteAtomic(name, bytes);
-                Log("restored " + name + " from " + backup);
+                if (!folder.Exists(name)) {
+                    folder.WriteAtomic(name, folder.Read(backup).value_or(""));
+                    Log("restored " + name + " from " + backup);
+                }
             } catch (const std::exception& e) {
                 Log("read " + backup + " but cannot put it back as " + name + ": " + e.what());
             }
             return save;
         }
+        Log("cannot restore from " + backup + ": " + failure);
     }
-    WindowManager::Instance().Dialog("存档文件已损坏，无法读取，已另存为 " + damaged + "。将开始新的游戏。");
+    WindowManager::Instance().Dialog("存档文件已损坏，无法读取，已另存为 " + (damaged.empty() ? name : damaged) +
+                                     "。将开始新的游戏。");
     return nullptr;
 }
 
@@ -254,6 +330,12 @@ bool SaveManager::Save() {
     const std::shared_ptr<::Save> save = GameManager::Instance().save;
     if (!save) {
         Log("no game state to save");
+        return false;
+    }
+    // A state the next start would refuse or change is not written: the file keeps the last good one.
+    if (const std::string why = WhyNotSaved(*save); !why.empty()) {
+        Log("not saved, the state " + why);
+        WindowManager::Instance().Error(kNotSavedToast);
         return false;
     }
     std::string bytes;
@@ -308,7 +390,11 @@ std::shared_ptr<::Save> SaveManager::CreateNewSave(const CreatePlayerData& creat
 void SaveManager::DeleteSaveFile() {
     try {
         platform::DataFolder& folder = Folder();
-        folder.Delete(FileName());
+        // The last save stays as a dated copy in the data folder; the backup goes with the game.
+        if (folder.Exists(FileName())) {
+            const std::string kept = KeepAside(folder, FileName(), kResetTag);
+            if (!kept.empty()) Log("the last save is kept as " + kept);
+        }
         folder.Delete(FileName() + kBackupSuffix);
     } catch (const std::exception& e) {
         Log(std::string("cannot delete the save file: ") + e.what());
@@ -364,10 +450,10 @@ std::string SaveManager::ValidateJsonSave(const JsonSave& json) {
                                 json.materialItems.size() + json.mijiItems.size() + json.canyeItems.size() +
                                 json.peifangItems.size();
     std::vector<int> seen(bagSize, 0);
-    for (const std::string& err : {CheckEntries(json.equipItems, ItemType::装备, seen), CheckEntries(json.pillItems, ItemType::丹药, seen),
-                                   CheckEntries(json.propItems, ItemType::道具, seen), CheckEntries(json.materialItems, ItemType::宝石, seen),
-                                   CheckEntries(json.mijiItems, ItemType::秘籍, seen), CheckEntries(json.canyeItems, ItemType::残页, seen),
-                                   CheckEntries(json.peifangItems, ItemType::配方, seen)}) {
+    for (const std::string& err : {CheckEntries(json.equipItems, seen), CheckEntries(json.pillItems, seen),
+                                   CheckEntries(json.propItems, seen), CheckEntries(json.materialItems, seen),
+                                   CheckEntries(json.mijiItems, seen), CheckEntries(json.canyeItems, seen),
+                                   CheckEntries(json.peifangItems, seen)}) {
         if (!err.empty()) return err;
     }
 
@@ -379,7 +465,6 @@ std::string SaveManager::ValidateJsonSave(const JsonSave& json) {
             if (!e.wuxueData) return "player-made art " + std::to_string(e.key) + " without definition";
         }
     }
-    if (json.customWuxueId < 0) return "player-made art counter " + std::to_string(json.customWuxueId) + " out of range";
 
     // The conversion keeps a current inner art only when it is one of the learned ones.
     auto checkRole = [](const Role* role) -> std::string {
@@ -488,11 +573,19 @@ bool SaveManager::JsonSaveToSave(const JsonSave& json) {
     }
 
     // The same rules as a loaded file, on the state as the game would hold it.
-    if (const std::string why = CheckSaveRules(*save); !why.empty()) {
+    std::string why;
+    try {
+        CheckLoadedSave(*save);
+        why = CheckSaveRules(*save);
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    if (!why.empty()) {
         Log("cloud save rejected: " + why);
         WindowManager::Instance().Error("云存档数据无效，未加载");
         return false;
     }
+    LogRepairs("cloud save", RepairSave(*save));
 
     const std::shared_ptr<::Save> previous = GameManager::Instance().save;
     GameManager::Instance().save = save;
@@ -507,6 +600,7 @@ bool SaveManager::JsonSaveToSave(const JsonSave& json) {
 bool SaveManager::JsonSaveToSave(std::string_view jsonText) {
     JsonSave json;
     try {
+        // FromText refuses a text past the size cap before parsing it.
         json = JsonSave::FromText(jsonText);
     } catch (const std::exception& e) {
         Log(std::string("cloud save rejected: ") + e.what());

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "model/JsonSave.h"
@@ -13,21 +14,29 @@ namespace platform {
 class DataFolder;
 }
 
+// The toast of a save that was not written because the state would not load back as it is.
+inline constexpr const char* kNotSavedToast = "存档失败，已保留上次的存档";
+
 // Keeps the game state in the local file "System.data" (one object-graph stream rooted at the
 // Save) and converts it to and from the cloud form. Writes are atomic: the previous good file is
-// kept as "System.data.bak" and a failed write answers false with an error toast.
+// kept as "System.data.bak" and a failed write answers false with an error toast. A file or form
+// passes the rules of SaveCheck.h on the way in: repaired where a default fixes it, refused only
+// when the game could not start from it.
 class SaveManager : public Singleton<SaveManager> {
 public:
-    // The graph in the local file; null when there is none. A file that cannot be read falls back
-    // to the backup; when neither reads, the file is moved aside as "System.data.damaged", the
-    // player is told in a dialog and null is returned.
+    // The graph in the local file, repaired to the rules; null when there is none. A file that is
+    // refused is moved aside as "System.data.damaged-<UTC time>" (never over an earlier copy) and
+    // the backup is read instead; when that fails too, the player is told in a dialog and null is
+    // returned.
     std::shared_ptr<::Save> Load();
-    // Writes GameManager.save to the file (keeping the previous one as backup); false when there
-    // is no state, false with the error toast "存档失败" when the write fails.
+    // Writes GameManager.save to the file (keeping the previous one as backup). False when there
+    // is no state; false with the toast kNotSavedToast, the file untouched, when the state is one
+    // Load would refuse or repair; false with the toast "存档失败" when the write fails.
     bool Save();
     // The first state of a new game; playerID is not used.
     std::shared_ptr<::Save> CreateNewSave(const CreatePlayerData& createPlayerData, const std::string& playerID);
-    // Deletes the file (and its backup) when it exists.
+    // Ends the game in the file: the file is kept as "System.data.reset-<UTC time>" beside it and
+    // the backup deleted, so that HasSave answers false.
     void DeleteSaveFile();
     // Same as DeleteSaveFile.
     void Delete();
@@ -48,8 +57,13 @@ public:
 
     // The stream form of a state (what the file holds).
     static std::string SerializeSave(const ::Save& save);
-    // The state held in a stream; throws GameError when the bytes are not a Save graph.
-    static std::shared_ptr<::Save> DeserializeSave(std::string_view bytes);
+    // The state held in a stream, repaired to the rules (what was repaired goes to `repairs`);
+    // throws GameError when the bytes are not a Save graph, are past the file bounds of SaveCheck.h
+    // or hold a state the rules refuse.
+    static std::shared_ptr<::Save> DeserializeSave(std::string_view bytes, std::vector<std::string>* repairs = nullptr);
+    // Why `save` may not be written ("" when it may): a graph or state Load would refuse, or one
+    // it would repair. Changes nothing.
+    static std::string WhyNotSaved(::Save& save);
     // The cloud form of a state.
     static JsonSave SaveToJsonSave(const ::Save& save);
     // Why `json` cannot be loaded ("" when it can): bag and lineup positions, art keys, known IDs.

@@ -63,7 +63,7 @@ class StreamReader {
 public:
     StreamReader(const Schema& schema, std::string_view bytes, const ReadLimits& limits)
         : _schema(schema), _in(bytes), _limits(limits) {
-        _elementBudget = bytes.size() * limits.maxElementsPerByte + limits.extraElements;
+        _elementBudget = std::min(bytes.size() * limits.maxElementsPerByte + limits.extraElements, limits.maxElements);
         _denseLimit = bytes.size() / 4 + 16;
         _dense.reserve(std::min<std::size_t>(bytes.size() / 16 + 16, 1 << 16));
         _denseValues.reserve(std::min<std::size_t>(bytes.size() / 32 + 16, 1 << 15));

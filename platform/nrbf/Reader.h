@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/nrbf/Graph.h"
@@ -12,6 +13,7 @@ struct ReadLimits {
     int maxDepth = 32;                     // nesting of inline records
     std::size_t maxElementsPerByte = 2;    // array elements allowed per byte of input...
     std::size_t extraElements = 4096;      // ...plus this many
+    std::size_t maxElements = SIZE_MAX;    // and never more than this many in all
 };
 
 // Reads one stream whose root must be an instance of `rootClass` (or a class derived from it).

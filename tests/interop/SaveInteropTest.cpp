@@ -195,7 +195,12 @@ TEST_F(SaveInteropTest, OurFilesReadInTheRuntimeSerializerAsTheirState) {
     for (const State& state : States()) {
         SCOPED_TRACE(state.name);
         GameManager::Instance().save = state.build();
-        ASSERT_TRUE(Saves().Save());
+        if (state.playable) {
+            ASSERT_TRUE(Saves().Save());
+        } else {
+            // Save checks the state against the test catalogues first; the encoder alone writes it.
+            folder->WriteAtomic("System.data", SaveManager::SerializeSave(*GameManager::Instance().save));
+        }
         const std::string dump = (tmp.Path() / (std::string(state.name) + ".dump")).string();
         ASSERT_TRUE(Mono({"dump", Saves().SaveFilePath().string(), dump}));
         EXPECT_EQ(ReadFile(dump).value_or(""), GraphDump::Of(GameManager::Instance().save));

@@ -148,21 +148,12 @@ TEST_F(CloudTest, InvalidFormsChangeNothing) {
         {"lineup cell twice", [](Json& j) { j["zhenfaRoles"][1]["index"] = 0; }},
         {"art key below the player-made range", [](Json& j) { j["customReleaseDatas"][0]["key"] = 5001; }},
         {"art key twice", [](Json& j) { j["customXinfaDatas"][0]["key"] = 100000; }},
-        {"negative invention counter", [](Json& j) { j["customWuxueId"] = -1; }},
         {"invention counter past the last number", [](Json& j) { j["customWuxueId"] = 2147483647; }},
         {"art number leaving no next number", [](Json& j) {
              Json art = j["customXinfaDatas"][0];
              art["key"] = art["wuxueData"]["wuxueId"] = 2147483647;
              j["customXinfaDatas"].push_back(art);
          }},
-        {"unknown disciple template", [](Json& j) { j["dizis"][0]["roleId"] = 9999; }},
-        {"unknown item", [](Json& j) { j["pillItems"][0]["item"]["itemId"] = 55555; }},
-        {"item in the wrong list", [](Json& j) { j["pillItems"][0]["item"]["itemId"] = 20024; }},
-        {"unknown talent", [](Json& j) { j["player"]["TalentId2"] = 77; }},
-        {"unknown awakened talent", [](Json& j) { j["juexingTalentIds"].push_back(78); }},
-        {"unknown art", [](Json& j) { j["dizis"][0]["Wuxues"][0]["wuxueId"] = 4242; }},
-        {"unknown art in a move slot", [](Json& j) { j["player"]["Release"][5] = 4243; }},
-        {"shared role identity", [](Json& j) { j["dizis"][1]["UnquieID"] = j["player"]["UnquieID"]; }},
         {"passive kind out of range", [](Json& j) { j["equipItems"][0]["item"]["defaultPassives"][0]["PassiveType"] = 999; }},
         {"level out of range", [](Json& j) { j["pillItems"][0]["item"]["itemLevel"] = 9; }},
         {"art category out of range", [](Json& j) { j["customReleaseDatas"][0]["wuxueData"]["WuxueCategory"] = 7; }},
@@ -171,47 +162,10 @@ TEST_F(CloudTest, InvalidFormsChangeNothing) {
         {"record where a list belongs", [](Json& j) { j["dizis"] = Json::object(); }},
         {"move slots of the wrong length", [](Json& j) { j["player"]["Release"].push_back(0); }},
         {"another account's save", [](Json& j) { j["openId"] = "open-43"; }},
-        {"stack of -5", [](Json& j) { j["pillItems"][0]["item"]["itemCount"] = -5; }},
-        {"stack of 0", [](Json& j) { j["propItems"][0]["item"]["itemCount"] = 0; }},
-        {"stack past the cap", [](Json& j) { j["materialItems"][0]["item"]["itemCount"] = 10000; }},
-        {"two pieces of equipment in one entry", [](Json& j) { j["equipItems"][0]["item"]["itemCount"] = 2; }},
-        {"art level 0", [](Json& j) { j["player"]["Wuxues"][0]["level"] = 0; }},
-        {"art level 99", [](Json& j) { j["dizis"][0]["Xinfas"][0]["level"] = 99; }},
-        {"art learned past its defined levels", [](Json& j) { j["player"]["Wuxues"][1]["level"] = 3; }},
-        {"art of another school than its definition", [](Json& j) { j["player"]["Wuxues"][0]["WuxueType"] = 2; }},
-        {"player level 0", [](Json& j) { j["player"]["Level"] = 0; }},
-        {"player level 5000", [](Json& j) { j["player"]["Level"] = 5000; }},
-        {"negative experience", [](Json& j) { j["dizis"][1]["Experience"] = -1; }},
-        {"strengthening 99", [](Json& j) { j["equipItems"][0]["item"]["qianghuaLevel"] = 99; }},
-        {"strengthening of worn equipment 13", [](Json& j) { j["player"]["Wuqi"]["qianghuaLevel"] = 13; }},
-        {"six sockets", [](Json& j) {
-             for (int i = 0; i < 6; ++i) j["equipItems"][0]["item"]["slots"].push_back(j["player"]["Wuqi"]["slots"][0]);
-         }},
-        {"silver -100", [](Json& j) { j["jinqian"] = -100; }},
-        {"silver 2,000,000,000", [](Json& j) { j["jinqian"] = 2000000000; }},
-        {"negative reputation", [](Json& j) { j["shengwang"] = -1; }},
-        {"healer priorities [0,0,0]", [](Json& j) { j["player"]["RecoverStrategy"]["RecoverPriorityTypes"] = {0, 0, 0}; }},
         {"healer priority 3", [](Json& j) { j["dizis"][0]["RecoverStrategy"]["RecoverPriorityTypes"] = {0, 1, 3}; }},
-        {"healing threshold 101", [](Json& j) { j["player"]["RecoverStrategy"]["RecoverPre"] = 101; }},
-        {"wuxing 99", [](Json& j) { j["dizis"][0]["wuxing"] = 99; }},
         {"gender 2", [](Json& j) { j["player"]["Gender"] = 2; }},
-        {"one art in two move slots", [](Json& j) { j["player"]["Release"][1] = j["player"]["Release"][0]; }},
-        {"an art not learned in a move slot", [](Json& j) { j["dizis"][1]["Release"][0] = 5001; }},
-        {"an art learned twice", [](Json& j) { j["player"]["Wuxues"].push_back(j["player"]["Wuxues"][0]); }},
-        {"a 100,000-character name", [](Json& j) { j["player"]["RoleName"] = std::string(100000, 'a'); }},
-        {"a 33-character sect name", [](Json& j) {
-             std::string name;
-             for (int i = 0; i < 33; ++i) name += "派";
-             j["menpaiName"] = name;
-         }},
         {"weapon kind 7", [](Json& j) { j["equipItems"][0]["item"]["WuqiType"] = 7; }},
-        {"equipment in another type's slot", [](Json& j) { j["player"]["Hujian"] = j["player"]["Wuqi"]; }},
         {"page kind 14", [](Json& j) { j["canyeItems"][0]["item"]["canyeType"] = 14; }},
-        {"player-made art with its base fields only", [](Json& j) {
-             Json& art = j["customReleaseDatas"][0]["wuxueData"];
-             art = Json{{"wuxueId", art["wuxueId"]}, {"wuxueName", art["wuxueName"]}, {"wuxueLevel", 4},
-                        {"WuxueType", art["WuxueType"]}, {"WuxueCategory", art["WuxueCategory"]}};
-         }},
         {"player-made art with a range kind 5", [](Json& j) {
              j["customReleaseDatas"][0]["wuxueData"]["ReleaseWuxueStages"][0]["RangeType"] = 5;
          }},
@@ -237,6 +191,74 @@ TEST_F(CloudTest, InvalidFormsChangeNothing) {
     }
     for (const char* text : {"", "Null", "[1,2]", "{\"player\":", "{\"a\":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}"}) {
         EXPECT_FALSE(LoadCloud(text)) << text;
+    }
+}
+
+// Forms whose faults a default or leaving an entry out mends (or that are no fault at all) load,
+// and the file they leave loads again as it is.
+TEST_F(CloudTest, FormsTheRulesRepairOrAcceptLoad) {
+    const std::string good = SaveManager::SaveToJsonSave(*RichSave()).ToText();
+    struct Case {
+        const char* name;
+        std::function<void(Json&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"negative invention counter", [](Json& j) { j["customWuxueId"] = -1; }},
+        {"unknown disciple template", [](Json& j) { j["dizis"][0]["roleId"] = 9999; }},
+        {"unknown item", [](Json& j) { j["pillItems"][0]["item"]["itemId"] = 55555; }},
+        {"item in the wrong list", [](Json& j) { j["pillItems"][0]["item"]["itemId"] = 20024; }},
+        {"unknown talent", [](Json& j) { j["player"]["TalentId2"] = 77; }},
+        {"unknown awakened talent", [](Json& j) { j["juexingTalentIds"].push_back(78); }},
+        {"unknown art", [](Json& j) { j["dizis"][0]["Wuxues"][0]["wuxueId"] = 4242; }},
+        {"unknown art in a move slot", [](Json& j) { j["player"]["Release"][5] = 4243; }},
+        {"shared role identity", [](Json& j) { j["dizis"][1]["UnquieID"] = j["player"]["UnquieID"]; }},
+        {"stack of -5", [](Json& j) { j["pillItems"][0]["item"]["itemCount"] = -5; }},
+        {"stack of 0", [](Json& j) { j["propItems"][0]["item"]["itemCount"] = 0; }},
+        {"stack past the cap", [](Json& j) { j["materialItems"][0]["item"]["itemCount"] = 10000; }},
+        {"two pieces of equipment in one entry", [](Json& j) { j["equipItems"][0]["item"]["itemCount"] = 2; }},
+        {"art level 0", [](Json& j) { j["player"]["Wuxues"][0]["level"] = 0; }},
+        {"art level 99", [](Json& j) { j["dizis"][0]["Xinfas"][0]["level"] = 99; }},
+        {"art learned past its defined levels", [](Json& j) { j["player"]["Wuxues"][1]["level"] = 3; }},
+        {"art of another school than its definition", [](Json& j) { j["player"]["Wuxues"][0]["WuxueType"] = 2; }},
+        {"player level 0", [](Json& j) { j["player"]["Level"] = 0; }},
+        {"player level 5000", [](Json& j) { j["player"]["Level"] = 5000; }},
+        {"negative experience", [](Json& j) { j["dizis"][1]["Experience"] = -1; }},
+        {"strengthening 99", [](Json& j) { j["equipItems"][0]["item"]["qianghuaLevel"] = 99; }},
+        {"strengthening of worn equipment 13", [](Json& j) { j["player"]["Wuqi"]["qianghuaLevel"] = 13; }},
+        {"six sockets", [](Json& j) {
+             for (int i = 0; i < 6; ++i) j["equipItems"][0]["item"]["slots"].push_back(j["player"]["Wuqi"]["slots"][0]);
+         }},
+        {"silver -100", [](Json& j) { j["jinqian"] = -100; }},
+        {"silver 2,000,000,000", [](Json& j) { j["jinqian"] = 2000000000; }},
+        {"negative reputation", [](Json& j) { j["shengwang"] = -1; }},
+        {"healer priorities [0,0,0]", [](Json& j) { j["player"]["RecoverStrategy"]["RecoverPriorityTypes"] = {0, 0, 0}; }},
+        {"healing threshold 101", [](Json& j) { j["player"]["RecoverStrategy"]["RecoverPre"] = 101; }},
+        {"wuxing 99", [](Json& j) { j["dizis"][0]["wuxing"] = 99; }},
+        {"one art in two move slots", [](Json& j) { j["player"]["Release"][1] = j["player"]["Release"][0]; }},
+        {"an art not learned in a move slot", [](Json& j) { j["dizis"][1]["Release"][0] = 5001; }},
+        {"an art learned twice", [](Json& j) { j["player"]["Wuxues"].push_back(j["player"]["Wuxues"][0]); }},
+        {"a 100,000-character name", [](Json& j) { j["player"]["RoleName"] = std::string(100000, 'a'); }},
+        {"a 33-character sect name", [](Json& j) {
+             std::string name;
+             for (int i = 0; i < 33; ++i) name += "派";
+             j["menpaiName"] = name;
+         }},
+        {"equipment in another type's slot", [](Json& j) { j["player"]["Hujian"] = j["player"]["Wuqi"]; }},
+        {"player-made art with its base fields only", [](Json& j) {
+             Json& art = j["customReleaseDatas"][0]["wuxueData"];
+             art = Json{{"wuxueId", art["wuxueId"]}, {"wuxueName", art["wuxueName"]}, {"wuxueLevel", 4},
+                        {"WuxueType", art["WuxueType"]}, {"WuxueCategory", art["WuxueCategory"]}};
+         }},
+    };
+    for (const Case& c : cases) {
+        Json j = Json::parse(good);
+        c.spoil(j);
+        EXPECT_TRUE(LoadCloud(j.dump())) << c.name;
+        EXPECT_TRUE(Messages().empty()) << c.name;
+        std::vector<std::string> repairs;
+        const auto loaded = SaveManager::DeserializeSave(folder->Read("System.data").value(), &repairs);
+        EXPECT_TRUE(repairs.empty()) << c.name;
+        EXPECT_EQ(Canon(*loaded), Canon(*GameManager::Instance().save)) << c.name;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <set>
 #include <cstdio>
 #include <string_view>
 
@@ -193,7 +194,9 @@ TEST_F(SaveTest, DamagedFileFallsBackToTheBackup) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(Canon(*loaded), first);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(folder->Read("System.data.damaged").value(), "garbage");
+    const auto copies = Copies("damaged");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(folder->Read(copies[0]).value(), "garbage");
     // The restored file is the save file again.
     ASSERT_TRUE(Saves().Load());
 }
@@ -227,24 +230,48 @@ TEST_F(SaveTest, DamagedFileWithoutBackupIsMovedAsideAndThePlayerTold) {
     const auto messages = Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, WindowManager::MessageKind::Dialog);
-    EXPECT_NE(messages[0].text.find("System.data.damaged"), std::string::npos);
+    const auto copies = Copies("damaged");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(messages[0].text, "存档文件已损坏，无法读取，已另存为 " + copies[0] + "。将开始新的游戏。");
     EXPECT_FALSE(Saves().HasSave());
-    EXPECT_TRUE(folder->Exists("System.data.damaged"));
     // The new game's first save does not touch the damaged file.
     GameManager::Instance().CreateNewSave(CreatePlayerData{"萧峰", Gender::男, 1});
     EXPECT_TRUE(Saves().HasSave());
-    EXPECT_EQ(folder->Read("System.data.damaged").value(), std::string("\x00\x01\x00\x00\x00", 5));
+    EXPECT_EQ(folder->Read(copies[0]).value(), std::string("\x00\x01\x00\x00\x00", 5));
 }
 
-TEST_F(SaveTest, DeleteRemovesTheFileAndItsBackup) {
+TEST_F(SaveTest, EveryRefusedFileIsKeptAndNoCopyOverwritesAnother) {
+    // Two refusals in a row (the same second, as like as not), then a third after a new game.
+    const std::vector<std::string> files = {"first damaged file", "second damaged file", "third damaged file"};
+    for (const std::string& bytes : files) {
+        folder->WriteAtomic("System.data", bytes);
+        EXPECT_EQ(Saves().Load(), nullptr);
+        Messages();
+    }
+    const auto copies = Copies("damaged");
+    ASSERT_EQ(copies.size(), 3u);
+    std::set<std::string> kept;
+    for (const auto& name : copies) kept.insert(folder->Read(name).value());
+    EXPECT_EQ(kept, std::set<std::string>(files.begin(), files.end()));
+}
+
+TEST_F(SaveTest, ARestartKeepsTheLastSaveAsADatedCopy) {
     GameManager::Instance().save = RichSave();
     ASSERT_TRUE(Saves().Save());
     ASSERT_TRUE(Saves().Save());
     ASSERT_TRUE(folder->Exists("System.data.bak"));
+    const std::string last = folder->Read("System.data").value();
     Saves().DeleteSaveFile();
     EXPECT_FALSE(Saves().HasSave());
     EXPECT_FALSE(folder->Exists("System.data.bak"));
     EXPECT_EQ(Saves().Load(), nullptr);
+    // A second restart of the next game keeps its own copy beside the first.
+    GameManager::Instance().CreateNewSave(CreatePlayerData{"萧峰", Gender::男, 1});
+    Saves().Delete();
+    const auto copies = Copies("reset");
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(std::count_if(copies.begin(), copies.end(), [&](const auto& n) { return folder->Read(n).value() == last; }), 1);
+    EXPECT_FALSE(Saves().HasSave());
 }
 
 TEST_F(SaveTest, KillDuringSaveLeavesThePreviousSaveReadable) {
@@ -291,30 +318,6 @@ TEST_F(SaveTest, GraphsTheRulesCannotUseAreRejected) {
     }
 }
 
-TEST_F(SaveTest, StatesTheRulesForbidAreRejectedAtLoad) {
-    const std::vector<std::pair<const char*, std::function<void(Save&)>>> cases = {
-        {"player-made art under a table art's number", [](Save& s) {
-             auto art = s.customReleaseDatas.at(100000);
-             art->wuxueId = 1001;
-             s.customReleaseDatas.emplace(1001, art);
-         }},
-        {"player-made art with its base fields only", [](Save& s) {
-             std::dynamic_pointer_cast<ReleaseWuxueData>(s.customReleaseDatas.at(100000))->ReleaseWuxueStages.clear();
-         }},
-        {"stack of -5", [](Save& s) { s.items[1]->itemCount = -5; }},
-        {"art level 99", [](Save& s) { s.player->Wuxues[0]->level = 99; }},
-        {"silver past the cap", [](Save& s) { s.jinqian = 2000000000; }},
-        {"one art in two move slots", [](Save& s) { s.dizis[0]->Release[4] = 5001; }},
-        {"name not UTF-8", [](Save& s) { s.dizis[1]->RoleName = "\xE6\xB1"; }},
-        {"inner art learned twice", [](Save& s) { s.dizis[0]->Xinfas.push_back(Art(5007, 1, WuxueType::心法)); }},
-    };
-    for (const auto& [name, spoil] : cases) {
-        auto s = RichSave();
-        spoil(*s);
-        EXPECT_THROW(SaveManager::DeserializeSave(SaveManager::SerializeSave(*s)), GameError) << name;
-    }
-}
-
 // The save benchmarks time the load of their large state: on the shipped tables it must be a state
 // the game takes, or they would time a refusal.
 TEST_F(SaveTest, TheBenchmarksLargeStateLoadsOnTheShippedTables) {
@@ -340,12 +343,19 @@ TEST_F(SaveTest, AFileThatCannotStartGivesWayToTheBackup) {
     rich->customReleaseDatas.erase(100000);
     art->wuxueId = 1001;
     rich->customReleaseDatas.emplace(1001, art);
-    ASSERT_TRUE(Saves().Save());
+    // Save does not write it (the file stays the last good one) ...
+    EXPECT_FALSE(Saves().Save());
+    EXPECT_EQ(Messages(), (std::vector<WindowManager::Message>{{WindowManager::MessageKind::Error, kNotSavedToast}}));
+    ASSERT_EQ(Canon(*Saves().Load()), first);
+    // ... but a file may hold it all the same (an earlier build, a copy from elsewhere), with the
+    // last good one as its backup.
+    folder->WriteAtomic("System.data.bak", folder->Read("System.data").value());
+    WriteFile(*rich);
     auto loaded = Saves().Load();
     ASSERT_TRUE(loaded);
     EXPECT_EQ(Canon(*loaded), first);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_TRUE(folder->Exists("System.data.damaged"));
+    EXPECT_EQ(Copies("damaged").size(), 1u);
     EXPECT_NO_THROW(WuxueManager::Instance().LoadCustomWuxueData(*loaded));
 }
 
@@ -362,17 +372,24 @@ TEST_F(SaveTest, AFolderUnderTheFileNameIsTreatedAsADamagedFile) {
         auto loaded = Saves().Load();
         EXPECT_EQ(loaded != nullptr, withBackup);
         EXPECT_EQ(Messages().size(), withBackup ? 0u : 1u);
-        EXPECT_TRUE(std::filesystem::is_regular_file(folder->Root() / "System.data.damaged" / "inside"));
+        const auto copies = Copies("damaged");
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder->Root() / copies[0] / "inside"));
+        std::filesystem::remove_all(folder->Root() / copies[0]);
         // The game can be saved again.
         GameManager::Instance().CreateNewSave(CreatePlayerData{"萧峰", Gender::男, 1});
         EXPECT_TRUE(Saves().HasSave()) << withBackup;
         ASSERT_TRUE(Saves().Load()) << withBackup;
     }
-    // A second folder takes the place of the first damaged one.
+    // A second folder goes aside beside the first.
     std::filesystem::remove(folder->Root() / "System.data");
     std::filesystem::remove(folder->Root() / "System.data.bak");
     std::filesystem::create_directories(folder->Root() / "System.data");
     EXPECT_EQ(Saves().Load(), nullptr);
-    EXPECT_TRUE(std::filesystem::is_directory(folder->Root() / "System.data.damaged"));
+    std::filesystem::create_directories(folder->Root() / "System.data");
+    EXPECT_EQ(Saves().Load(), nullptr);
+    const auto copies = Copies("damaged");
+    ASSERT_EQ(copies.size(), 2u);
+    for (const auto& name : copies) EXPECT_TRUE(std::filesystem::is_directory(folder->Root() / name));
     EXPECT_FALSE(std::filesystem::exists(folder->Root() / "System.data"));
 }

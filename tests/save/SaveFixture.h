@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -282,6 +283,23 @@ protected:
         ASSERT_EQ(xinfa->xinfaWuxueEffects.size(), 2u);
         EXPECT_EQ(xinfa->xinfaWuxueEffects[0], nullptr);
         EXPECT_FALSE(s.customReleaseDatas.at(100000)->wuxueLevelUpStages.has_value());
+    }
+
+    // The names of the dated copies "System.data.<tag>-..." in the data folder, sorted.
+    std::vector<std::string> Copies(const std::string& tag) const {
+        std::vector<std::string> names;
+        const std::string prefix = "System.data." + tag + "-";
+        for (const auto& entry : std::filesystem::directory_iterator(folder->Root())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) == 0) names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Writes `s` as the save file without the checks of Save (a file of an earlier build, say).
+    void WriteFile(const Save& s, const std::string& name = "System.data") const {
+        folder->WriteAtomic(name, SaveManager::SerializeSave(s));
     }
 
     TempDir tmp;

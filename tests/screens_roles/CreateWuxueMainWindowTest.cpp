@@ -134,7 +134,7 @@ class SectInvention : public SectArts {
 protected:
     static std::shared_ptr<CanyeItem> Page(WuxueType type, CanyeType kind, int value1 = 3) {
         auto page = std::make_shared<CanyeItem>();
-        page->itemId = 30001;
+        page->itemId = 60001;
         page->itemCount = 1;
         page->itemLevel = Level::Level2;
         page->WuxueType = type;

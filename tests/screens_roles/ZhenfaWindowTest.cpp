@@ -32,6 +32,7 @@ protected:
         dizi->roleLevel = level;
         dizi->Level = 3;
         dizi->Gender = Gender::女;
+        dizi->RecoverStrategy = RecoverStrategy::CreateDefault();
         S().dizis.push_back(dizi);
         return dizi;
     }

@@ -237,7 +237,10 @@ TEST_F(StartupFake, ASaveTheGameCannotStartWithGivesWayToItsBackup) {
     art->ReleaseWuxueStages = {ReleaseWuxueStage{}};
     GameManager::Instance().save->customReleaseDatas.emplace(1001, art);
     GameManager::Instance().save->player->RoleName = "换了名字";
-    ASSERT_TRUE(SaveManager::Instance().Save());
+    // Save does not write it; a file of another build might hold it all the same.
+    ASSERT_FALSE(SaveManager::Instance().Save());
+    folder->WriteAtomic(SaveManager::Instance().SaveFilePath().filename().string(),
+                        SaveManager::SerializeSave(*GameManager::Instance().save));
     GameManager::Instance().save.reset();
     engine::SceneManager::Instance().LoadScene("Scenes/Main");
     driver->Frames(3);
