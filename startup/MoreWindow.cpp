@@ -51,13 +51,26 @@ void MoreWindow::LoadCloud() {
     }
     HttpUtils::Post(Param::domain() + "/Morvane/LoadCloud", {{"open_id", openId}},
                     [self = engine::Ref<MoreWindow>(this)](const std::string& err, const std::string& body) {
-                        if (MoreWindow* w = self.get()) w->CloudLoadCallBack(err, body);
+                        if (MoreWindow* w = self.get()) {
+                            w->CloudLoadCallBack(err, body);
+                        } else {
+                            LateCloudReply();
+                        }
                     });
 }
 
+void MoreWindow::LateCloudReply() {
+    engine::Debug::Log("menu closed: cloud load reply dropped");
+    WindowManager::Instance().Error(kLateCloudReply);
+}
+
 void MoreWindow::CloudLoadCallBack(const std::string& err, const std::string& body) {
-    // A reply after the game has begun would replace the state being played.
-    if (MenuDroppedAfterClose(_menuWindow, "cloud load reply")) return;
+    // A reply after the game has begun would replace the state being played: it is dropped, and
+    // the player (the day's load may be spent) is told in the game.
+    if (MenuClosed(_menuWindow)) {
+        LateCloudReply();
+        return;
+    }
     if (!err.empty()) {
         MenuErrorDialog(err);
         return;

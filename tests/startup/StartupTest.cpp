@@ -478,10 +478,12 @@ TEST_F(MenuAfterTheGameBegan, ACloudSaveThatLandsInTheGameIsDroppedAndTheMenuLog
     driver->Tap("Canvas/Main/NavLayer/Beibao");
     const auto state = GameManager::Instance().save;
     const auto file = SaveFile();
+    WindowManager::Instance().TakeMessages();
     fakeHttp->ReplyTo("/Morvane/LoadCloud", *cloud);
     driver->Frames(5);
     EXPECT_EQ(GameManager::Instance().save, state);
     EXPECT_EQ(SaveFile(), file);
+    EXPECT_EQ(LastMessage(WindowManager::MessageKind::Error), "云存档回复过迟，未载入");
     ExpectTheGameGoesOn("BeibaoWindow", loads);
     EXPECT_FALSE(driver->IsActive("Canvas/Main/GameLayer/JueseWindow"));
     // Whatever still calls on the menu: no second login, no second main scene.
