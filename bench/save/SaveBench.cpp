@@ -5,12 +5,16 @@
 #include <filesystem>
 #include <random>
 
+#include <sys/resource.h>
+
 #include "bench/save/LargeSave.h"
 #include "bench/support/ShippedTables.h"
 #include "core/ColorManager.h"
 #include "core/GameError.h"
 #include "core/HoloUtils.h"
 #include "model/GameManager.h"
+#include "model/JsonSave.h"
+#include "model/SaveCheck.h"
 #include "model/Records.h"
 #include "model/SaveManager.h"
 #include "model/TableCheck.h"
@@ -75,6 +79,53 @@ void BM_Decode(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SaveManager::DeserializeSave(bytes));
 }
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
+
+// Hostile inputs at and past the readers' bounds, each refused: how long a refusal takes and the
+// process's peak memory (run one at a time with --benchmark_filter for a figure of its own).
+//   0: a 4 MiB file of 750,000 references to one bag item (within the bounds: refused as shared)
+//   1: a file of 150,000 references and a million empty places (past the element bound)
+//   2: a 50 MB file (past the size cap)
+//   3: a form of 1,100,000 values under the text cap (past the value bound)
+//   4: a 50 MB form of 25 M elements (past the text cap)
+void BM_RefusedAtTheBounds(benchmark::State& state) {
+    LoadShippedTables();
+    auto s = LargeSave();
+    std::string input;
+    switch (state.range(0)) {
+        case 0: s->items.assign(750000, s->items[0]); input = SaveManager::SerializeSave(*s); break;
+        case 1:
+            s->items.assign(150000, s->items[0]);
+            s->items.resize(1150000);
+            input = SaveManager::SerializeSave(*s);
+            break;
+        case 2: input.assign(50u << 20, '\0'); break;
+        case 3:
+        case 4: {
+            const std::size_t count = state.range(0) == 3 ? 1100000 : 25000000;
+            input = "{\"juexingTalentIds\":[1";
+            for (std::size_t i = 1; i < count; ++i) input += ",1";
+            input += "]}";
+            break;
+        }
+    }
+    const bool form = state.range(0) >= 3;
+    for (auto _ : state) {
+        try {
+            if (form) {
+                benchmark::DoNotOptimize(JsonSave::FromText(input));
+            } else {
+                benchmark::DoNotOptimize(SaveManager::DeserializeSave(input));
+            }
+            return state.SkipWithError("the input was read");
+        } catch (const GameError&) {
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["input_MB"] = static_cast<double>(input.size()) / (1 << 20);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_RefusedAtTheBounds)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // The same number of bytes through the same atomic write, and through a plain file write.
 void BM_RawAtomicWrite(benchmark::State& state) {
