@@ -151,9 +151,11 @@ void CheckCustomArts(const Save& s) {
         }
     }
     // The next invented art takes CustomStartNumber + the counter: past this it would not fit an
-    // int. (A counter behind its arts is repaired.)
-    Within(s.customWuxueId, std::numeric_limits<int>::min(), std::numeric_limits<int>::max() - Param::CustomStartNumber,
-           "player-made art counter");
+    // int. (A counter behind its arts is repaired to the number after the highest, which must fit
+    // too.)
+    const long long last = std::numeric_limits<int>::max() - Param::CustomStartNumber;
+    Within(s.customWuxueId, std::numeric_limits<int>::min(), last, "player-made art counter");
+    if (highest >= 0) Within(highest - Param::CustomStartNumber + 1, 0, last, "number after the highest player-made art");
 }
 
 void CheckAll(const Save& s) {

@@ -276,6 +276,14 @@ TEST_F(SaveRules, RefusedStatesAreTheOnesTheGameCannotStart) {
          }},
         {"a player-made art under another art's number", [](Save& s) { s.customReleaseDatas.at(100001)->wuxueId = 100002; }},
         {"an art counter that leaves no next number", [](Save& s) { s.customWuxueId = 2147483647; }},
+        {"an art number that leaves no next number",
+         [](Save& s) {
+             auto art = s.customXinfaDatas.at(100003);
+             s.customXinfaDatas.erase(100003);
+             art->wuxueId = 2147483647;
+             s.customXinfaDatas.emplace(2147483647, art);
+             s.player->Xinfas[1]->wuxueId = s.dizis[0]->Xinfas[1]->wuxueId = 2147483647;
+         }},
         {"one bag item in two bag places", [](Save& s) { s.items.push_back(s.items[1]); }},
         {"the worn weapon also in the bag", [](Save& s) { s.items.push_back(s.player->Wuqi); }},
         {"one piece worn by two roles", [](Save& s) { s.dizis[1]->Fangju = s.player->Fangju; }},
