@@ -1,6 +1,8 @@
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <deque>
+#include <string>
 #include <mutex>
 #include <utility>
 #include <stdexcept>
@@ -17,9 +19,14 @@ void GlobalInitOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Keeps the reply's bytes; a body past kMaxReplyBytes stops the transfer (a write error) before
+// it is held.
 std::size_t OnData(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* response = static_cast<std::string*>(user);
+    const std::size_t n = size * count;
+    if (n > CurlHttpClient::kMaxReplyBytes - std::min(response->size(), CurlHttpClient::kMaxReplyBytes)) return 0;
+    response->append(data, n);
+    return n;
 }
 
 struct SlistDeleter {
@@ -159,7 +166,9 @@ void CurlHttpClient::Poll() {
     for (std::size_t n = _impl->finished.size(); n > 0 && !_impl->finished.empty(); --n) {
         auto [t, code] = std::move(_impl->finished.front());
         _impl->finished.pop_front();
-        const std::string err = ErrorText(t->easy.get(), code, t->errorBuffer);
+        const std::string err = code == CURLE_WRITE_ERROR
+                                    ? "reply larger than " + std::to_string(kMaxReplyBytes) + " bytes"
+                                    : ErrorText(t->easy.get(), code, t->errorBuffer);
         if (t->done) t->done(err, err.empty() ? t->response : std::string());
     }
 }

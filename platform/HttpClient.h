@@ -43,6 +43,9 @@ public:
 // The libcurl client: one multi handle, several transfers in flight, no threads.
 class CurlHttpClient final : public HttpClient {
 public:
+    // The longest reply body taken; a longer one ends its request with an error text before more
+    // than this is held (no game reply comes near it).
+    static constexpr std::size_t kMaxReplyBytes = 8u << 20;
     // `timeout` limits each whole request; it ends with an error text when reached.
     explicit CurlHttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(15));
     ~CurlHttpClient() override;

@@ -1,6 +1,14 @@
 #include "platform/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -76,3 +84,72 @@ TEST(FakeHttpClient, ThrowingCallbackKeepsLaterAnswersForTheNextPoll) {
 }
 
 }  // namespace
+
+namespace {
+
+// A one-connection HTTP server on a free port of 127.0.0.1 that answers with `bodySize` bytes.
+class OneReplyServer {
+public:
+    explicit OneReplyServer(std::size_t bodySize) {
+        _listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        ::bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(_listener, 1);
+        socklen_t length = sizeof address;
+        ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this, bodySize] {
+            const int client = ::accept(_listener, nullptr, nullptr);
+            if (client < 0) return;
+            std::string request;
+            char buffer[4096];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                request.append(buffer, static_cast<std::size_t>(n));
+            }
+            std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(bodySize) + "\r\nConnection: close\r\n\r\n";
+            reply.append(bodySize, 'x');
+            for (std::size_t sent = 0; sent < reply.size();) {
+                const ssize_t n = ::send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+                if (n <= 0) break;  // the client stopped reading
+                sent += static_cast<std::size_t>(n);
+            }
+            ::close(client);
+        });
+    }
+    ~OneReplyServer() {
+        ::shutdown(_listener, SHUT_RDWR);
+        _thread.join();
+        ::close(_listener);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/big"; }
+
+private:
+    int _listener = -1;
+    int _port = 0;
+    std::thread _thread;
+};
+
+}  // namespace
+
+TEST(CurlHttpClient, AReplyPastTheCapEndsWithAnErrorAndNoBody) {
+    for (const std::size_t size : {std::size_t{1} << 20, platform::CurlHttpClient::kMaxReplyBytes + 1}) {
+        OneReplyServer server(size);
+        platform::CurlHttpClient client(std::chrono::seconds(10));
+        std::optional<std::pair<std::string, std::string>> answer;
+        client.Get(server.Url(), "", [&](const std::string& err, const std::string& body) { answer.emplace(err, body); });
+        client.RunUntilIdle(std::chrono::seconds(10));
+        ASSERT_TRUE(answer) << size;
+        if (size <= platform::CurlHttpClient::kMaxReplyBytes) {
+            EXPECT_EQ(answer->first, "") << size;
+            EXPECT_EQ(answer->second.size(), size);
+        } else {
+            EXPECT_NE(answer->first.find("reply larger than"), std::string::npos) << answer->first;
+            EXPECT_TRUE(answer->second.empty());
+        }
+    }
+}
