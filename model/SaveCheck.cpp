@@ -439,7 +439,9 @@ private:
         const auto& templates = RoleManager::Instance().RoleDatas();
         auto it = templates.find(d.roleId);
         if (it == templates.end()) return;  // left out above
-        Role(d, it->second ? it->second->RoleName : std::string());
+        // A disciple's default name is its template's.
+        const std::string templateName = it->second ? it->second->RoleName : std::string();
+        Role(d, templateName.empty() || !HoloUtils::IsUtf8(templateName) ? std::string(kDefaultPlayerName) : templateName);
         Clamp(d.wuxing, 0, Param::wuxingMax, "disciple wuxing");
         Clamp(d.defaultHp, 0, Param::ResourceMax, "disciple base health");
         for (int* z : {&d.LiliangZizhi, &d.TipoZizhi, &d.NeigongZizhi, &d.ZhenqiZizhi, &d.ShenfaZizhi, &d.QinggongZizhi})
