@@ -141,8 +141,28 @@ SDL_Surface* RasteriseIcon(const std::string& path, int side, const Color& colou
     return icon;
 }
 
+// True when every pixel of the surface is opaque (or it has no alpha at all).
+bool Opaque(SDL_Surface* s) {
+    const Uint32 mask = s->format->Amask;
+    if (mask == 0) return true;
+    if (s->format->BytesPerPixel != 4) return false;
+    SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & mask) != mask) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
 struct CachedTexture {
     SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel opaque: copied without blending while not faded
     int w = 0, h = 0;
     long lastUsed = 0;
 };
@@ -189,6 +209,7 @@ struct DrawCommand {
     std::array<float, 4> rect{};   // a fill's rectangle as asked (SDL's own fill rounds it itself)
     SDL_Texture* texture = nullptr;
     Box source;                  // the part of the texture a copy shows, the target's size
+    bool blend = true;           // a copy blends; an opaque picture drawn unfaded replaces the pixels
     bool operator==(const DrawCommand&) const = default;
 };
 
@@ -387,6 +408,7 @@ struct SdlRenderer::Impl {
             return;
         }
         ApplyClip(clipTo == frameBox ? Box{} : clipTo);
+        SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(c.texture, c.color[0], c.color[1], c.color[2]);
         SDL_SetTextureAlphaMod(c.texture, c.color[3]);
         const SDL_Rect src = ToSdl(c.source), dst = ToSdl(c.target);
@@ -625,6 +647,7 @@ struct SdlRenderer::Impl {
         }
         CachedTexture ct;
         ct.texture = ToTexture(s);
+        ct.opaque = Opaque(s);
         ct.w = s->w;
         ct.h = s->h;
         ct.lastUsed = frame;
@@ -812,6 +835,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& r, const Col
     cmd.source = {0, 0, std::min(shown, t->w), t->h};
     cmd.target = {x0, y0, cmd.source.w, cmd.source.h};
     cmd.color = {Color::Byte(tint.r), Color::Byte(tint.g), Color::Byte(tint.b), Color::Byte(tint.a)};
+    cmd.blend = !(t->opaque && cmd.color[3] == 255);
     m.Record(cmd);
 }
 

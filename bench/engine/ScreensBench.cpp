@@ -67,11 +67,12 @@ std::shared_ptr<BattleRole> Fighter(const std::string& name, Camp camp, int cell
     return role;
 }
 
-// The game booted offscreen at one size to the main screen of a new hero; the login and the
-// server clock are answered in process, every other request is left unanswered.
+// The game booted offscreen at one size to the main screen of a new hero (or, with toMenu, only
+// until the menu's first frame is drawn); the login and the server clock are answered in process,
+// every other request is left unanswered.
 class Game {
 public:
-    Game(int width, int height) {
+    Game(int width, int height, bool toMenu = false) {
         engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
         engine::ResetEngine();
         ResetManagers();
@@ -106,6 +107,10 @@ public:
         driver = std::make_unique<engine::TestDriver>(*app);
         engine::SceneManager::Instance().LoadSceneNow(kBootScene);
         driver->WaitFor("Canvas/Menu/EnterGame", 10);
+        if (toMenu) {
+            app->RenderNow();
+            return;
+        }
         driver->Wait(2.0f);
         driver->Tap("Canvas/Menu/EnterGame");
         driver->WaitFor("Canvas/PromptLayer/Window/CreatePlayerWindow", 10);
@@ -274,6 +279,23 @@ const ScreenCase kScreens[] = {
     }
     return true;
 }();
+
+// From nothing to the menu's first frame on screen: the renderer and its fonts, the tables, the
+// boot and menu scenes and their pictures, one frame drawn. Tearing the game down is not timed.
+void BM_ColdStartToTheMenu(benchmark::State& state) {
+    if (engine::SdlRenderer::FindCjkFont().empty()) {
+        state.SkipWithError("no CJK font");
+        return;
+    }
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto game = std::make_unique<Game>(width, height, true);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        game.reset();
+    }
+}
+BENCHMARK(BM_ColdStartToTheMenu)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->Iterations(15)->UseManualTime();
 
 // A still screen left to the frame loop for 10 s of a scripted clock: the loop draws each frame it
 // runs, as in a window, and rests while nothing has work. Counts the frames run (steps), the

@@ -377,6 +377,16 @@ TEST_F(EngineSdlTest, IconsAreDrawnAtTheirPixelSizeAndTheBrushFaceIsItsOwnFont) 
         for (int x = 0; x < 9; ++x)
             EXPECT_EQ(px[100 * 540 + static_cast<std::size_t>(x)] & 0xFFFFFFu, x % 2 ? 0x643200u : 0xC86400u) << x;
     }
+    // An opaque picture replaces what lies below; faded, it still blends with it.
+    sdl->BeginFrame(540, 960);
+    sdl->FillRect({0, 100, 9, 4}, Color::FromBytes(0, 0, 200));
+    sdl->DrawSprite(paper, {0, 100, 9, 4}, Color{1, 1, 1, 0.5f}, 1.0f);
+    sdl->EndFrame();
+    {
+        const std::uint32_t faded = sdl->Pixels()[100 * 540] & 0xFFFFFFu;
+        EXPECT_NEAR(static_cast<int>(faded >> 16), 100, 2);
+        EXPECT_NEAR(static_cast<int>(faded & 0xFF), 100, 2) << "half of the blue below shows through";
+    }
     Sprite icon;
     icon.name = "box";
     icon.shape = Sprite::Shape::Rect;
