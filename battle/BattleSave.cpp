@@ -1,4 +1,5 @@
 #include "battle/BattleSave.h"
+#include "core/ProcessState.h"
 
 #if __has_include("model/SaveManager.h")
 #include "model/SaveManager.h"
@@ -23,6 +24,9 @@ void Save() {
 #endif
 }
 
-void SetSaveHook(std::function<void()> hook) { Hook() = std::move(hook); }
+void SetSaveHook(std::function<void()> hook) {
+    ProcessState::OnReset(&Hook(), [] { Hook() = nullptr; });
+    Hook() = std::move(hook);
+}
 
 }  // namespace battle_save

@@ -1,4 +1,5 @@
 #include "battle/DecorationRandom.h"
+#include "core/ProcessState.h"
 
 namespace {
 std::shared_ptr<RandomSource>& Slot() {
@@ -12,5 +13,6 @@ RandomSource& DecorationRandom::Random() { return *Slot(); }
 int DecorationRandom::Range(int min, int max) { return Slot()->NextInt(min, max); }
 
 void DecorationRandom::SetRandomSource(std::shared_ptr<RandomSource> source) {
+    ProcessState::OnReset(&Slot(), [] { SetRandomSource(nullptr); });
     Slot() = source ? std::move(source) : std::make_shared<SeededRandomSource>(20260101u);
 }

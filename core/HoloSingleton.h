@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "core/GameError.h"
+#include "core/ProcessState.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -31,13 +32,13 @@ public:
             if (root->IsDestroyed()) continue;
             if (T* found = root->GetComponentInChildren<T>(true)) {
                 if (found->IsDestroyed()) continue;
-                _instance = engine::Ref<T>(found);
+                Track(found);
                 return *found;
             }
         }
         engine::Object* object = engine::Object::Create(HoloTypeName<T>());
         T* created = object->AddComponent<T>();
-        _instance = engine::Ref<T>(created);
+        Track(created);
         return *created;
     }
 
@@ -72,12 +73,18 @@ public:
             engine::Object::Destroy(object);
             return;
         }
-        _instance = engine::Ref<T>(static_cast<T*>(this));
+        Track(static_cast<T*>(this));
     }
 
 protected:
     HoloSingleton() = default;
 
 private:
+    // Makes `live` the instance, one that ProcessState::ResetAll drops.
+    static void Track(T* live) {
+        _instance = engine::Ref<T>(live);
+        ProcessState::OnReset(&_instance, [] { ResetInstance(); });
+    }
+
     static inline engine::Ref<T> _instance;
 };

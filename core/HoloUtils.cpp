@@ -1,4 +1,5 @@
 #include "core/HoloUtils.h"
+#include "core/ProcessState.h"
 
 #include <algorithm>
 #include <array>
@@ -73,6 +74,7 @@ std::string HoloUtils::LoadCsvText(const std::string& fileName) {
 std::optional<std::string> HoloUtils::LoadText(const std::string& path) { return LoaderSlot()(path); }
 
 void HoloUtils::SetTextLoader(TextLoader loader) {
+    ProcessState::OnReset(&LoaderSlot(), [] { SetTextLoader(nullptr); });
     LoaderSlot() = loader ? std::move(loader) : TextLoader(ReadResourceFile);
 }
 
@@ -93,6 +95,7 @@ float HoloUtils::Range(float min, float max) {
 RandomSource& HoloUtils::Random() { return *RandomSlot(); }
 
 void HoloUtils::SetRandomSource(std::shared_ptr<RandomSource> source) {
+    ProcessState::OnReset(&RandomSlot(), [] { SetRandomSource(nullptr); });
     RandomSlot() = source ? std::move(source) : std::make_shared<SeededRandomSource>();
 }
 

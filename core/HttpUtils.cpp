@@ -1,4 +1,5 @@
 #include "core/HttpUtils.h"
+#include "core/ProcessState.h"
 
 #include <cerrno>
 #include <chrono>
@@ -71,7 +72,10 @@ platform::HttpClient& HttpUtils::Client() {
     return *slot;
 }
 
-void HttpUtils::SetClient(std::shared_ptr<platform::HttpClient> client) { ClientSlot() = std::move(client); }
+void HttpUtils::SetClient(std::shared_ptr<platform::HttpClient> client) {
+    ProcessState::OnReset(&ClientSlot(), [] { ClientSlot() = nullptr; });
+    ClientSlot() = std::move(client);
+}
 
 std::vector<std::string> SplitReply(const std::string& body) {
     std::vector<std::string> fields;

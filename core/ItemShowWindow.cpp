@@ -1,4 +1,5 @@
 #include "core/ItemShowWindow.h"
+#include "core/ProcessState.h"
 
 #include <algorithm>
 
@@ -31,7 +32,10 @@ ItemShowWindow::ItemDescriber& Describer() {
 }
 }  // namespace
 
-void ItemShowWindow::SetItemDescriber(ItemDescriber describer) { Describer() = std::move(describer); }
+void ItemShowWindow::SetItemDescriber(ItemDescriber describer) {
+    ProcessState::OnReset(&Describer(), [] { Describer() = nullptr; });
+    Describer() = std::move(describer);
+}
 
 void ItemShowWindow::Show(int itemId) {
     if (!Describer()) return;

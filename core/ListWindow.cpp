@@ -1,4 +1,5 @@
 #include "core/ListWindow.h"
+#include "core/ProcessState.h"
 
 #include <utility>
 
@@ -99,10 +100,14 @@ void ListItem::ListItemClick() {
 }
 
 void ListWindow::SetListBuilder(ListType listType, ListBuilder builder, TitleBuilder title) {
+    ProcessState::OnReset(&Builders(), [] { ClearBuilders(); });
     Builders()[listType] = ModeBuilders{std::move(builder), std::move(title)};
 }
 
-void ListWindow::SetItemSelectOpener(ItemSelectOpener opener) { Opener() = std::move(opener); }
+void ListWindow::SetItemSelectOpener(ItemSelectOpener opener) {
+    ProcessState::OnReset(&Builders(), [] { ClearBuilders(); });
+    Opener() = std::move(opener);
+}
 
 void ListWindow::ClearBuilders() {
     Builders().clear();

@@ -2,8 +2,11 @@
 #include <memory>
 #include <mutex>
 
+#include "core/ProcessState.h"
+
 // Base of the plain managers: one lazily created instance per type, created under a lock
-// with a second check. Creation never calls Init. ResetInstance() exists for tests only.
+// with a second check. Creation never calls Init. ResetInstance() exists for tests only; a created
+// instance is among what ProcessState::ResetAll drops.
 template <typename T>
 class Singleton {
 public:
@@ -14,7 +17,10 @@ public:
     static T& Instance() {
         if (T* p = _instance.get()) return *p;
         std::lock_guard<std::mutex> lock(_mutex);
-        if (!_instance) _instance.reset(new T());
+        if (!_instance) {
+            _instance.reset(new T());
+            ProcessState::OnReset(&_instance, [] { ResetInstance(); });
+        }
         return *_instance;
     }
 

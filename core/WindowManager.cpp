@@ -1,4 +1,5 @@
 #include "core/WindowManager.h"
+#include "core/ProcessState.h"
 
 #include <utility>
 
@@ -182,7 +183,10 @@ WindowManager::EquipDescriber& Describer() {
 }
 }  // namespace
 
-void WindowManager::SetEquipDescriber(EquipDescriber describer) { Describer() = std::move(describer); }
+void WindowManager::SetEquipDescriber(EquipDescriber describer) {
+    ProcessState::OnReset(&Describer(), [] { Describer() = nullptr; });
+    Describer() = std::move(describer);
+}
 
 void WindowManager::EquipShow(const EquipItem& equipItem) {
     if (!Describer()) return;

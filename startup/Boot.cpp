@@ -1,4 +1,5 @@
 #include "startup/Boot.h"
+#include "core/ProcessState.h"
 
 #include <vector>
 
@@ -70,12 +71,18 @@ platform::StoreService& StoroService::Service() {
 
 bool StoroService::HasService() { return static_cast<bool>(StoreSlot()); }
 
-void StoroService::SetService(std::shared_ptr<platform::StoreService> service) { StoreSlot() = std::move(service); }
+void StoroService::SetService(std::shared_ptr<platform::StoreService> service) {
+    ProcessState::OnReset(&StoreSlot(), [] { StoreSlot() = nullptr; });
+    StoreSlot() = std::move(service);
+}
 
 std::string Boot::StoroClientId() { return Param::Settings().StoroClientId(); }
 std::string Boot::StoroClientToken() { return Param::Settings().StoroClientToken(); }
 
-void Boot::SetCanvasHook(CanvasHook hook) { CanvasHookSlot() = std::move(hook); }
+void Boot::SetCanvasHook(CanvasHook hook) {
+    ProcessState::OnReset(&CanvasHookSlot(), [] { CanvasHookSlot() = nullptr; });
+    CanvasHookSlot() = std::move(hook);
+}
 
 bool Boot::Started() { return StartedFlag(); }
 

@@ -22,6 +22,7 @@
 #include "model/BattleRole.h"
 #include "model/GameManager.h"
 #include "model/Records.h"
+#include "core/ProcessState.h"
 
 namespace {
 
@@ -62,11 +63,7 @@ void BM_ScreenFrameNineAgainstNine(benchmark::State& state) {
         for (BattleItem* panel : *side) icons += panel->ShownBuffs().size();
     state.counters["icons_made"] = static_cast<double>(icons);
     state.SetItemsProcessed(frames);
-    BattleManager::ResetInstance();
-    DamagePool::ResetInstance();
-    BuffPool::ResetInstance();
-    GameManager::ResetInstance();
-    HoloUtils::SetRandomSource(nullptr);
+    ProcessState::ResetAll();
 }
 BENCHMARK(BM_ScreenFrameNineAgainstNine)->Unit(benchmark::kMicrosecond);
 

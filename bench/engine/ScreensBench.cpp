@@ -51,15 +51,10 @@
 #include "platform/Settings.h"
 #include "platform/StoreService.h"
 #include "startup/Boot.h"
-#include "tests/support/ResetGameSingletons.h"
+#include "core/ProcessState.h"
 #include "startup/StartupComponents.h"
 
 namespace {
-
-void ResetManagers() {
-    ResetGameSingletons();
-    WindowManager::ResetInstance();
-}
 
 std::shared_ptr<BattleRole> Fighter(const std::string& name, Camp camp, int cell) {
     auto role = BenchFighter(name, camp, cell, 900000 + 1000 * cell);  // everyone lives past round 10
@@ -75,7 +70,7 @@ public:
     Game(int width, int height, bool toMenu = false) {
         engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
         engine::ResetEngine();
-        ResetManagers();
+        ProcessState::ResetAll();
         engine::Resources::SetRoot(std::string(JH_SOURCE_DIR) + "/Resources");
         RegisterGameComponents(engine::ComponentRegistry::Instance());
         RegisterStartupScenes();
@@ -122,8 +117,7 @@ public:
         driver.reset();
         engine::ResetEngine();
         app.reset();
-        HttpUtils::SetClient(nullptr);
-        ResetManagers();
+        ProcessState::ResetAll();
         StoroService::SetService(nullptr);
         Param::SetSettings(platform::Settings());
         std::error_code ec;

@@ -1,4 +1,5 @@
 #include "screens/battle/JiaohuoWindow.h"
+#include "core/ProcessState.h"
 
 #include <algorithm>
 #include <any>
@@ -26,7 +27,10 @@ JiaohuoItem::ItemDialogOpener& Opener() {
 
 // ---- JiaohuoItem
 
-void JiaohuoItem::SetItemDialogOpener(ItemDialogOpener opener) { Opener() = std::move(opener); }
+void JiaohuoItem::SetItemDialogOpener(ItemDialogOpener opener) {
+    ProcessState::OnReset(&Opener(), [] { Opener() = nullptr; });
+    Opener() = std::move(opener);
+}
 
 void JiaohuoItem::Init() {
     _rect = &gameObject()->rectTransform();

@@ -1,4 +1,5 @@
 #include "screens/roles/JueseWindow.h"
+#include "core/ProcessState.h"
 
 #include <charconv>
 #include <string>
@@ -40,6 +41,7 @@ void ShowIfPresent(UIWindow* window) {
 }  // namespace
 
 void JueseWindow::SetUrlOpener(UrlOpener opener) {
+    ProcessState::OnReset(&UrlOpenerSlot(), [] { SetUrlOpener(nullptr); });
     UrlOpenerSlot() = opener ? std::move(opener) : UrlOpener([](const std::string& url) {
         engine::Debug::Log("open in browser: " + url);
     });

@@ -7,6 +7,7 @@
 #include "model/SaveManager.h"
 #include "tests/battle/BattleTestSupport.h"
 #include "tools/autoplay/AutoPlayer.h"
+#include "core/ProcessState.h"
 
 // The autoplayer on the game's own tables: it plays through the real rules, saves what it plays,
 // and plays the same climb again from the same seed (battle_sim rebuilds its party that way).
@@ -19,7 +20,7 @@ protected:
         battle_sim::UseTableFolder(std::string(JH_RESOURCES_DIR) + "/Datas/Csv");
         autoplay::LoadTables();
     }
-    void TearDown() override { ResetManagers(); }
+    void TearDown() override { ProcessState::ResetAll(); }
 
     static std::vector<autoplay::Row> Play(std::uint64_t seed, double hours, const std::filesystem::path& folder) {
         autoplay::AutoPlayer player({seed, folder, {}});

@@ -3,6 +3,7 @@
 #include "battle/BattleSimulation.h"
 #include "model/ItemData.h"
 #include "tests/battle/BattleTestSupport.h"
+#include "core/ProcessState.h"
 
 // The generated stand-in party and the progression it gives on the game's own tables.
 namespace {
@@ -11,7 +12,7 @@ using namespace battle_test;
 class ProgressionTest : public ::testing::Test {
 protected:
     void SetUp() override { LoadTables(std::string(JH_RESOURCES_DIR) + "/Datas/Csv"); }
-    void TearDown() override { ResetManagers(); }
+    void TearDown() override { ProcessState::ResetAll(); }
 };
 
 TEST_F(ProgressionTest, PartySizeAndGearGradeFollowTheRegionReached) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleTestSupport.h"
+#include "core/ProcessState.h"
 
 namespace {
 using namespace battle_test;
@@ -8,7 +9,7 @@ namespace br = battle_role;
 
 class BattleRoleTest : public ::testing::Test {
 protected:
-    void TearDown() override { ResetManagers(); }
+    void TearDown() override { ProcessState::ResetAll(); }
 };
 
 TEST_F(BattleRoleTest, StatsWithoutPassivesOrBuffsAreTheBaseFields) {

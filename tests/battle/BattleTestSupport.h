@@ -24,6 +24,7 @@
 #include "model/WuxueManager.h"
 #include "tests/support/PlainBattleRole.h"
 #include "tests/support/ReadFile.h"
+#include "core/ProcessState.h"
 
 namespace battle_test {
 
@@ -73,23 +74,6 @@ inline void LoadTables(const std::string& folder) {
     BuffManager::Instance().Init();
 }
 
-// Drops every manager the battle touches.
-inline void ResetManagers() {
-    BattleManager::ResetInstance();
-    GameManager::ResetInstance();
-    WindowManager::ResetInstance();
-    BuffManager::ResetInstance();
-    ExperienceManager::ResetInstance();
-    JianghuManager::ResetInstance();
-    RoleManager::ResetInstance();
-    PassiveManager::ResetInstance();
-    WuxueManager::ResetInstance();
-    ItemManager::ResetInstance();
-    TalentManager::ResetInstance();
-    battle_save::SetSaveHook(nullptr);
-    HoloUtils::SetRandomSource(nullptr);
-}
-
 }  // namespace battle_test
 
 namespace battle_test {
@@ -125,7 +109,7 @@ protected:
         });
         HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(7));
     }
-    void TearDown() override { ResetManagers(); }
+    void TearDown() override { ProcessState::ResetAll(); }
 
     BattleManager& Battle() { return BattleManager::Instance(); }
     Save& CurrentSave() { return *GameManager::Instance().save; }

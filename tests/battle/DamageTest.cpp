@@ -3,6 +3,7 @@
 #include "BattleTestSupport.h"
 #include "battle/BattleText.h"
 #include "core/ColorManager.h"
+#include "core/ProcessState.h"
 
 namespace {
 using namespace battle_test;
@@ -14,7 +15,7 @@ protected:
         view = std::make_shared<HeadlessBattleView>();
         BattleManager::Instance().BindView(view);
     }
-    void TearDown() override { ResetManagers(); }
+    void TearDown() override { ProcessState::ResetAll(); }
 
     // A duel: the party member at cell 4 against the enemy at cell 4; the attacker acts.
     void Duel(const std::shared_ptr<BattleRole>& attacker, const std::shared_ptr<BattleRole>& defender) {

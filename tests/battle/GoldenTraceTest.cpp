@@ -7,6 +7,7 @@
 
 #include "BattleTestSupport.h"
 #include "battle/BattleSimulation.h"
+#include "core/ProcessState.h"
 
 namespace {
 using namespace battle_test;
@@ -48,7 +49,7 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
 
 class GoldenTraceTest : public ::testing::TestWithParam<GoldenCase> {
 protected:
-    void TearDown() override { ResetManagers(); }
+    void TearDown() override { ProcessState::ResetAll(); }
 };
 
 TEST_P(GoldenTraceTest, MatchesTheCheckedInTrace) {

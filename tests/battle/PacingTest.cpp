@@ -4,6 +4,7 @@
 #include "battle/BattlePacing.h"
 #include "battle/BattleSimulation.h"
 #include "core/Param.h"
+#include "core/ProcessState.h"
 
 // Play time as the battle screen spends it: what the autoplayer's clock adds up.
 namespace {
@@ -11,7 +12,7 @@ using namespace battle_test;
 
 class PacingTest : public ::testing::Test {
 protected:
-    void TearDown() override { ResetManagers(); }
+    void TearDown() override { ProcessState::ResetAll(); }
 };
 
 TEST_F(PacingTest, QueuedCommandsPlayOneAfterAnotherWithTheEnginesPauseFirst) {

@@ -3,6 +3,7 @@
 #include "BattleTestSupport.h"
 #include "battle/BattleText.h"
 #include "core/ColorManager.h"
+#include "core/ProcessState.h"
 
 namespace {
 using namespace battle_test;
@@ -207,7 +208,7 @@ TEST(ShippedPercentPills, GiveTheExactCeilingForEveryMaximum) {
             ASSERT_EQ(BattleManager::Instance().RecoveryMp(pill, role), mp) << "pill " << pill << " max " << max;
         }
     }
-    ResetManagers();
+    ProcessState::ResetAll();
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 #include "battle/BattleText.h"
 #include "battle/DecorationRandom.h"
 #include "model/TableCheck.h"
+#include "core/ProcessState.h"
 
 namespace {
 using namespace battle_test;
 
 class TextTest : public ::testing::Test {
 protected:
-    void TearDown() override { ResetManagers(); }
+    void TearDown() override { ProcessState::ResetAll(); }
     std::shared_ptr<BattleRole> us = MakeRole("甲", Camp::我方);
     std::shared_ptr<BattleRole> them = MakeRole("乙", Camp::敌方);
 };

@@ -38,6 +38,7 @@
 #include "tests/support/PlainBattleRole.h"
 #include "tests/support/CanvasStandIns.h"
 #include "tests/support/ReadFile.h"
+#include "core/ProcessState.h"
 
 namespace battle_screen_test {
 
@@ -107,23 +108,7 @@ protected:
         app.reset();
         engine::ResetEngine();
         ListWindow::ClearBuilders();
-        BattleManager::ResetInstance();
-        GameManager::ResetInstance();
-        WindowManager::ResetInstance();
-        DamagePool::ResetInstance();
-        BuffPool::ResetInstance();
-        BuffManager::ResetInstance();
-        ExperienceManager::ResetInstance();
-        JianghuManager::ResetInstance();
-        RoleManager::ResetInstance();
-        PassiveManager::ResetInstance();
-        WuxueManager::ResetInstance();
-        ItemManager::ResetInstance();
-        TalentManager::ResetInstance();
-        SpriteResourceManager::ResetInstance();
-        battle_save::SetSaveHook(nullptr);
-        HoloUtils::SetRandomSource(nullptr);
-        DecorationRandom::SetRandomSource(nullptr);
+        ProcessState::ResetAll();
     }
     // The renderer of the app (tests that take a picture use a real one).
     virtual std::unique_ptr<engine::Renderer> MakeRenderer() { return nullptr; }

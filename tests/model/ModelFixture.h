@@ -26,6 +26,7 @@
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
 #include "tests/support/FixtureTables.h"
+#include "core/ProcessState.h"
 
 // Loads the small tables of tests/model/fixtures into every manager the game state uses and
 // gives each test a fresh game state with one player in the centre of the lineup.
@@ -33,22 +34,8 @@ class ModelTest : public ::testing::Test {
 protected:
     static std::string FixtureDir() { return std::string(JH_SOURCE_DIR) + "/tests/model/fixtures/"; }
 
-    static void ResetManagers() {
-        GameManager::ResetInstance();
-        DetectionManager::ResetInstance();
-        DuanzaoManager::ResetInstance();
-        ExperienceManager::ResetInstance();
-        ItemManager::ResetInstance();
-        JianghuManager::ResetInstance();
-        RoleManager::ResetInstance();
-        TalentManager::ResetInstance();
-        WuxueManager::ResetInstance();
-        WindowManager::ResetInstance();
-        EventManager::ResetInstance();
-    }
-
     void SetUp() override {
-        ResetManagers();
+        ProcessState::ResetAll();
         ColorManager::Instance().Init();
         UseFixtureTables(FixtureDir(), _overrides);
         HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(7));
@@ -63,9 +50,7 @@ protected:
     }
 
     void TearDown() override {
-        HoloUtils::SetRandomSource(nullptr);
-        HoloUtils::SetTextLoader(nullptr);
-        ResetManagers();
+        ProcessState::ResetAll();
     }
 
     // Replaces a whole table text for this test (takes effect at the next Init).

@@ -26,7 +26,6 @@ protected:
         SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(_folder));
     }
     void TearDown() override {
-        SaveManager::ResetInstance();
         std::filesystem::remove_all(_folder);
         ModelTest::TearDown();
     }

@@ -25,7 +25,6 @@ protected:
         Game().save.reset();
     }
     void TearDown() override {
-        SaveManager::ResetInstance();
         std::filesystem::remove_all(_folder);
         ModelTest::TearDown();
     }

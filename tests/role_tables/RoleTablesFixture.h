@@ -16,6 +16,7 @@
 #include "model/WuxueManager.h"
 #include "model/ZhenfaManager.h"
 #include "tests/support/FixtureTables.h"
+#include "core/ProcessState.h"
 
 // Points the table loader at tests/role_tables/fixtures, with per-test replacements of whole tables,
 // and resets the managers and the random source around each test.
@@ -23,25 +24,14 @@ class RoleTablesTest : public ::testing::Test {
 protected:
     static std::string FixtureDir() { return std::string(JH_SOURCE_DIR) + "/tests/role_tables/fixtures/"; }
 
-    static void ResetManagers() {
-        ItemManager::ResetInstance();
-        JianghuManager::ResetInstance();
-        TalentManager::ResetInstance();
-        WuxueManager::ResetInstance();
-        RoleManager::ResetInstance();
-        ZhenfaManager::ResetInstance();
-    }
-
     void SetUp() override {
         ColorManager::Instance().Init();
-        ResetManagers();
+        ProcessState::ResetAll();
         UseFixtureTables(FixtureDir(), _overrides);
     }
 
     void TearDown() override {
-        HoloUtils::SetTextLoader(nullptr);
-        HoloUtils::SetRandomSource(nullptr);
-        ResetManagers();
+        ProcessState::ResetAll();
     }
 
     // Loads the fixture tables in start-up order.

@@ -30,23 +30,13 @@
 #include "platform/Settings.h"
 #include "tests/platform/TempDir.h"
 #include "tests/support/ReadFile.h"
+#include "core/ProcessState.h"
 
 // Small catalogues from tests/save/fixtures, a fresh data folder and a fresh SaveManager per test.
 class SaveTest : public ::testing::Test {
 protected:
-    static void ResetManagers() {
-        SaveManager::ResetInstance();
-        GameManager::ResetInstance();
-        ItemManager::ResetInstance();
-        RoleManager::ResetInstance();
-        TalentManager::ResetInstance();
-        WuxueManager::ResetInstance();
-        WindowManager::ResetInstance();
-        EventManager::ResetInstance();
-    }
-
     void SetUp() override {
-        ResetManagers();
+        ProcessState::ResetAll();
         ColorManager::Instance().Init();
         HoloUtils::SetTextLoader([](const std::string& path) -> std::optional<std::string> {
             const std::string prefix = "Datas/Csv/";
@@ -62,8 +52,7 @@ protected:
     }
 
     void TearDown() override {
-        HoloUtils::SetTextLoader(nullptr);
-        ResetManagers();
+        ProcessState::ResetAll();
     }
 
     static SaveManager& Saves() { return SaveManager::Instance(); }

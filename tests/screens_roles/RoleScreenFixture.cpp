@@ -21,25 +21,7 @@
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
 #include "model/ZhenfaManager.h"
-
-void RoleScreenTest::ResetManagers() {
-    GameManager::ResetInstance();
-    DetectionManager::ResetInstance();
-    DuanzaoManager::ResetInstance();
-    ExperienceManager::ResetInstance();
-    ItemManager::ResetInstance();
-    JianghuManager::ResetInstance();
-    RoleManager::ResetInstance();
-    TalentManager::ResetInstance();
-    WuxueManager::ResetInstance();
-    ZhenfaManager::ResetInstance();
-    SaveManager::ResetInstance();
-    PassiveManager::ResetInstance();
-    BuffManager::ResetInstance();
-    AdvoManager::ResetInstance();
-    WindowManager::ResetInstance();
-    EventManager::ResetInstance();
-}
+#include "core/ProcessState.h"
 
 void RoleScreenTest::LoadGame() {
     SpriteResourceManager::Instance().Init();

@@ -28,6 +28,7 @@
 #include "screens/roles/RoleScreens.h"
 #include "tests/support/CanvasStandIns.h"
 #include "tests/support/ReadFile.h"
+#include "core/ProcessState.h"
 
 
 // A phone-sized screen with the engine, core and role-screen components registered, the game's
@@ -36,7 +37,7 @@ class RoleScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ResetEngine();
-        ResetManagers();
+        ProcessState::ResetAll();
         RegisterCoreComponents(engine::ComponentRegistry::Instance());
         RegisterRoleScreens(engine::ComponentRegistry::Instance());
         engine::Screen::SetSize(1080, 1920);
@@ -57,12 +58,9 @@ protected:
         RemoveSaveFolder();
         driver.reset();
         app.reset();
-        HoloUtils::SetRandomSource(nullptr);
-        HoloUtils::SetTextLoader(nullptr);
-        ResetManagers();
+        ProcessState::ResetAll();
         engine::ResetEngine();
     }
-    static void ResetManagers();
 
     // Loads every table of the game in start-up order (fixture tables where chosen), a scratch save
     // folder and a fresh level-1 hero in lineup cell 4.

@@ -34,10 +34,6 @@ protected:
         EventManager::Instance().AddListener(EventText::RefreshJueseWindow,
                                              EventManager::Action(this, "count", [this](const std::string&, const std::any&) { ++juese; }));
     }
-    void TearDown() override {
-        AdvoManager::ResetInstance();
-        WorldScreensTest::TearDown();
-    }
     EveryDayWindow& Daily() { return *RequireComponent<EveryDayWindow>(engine::Object::FindRoot("Canvas"), "Main/WindowLayer/Juese/EveryDayWindow"); }
     CodeWindow& Code() { return *RequireComponent<CodeWindow>(engine::Object::FindRoot("Canvas"), "Main/WindowLayer/Juese/CodeWindow"); }
     ZhaomuWindow& Zhaomu() { return *RequireComponent<ZhaomuWindow>(engine::Object::FindRoot("Canvas"), "Main/WindowLayer/Jianghu/ZhaomuWindow"); }

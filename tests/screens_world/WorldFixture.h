@@ -41,33 +41,15 @@
 #include "platform/DataFolder.h"
 #include "screens/world/WorldScreens.h"
 #include "tests/support/CanvasStandIns.h"
+#include "core/ProcessState.h"
 
 // The game's canvas bound by the window registry on the game's own tables, a fresh level-1 hero
 // in lineup cell 4, a headless battle screen and a scratch save folder; driven like a player.
 class WorldScreensTest : public ::testing::Test {
 protected:
-    static void ResetManagers() {
-        BattleManager::ResetInstance();
-        GameManager::ResetInstance();
-        DetectionManager::ResetInstance();
-        DuanzaoManager::ResetInstance();
-        BuffManager::ResetInstance();
-        ExperienceManager::ResetInstance();
-        JianghuManager::ResetInstance();
-        RoleManager::ResetInstance();
-        PassiveManager::ResetInstance();
-        WuxueManager::ResetInstance();
-        ItemManager::ResetInstance();
-        TalentManager::ResetInstance();
-        SaveManager::ResetInstance();
-        WindowManager::ResetInstance();
-        EventManager::ResetInstance();
-        HoloUtils::SetRandomSource(nullptr);
-    }
-
     void SetUp() override {
         engine::ResetEngine();
-        ResetManagers();
+        ProcessState::ResetAll();
         RegisterCoreComponents(engine::ComponentRegistry::Instance());
         RegisterScreens(engine::ComponentRegistry::Instance());
         engine::Screen::SetSize(1080, 1920);
@@ -109,7 +91,7 @@ protected:
         driver.reset();
         app.reset();
         engine::ResetEngine();
-        ResetManagers();
+        ProcessState::ResetAll();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }

@@ -11,7 +11,7 @@
 #include "core/SpriteResourceManager.h"
 #include "core/VersionLogManager.h"
 #include "startup/Boot.h"
-#include "tests/support/ResetGameSingletons.h"
+#include "core/ProcessState.h"
 #include "startup/StartupComponents.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -43,7 +43,7 @@ void UseDomain(const std::string& domain, const std::filesystem::path& data) {
 
 void StartupTest::SetUp() {
     engine::ResetEngine();
-    ResetGameSingletons();
+    ProcessState::ResetAll();
     RegisterGameComponents(engine::ComponentRegistry::Instance());
     RegisterStartupScenes();
     engine::Screen::SetSize(1080, 1920);
@@ -67,7 +67,7 @@ void StartupTest::TearDown() {
     if (gameServer) gameServer->Stop();
     gameServer.reset();
     db.reset();
-    ResetGameSingletons();
+    ProcessState::ResetAll();
     StoroService::SetService(nullptr);
     Boot::SetCanvasHook(nullptr);
     Param::SetSettings(platform::Settings());

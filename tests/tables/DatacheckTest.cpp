@@ -19,10 +19,6 @@ class Datacheck : public TablesTest {
 protected:
     void SetUp() override {
         TablesTest::SetUp();
-        RoleManager::ResetInstance();
-        WuxueManager::ResetInstance();
-        TalentManager::ResetInstance();
-        TableRegistry::Instance().Clear();
         _folder = fs::temp_directory_path() / ("datacheck_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                                                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_folder);
@@ -39,10 +35,6 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(_folder);
-        TableRegistry::Instance().Clear();
-        RoleManager::ResetInstance();
-        WuxueManager::ResetInstance();
-        TalentManager::ResetInstance();
         TablesTest::TearDown();
     }
 

@@ -500,10 +500,6 @@ protected:
         WuxueManager::ResetInstance();
         WuxueManager::Instance().Init();
     }
-    void TearDown() override {
-        WuxueManager::ResetInstance();
-        ItemTable::TearDown();
-    }
 };
 
 TEST_F(ItemTextsWithArts, ManualAndWeaponArtLines) {

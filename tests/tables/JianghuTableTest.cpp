@@ -391,9 +391,6 @@ class JianghuWithRoles : public JianghuTable {
 protected:
     void SetUp() override {
         JianghuTable::SetUp();
-        RoleManager::ResetInstance();
-        WuxueManager::ResetInstance();
-        TalentManager::ResetInstance();
         Table("Talent",
               "TalentId,TalentName,TalentDesc,TalentLevel,AbleRandom,Passives,AbleJuexing,JuexingItemId,OtherItemId,"
               "OtherCount,Yuanbao\n1,勤学苦练,,0,1,0@30,0,0,0,0,0\n");
@@ -401,12 +398,6 @@ protected:
         WuxueManager::Instance().Init();
         RoleManager::Instance().Init();
         JianghuManager::Instance().SetRosterHooks(nullptr, nullptr);
-    }
-    void TearDown() override {
-        RoleManager::ResetInstance();
-        WuxueManager::ResetInstance();
-        TalentManager::ResetInstance();
-        JianghuTable::TearDown();
     }
 };
 

@@ -14,6 +14,7 @@
 #include "model/TableCheck.h"
 #include "tests/support/FixtureTables.h"
 #include "tests/support/SchemaHeader.h"
+#include "core/ProcessState.h"
 
 // Points the table loader at tests/tables/fixtures/world, with per-test replacements of whole
 // tables, and resets the managers and the random source around each test.
@@ -22,17 +23,13 @@ protected:
     static std::string FixtureDir() { return std::string(JH_SOURCE_DIR) + "/tests/tables/fixtures/world/"; }
 
     void SetUp() override {
+        ProcessState::ResetAll();
         ColorManager::Instance().Init();
-        ItemManager::ResetInstance();
-        JianghuManager::ResetInstance();
         UseFixtureTables(FixtureDir(), _overrides);
     }
 
     void TearDown() override {
-        HoloUtils::SetTextLoader(nullptr);
-        HoloUtils::SetRandomSource(nullptr);
-        ItemManager::ResetInstance();
-        JianghuManager::ResetInstance();
+        ProcessState::ResetAll();
     }
 
     // Replaces a whole table for this test.
