@@ -230,7 +230,7 @@ void BattleManager::BattleRoleSort(BattleRoleList& sorted) const {
     std::size_t count = 0;
     for (const BattleGrid* grid : {&_actors, &_enemies})
         for (const auto& role : *grid)
-            if (Alive(role)) keyed[count++] = {br::BattleAction(*role), &role};
+            if (Alive(role)) keyed[count++] = {br::BattleAction(*role, *this), &role};
     // Insertion sort: an entry moves only in front of lower values, so equal values keep their order.
     for (std::size_t i = 1; i < count; ++i) {
         const auto entry = keyed[i];

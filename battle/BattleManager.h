@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/ActionCommand.h"
+#include "battle/BattleRoleRules.h"
 #include "battle/IBattleView.h"
 #include "core/EventManager.h"
 #include "core/Singleton.h"
@@ -33,7 +34,7 @@ struct RecoverAssessment {
 // The battle engine: one battle at a time, advanced one step per NextStep() by the battle screen,
 // which it drives only through IBattleView. Every random draw goes through HoloUtils in the order
 // of the rules below; where an order is open it is fixed here and written at the draw.
-class BattleManager : public Singleton<BattleManager> {
+class BattleManager : public Singleton<BattleManager>, public BattleSide {
 public:
     // Sets the start state, binds the screen (a headless recorder when none was given) and
     // listens for "BattleExit".
@@ -96,11 +97,11 @@ public:
     // A copy of the nine cells of that side; empty for 无.
     BattleRoleList GetBattleList(Camp camp) const;
     // True when the role's side holds a living role other than itself.
-    bool HasActiveBattles(const BattleRole& role) const;
+    bool HasActiveBattles(const BattleRole& role) const override;
     // Fallen roles of that side (empty cells do not count).
-    int DieCount(Camp camp) const;
+    int DieCount(Camp camp) const override;
     // Living roles of the role's side other than itself.
-    int ActiveActorsCount(const BattleRole& role) const;
+    int ActiveActorsCount(const BattleRole& role) const override;
 
     // The party members the pill may be given to: the living, or everyone for a reviving pill.
     BattleRoleList PillToBattleRoles(int pillId) const;
@@ -137,23 +138,23 @@ public:
     static void PayReleaseCost(BattleRole& role, const Wuxue* art, ActionType againType, ActionData& attacker, std::string& log);
     // A hit on one target (weapon fit, spread share, chain decay, critical) dealt to its HP and MP
     // shield; returns the damage before the shield's split.
-    static int DealReleaseDamage(BattleRole& role, const BattleTargetRole& entry, const Wuxue* art, int lianjiCount,
-                                 ActionData& data, std::string& log);
+    int DealReleaseDamage(BattleRole& role, const BattleTargetRole& entry, const Wuxue* art, int lianjiCount,
+                          ActionData& data, std::string& log) const;
     // On the primary target: inner force burnt, and life and inner force stolen by the attacker.
     static void DrainOnHit(BattleRole& role, BattleRole& target, int dmg, ActionData& attacker, ActionData& data,
                            std::string& log);
     // After a hit: the target's fall (a kill for the attacker), or its counter and the states it does not resist.
-    static void ApplyAfterHit(BattleRole& role, BattleRole& target, const Wuxue* art, const std::vector<Buff>& foe,
-                              ActionData& attacker, ActionData& data, std::string& log);
+    void ApplyAfterHit(BattleRole& role, BattleRole& target, const Wuxue* art, const std::vector<Buff>& foe,
+                       ActionData& attacker, ActionData& data, std::string& log) const;
     // The share of the damage the target throws back onto the attacker.
     static void ReflectOnHit(BattleRole& role, const BattleRole& target, int dmg, ActionData& attacker, ActionData& data,
                              std::string& log);
     // The hit test: always for a sure-hit art, else a miss roll of dodge against hit.
-    static bool AtkIsHit(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue);
+    bool AtkIsHit(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue) const;
     // Whether the weapon in hand suits the art (always for the basic attack, fist, healing and poison arts).
     static bool WuqiIsConform(WuqiType wuqiType, const Wuxue* wuxue);
     // Damage before the target's shield: defence curve, additions, spread, art passives, weapon; at least 1.
-    static int DamageValue(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue, bool wuqiIsConform);
+    int DamageValue(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue, bool wuqiIsConform) const;
     // Attack against defence with the art's damage at its level; callers pass addition 0.
     static int BaseDamageValue(int wgAtk, int ngAtk, int wgDef, int ngDef, const Wuxue* wuxue, bool wuqiIsConform,
                                int addition);
@@ -174,7 +175,7 @@ public:
     // The target's counter value (passive 418), 0 against an art that forbids counters.
     static int AbleFanji(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue);
     // Counter damage of role on target: fanjiPre percent of its basic attack, at least 1.
-    static int FanjiDamageValue(const BattleRole& role, const BattleRole& target, int fanjiPre);
+    int FanjiDamageValue(const BattleRole& role, const BattleRole& target, int fanjiPre) const;
     // The resistance roll of the target against that kind; true when resisted.
     static bool DeBuffResist(const BattleRole& target, BuffType buffType);
     // The states a release puts on its targets, poison raised by the attacker's passives and art.

@@ -131,7 +131,7 @@ void BattleManager::PayReleaseCost(BattleRole& role, const Wuxue* art, ActionTyp
 }
 
 int BattleManager::DealReleaseDamage(BattleRole& role, const BattleTargetRole& entry, const Wuxue* art, int lianjiCount,
-                                     ActionData& data, std::string& log) {
+                                     ActionData& data, std::string& log) const {
     BattleRole& target = *entry.BattleRole;
     const bool conform = WuqiIsConform(role.WuqiType, art);
     if (!conform) log += BattleText::WuqiNotConform();
@@ -178,7 +178,7 @@ void BattleManager::DrainOnHit(BattleRole& role, BattleRole& target, int dmg, Ac
 }
 
 void BattleManager::ApplyAfterHit(BattleRole& role, BattleRole& target, const Wuxue* art, const std::vector<Buff>& foe,
-                                  ActionData& attacker, ActionData& data, std::string& log) {
+                                  ActionData& attacker, ActionData& data, std::string& log) const {
     if (RoleDie(target, data, log)) {
         role.KillCount += 1;
         return;
@@ -217,10 +217,10 @@ void BattleManager::ReflectOnHit(BattleRole& role, const BattleRole& target, int
 // ---------------------------------------------------------------------------------------------
 // Hit, damage and effects
 // ---------------------------------------------------------------------------------------------
-bool BattleManager::AtkIsHit(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue) {
+bool BattleManager::AtkIsHit(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue) const {
     if (wuxue && Wuxues().ReleasePassiveValue(*wuxue, ReleasePassiveType::攻击必命中) > 0) return true;
-    const float dodge = static_cast<float>(br::BattleDodge(target));
-    const float hit = static_cast<float>(br::BattleHit(role));
+    const float dodge = static_cast<float>(br::BattleDodge(target, *this));
+    const float hit = static_cast<float>(br::BattleHit(role, *this));
     const int miss = static_cast<int>(dodge / (dodge + hit + 100.0f) * 100.0f);
     return !HoloUtils::IsInRate(miss);
 }
@@ -237,12 +237,12 @@ bool BattleManager::WuqiIsConform(WuqiType wuqiType, const Wuxue* wuxue) {
     return need == WuqiType::无 || need == wuqiType;
 }
 
-int BattleManager::DamageValue(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue, bool wuqiIsConform) {
-    const int wgDef = br::BattleWgDef(target);
-    const int ngDef = br::BattleNgDef(target);
+int BattleManager::DamageValue(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue, bool wuqiIsConform) const {
+    const int wgDef = br::BattleWgDef(target, *this);
+    const int ngDef = br::BattleNgDef(target, *this);
     const int dw = Ceil(static_cast<float>(wgDef) - static_cast<float>(static_cast<long long>(wgDef) * br::P(role, PassiveType::无视外攻防御)) / 100.0f);
     const int dn = Ceil(static_cast<float>(ngDef) - static_cast<float>(static_cast<long long>(ngDef) * br::P(role, PassiveType::无视内攻防御)) / 100.0f);
-    const int base = BaseDamageValue(br::BattleWgAtk(role), br::BattleNgAtk(role), dw, dn, wuxue, wuqiIsConform, 0);
+    const int base = BaseDamageValue(br::BattleWgAtk(role, *this), br::BattleNgAtk(role, *this), dw, dn, wuxue, wuqiIsConform, 0);
     int d = Ceil(static_cast<float>(static_cast<long long>(base) * DamageAddition(role, target, wuxue)) / 100.0f +
                  static_cast<float>(base));
     d += CeilPct(static_cast<long long>(role.MaxHp) * br::P(role, PassiveType::增加生命值百分比伤害)) + CeilPct(static_cast<long long>(role.MaxMp) * br::P(role, PassiveType::增加内力值百分比伤害));
@@ -378,7 +378,7 @@ int BattleManager::AbleFanji(const BattleRole&, const BattleRole& target, const 
     return br::P(target, PassiveType::反击);
 }
 
-int BattleManager::FanjiDamageValue(const BattleRole& role, const BattleRole& target, int fanjiPre) {
+int BattleManager::FanjiDamageValue(const BattleRole& role, const BattleRole& target, int fanjiPre) const {
     const int d = DamageValue(role, target, nullptr, true);
     int c = CeilPct(static_cast<long long>(fanjiPre) * d);
     c += CeilPct(static_cast<long long>(c) * (br::P(role, PassiveType::增加反击伤害百分比) - br::P(target, PassiveType::减少反击伤害百分比)));

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "battle/BattleManager.h"
 #include "core/HoloUtils.h"
 #include "model/WuxueManager.h"
 
@@ -21,8 +20,8 @@ int AttrWithBuffType(const BattleRole& role, int s1, BuffType up, BuffType down)
     return std::max(s2, 0);
 }
 
-int Stat(const BattleRole& role, int base, BuffType up, BuffType down) {
-    int s1 = base + CeilPercent(base * Power(role));
+int Stat(const BattleRole& role, const BattleSide& side, int base, BuffType up, BuffType down) {
+    int s1 = base + CeilPercent(base * Power(role, side));
     return AttrWithBuffType(role, s1, up, down);
 }
 
@@ -45,25 +44,23 @@ int CeilDecay(int value, int n) {
     return Ceil(static_cast<float>(factor * static_cast<double>(value)));
 }
 
-int Power(const BattleRole& role) {
-    // The battle is asked only for a passive that needs it (most roles have none of them).
-    auto manager = [] () -> const BattleManager& { return BattleManager::Instance(); };
+int Power(const BattleRole& role, const BattleSide& side) {
     int power = 0;
-    if (int lone = P(role, PassiveType::战场没有我方单位能力提升); lone != 0 && !manager().HasActiveBattles(role)) power += lone;
-    if (int fallen = P(role, PassiveType::我方单位阵亡能力提升); fallen != 0) power += fallen * manager().DieCount(role.Camp);
+    if (int lone = P(role, PassiveType::战场没有我方单位能力提升); lone != 0 && !side.HasActiveBattles(role)) power += lone;
+    if (int fallen = P(role, PassiveType::我方单位阵亡能力提升); fallen != 0) power += fallen * side.DieCount(role.Camp);
     power += P(role, PassiveType::击杀单位后能力暂时提升) * role.KillCount;
-    if (int allies = P(role, PassiveType::每有一个存活队友能力提升); allies > 0) power += allies * manager().ActiveActorsCount(role);
+    if (int allies = P(role, PassiveType::每有一个存活队友能力提升); allies > 0) power += allies * side.ActiveActorsCount(role);
     return power;
 }
 
-int BattleWgAtk(const BattleRole& role) { return Stat(role, role.WgAtk, BuffType::强攻, BuffType::虚弱); }
-int BattleNgAtk(const BattleRole& role) { return Stat(role, role.NgAtk, BuffType::运气, BuffType::内伤); }
-int BattleWgDef(const BattleRole& role) { return Stat(role, role.WgDef, BuffType::金刚, BuffType::破甲); }
-int BattleNgDef(const BattleRole& role) { return Stat(role, role.NgDef, BuffType::护体, BuffType::破气); }
-int BattleHit(const BattleRole& role) { return Stat(role, role.Hit, BuffType::集中, BuffType::致盲); }
-int BattleDodge(const BattleRole& role) { return Stat(role, role.Dodge, BuffType::轻身, BuffType::错骨); }
+int BattleWgAtk(const BattleRole& role, const BattleSide& side) { return Stat(role, side, role.WgAtk, BuffType::强攻, BuffType::虚弱); }
+int BattleNgAtk(const BattleRole& role, const BattleSide& side) { return Stat(role, side, role.NgAtk, BuffType::运气, BuffType::内伤); }
+int BattleWgDef(const BattleRole& role, const BattleSide& side) { return Stat(role, side, role.WgDef, BuffType::金刚, BuffType::破甲); }
+int BattleNgDef(const BattleRole& role, const BattleSide& side) { return Stat(role, side, role.NgDef, BuffType::护体, BuffType::破气); }
+int BattleHit(const BattleRole& role, const BattleSide& side) { return Stat(role, side, role.Hit, BuffType::集中, BuffType::致盲); }
+int BattleDodge(const BattleRole& role, const BattleSide& side) { return Stat(role, side, role.Dodge, BuffType::轻身, BuffType::错骨); }
 
-int BattleAction(const BattleRole& role) {
+int BattleAction(const BattleRole& role, const BattleSide& side) {
     int v = role.Action;
     const float maxHp = static_cast<float>(role.MaxHp);
     if (int low = P(role, PassiveType::生命值降低提高行动力); low > 0 && role.MaxHp > 0) {
@@ -74,7 +71,7 @@ int BattleAction(const BattleRole& role) {
         v += Ceil(static_cast<float>(role.Hp) / maxHp * static_cast<float>(high) / 100.0f *
                   static_cast<float>(role.Action));
     }
-    v += CeilPercent(role.Action * Power(role));
+    v += CeilPercent(role.Action * Power(role, side));
     return AttrWithBuffType(role, v, BuffType::神速, BuffType::迟缓);
 }
 

@@ -7,21 +7,36 @@
 // The battle behaviour of a BattleRole: derived stats with buffs and Power, HP and MP changes,
 // art costs, the buff list and its merge rule, the special-passive chances and the per-turn values.
 // Everything is recomputed on each call; nothing is cached on the role.
+// The side a role fights on, as the passives that depend on it ask: the battle under way answers
+// for its roles, a test may answer with a stand-in.
+class BattleSide {
+public:
+    virtual ~BattleSide() = default;
+    // True when the role's side holds a living role other than itself.
+    virtual bool HasActiveBattles(const BattleRole& role) const = 0;
+    // Fallen roles of that side (empty cells do not count).
+    virtual int DieCount(Camp camp) const = 0;
+    // Living roles of the role's side other than itself.
+    virtual int ActiveActorsCount(const BattleRole& role) const = 0;
+};
+
 namespace battle_role {
 
 // The role's summed passive of that kind, 0 when absent.
 inline int P(const BattleRole& role, PassiveType type) { return role.Passives.Value(type); }
 
-// Percentage bonus from the side situation (lone survivor, fallen allies, kills, living allies).
-int Power(const BattleRole& role);
-int BattleWgAtk(const BattleRole& role);
-int BattleNgAtk(const BattleRole& role);
-int BattleWgDef(const BattleRole& role);
-int BattleNgDef(const BattleRole& role);
-int BattleHit(const BattleRole& role);
-int BattleDodge(const BattleRole& role);
+// Percentage bonus from the situation of the role's side (lone survivor, fallen allies, kills, living
+// allies); the side is asked only for a passive that needs it.
+int Power(const BattleRole& role, const BattleSide& side);
+// The stats with buffs and Power on the role's side.
+int BattleWgAtk(const BattleRole& role, const BattleSide& side);
+int BattleNgAtk(const BattleRole& role, const BattleSide& side);
+int BattleWgDef(const BattleRole& role, const BattleSide& side);
+int BattleNgDef(const BattleRole& role, const BattleSide& side);
+int BattleHit(const BattleRole& role, const BattleSide& side);
+int BattleDodge(const BattleRole& role, const BattleSide& side);
 // Turn-order value, with the HP-based extras of passives 426 and 429.
-int BattleAction(const BattleRole& role);
+int BattleAction(const BattleRole& role, const BattleSide& side);
 int BattleCritical(const BattleRole& role);
 int BattleCriticalDef(const BattleRole& role);
 int BattleDuDef(const BattleRole& role);

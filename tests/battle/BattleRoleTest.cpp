@@ -12,14 +12,54 @@ protected:
     void TearDown() override { ProcessState::ResetAll(); }
 };
 
+// A side that answers what the test sets and counts how often it was asked.
+struct StandInSide : BattleSide {
+    bool allyStanding = true;
+    int fallen = 0;
+    int living = 0;
+    mutable int asked = 0;
+    bool HasActiveBattles(const BattleRole&) const override { return ++asked, allyStanding; }
+    int DieCount(Camp) const override { return ++asked, fallen; }
+    int ActiveActorsCount(const BattleRole&) const override { return ++asked, living; }
+};
+
 TEST_F(BattleRoleTest, StatsWithoutPassivesOrBuffsAreTheBaseFields) {
     auto role = MakeRole("甲", Camp::我方);
-    EXPECT_EQ(br::BattleWgAtk(*role), 40);
-    EXPECT_EQ(br::BattleNgAtk(*role), 20);
-    EXPECT_EQ(br::BattleWgDef(*role), 10);
-    EXPECT_EQ(br::BattleHit(*role), 20);
-    EXPECT_EQ(br::BattleAction(*role), 10);
-    EXPECT_EQ(br::Power(*role), 0);
+    const StandInSide side;
+    EXPECT_EQ(br::BattleWgAtk(*role, side), 40);
+    EXPECT_EQ(br::BattleNgAtk(*role, side), 20);
+    EXPECT_EQ(br::BattleWgDef(*role, side), 10);
+    EXPECT_EQ(br::BattleHit(*role, side), 20);
+    EXPECT_EQ(br::BattleAction(*role, side), 10);
+    EXPECT_EQ(br::Power(*role, side), 0);
+    EXPECT_EQ(side.asked, 0);  // no passive needs the side, so it is never asked
+}
+
+TEST_F(BattleRoleTest, PowerAddsEachSidePassiveFromItsOwnSituation) {
+    struct Case {
+        int passive;
+        int value;
+        bool allyStanding;
+        int fallen;
+        int living;
+        int power;
+    };
+    const Case cases[] = {
+        {431, 7, false, 0, 0, 7},   // no ally standing: the bonus once
+        {431, 7, true, 0, 2, 0},    // an ally standing: none
+        {432, 3, true, 2, 1, 6},    // per fallen ally
+        {438, 5, true, 0, 3, 15},   // per living ally
+        {438, -5, true, 0, 3, 0},   // a negative per-ally value counts for nothing
+    };
+    for (const Case& c : cases) {
+        auto role = MakeRole("甲", Camp::我方);
+        SetPassive(*role, c.passive, c.value);
+        StandInSide side;
+        side.allyStanding = c.allyStanding;
+        side.fallen = c.fallen;
+        side.living = c.living;
+        EXPECT_EQ(br::Power(*role, side), c.power) << "passive " << c.passive << " value " << c.value;
+    }
 }
 
 TEST_F(BattleRoleTest, PowerRaisesStatsByItsCeiling) {
@@ -27,8 +67,9 @@ TEST_F(BattleRoleTest, PowerRaisesStatsByItsCeiling) {
     role->WgAtk = 95;
     SetPassive(*role, 433, 10);  // per kill
     role->KillCount = 1;
-    EXPECT_EQ(br::Power(*role), 10);
-    EXPECT_EQ(br::BattleWgAtk(*role), 105);
+    const StandInSide side;
+    EXPECT_EQ(br::Power(*role, side), 10);
+    EXPECT_EQ(br::BattleWgAtk(*role, side), 105);
 }
 
 TEST_F(BattleRoleTest, PowerReadsTheSidesOfTheBattle) {
@@ -44,20 +85,22 @@ TEST_F(BattleRoleTest, PowerReadsTheSidesOfTheBattle) {
     BattleManager::Instance().BindView(std::make_shared<HeadlessBattleView>());
     BattleManager::Instance().BeginCustomBattle(actors, {});
     br::AddHp(*fallen, -1000);
-    EXPECT_EQ(br::Power(*lone), 7 + 3);
+    const BattleSide& side = BattleManager::Instance();
+    EXPECT_EQ(br::Power(*lone, side), 7 + 3);
     actors[2] = alive;
     BattleManager::Instance().BeginCustomBattle(actors, {});
-    EXPECT_EQ(br::Power(*lone), 3 + 5);
+    EXPECT_EQ(br::Power(*lone, side), 3 + 5);
 }
 
 TEST_F(BattleRoleTest, BuffsRaiseAndLowerFromTheSameBase) {
     auto role = MakeRole("甲", Camp::我方);
+    const StandInSide side;
     br::AddBuff(*role, Buff{BuffType::强攻, 50, 5, 2});
-    EXPECT_EQ(br::BattleWgAtk(*role), 40 + 5 + 20);
+    EXPECT_EQ(br::BattleWgAtk(*role, side), 40 + 5 + 20);
     br::AddBuff(*role, Buff{BuffType::虚弱, 50, 5, 2});
-    EXPECT_EQ(br::BattleWgAtk(*role), 40);  // equal opposites cancel
+    EXPECT_EQ(br::BattleWgAtk(*role, side), 40);  // equal opposites cancel
     br::AddBuff(*role, Buff{BuffType::破甲, 0, 500, 2});
-    EXPECT_EQ(br::BattleWgDef(*role), 0);   // never below 0
+    EXPECT_EQ(br::BattleWgDef(*role, side), 0);   // never below 0
 }
 
 TEST_F(BattleRoleTest, AddingABuffOfAKindHeldMergesIntoIt) {

@@ -69,7 +69,7 @@ TEST_F(DamageTest, ALandedHitDealsAtLeastOne) {
     attacker->NgAtk = 0;
     auto target = MakeRole("乙", Camp::敌方);
     ScriptedRandom random{-1};
-    EXPECT_EQ(BattleManager::DamageValue(*attacker, *target, nullptr, true), 1);
+    EXPECT_EQ(BattleManager::Instance().DamageValue(*attacker, *target, nullptr, true), 1);
 }
 
 TEST_F(DamageTest, MissChanceAndItsRoll) {
@@ -78,10 +78,10 @@ TEST_F(DamageTest, MissChanceAndItsRoll) {
     attacker->Hit = 50;
     target->Dodge = 50;  // 50 / (50 + 50 + 100) = 25 percent
     ScriptedRandom random{25, 26};
-    EXPECT_FALSE(BattleManager::AtkIsHit(*attacker, *target, nullptr));
-    EXPECT_TRUE(BattleManager::AtkIsHit(*attacker, *target, nullptr));
+    EXPECT_FALSE(BattleManager::Instance().AtkIsHit(*attacker, *target, nullptr));
+    EXPECT_TRUE(BattleManager::Instance().AtkIsHit(*attacker, *target, nullptr));
     target->Dodge = 0;
-    EXPECT_TRUE(BattleManager::AtkIsHit(*attacker, *target, nullptr));  // no roll at 0
+    EXPECT_TRUE(BattleManager::Instance().AtkIsHit(*attacker, *target, nullptr));  // no roll at 0
     EXPECT_EQ(random.Draws(), 2);
 }
 
@@ -124,10 +124,10 @@ TEST_F(DamageTest, SpreadDependsOnTheSizeOfTheHit) {
     auto target = MakeRole("乙", Camp::敌方);
     // 40 outer against 10 defence gives 33 before the spread (see the counter test), within -5..5.
     ScriptedRandom random{-5, 5};
-    EXPECT_EQ(BattleManager::DamageValue(*attacker, *target, nullptr, true), 28);
-    EXPECT_EQ(BattleManager::DamageValue(*attacker, *target, nullptr, true), 38);
+    EXPECT_EQ(BattleManager::Instance().DamageValue(*attacker, *target, nullptr, true), 28);
+    EXPECT_EQ(BattleManager::Instance().DamageValue(*attacker, *target, nullptr, true), 38);
     ScriptedRandom wide{-6};
-    EXPECT_THROW(BattleManager::DamageValue(*attacker, *target, nullptr, true), GameError);
+    EXPECT_THROW(BattleManager::Instance().DamageValue(*attacker, *target, nullptr, true), GameError);
 }
 
 TEST_F(DamageTest, CounterAndReflectionHitTheAttacker) {
