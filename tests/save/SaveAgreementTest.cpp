@@ -8,6 +8,7 @@
 
 #include "battle/BattleSimulation.h"
 #include "core/HoloUtils.h"
+#include "core/ProcessState.h"
 #include "core/Param.h"
 #include "core/WindowManager.h"
 #include "model/GameManager.h"
@@ -37,10 +38,7 @@ protected:
         battle_sim::UseTableFolder(std::string(JH_RESOURCES_DIR) + "/Datas/Csv");
         autoplay::LoadTables();
     }
-    void TearDown() override {
-        SaveManager::ResetInstance();
-        battle_test::ResetManagers();
-    }
+    void TearDown() override { ProcessState::ResetAll(); }
 
     // Fails (with `where`) unless `state` is one Save writes and the file and the cloud form give
     // back unchanged. Leaves the game's own state and file as they were.
