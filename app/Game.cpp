@@ -7,6 +7,7 @@
 #include "core/AdvoManager.h"
 #include "core/Param.h"
 #include "startup/Boot.h"
+#include "startup/Main.h"
 #include "startup/StartupComponents.h"
 #include "screens/roles/JueseWindow.h"
 #include "screens/world/CodeWindow.h"
@@ -89,6 +90,8 @@ void ConfigureGame(const platform::Settings& settings) {
 
 }  // namespace
 
+std::string GameVersion() { return std::to_string(Param::MajorVersion) + "." + std::to_string(Param::MinorVersion); }
+
 void RegisterGame(GameSetup& setup) {
     RegisterGameComponents(engine::ComponentRegistry::Instance());
     RegisterStartupScenes();
@@ -96,6 +99,7 @@ void RegisterGame(GameSetup& setup) {
     setup.firstScene = kBootScene;
     setup.demoScene = "Scenes/Demo";
     setup.configure = ConfigureGame;
+    setup.onQuit = [] { Main::SaveOnQuit(); };
     setup.useBrowser = [](std::function<bool(const std::string&)> open) {
         JueseWindow::SetUrlOpener([open](const std::string& url) {
             if (!open(url)) engine::Debug::Log("cannot open the link in a browser: " + url);

@@ -17,7 +17,12 @@ struct GameSetup {
     std::function<void(const platform::Settings&)> configure;
     // Runs in windowed runs only, with the desktop's way of opening a link in the browser.
     std::function<void(std::function<bool(const std::string&)>)> useBrowser;
+    // Runs once when the session ends: the window closed, SIGINT or SIGTERM, or a script's quit.
+    std::function<void()> onQuit;
 };
+
+// The version the menu and its version log show, "1.1".
+std::string GameVersion();
 
 // Registers the game's component classes and scenes and names the first scene. The layers of the
 // game register here, one call per library.

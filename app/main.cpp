@@ -1,6 +1,7 @@
 // The game executable: a window, or with --headless an offscreen surface; --script FILE runs
 // driver steps and exits non-zero with the failing line. Headless, a frame is drawn only for a
 // picture (shot) unless --draw-every N asks for every N-th frame; game time is the same either way.
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -36,17 +37,42 @@ struct Args {
     bool verbose = false;
 };
 
-void Usage() {
-    engine::Debug::LogError(
-        "usage: jianghu [--headless] [--script FILE] [--size WxH] [--frames N] [--draw-every N] [--font FILE] [--settings FILE] [--demo] "
-        "[--verbose]");
-}
+constexpr const char* kUsage =
+    "usage: jianghu [--headless] [--script FILE] [--size WxH] [--frames N] [--draw-every N] [--font FILE]\n"
+    "               [--settings FILE] [--demo] [--verbose] [--help] [--version]\n"
+    "  --headless       run without a window, on an offscreen surface\n"
+    "  --script FILE    run driver steps from FILE and exit (non-zero with the failing line)\n"
+    "  --size WxH       the window (or offscreen surface) in pixels\n"
+    "  --frames N       headless without a script: run N frames and exit\n"
+    "  --draw-every N   draw every N-th frame (0: only pictures)\n"
+    "  --font FILE      TrueType font for the Chinese texts\n"
+    "  --settings FILE  the settings file to read\n"
+    "  --demo           the engine's demo screen instead of the game\n"
+    "  --verbose        log detail for developers\n"
+    "  --help           print this and exit\n"
+    "  --version        print the game's version and exit\n";
 
 // A window needs a display server; without one SDL's own error says little.
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         if (const char* v = std::getenv(name); v && *v) return true;
     return false;
+}
+
+// SIGINT and SIGTERM end the session through the normal quit path. A window's video layer has
+// already turned them into a window-close event where it could; elsewhere a handler is installed,
+// also over an inherited "ignore" (a game started in the background by its launcher, which
+// forwards the player's Ctrl+C to it).
+void QuitOnSignals() {
+    for (int sig : {SIGINT, SIGTERM}) {
+        struct sigaction current {};
+        if (sigaction(sig, nullptr, &current) != 0) continue;
+        if (current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN) continue;
+        struct sigaction quit {};
+        quit.sa_handler = [](int) { engine::App::RequestQuit(); };
+        sigemptyset(&quit.sa_mask);
+        sigaction(sig, &quit, nullptr);
+    }
 }
 
 // Resources/ of an installed game (PREFIX/share/jianghu/Resources beside PREFIX/bin), when there is
@@ -58,11 +84,27 @@ void UseInstalledResources(const std::filesystem::path& exeDir) {
     if (!exeDir.empty() && std::filesystem::is_directory(installed, ec)) engine::Resources::SetRoot(installed.string());
 }
 
-bool Parse(int argc, char** argv, Args& a) {
+// What the command line asks for beyond a run.
+enum class Request { Run, Help, Version };
+
+// Reads the options into `a`; a bad command line sets `error` to what is wrong.
+Request Parse(int argc, char** argv, Args& a, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (arg == "--headless") {
+        auto value = [&]() -> const char* {
+            if (i + 1 < argc) return argv[++i];
+            error = arg + " needs a value";
+            return nullptr;
+        };
+        auto bad = [&](const char* v, const char* what) {
+            error = arg + " needs " + what + ", not \"" + v + "\"";
+            return Request::Run;
+        };
+        if (arg == "--help" || arg == "-h") {
+            return Request::Help;
+        } else if (arg == "--version") {
+            return Request::Version;
+        } else if (arg == "--headless") {
             a.headless = true;
         } else if (arg == "--verbose") {
             a.verbose = true;
@@ -70,31 +112,38 @@ bool Parse(int argc, char** argv, Args& a) {
             a.demo = true;
         } else if (arg == "--script") {
             const char* v = value();
-            if (!v) return false;
+            if (!v) return Request::Run;
             a.script = v;
         } else if (arg == "--size") {
             const char* v = value();
-            if (!v || std::sscanf(v, "%dx%d", &a.width, &a.height) != 2 || a.width <= 0 || a.height <= 0) return false;
+            if (!v) return Request::Run;
+            char rest = 0;
+            if (std::sscanf(v, "%dx%d%c", &a.width, &a.height, &rest) != 2 || a.width <= 0 || a.height <= 0)
+                return bad(v, "WIDTHxHEIGHT in pixels");
         } else if (arg == "--frames") {
             const char* v = value();
-            if (!v) return false;
-            a.frames = std::atoi(v);
+            if (!v) return Request::Run;
+            char rest = 0;
+            if (std::sscanf(v, "%d%c", &a.frames, &rest) != 1 || a.frames < 0) return bad(v, "a count");
         } else if (arg == "--draw-every") {
             const char* v = value();
-            if (!v || std::sscanf(v, "%d", &a.drawEvery) != 1 || a.drawEvery < 0) return false;
+            if (!v) return Request::Run;
+            char rest = 0;
+            if (std::sscanf(v, "%d%c", &a.drawEvery, &rest) != 1 || a.drawEvery < 0) return bad(v, "a count");
         } else if (arg == "--settings") {
             const char* v = value();
-            if (!v) return false;
+            if (!v) return Request::Run;
             a.settings = v;
         } else if (arg == "--font") {
             const char* v = value();
-            if (!v) return false;
+            if (!v) return Request::Run;
             a.font = v;
         } else {
-            return false;
+            error = "unknown option " + arg;
+            return Request::Run;
         }
     }
-    return true;
+    return Request::Run;
 }
 
 }  // namespace
@@ -102,8 +151,14 @@ bool Parse(int argc, char** argv, Args& a) {
 int main(int argc, char** argv) {
     platform::KeepFreedMemory();
     Args args;
-    if (!Parse(argc, argv, args)) {
-        Usage();
+    std::string error;
+    switch (Parse(argc, argv, args, error)) {
+        case Request::Help: std::fputs(kUsage, stdout); return 0;
+        case Request::Version: std::printf("jianghu %s\n", GameVersion().c_str()); return 0;
+        case Request::Run: break;
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "jianghu: %s\n%s", error.c_str(), "Run jianghu --help for the options.\n");
         return 2;
     }
     if (args.verbose) engine::Debug::SetLevel(engine::LogLevel::Debug);
@@ -133,11 +188,17 @@ int main(int argc, char** argv) {
         engine::Debug::LogDebug("resources: " + engine::Resources::Root());
         const platform::Settings settings = platform::Settings::Load(
             args.settings.empty() ? std::nullopt : std::optional<std::filesystem::path>(args.settings), exeDir);
+        for (const std::string& warning : settings.Warnings()) engine::Debug::LogWarning(warning);
         if (setup.configure) setup.configure(settings);
         if (args.demo) setup.firstScene = setup.demoScene;
         options.fontPath = args.font;
-        if (options.fontPath.empty() && std::filesystem::is_regular_file(settings.Font(), ec))
-            options.fontPath = settings.Font();
+        if (options.fontPath.empty() && !settings.Font().empty()) {
+            if (std::filesystem::is_regular_file(settings.Font(), ec))
+                options.fontPath = settings.Font();
+            else
+                engine::Debug::LogWarning("Settings: the font file \"" + settings.Font() +
+                                          "\" does not exist; using another Chinese font of the system");
+        }
         // A font of the player's own choice is used for every text, the brush-face titles too.
         if (!args.font.empty() || settings.Font() != platform::Settings().Font()) options.brushFontPath = options.fontPath;
         auto renderer = std::make_unique<engine::SdlRenderer>(options);
@@ -145,7 +206,14 @@ int main(int argc, char** argv) {
         if (!args.headless && setup.useBrowser) setup.useBrowser(&engine::SdlRenderer::OpenUrl);
         engine::App app(std::move(renderer));
         app.SetDrawEvery(args.drawEvery >= 0 ? args.drawEvery : (args.headless ? 0 : 1));
+        QuitOnSignals();
         engine::SceneManager::Instance().LoadSceneNow(setup.firstScene);
+        // Every way a session ends (the window closed, SIGINT or SIGTERM, a script's quit) comes
+        // here once, so the game's own end-of-session work (its save) is done on each.
+        auto endSession = [&](int code) {
+            if (setup.onQuit) setup.onQuit();
+            return code;
+        };
 
         if (!args.script.empty()) {
             std::ifstream in(args.script);
@@ -154,23 +222,29 @@ int main(int argc, char** argv) {
                 return 2;
             }
             engine::TestDriver driver(app);
-            driver.Frames(1);
+            app.Step(driver.dt());
             std::string error;
             const int failed = driver.RunScript(in, error);
             if (failed != 0) {
                 engine::Debug::LogError(args.script + ": " + error);
                 return 1;
             }
-            return 0;
+            return app.quitRequested() ? endSession(0) : 0;
         }
         if (args.headless) {
-            for (int i = 0; i < std::max(1, args.frames); ++i) app.Step(1.0f / 60.0f);
-            return 0;
+            for (int i = 0; i < std::max(1, args.frames) && !app.quitRequested(); ++i) app.Step(1.0f / 60.0f);
+            return app.quitRequested() ? endSession(0) : 0;
         }
         app.SetWait([sdl](double seconds) { sdl->WaitEvents(seconds); });
         const int code = app.Run([sdl] { return sdl->PumpEvents(); });
         if (placeFile) placeFile->Write(sdl->windowPlace());
-        return code;
+        return endSession(code);
+    } catch (const engine::NoDisplayError& e) {
+        const char* display = std::getenv("DISPLAY");
+        engine::Debug::LogError(std::string("jianghu: cannot open a window: ") + e.what() +
+                                (display && *display ? std::string(" (DISPLAY=") + display + ")" : std::string()) +
+                                ". Start the game from a desktop session, or run it with --headless.");
+        return 2;
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("jianghu: ") + e.what());
         return 1;

@@ -1,6 +1,7 @@
 #include "engine/App.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -79,6 +80,9 @@ float g_dt = 0.0f;
 double g_time = 0.0;
 long g_frames = 0;
 App* g_current = nullptr;
+// Set by RequestQuit, possibly from a signal handler, so it must stay lock-free.
+std::atomic<bool> g_quitAsked{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 }  // namespace
 
 namespace {
@@ -129,7 +133,10 @@ App* App::Current() { return g_current; }
 
 void App::SetTargetFrameRate(int fps) { _targetFrameRate = fps > 0 ? fps : 60; }
 
+void App::RequestQuit() { g_quitAsked.store(true); }
+
 void App::Step(float dt) {
+    if (g_quitAsked.exchange(false)) Quit(0);
     ++_stepsRun;
     Time::Advance(dt);
     Input::ProcessEvents();
@@ -209,7 +216,8 @@ int App::Run(const std::function<bool()>& pump) {
     // rests only after a frame that began with nothing to do.
     bool settled = false;
     while (!_quit) {
-        if (pump && !pump()) break;
+        if (g_quitAsked.exchange(false)) Quit(0);
+        if (_quit || (pump && !pump())) break;
         const double t = now();
         // After a rest with nothing due, no component counts time: the frame is one frame long.
         const double frame = 1.0 / _targetFrameRate;

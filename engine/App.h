@@ -64,6 +64,8 @@ public:
     int Run(const std::function<bool()>& pump = nullptr);
     void Quit(int code = 0);
     bool quitRequested() const { return _quit; }
+    // Asks the current app to quit (code 0) at the start of its next frame; safe in a signal handler.
+    static void RequestQuit();
     // Replaces the real-time clock of Run (seconds).
     void SetClock(std::function<double()> clock) { _clock = std::move(clock); }
     // How Run rests: waits at most that many seconds (infinity: no limit) for input or a posted

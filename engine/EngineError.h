@@ -16,4 +16,11 @@ public:
     explicit LayoutError(const std::string& message) : EngineError(message) {}
 };
 
+// A window was asked for but no display server answers (DISPLAY names none, or no video driver
+// but SDL's offscreen stand-in could start).
+class NoDisplayError : public EngineError {
+public:
+    explicit NoDisplayError(const std::string& message) : EngineError(message) {}
+};
+
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -700,12 +702,26 @@ SdlRenderer::SdlRenderer(const Options& options) : _impl(std::make_unique<Impl>(
 #endif
         // SDL keeps the display awake by default; outside battles the system's own setting holds.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        if (SDL_Init(subsystems) != 0) throw EngineError(SdlError("SDL_Init"));
+        if (SDL_Init(subsystems) != 0) {
+            if (!options.offscreen) throw NoDisplayError(SdlError("SDL_Init"));
+            throw EngineError(SdlError("SDL_Init"));
+        }
         // On X11 the window's pixels go straight to the display server (shared memory), only the
         // parts that changed: no OpenGL context, which on a machine without a graphics driver
         // redraws the whole window in software on every frame. Other drivers keep SDL's choice.
         if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string(driver) == "x11")
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (!options.offscreen) {
+        // With no display server SDL falls back on its invisible drivers: a window nobody sees that
+        // runs forever. Only a driver asked for by name (tests: SDL_VIDEODRIVER=dummy) is taken.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        if (invisible && !(asked && *asked)) {
+            SDL_Quit();
+            throw NoDisplayError(std::string("no display server answers (SDL found only its \"") + driver + "\" driver)");
+        }
     }
     if (TTF_Init() != 0) throw EngineError(SdlError("TTF_Init"));
     IMG_Init(IMG_INIT_PNG);

@@ -151,8 +151,11 @@ void TestDriver::Drag(const std::string& path, Vector2 delta, int frames) {
     Frames(1);
 }
 
+void TestDriver::Quit() { _app.Quit(0); }
+
 void TestDriver::Frames(int n) {
     for (int i = 0; i < n; ++i) {
+        if (_app.quitRequested()) return;
         _app.Step(_dt);
         if (App::errorCount() != _errorsSeen) {
             _errorsSeen = App::errorCount();
@@ -180,7 +183,7 @@ void TestDriver::WaitFor(const std::string& path, double limitSeconds, const std
             return false;  // not there yet
         }
     };
-    while (!reached()) {
+    while (!reached() && !_app.quitRequested()) {
         if (Clock::now() >= deadline) {
             std::string shown;
             if (text) {
@@ -207,7 +210,7 @@ void TestDriver::WaitReal(float seconds) {
     const Clock::time_point start = Clock::now();
     const auto frame = std::chrono::duration<double>(_dt);
     const int n = static_cast<int>(std::ceil(seconds / _dt - 1e-4f));
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= n && !_app.quitRequested(); ++i) {
         std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(frame * i));
         Frames(1);
     }
@@ -340,6 +343,9 @@ void TestDriver::RunLine(const std::string& raw) {
         need(arg1, "a path and a text");
         const std::string shown = TextOf(arg1);
         if (shown != arg2) throw DriverError(arg1 + " shows \"" + shown + "\", expected \"" + arg2 + "\"");
+    } else if (cmd == "expect-not-text") {
+        need(arg1, "a path and a text");
+        if (TextOf(arg1) == arg2) throw DriverError(arg1 + " shows \"" + arg2 + "\"");
     } else if (cmd == "expect-active") {
         need(arg1, "a path");
         if (!IsActive(arg1)) throw DriverError(arg1 + " is not active");
@@ -350,6 +356,8 @@ void TestDriver::RunLine(const std::string& raw) {
         const auto sp3 = arg2.find(' ');
         need(sp3 == std::string::npos ? "" : arg2, "a path, an amount and seconds");
         WaitFill(arg1, number(arg2.substr(0, sp3)), number(arg2.substr(sp3 + 1)));
+    } else if (cmd == "quit") {
+        Quit();
     } else if (cmd == "shot") {
         need(arg1, "a file name");
         Screenshot(rest);
@@ -361,11 +369,12 @@ void TestDriver::RunLine(const std::string& raw) {
 int TestDriver::RunScript(std::istream& script, std::string& error) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    while (!_app.quitRequested() && std::getline(script, line)) {
         ++number;
         try {
             RunLine(line);
         } catch (const std::exception& e) {
+            if (_app.quitRequested()) return 0;  // the step was cut short by the end of the session
             error = "line " + std::to_string(number) + ": " + line + ": " + e.what();
             return number;
         }

@@ -36,7 +36,11 @@ public:
     void PressKey(const std::string& name);
     // Drags from the object's centre by (dx, dy) screen pixels over frames.
     void Drag(const std::string& path, Vector2 delta, int frames = 10);
+    // Ends the session the way closing the window does (App::Quit); the script stops after it.
+    void Quit();
     // Runs n frames of the fixed dt; throws when the game raised an error during one of them.
+    // Once the app is asked to quit (a quit step, a signal) no more frames run, waits end early and
+    // a script stops.
     void Frames(int n);
     // Runs frames for seconds of game time.
     void Wait(float seconds);
@@ -59,12 +63,13 @@ public:
     void Screenshot(const std::string& file);
     // One script line: tap PATH | hold PATH SECONDS | type PATH TEXT | wait SECONDS |
     // wait-real SECONDS | key NAME | frames N | wait-for PATH [SECONDS] | wait-for-text PATH TEXT |
-    // wait-fill PATH AMOUNT SECONDS | expect-text PATH TEXT | expect-active PATH |
-    // expect-inactive PATH | shot FILE.png. wait-for gives up after SECONDS (default 10) of real
-    // time, wait-for-text after 10; wait-fill after SECONDS of game time.
+    // wait-fill PATH AMOUNT SECONDS | expect-text PATH TEXT | expect-not-text PATH TEXT |
+    // expect-active PATH | expect-inactive PATH | shot FILE.png | quit. wait-for gives up after
+    // SECONDS (default 10) of real time, wait-for-text after 10; wait-fill after SECONDS of game time.
     // Blank lines and lines starting with # do nothing.
     void RunLine(const std::string& line);
-    // Runs a script; returns 0, or the number of the first failing line with error set.
+    // Runs a script; returns 0 (also when the app quits part way), or the number of the first
+    // failing line with error set.
     int RunScript(std::istream& script, std::string& error);
     float dt() const { return _dt; }
     // The real-time limit of wait-for without SECONDS.

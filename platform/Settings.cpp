@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -28,6 +29,13 @@ void ReadBool(const json& doc, const char* key, bool& out) {
     if (!it->is_boolean()) throw PlatformError(std::string("Settings: \"") + key + "\" must be true or false");
     out = it->get<bool>();
 }
+
+// Every key the settings file may hold.
+constexpr std::string_view kKnownKeys[] = {
+    "domain",        "storo_client_id",  "storo_client_token", "storo_login_prompt", "advo_app_id",
+    "advo_app_key",  "advo_video_ad_id", "advo_no_fill",       "chat_group_link",    "gift_codes",
+    "cloud_upload_key", "data_folder",   "font",               "http_timeout_seconds",
+};
 
 std::string TrimTrailingSlash(std::string url) {
     while (!url.empty() && url.back() == '/') url.pop_back();
@@ -87,6 +95,9 @@ Settings Settings::FromJsonText(std::string_view text) {
         }
         s._httpTimeoutSeconds = it->get<double>();
     }
+    for (const auto& [key, value] : doc.items())
+        if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key) == std::end(kKnownKeys))
+            s._warnings.push_back("Settings: unknown key \"" + key + "\" (ignored)");
     return s;
 }
 
@@ -96,7 +107,9 @@ Settings Settings::LoadFile(const fs::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     try {
-        return FromJsonText(text.str());
+        Settings s = FromJsonText(text.str());
+        for (std::string& w : s._warnings) w += " in \"" + file.string() + "\"";
+        return s;
     } catch (const PlatformError& e) {
         throw PlatformError(std::string(e.what()) + " (in \"" + file.string() + "\")");
     }

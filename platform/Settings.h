@@ -24,6 +24,7 @@ namespace platform {
 //   "http_timeout_seconds"   number > 0, time limit of one HTTP request (default 15)
 //   "gift_codes"             the built-in one-time gift codes, in pack order (default the eight
 //                            shipped codes; an empty list leaves every code to the server)
+// Any other key is ignored with a warning (Warnings()), so a misspelt key is not lost in silence.
 class Settings {
 public:
     // Built-in defaults: local server URL, empty secrets, 15 s timeout, the WenQuanYi font, the
@@ -78,6 +79,9 @@ public:
     const std::string& Font() const { return _font; }
     // Time limit of one HTTP request, in seconds.
     double HttpTimeoutSeconds() const { return _httpTimeoutSeconds; }
+    // What the file held that the game ignores, one line each ("Settings: unknown key \"fnot\""),
+    // sorted by key; for the start-up log.
+    const std::vector<std::string>& Warnings() const { return _warnings; }
 
     // Overrides the server base URL (command line "--server").
     void SetDomain(std::string url);
@@ -99,6 +103,7 @@ private:
     std::filesystem::path _dataFolder;
     std::string _font;
     double _httpTimeoutSeconds = 15.0;
+    std::vector<std::string> _warnings;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "core/Param.h"
 #include "core/WindowManager.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "model/GameManager.h"
 #include "model/Records.h"
 #include "model/SaveManager.h"
@@ -39,6 +40,12 @@ void Main::Start() {
     // One handle for the whole run: a second start replaces the listener instead of adding one.
     static EventManager::Subscription gameStart;
     gameStart = EventManager::Instance().Subscribe(EventText::GameStart, listener);
+}
+
+void Main::SaveOnQuit() {
+    const engine::Object* root = engine::Object::FindRoot("Main");
+    if (!root || !root->GetComponent<Main>() || !GameManager::Instance().save) return;
+    if (!SaveManager::Instance().Save()) engine::Debug::LogError("the game could not be saved on quit");
 }
 
 void Main::LoadSaveData(std::shared_ptr<Save> save) {

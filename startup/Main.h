@@ -14,6 +14,10 @@ public:
     // Shows the game part; continues the local save or opens the new-character window.
     void Start() override;
 
+    // The end of a session (window closed, SIGINT, SIGTERM): writes the state to the local file when
+    // the main scene runs and holds a game; in the menu or before the new character exists, nothing.
+    static void SaveOnQuit();
+
     // The identity of the "GameStart" listener: the same for every Main, so it is subscribed once.
     static const void* GameStartListenerTarget();
 

@@ -253,6 +253,29 @@ TEST_F(EngineTest, ScriptKeyStepEditsAndEndsTheFocusedFieldAndTheCounterShowsThe
     EXPECT_NE(error.find("unknown key"), std::string::npos) << error;
 }
 
+TEST_F(EngineTest, TheEndOfTheSessionEndsTheScriptWithoutAnError) {
+    MakeCanvas();
+    std::string error;
+    // A quit step: the lines after it are not run (this one would fail).
+    std::istringstream quit("frames 2\nquit\nexpect-text Canvas/Nothing x\n");
+    EXPECT_EQ(driver->RunScript(quit, error), 0) << error;
+    EXPECT_TRUE(app->quitRequested());
+
+    // A signal's request, from another thread in the middle of a long real-time wait: the wait
+    // ends at the next frame and the script stops there.
+    app = std::make_unique<App>();
+    driver = std::make_unique<TestDriver>(*app);
+    std::thread signal([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        App::RequestQuit();
+    });
+    std::istringstream waiting("wait-real 60\nwait-for Canvas/Nothing 60\nexpect-text Canvas/Nothing x\n");
+    const int failed = driver->RunScript(waiting, error);
+    signal.join();
+    EXPECT_EQ(failed, 0) << error;
+    EXPECT_TRUE(app->quitRequested());
+}
+
 TEST_F(EngineTest, WaitForStepsFramesUntilAReplyFromOutsideArrives) {
     Object* canvas = MakeCanvas();
     Object* toast = MakeBox(canvas, "Toast", {0, 0}, {200, 50});

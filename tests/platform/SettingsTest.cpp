@@ -33,6 +33,20 @@ TEST(Settings, ReadsEveryKey) {
     EXPECT_EQ(s.Font(), "/f.ttf");
     EXPECT_DOUBLE_EQ(s.HttpTimeoutSeconds(), 2.5);
     EXPECT_EQ(s.GiftCodes(), (std::vector<std::string>{"Ab12Cd", "x"}));
+    // Every known key is taken without a word; only the stray one is named.
+    EXPECT_EQ(s.Warnings(), std::vector<std::string>{"Settings: unknown key \"unknown\" (ignored)"});
+}
+
+TEST(Settings, UnknownKeysAreNamedWithTheFile) {
+    TempDir tmp;
+    const auto file = tmp.Path() / "s.json";
+    std::ofstream(file) << R"({"fnot": "/f.ttf", "domain": "http://x", "Domain": "http://y"})";
+    const Settings s = Settings::LoadFile(file);
+    EXPECT_EQ(s.Domain(), "http://x");
+    const std::string in = " (ignored) in \"" + file.string() + "\"";
+    EXPECT_EQ(s.Warnings(), (std::vector<std::string>{"Settings: unknown key \"Domain\"" + in,
+                                                      "Settings: unknown key \"fnot\"" + in}));
+    EXPECT_TRUE(Settings::FromJsonText("{}").Warnings().empty());
 }
 
 TEST(Settings, MissingKeysKeepDefaults) {
