@@ -298,9 +298,18 @@ void GameServer::Route() {
 }
 
 int GameServer::Bind(int port) {
+    // httplib's default socket options add SO_REUSEPORT, under which a second server binds the
+    // same port and the kernel splits the connections between the two databases. SO_REUSEADDR
+    // alone still allows a restart over connections in TIME_WAIT.
+    _http->set_socket_options([](socket_t sock) {
+        const int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     const int bound = port == 0 ? _http->bind_to_any_port("127.0.0.1")
                                 : (_http->bind_to_port("127.0.0.1", port) ? port : -1);
-    if (bound <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
+    if (bound <= 0)
+        throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port) +
+                                 (port == 0 ? std::string(": no free port") : ": the port is in use or not allowed"));
     _http->WidenBacklog(128);
     return bound;
 }

@@ -126,6 +126,19 @@ TEST(JhServerExecutable, AdminCommandsShapeWhatTheServerAnswers) {
     EXPECT_EQ(server.Stop(), 0);
 }
 
+TEST(JhServerExecutable, ABusyPortIsNamedAndNeverBoundTwice) {
+    TempDir tmp;
+    ServerProcess first({"--port", "0", "--db", (tmp.Path() / "a.db").string()});
+    const std::string port = std::to_string(first.port);
+    const auto [status, out] = RunToEnd({"--port", port, "--db", (tmp.Path() / "b.db").string()});
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find("cannot listen on 127.0.0.1:" + port + ": the port is in use"), std::string::npos) << out;
+    EXPECT_EQ(out.find("listening"), std::string::npos) << out;
+    // The first server still answers every request itself.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Post(first.port, "/Morvane/VersionCode", {}).first, "") << i;
+    EXPECT_EQ(first.Stop(), 0);
+}
+
 TEST(JhServerExecutable, RefusesBadCommandLines) {
     EXPECT_EQ(RunToEnd({}).first, 2);
     EXPECT_EQ(RunToEnd({"--port", "80000", "--db", "/tmp/x.db"}).first, 2);
