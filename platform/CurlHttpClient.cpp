@@ -100,14 +100,32 @@ struct CurlHttpClient::Impl {
 
 namespace {
 
+// The player's line for a transfer that got no reply from the server.
+const char* PlayerLine(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY: return "找不到游戏服务器，请检查网络连接。";
+        case CURLE_COULDNT_CONNECT: return "无法连接游戏服务器，请确认服务器已启动或稍后再试。";
+        case CURLE_OPERATION_TIMEDOUT: return "游戏服务器没有及时回应，请稍后再试。";
+        default: return "与游戏服务器的连接中断，请稍后再试。";
+    }
+}
+
+}  // namespace
+
+std::string CurlHttpClient::DescribeFailure(int curlCode, const std::string& detail) {
+    const auto code = static_cast<CURLcode>(curlCode);
+    std::string text = std::string(PlayerLine(code)) + "\n" + curl_easy_strerror(code);
+    if (!detail.empty()) text += ": " + detail;
+    return text;
+}
+
+namespace {
+
 // The error text of a finished transfer, or "" when it succeeded with a 2xx status. Redirects are
 // not followed, so a 3xx reply is an error too: its body is no game reply.
 std::string ErrorText(CURL* easy, CURLcode code, const char* detail) {
-    if (code != CURLE_OK) {
-        std::string text = curl_easy_strerror(code);
-        if (detail && *detail) text += std::string(": ") + detail;
-        return text;
-    }
+    if (code != CURLE_OK) return CurlHttpClient::DescribeFailure(code, detail ? detail : "");
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 200 && status < 300) return "";

@@ -62,6 +62,10 @@ public:
     // Polls until nothing is in flight or `limit` has passed (tools and tests); waits on the sockets.
     void RunUntilIdle(std::chrono::milliseconds limit);
 
+    // The error text of a transfer that got no reply (a libcurl code): a line for the player in
+    // Chinese, then libcurl's own text and `detail` (its error buffer) for a report.
+    static std::string DescribeFailure(int curlCode, const std::string& detail);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
