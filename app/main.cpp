@@ -33,13 +33,14 @@ struct Args {
     int drawEvery = -1;  // -1: the default (headless 0, a window 1)
     std::string font;
     std::string settings;
+    std::string server;
     bool demo = false;
     bool verbose = false;
 };
 
 constexpr const char* kUsage =
     "usage: jianghu [--headless] [--script FILE] [--size WxH] [--frames N] [--draw-every N] [--font FILE]\n"
-    "               [--settings FILE] [--demo] [--verbose] [--help] [--version]\n"
+    "               [--settings FILE] [--server URL] [--demo] [--verbose] [--help] [--version]\n"
     "  --headless       run without a window, on an offscreen surface\n"
     "  --script FILE    run driver steps from FILE and exit (non-zero with the failing line)\n"
     "  --size WxH       the window (or offscreen surface) in pixels\n"
@@ -47,6 +48,7 @@ constexpr const char* kUsage =
     "  --draw-every N   draw every N-th frame (0: only pictures)\n"
     "  --font FILE      TrueType font for the Chinese texts\n"
     "  --settings FILE  the settings file to read\n"
+    "  --server URL     the game server, in place of the settings' \"domain\"\n"
     "  --demo           the engine's demo screen instead of the game\n"
     "  --verbose        log detail for developers\n"
     "  --help           print this and exit\n"
@@ -134,6 +136,12 @@ Request Parse(int argc, char** argv, Args& a, std::string& error) {
             const char* v = value();
             if (!v) return Request::Run;
             a.settings = v;
+        } else if (arg == "--server") {
+            const char* v = value();
+            if (!v) return Request::Run;
+            a.server = v;
+            if (a.server.rfind("http://", 0) != 0 && a.server.rfind("https://", 0) != 0)
+                return bad(v, "an http:// or https:// address");
         } else if (arg == "--font") {
             const char* v = value();
             if (!v) return Request::Run;
@@ -186,8 +194,9 @@ int main(int argc, char** argv) {
         const auto exeDir = std::filesystem::canonical("/proc/self/exe", ec).parent_path();
         UseInstalledResources(exeDir);
         engine::Debug::LogDebug("resources: " + engine::Resources::Root());
-        const platform::Settings settings = platform::Settings::Load(
+        platform::Settings settings = platform::Settings::Load(
             args.settings.empty() ? std::nullopt : std::optional<std::filesystem::path>(args.settings), exeDir);
+        if (!args.server.empty()) settings.SetDomain(args.server);
         for (const std::string& warning : settings.Warnings()) engine::Debug::LogWarning(warning);
         if (setup.configure) setup.configure(settings);
         if (args.demo) setup.firstScene = setup.demoScene;

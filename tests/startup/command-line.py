@@ -43,6 +43,8 @@ def main(argv):
         ("option without its value", ["--size"], None, {}, 2, None, "--size needs a value"),
         ("bad size", ["--size", "540"], None, {}, 2, None, "--size needs WIDTHxHEIGHT in pixels, not \"540\""),
         ("size with trailing text", ["--size", "540x960px"], None, {}, 2, None, "not \"540x960px\""),
+        ("server that is no address", ["--server", "127.0.0.1:80"], None, {}, 2, None,
+         "--server needs an http:// or https:// address"),
         ("bad frame count", ["--headless", "--frames", "x"], None, {}, 2, None, "--frames needs a count"),
         ("clean settings say nothing", headless, clean, {}, 0, None, None),
         ("misspelt key", headless, dict(clean, fnot="/f.ttf", domian="http://x"), {}, 0, None,

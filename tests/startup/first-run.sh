@@ -17,11 +17,11 @@ set -e
 grep -q "no display" <<<"$out" || fail "without a display: $out"
 
 cmake --install "$BUILD" --prefix "$WORK/prefix" >/dev/null
-for f in bin/jianghu bin/jh_server share/applications/jianghu.desktop share/icons/hicolor/scalable/apps/jianghu.svg \
+for f in bin/jianghu bin/jh_server bin/jianghu-launch share/applications/jianghu.desktop share/icons/hicolor/scalable/apps/jianghu.svg \
          share/jianghu/settings.example.json share/jianghu/Resources/Textures/SpriteAtlas.json; do
   [ -e "$WORK/prefix/$f" ] || fail "not installed: $f"
 done
-grep -q '^Exec=jianghu$' "$WORK/prefix/share/applications/jianghu.desktop" || fail "the menu entry does not start jianghu"
+grep -q '^Exec=jianghu-launch$' "$WORK/prefix/share/applications/jianghu.desktop" || fail "the menu entry does not start the launcher"
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$WORK/prefix/share/applications/jianghu.desktop"; fi
 
 # The installed game, with no resource folder given, uses its own copy.
