@@ -18,8 +18,13 @@
 #include "core/UIMgr.h"
 #include "core/UIWindow.h"
 #include "core/WindowManager.h"
+#include "engine/Input.h"
 
 void RegisterCoreComponents(engine::ComponentRegistry& registry) {
+    // Every window closes by its "CloseBtn" (a confirmation declines by its "NoBtn"), and a form
+    // with a text field sends by its "Submit" or "SubmitBtn": Esc and Enter press those.
+    engine::Input::SetCancelButtonNames({"CloseBtn", "NoBtn"});
+    engine::Input::SetSubmitButtonNames({"Submit", "SubmitBtn"});
     registry.Register<AdIcon>("AdIcon");
     registry.Register<ButtonPress>("ButtonPress");
     registry.Register<ConfirmWindow>("ConfirmWindow");

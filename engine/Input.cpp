@@ -43,6 +43,8 @@ struct State {
     Ref<Object> focus;
     unsigned hitVersion = 0;
     std::vector<HitEntry> hits;  // raycast targets in draw order
+    std::vector<std::string> cancelNames;
+    std::vector<std::string> submitNames;
 };
 
 State& S() {
@@ -268,6 +270,51 @@ void PointerUp(const InputEvent& e) {
 
 void Dispatch(const InputEvent& e);
 
+bool Named(const Object* o, const std::vector<std::string>& names) {
+    return std::find(names.begin(), names.end(), o->name()) != names.end();
+}
+
+// Whether a click at the button's centre would reach it.
+bool Reachable(Object* button) {
+    if (!button->activeInHierarchy() || !button->GetComponent<Button>()) return false;
+    const Vector2 at = Screen::CanvasToScreen(button->rectTransform().WorldRect().center());
+    return HandlerOf<IPointerClickHandler>(Input::Raycast(at)) == button;
+}
+
+// What a click on the button does, without a pointer.
+void Press(Object* button) {
+    PointerEventData data;
+    data.position = Screen::CanvasToScreen(button->rectTransform().WorldRect().center());
+    data.pointerPress = button;
+    data.clickCount = 1;
+    Execute<IPointerClickHandler>(button, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+}
+
+void PressCancel() {
+    const State& s = S();
+    if (s.cancelNames.empty()) return;
+    const std::vector<HitEntry> targets = Targets();
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+        Object* button = HandlerOf<IPointerClickHandler>(it->object);
+        if (button && Named(button, s.cancelNames) && Reachable(button)) {
+            Press(button);
+            return;
+        }
+    }
+}
+
+void PressSubmit(Object* field) {
+    const State& s = S();
+    for (Object* parent = field ? field->parent() : nullptr; parent; parent = parent->parent())
+        for (int i = 0; i < parent->childCount(); ++i) {
+            Object* c = parent->GetChild(i);
+            if (!c->IsDestroyed() && Named(c, s.submitNames) && Reachable(c)) {
+                Press(c);
+                return;
+            }
+        }
+}
+
 }  // namespace
 
 void Input::Push(const InputEvent& event) { S().queue.push_back(event); }
@@ -326,9 +373,15 @@ void Dispatch(const InputEvent& e) {
             case InputEvent::Kind::Editing:
                 if (auto* h = FocusHandler()) h->OnTextEditing(e.text);
                 break;
-            case InputEvent::Kind::KeyDown:
-                if (auto* h = FocusHandler()) h->OnKey(static_cast<int>(e.key));
+            case InputEvent::Kind::KeyDown: {
+                const Ref<Object> field = s.focus;
+                if (auto* h = FocusHandler()) {
+                    h->OnKey(static_cast<int>(e.key));
+                    if (e.key == Key::Enter) PressSubmit(field.get());
+                }
+                if (e.key == Key::Escape) PressCancel();
                 break;
+            }
         }
     }
 }
@@ -386,6 +439,10 @@ void Input::SetFocus(Object* object) {
 }
 
 bool Input::WantsTextInput() { return FocusHandler() != nullptr; }
+
+void Input::SetCancelButtonNames(std::vector<std::string> names) { S().cancelNames = std::move(names); }
+
+void Input::SetSubmitButtonNames(std::vector<std::string> names) { S().submitNames = std::move(names); }
 
 void Input::Reset() {
     State& s = S();

@@ -100,7 +100,15 @@ public:
     // Whether a text-entry widget wants the platform's text input (and input method) on.
     static bool WantsTextInput();
 
-    // Forgets touches, presses and focus (tests).
+    // The keyboard's two window keys, bound to buttons by name. Esc presses the topmost button of
+    // one of these names that a click could reach (nothing covers it), as a click does; with none
+    // it does nothing. It also ends the text entry of a focused field.
+    static void SetCancelButtonNames(std::vector<std::string> names);
+    // Enter in a focused field ends its entry, then presses the nearest button of one of these
+    // names beside the field or beside one of its parents, if a click could reach it.
+    static void SetSubmitButtonNames(std::vector<std::string> names);
+
+    // Forgets touches, presses and focus (tests); the button names stay.
     static void Reset();
 };
 

@@ -1,6 +1,9 @@
 #include "EngineFixture.h"
 
 #include <chrono>
+#include <map>
+#include <string>
+#include <vector>
 #include <sstream>
 #include <thread>
 
@@ -581,3 +584,94 @@ TEST_F(EngineTest, OutlinesRingTheRunsTheirModeNames) {
         EXPECT_EQ(rings, c.rings) << "outline \"" << c.outline << "\" on " << c.base;
     }
 }
+
+namespace {
+
+// A window: a backdrop over the whole canvas and, on it, buttons named as given (each counts its
+// clicks in `clicks`, by "Window/Button").
+Object* MakeWindow(Object* canvas, const std::string& name, const std::vector<std::string>& buttons,
+                   std::map<std::string, int>& clicks, bool backdrop = true) {
+    Object* window = Object::Create(name, canvas);
+    window->rectTransform().SetAnchors({0, 0}, {1, 1});
+    window->rectTransform().SetSizeDelta({0, 0});
+    if (backdrop) window->AddComponent<Image>();
+    float x = -300;
+    for (const std::string& b : buttons) {
+        Object* button = Object::Create(b, window);
+        button->rectTransform().SetAnchoredPosition({x += 150, 0});
+        button->rectTransform().SetSizeDelta({120, 60});
+        button->AddComponent<Image>();
+        button->AddComponent<Button>()->onClick.AddListener([&clicks, key = name + "/" + b] { ++clicks[key]; });
+    }
+    return window;
+}
+
+class WindowKeysTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Input::SetCancelButtonNames({"CloseBtn", "NoBtn"});
+        Input::SetSubmitButtonNames({"Submit"});
+    }
+    void TearDown() override {
+        Input::SetCancelButtonNames({});
+        Input::SetSubmitButtonNames({});
+        EngineTest::TearDown();
+    }
+    std::map<std::string, int> clicks;
+};
+
+TEST_F(WindowKeysTest, EscPressesTheCloseButtonOfTheWindowOnTopOnly) {
+    Object* canvas = MakeCanvas();
+    MakeWindow(canvas, "Tabs", {"Juese", "Beibao"}, clicks, false);
+    Object* panel = MakeWindow(canvas, "Panel", {"Ok", "CloseBtn"}, clicks);
+    Object* confirm = MakeWindow(canvas, "Confirm", {"YesBtn", "NoBtn"}, clicks);
+    driver->PressKey("Escape");
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"Confirm/NoBtn", 1}}));  // the panel's is covered
+    confirm->SetActive(false);
+    driver->PressKey("Escape");
+    EXPECT_EQ(clicks["Panel/CloseBtn"], 1);
+    // A window without a close button over the panel: nothing can be closed, so nothing happens.
+    MakeWindow(canvas, "Form", {"Submit"}, clicks);
+    driver->PressKey("Escape");
+    panel->SetActive(false);
+    driver->PressKey("Escape");
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"Confirm/NoBtn", 1}, {"Panel/CloseBtn", 1}}));
+    // A close button that cannot be pressed is not pressed by Esc either.
+    canvas->Find("Form")->SetActive(false);
+    panel->SetActive(true);
+    panel->Find("CloseBtn")->GetComponent<Button>()->SetInteractable(false);
+    driver->PressKey("Escape");
+    EXPECT_EQ(clicks["Panel/CloseBtn"], 1);
+}
+
+TEST_F(WindowKeysTest, EnterEndsTheFieldAndPressesItsFormsSubmitButton) {
+    Object* canvas = MakeCanvas();
+    Object* form = MakeWindow(canvas, "Form", {"Submit", "CloseBtn"}, clicks);
+    Object* row = Object::Create("Row", form);
+    row->rectTransform().SetAnchoredPosition({0, 200});
+    row->rectTransform().SetSizeDelta({400, 80});
+    Object* field = MakeInput(canvas, 8);
+    field->SetParent(row);
+    std::string ended;
+    int sentWhenEnded = -1;
+    field->GetComponent<InputField>()->onEndEdit.AddListener([&](const std::string& s) {
+        ended = s;
+        sentWhenEnded = clicks["Form/Submit"];
+    });
+    driver->Type("Canvas/Form/Row/Name", "柳无尘");
+    driver->PressKey("Return");
+    EXPECT_EQ(ended, "柳无尘");
+    EXPECT_EQ(sentWhenEnded, 0);  // the text is final before the form is sent
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"Form/Submit", 1}}));
+    // Without the focus, Enter presses nothing.
+    driver->PressKey("Return");
+    EXPECT_EQ(clicks["Form/Submit"], 1);
+    // Esc in the field ends the entry and closes the form.
+    driver->Type("Canvas/Form/Row/Name", "大侠");
+    driver->PressKey("Escape");
+    EXPECT_FALSE(field->GetComponent<InputField>()->isFocused());
+    EXPECT_EQ(clicks["Form/CloseBtn"], 1);
+}
+
+}  // namespace
