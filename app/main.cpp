@@ -1,14 +1,20 @@
 // The game executable: a window, or with --headless an offscreen surface; --script FILE runs
 // driver steps and exits non-zero with the failing line. Headless, a frame is drawn only for a
 // picture (shot) unless --draw-every N asks for every N-th frame; game time is the same either way.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
-#include <optional>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "app/Game.h"
 #include "engine/App.h"
@@ -61,17 +67,31 @@ bool HasDisplay() {
     return false;
 }
 
-// SIGINT and SIGTERM end the session through the normal quit path. A window's video layer has
-// already turned them into a window-close event where it could; elsewhere a handler is installed,
-// also over an inherited "ignore" (a game started in the background by its launcher, which
-// forwards the player's Ctrl+C to it).
-void QuitOnSignals() {
+// SIGINT and SIGTERM end the session through the normal quit path: the handler asks the app to
+// quit and, through a pipe, wakes a thread that calls `wake` to end a wait for window events.
+// Installed over SDL's own handler (which would wait for the next event) and over an inherited
+// "ignore" (a game started in the background by its launcher, which passes signals on to it).
+int g_signalPipe[2] = {-1, -1};
+
+void QuitOnSignals(std::function<void()> wake) {
+    if (wake && ::pipe2(g_signalPipe, O_CLOEXEC) == 0) {
+        std::thread([wake = std::move(wake)] {
+            char byte = 0;
+            while (::read(g_signalPipe[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            wake();
+        }).detach();
+    }
     for (int sig : {SIGINT, SIGTERM}) {
-        struct sigaction current {};
-        if (sigaction(sig, nullptr, &current) != 0) continue;
-        if (current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN) continue;
         struct sigaction quit {};
-        quit.sa_handler = [](int) { engine::App::RequestQuit(); };
+        quit.sa_handler = [](int) {
+            engine::App::RequestQuit();
+            const int saved = errno;
+            const char byte = 1;
+            if (g_signalPipe[1] >= 0 && ::write(g_signalPipe[1], &byte, 1) < 0) {
+            }
+            errno = saved;
+        };
         sigemptyset(&quit.sa_mask);
         sigaction(sig, &quit, nullptr);
     }
@@ -215,7 +235,7 @@ int main(int argc, char** argv) {
         if (!args.headless && setup.useBrowser) setup.useBrowser(&engine::SdlRenderer::OpenUrl);
         engine::App app(std::move(renderer));
         app.SetDrawEvery(args.drawEvery >= 0 ? args.drawEvery : (args.headless ? 0 : 1));
-        QuitOnSignals();
+        QuitOnSignals(args.headless ? std::function<void()>() : [] { engine::SdlRenderer::WakeUp(); });
         engine::SceneManager::Instance().LoadSceneNow(setup.firstScene);
         // Every way a session ends (the window closed, SIGINT or SIGTERM, a script's quit) comes
         // here once, so the game's own end-of-session work (its save) is done on each.

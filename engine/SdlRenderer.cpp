@@ -947,6 +947,13 @@ void SdlRenderer::WaitEvents(double seconds) {
     }
 }
 
+void SdlRenderer::WakeUp() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+
 void SdlRenderer::ToggleFullscreen() {
     Impl& m = *_impl;
     if (!m.window) return;

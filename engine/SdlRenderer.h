@@ -60,6 +60,8 @@ public:
     bool PumpEvents();
     // Waits at most that many seconds (infinity: no limit) for a window event or a posted task.
     void WaitEvents(double seconds);
+    // Ends a WaitEvents in progress; safe from any thread (not from a signal handler).
+    static void WakeUp();
     // Switches the window between fullscreen on its display and its windowed size.
     void ToggleFullscreen();
     bool fullscreen() const;
