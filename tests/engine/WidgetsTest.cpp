@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <map>
-#include <string>
-#include <vector>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
