@@ -250,8 +250,9 @@ void DamageItem::Init() {
     _text = RequireComponent<engine::Text>(gameObject(), "");
 }
 
-void DamageItem::Show(const std::string& text) {
+void DamageItem::Show(const std::string& text, const std::string& icon) {
     _text->SetText(text);
+    _iconName = icon;
     _isBusy = false;
     gameObject()->SetActive(false);
 }
@@ -264,10 +265,20 @@ void DamageItem::SetAnimation(const BattleElementValue& from, const BattleElemen
     const engine::Vector3 a = FromPosition();
     _rectTransform->SetAnchoredPosition({a.x, a.y});
     _text->SetEnabled(false);
+    ShowPicture(gameObject(), "Icon", "");
     gameObject()->SetActive(true);
 }
 
-void DamageItem::DelayToPlay() { _text->SetEnabled(true); }
+void DamageItem::DelayToPlay() {
+    _text->SetEnabled(true);
+    if (_iconName.empty()) return;
+    ShowPicture(gameObject(), "Icon", _iconName);
+    // Just left of the centred text.
+    if (engine::Object* icon = gameObject()->Find("Icon")) {
+        const float half = std::min(_text->preferredWidth(), _rectTransform->sizeDelta().x) * 0.5f;
+        icon->rectTransform().SetAnchoredPosition({-half - 6.0f, 0.0f});
+    }
+}
 
 void DamageItem::SetLerp() {
     const float t = Progress();

@@ -188,13 +188,14 @@ public:
     void SetTo() override;
     void SetLerp() override;
 
-    // Sets the text, marks it idle and hides it until it is played.
-    void Show(const std::string& text);
+    // Sets the text (and the icon beside it, "" for none), marks it idle and hides it until it is played.
+    void Show(const std::string& text, const std::string& icon = "");
     void Hide();
     engine::Text* TextField() const { return _text; }
 
 private:
     engine::Text* _text = nullptr;
+    std::string _iconName;  // the sprite of the child "Icon" left of the text, when the layout has one
 };
 
 // A buff icon on a panel: the buff's icon and its rounds left. Not animated.

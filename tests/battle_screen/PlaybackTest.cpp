@@ -303,6 +303,30 @@ TEST_F(Playback, AFloatingTextStaysUnseenThroughItsDelayThenDriftsBackToThePool)
     EXPECT_EQ(DamagePool::Instance().Create(), text);  // reused, not made anew
 }
 
+// A rising art label shows its school icon just left of the text, once the text shows; the text
+// after it in the pool, a number, shows none.
+TEST_F(Playback, AnArtLabelRisesWithItsSchoolIconAndANumberWithout) {
+    BeginCustom(BattleGrid{}, BattleGrid{});
+    window->GamePause();
+    DamageItem* label = DamagePool::Instance().Create();
+    label->Show("长拳", "art_拳掌");
+    label->Play(engine::Vector3{10, 20, 0}, engine::Vector3{60, 140, 0}, 0.2f, 0.0f);
+    engine::Object* icon = label->gameObject()->Find("Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->activeSelf()) << "hidden with the text until it plays";
+    ASSERT_TRUE(FramesUntil([&] { return label->TextField()->enabled(); }, 3));
+    ASSERT_TRUE(icon->activeSelf());
+    EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite()->name, "art_拳掌");
+    const engine::Rect text = label->gameObject()->rectTransform().WorldRect();
+    const float textLeft = text.x + (text.width - label->TextField()->preferredWidth()) * 0.5f;
+    EXPECT_LE(icon->rectTransform().WorldRect().xMax(), textLeft);
+    DamageItem* number = DamagePool::Instance().Create();
+    number->Show("-30");
+    number->Play(engine::Vector3{10, 20, 0}, engine::Vector3{60, 140, 0}, 0.2f, 0.0f);
+    ASSERT_TRUE(FramesUntil([&] { return number->TextField()->enabled(); }, 3));
+    if (engine::Object* none = number->gameObject()->Find("Icon")) EXPECT_FALSE(none->activeSelf());
+}
+
 TEST_F(Playback, ATweenOfNoTimeKeepsItsElementBusyForTwoFrames) {
     BeginCustom(BattleGrid{}, BattleGrid{});
     window->GamePause();
