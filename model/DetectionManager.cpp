@@ -12,40 +12,33 @@
 #include "model/ItemData.h"
 #include "model/ItemManager.h"
 #include "model/JianghuData.h"
+#include "model/Price.h"
 #include "model/WuxueManager.h"
 
 namespace {
 
-bool Fail(const std::string& text) {
-    WindowManager::Instance().Error(text);
+using Refusal = DetectionManager::Refusal;
+
+// Shows the refusal as an error toast; true when there is none.
+bool Shown(const Refusal& refusal) {
+    if (!refusal) return true;
+    WindowManager::Instance().Error(*refusal);
     return false;
 }
 
-// Whether the balance of a price kind covers the amount; 物品 is not tested here.
-bool PriceHeld(PriceType type, int amount, const char* silverText) {
-    const GameManager& game = GameManager::Instance();
-    switch (type) {
-        case PriceType::银两: return game.Jinqian() >= amount || Fail(silverText);
-        case PriceType::元宝: return game.Yuanbao() >= amount || Fail("元宝不足");
-        case PriceType::声望: return game.Shengwang() >= amount || Fail("声望不足");
-        case PriceType::物品: return true;
-    }
-    return true;
-}
-
 // Experience, then manual, of one art level-up stage.
-bool StageHeld(const WuxueLevelUpStage& stage) {
+Refusal StageRefusal(const WuxueLevelUpStage& stage) {
     const GameManager& game = GameManager::Instance();
-    if (game.Experience() < stage.experience) return Fail("经验不足");
+    if (game.Experience() < stage.experience) return "经验不足";
     // A stage without a manual asks for none.
     if (stage.mijiId > 0 && game.GetItemCount(stage.mijiId) <= 0)
-        return Fail(ItemManager::Instance().ItemName(stage.mijiId) + "数量不足");
-    return true;
+        return ItemManager::Instance().ItemName(stage.mijiId) + "数量不足";
+    return std::nullopt;
 }
 
 // Whether one product arrives once the ingredients are taken: an ingredient used up to its last
 // piece frees its bag place first.
-bool ProductFits(int productId, const std::vector<MakeNeedItem>& needs) {
+Refusal ProductRefusal(int productId, const std::vector<MakeNeedItem>& needs) {
     const GameManager& game = GameManager::Instance();
     if (game.FreeBeibaoCount() == 0 && !game.AbleAddItem(productId, 1)) {
         const ItemType type = ItemManager::Instance().GetItemType(productId);
@@ -53,91 +46,98 @@ bool ProductFits(int productId, const std::vector<MakeNeedItem>& needs) {
         const bool freesPlace = std::any_of(needs.begin(), needs.end(), [&](const MakeNeedItem& need) {
             return need.itemId != productId && need.itemCount > 0 && game.GetItemCount(need.itemId) == need.itemCount;
         });
-        if (!stacks && freesPlace) return true;
+        if (!stacks && freesPlace) return std::nullopt;
     }
-    return DetectionManager::Instance().AddItem(productId, 1);
+    return DetectionManager::Instance().AddItemRefusal(productId, 1);
 }
 
 }  // namespace
 
-bool DetectionManager::LevelUp() const {
+bool DetectionManager::LevelUp() const { return Shown(LevelUpRefusal()); }
+bool DetectionManager::Peifang(int itemId) const { return Shown(PeifangRefusal(itemId)); }
+bool DetectionManager::Gongfang(const MakeItemData& makeItemData) const { return Shown(GongfangRefusal(makeItemData)); }
+bool DetectionManager::Qianghua(const EquipItem& equipItem) const { return Shown(QianghuaRefusal(equipItem)); }
+bool DetectionManager::Dakong(const EquipItem& equipItem) const { return Shown(DakongRefusal(equipItem)); }
+bool DetectionManager::Jianding(const EquipItem& equipItem) const { return Shown(JiandingRefusal(equipItem)); }
+bool DetectionManager::LearnWuxue(int wuxueId, int level) const { return Shown(LearnWuxueRefusal(wuxueId, level)); }
+bool DetectionManager::LearnXinfa(int itemId, int level) const { return Shown(LearnXinfaRefusal(itemId, level)); }
+bool DetectionManager::AddItem(int itemId, int count) const { return Shown(AddItemRefusal(itemId, count)); }
+
+Refusal DetectionManager::LevelUpRefusal() const {
     const GameManager& game = GameManager::Instance();
     const int level = game.PlayerLevel();
-    if (level >= Param::MaxLevel) return Fail("已达到最大等级");
-    if (game.Experience() < ExperienceManager::Instance().GetExperience(level)) return Fail("经验不足");
-    return true;
+    if (level >= Param::MaxLevel) return "已达到最大等级";
+    if (game.Experience() < ExperienceManager::Instance().GetExperience(level)) return "经验不足";
+    return std::nullopt;
 }
 
-bool DetectionManager::Peifang(int itemId) const {
+Refusal DetectionManager::PeifangRefusal(int itemId) const {
     const auto& items = ItemManager::Instance();
     const auto* recipe = dynamic_cast<const PeifangItemData*>(&items.GetItemData(itemId));
-    if (!recipe) return Fail("配方信息异常");
+    if (!recipe) return "配方信息异常";
     const GameManager& game = GameManager::Instance();
     for (const auto& need : recipe->needItems)
-        if (game.GetItemCount(need.itemId) < need.itemCount) return Fail(items.ItemName(need.itemId) + " 数量不足");
-    if (recipe->needJinqian > 0 && !PriceHeld(recipe->PriceType, recipe->needJinqian, "银两不足")) return false;
+        if (game.GetItemCount(need.itemId) < need.itemCount) return items.ItemName(need.itemId) + " 数量不足";
+    if (auto refusal = Price::Of(*recipe).Refusal("银两不足")) return refusal;
     // The recipe itself is used up too, so its last copy frees its bag place.
     std::vector<MakeNeedItem> taken = recipe->needItems;
     taken.push_back({itemId, 1});
-    return ProductFits(recipe->makeItemId, taken);
+    return ProductRefusal(recipe->makeItemId, taken);
 }
 
-bool DetectionManager::Gongfang(const MakeItemData& makeItemData) const {
+Refusal DetectionManager::GongfangRefusal(const MakeItemData& makeItemData) const {
     const auto& items = ItemManager::Instance();
     const GameManager& game = GameManager::Instance();
     for (const auto& need : makeItemData.NeedItems)
-        if (game.GetItemCount(need.itemId) < need.itemCount)
-            return Fail(items.ItemNameWithColor(need.itemId) + "数量不足");
-    if (!PriceHeld(makeItemData.PriceType, makeItemData.NeedJinqian, "金钱不足")) return false;
-    return ProductFits(makeItemData.MakeItemId, makeItemData.NeedItems);
+        if (game.GetItemCount(need.itemId) < need.itemCount) return items.ItemNameWithColor(need.itemId) + "数量不足";
+    if (auto refusal = Price::Of(makeItemData).Refusal("金钱不足")) return refusal;
+    return ProductRefusal(makeItemData.MakeItemId, makeItemData.NeedItems);
 }
 
-bool DetectionManager::Qianghua(const EquipItem& equipItem) const {
+Refusal DetectionManager::QianghuaRefusal(const EquipItem& equipItem) const {
     const auto& duanzao = DuanzaoManager::Instance();
     const GameManager& game = GameManager::Instance();
     const int stone = duanzao.QianghuaQuan(equipItem.qianghuaLevel);
-    if (game.GetItemCount(stone) <= 0) return Fail(ItemManager::Instance().ItemName(stone) + " 数量不足");
-    if (game.Jinqian() < duanzao.QianghuaJinqian(equipItem.itemLevel, equipItem.qianghuaLevel)) return Fail("金钱不足");
-    return true;
+    if (game.GetItemCount(stone) <= 0) return ItemManager::Instance().ItemName(stone) + " 数量不足";
+    if (game.Jinqian() < duanzao.QianghuaJinqian(equipItem.itemLevel, equipItem.qianghuaLevel)) return "金钱不足";
+    return std::nullopt;
 }
 
-bool DetectionManager::Dakong(const EquipItem& equipItem) const {
+Refusal DetectionManager::DakongRefusal(const EquipItem& equipItem) const {
     const auto& duanzao = DuanzaoManager::Instance();
     const GameManager& game = GameManager::Instance();
     const int stone = duanzao.DakongQuan(equipItem);
-    if (game.GetItemCount(stone) <= 0) return Fail(ItemManager::Instance().ItemName(stone) + " 数量不足");
-    if (game.Jinqian() < duanzao.DakongJinqian(equipItem)) return Fail("金钱不足");
-    return true;
+    if (game.GetItemCount(stone) <= 0) return ItemManager::Instance().ItemName(stone) + " 数量不足";
+    if (game.Jinqian() < duanzao.DakongJinqian(equipItem)) return "金钱不足";
+    return std::nullopt;
 }
 
-bool DetectionManager::Jianding(const EquipItem& equipItem) const {
+Refusal DetectionManager::JiandingRefusal(const EquipItem& equipItem) const {
     // Tested before the stone: a piece with nothing to draw would take it and stay as it was.
     const auto& datas = ItemManager::Instance().ItemDatas();
     const auto found = datas.find(equipItem.itemId);
     const auto* data = found == datas.end() ? nullptr : dynamic_cast<const EquipItemData*>(found->second.get());
     if (!data || data->EquipRandomPassiveRanges.empty()) {
         engine::Debug::LogError("identification: item " + std::to_string(equipItem.itemId) + " has no random passive list");
-        return Fail("该装备无法鉴定");
+        return "该装备无法鉴定";
     }
     const int stone = DuanzaoManager::Instance().JiandingQuan(equipItem);
-    if (GameManager::Instance().GetItemCount(stone) <= 0)
-        return Fail(ItemManager::Instance().ItemName(stone) + " 数量不足");
-    return true;
+    if (GameManager::Instance().GetItemCount(stone) <= 0) return ItemManager::Instance().ItemName(stone) + " 数量不足";
+    return std::nullopt;
 }
 
-bool DetectionManager::LearnWuxue(int wuxueId, int level) const {
-    return StageHeld(WuxueManager::Instance().GetWuxueLevelUpStage(wuxueId, level));
+Refusal DetectionManager::LearnWuxueRefusal(int wuxueId, int level) const {
+    return StageRefusal(WuxueManager::Instance().GetWuxueLevelUpStage(wuxueId, level));
 }
 
-bool DetectionManager::LearnXinfa(int itemId, int level) const {
-    return StageHeld(WuxueManager::Instance().CustomXinfaLevelUpState(itemId, level));
+Refusal DetectionManager::LearnXinfaRefusal(int itemId, int level) const {
+    return StageRefusal(WuxueManager::Instance().CustomXinfaLevelUpState(itemId, level));
 }
 
-bool DetectionManager::AddItem(int itemId, int count) const {
+Refusal DetectionManager::AddItemRefusal(int itemId, int count) const {
     const GameManager& game = GameManager::Instance();
-    if (game.AbleAddItem(itemId, count)) return true;
+    if (game.AbleAddItem(itemId, count)) return std::nullopt;
     const ItemType type = ItemManager::Instance().GetItemType(itemId);
-    if (type != ItemType::装备 && type != ItemType::残页 && game.GetItemCount(itemId) > 0)
-        return Fail("物品数量已达上限");
-    return Fail("背包已满，无法获得物品");
+    if (type != ItemType::装备 && type != ItemType::残页 && game.GetItemCount(itemId) > 0) return "物品数量已达上限";
+    return "背包已满，无法获得物品";
 }

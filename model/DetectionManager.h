@@ -1,13 +1,20 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "core/Singleton.h"
 #include "model/Records.h"
 
 class MakeItemData;
 
-// Yes/no checks a screen runs before it takes a price and acts. Each shows the first unmet
-// condition as an error toast and returns false; none changes anything.
+// Yes/no checks run before a price is taken and an action done. Each shows the first unmet
+// condition as an error toast and returns false; each has a …Refusal twin that answers that
+// condition's text instead of showing it (nullopt when every test passes). None changes anything.
 class DetectionManager : public Singleton<DetectionManager> {
 public:
+    // The text of the first unmet condition; nullopt when there is none.
+    using Refusal = std::optional<std::string>;
+
     // The player's level-up: level cap, then experience.
     bool LevelUp() const;
     // A recipe: recipe record, ingredients, price, then room for the product.
@@ -27,6 +34,16 @@ public:
     // Whether `count` of the item fits into the bag; "背包已满，无法获得物品" when no place is
     // free, "物品数量已达上限" when its stack would pass the cap.
     bool AddItem(int itemId, int count) const;
+
+    Refusal LevelUpRefusal() const;
+    Refusal PeifangRefusal(int itemId) const;
+    Refusal GongfangRefusal(const MakeItemData& makeItemData) const;
+    Refusal QianghuaRefusal(const EquipItem& equipItem) const;
+    Refusal DakongRefusal(const EquipItem& equipItem) const;
+    Refusal JiandingRefusal(const EquipItem& equipItem) const;
+    Refusal LearnWuxueRefusal(int wuxueId, int level) const;
+    Refusal LearnXinfaRefusal(int itemId, int level) const;
+    Refusal AddItemRefusal(int itemId, int count) const;
 
 private:
     friend class Singleton<DetectionManager>;

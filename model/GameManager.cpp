@@ -401,18 +401,26 @@ std::optional<GiftData> GameManager::LiBaoGift(int index) {
     }
 }
 
+std::optional<std::string> GameManager::LiBaoRefusal(int index) const {
+    const Save& s = CurrentSave();
+    const std::array<bool, 8> flags = {s.lb1, s.lb2, s.lb3, s.lb4, s.lb5, s.lb6, s.lb7, s.lb8};
+    if (index < 1 || index > 8) return std::nullopt;
+    if (flags[static_cast<std::size_t>(index - 1)]) return "兑换码已使用";
+    const auto gift = LiBaoGift(index);
+    if (gift && gift->GiftType == GiftType::物品)
+        return DetectionManager::Instance().AddItemRefusal(gift->GiftId, gift->GiftCount);
+    return std::nullopt;
+}
+
 bool GameManager::GetLiBao(int index) {
-    Save& s = CurrentSave();
-    std::array<bool*, 8> flags = {&s.lb1, &s.lb2, &s.lb3, &s.lb4, &s.lb5, &s.lb6, &s.lb7, &s.lb8};
     if (index < 1 || index > 8) return true;
-    bool& flag = *flags[static_cast<std::size_t>(index - 1)];
-    if (flag) {
-        WindowManager::Instance().Error("兑换码已使用");
+    if (const auto refusal = LiBaoRefusal(index)) {
+        WindowManager::Instance().Error(*refusal);
         return false;
     }
-    const auto gift = LiBaoGift(index);
-    if (gift && gift->GiftType == GiftType::物品 && !DetectionManager::Instance().AddItem(gift->GiftId, gift->GiftCount))
-        return false;
+    Save& s = CurrentSave();
+    std::array<bool*, 8> flags = {&s.lb1, &s.lb2, &s.lb3, &s.lb4, &s.lb5, &s.lb6, &s.lb7, &s.lb8};
+    bool& flag = *flags[static_cast<std::size_t>(index - 1)];
     flag = true;
     return true;
 }

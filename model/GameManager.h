@@ -143,6 +143,9 @@ public:
     // Dismisses a disciple, its equipment back to the bag. Refused with a toast (false) when the
     // bag has fewer free places than the disciple wears pieces.
     bool RemoveDizi(const std::shared_ptr<Dizi>& dizi);
+    // RemoveDizi's refusal without the toast: "" for one not in the save, the bag's text; nullopt
+    // when it would go.
+    std::optional<std::string> RemoveDiziRefusal(const std::shared_ptr<Dizi>& dizi) const;
     // wuxing + 1, with a chance of awakening a template talent at 4, 7, 10 and 12.
     void AddWuxing(Dizi& dizi);
     // The other disciples with a higher wuxing, in save order.
@@ -173,8 +176,12 @@ public:
     // Learns an art at level 1; false with a toast when known or (disciples) when the list is full.
     bool LearnWuxue(Role& role, int wuxueId);
     bool LearnWuxue(int wuxueId);
+    // LearnWuxue's refusal without the toast; nullopt when the role can learn the art.
+    std::optional<std::string> LearnWuxueRefusal(const Role& role, int wuxueId) const;
     // Raises one of the player's table arts by a level, paying manual and experience.
     bool WuxueLevel(Wuxue& wuxue);
+    // WuxueLevel's refusal without the toast (top level, manual, experience); nullopt when it can rise.
+    std::optional<std::string> WuxueLevelRefusal(const Wuxue& wuxue) const;
     // Puts an art into attack slot `index` (0..8), clearing its other slot; 0 clears.
     void SetZhaoshi(Role& role, int index, int wuxueId);
     // Puts an art into healing slot `index` (0..5), clearing its other slot; 0 clears.
@@ -234,6 +241,8 @@ public:
     // Marks built-in pack `index` redeemed; false with a toast when already used or when its
     // item does not fit into the bag (then nothing changes).
     bool GetLiBao(int index);
+    // GetLiBao's refusal without the toast; nullopt when the pack can be redeemed.
+    std::optional<std::string> LiBaoRefusal(int index) const;
 
     // --- smithy ---
     void QianghuaEquip(EquipItem& equipItem);

@@ -1,5 +1,6 @@
 // Levels, experience, disciples, talents and recruiting areas of the game state.
 #include <algorithm>
+#include <utility>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -142,18 +143,23 @@ void GameManager::AddDizi(const std::shared_ptr<Dizi>& dizi) {
     if (dizi) CurrentSave().dizis.push_back(dizi);
 }
 
-bool GameManager::RemoveDizi(const std::shared_ptr<Dizi>& dizi) {
-    Save& s = CurrentSave();
-    auto it = std::find(s.dizis.begin(), s.dizis.end(), dizi);
-    if (!dizi || it == s.dizis.end()) return false;
+std::optional<std::string> GameManager::RemoveDiziRefusal(const std::shared_ptr<Dizi>& dizi) const {
+    const Save& s = CurrentSave();
+    if (!dizi || std::find(s.dizis.begin(), s.dizis.end(), dizi) == s.dizis.end()) return "";
     int pieces = 0;
-    for (auto* slot : dizi->EquipSlots())
+    for (auto* slot : std::as_const(*dizi).EquipSlots())
         if (*slot) ++pieces;
     // Every piece the disciple wears must find a bag place, or none is taken off.
-    if (FreeBeibaoCount() < pieces) {
-        WindowManager::Instance().Error("背包空间不足，无法逐出弟子");
+    if (FreeBeibaoCount() < pieces) return "背包空间不足，无法逐出弟子";
+    return std::nullopt;
+}
+
+bool GameManager::RemoveDizi(const std::shared_ptr<Dizi>& dizi) {
+    if (const auto refusal = RemoveDiziRefusal(dizi)) {
+        if (!refusal->empty()) WindowManager::Instance().Error(*refusal);
         return false;
     }
+    Save& s = CurrentSave();
     for (auto* slot : dizi->EquipSlots()) {
         if (!*slot) continue;
         AddEquipItem(*slot);

@@ -157,23 +157,23 @@ std::shared_ptr<Wuxue> GameManager::GetPlayerXinfa(int wuxueId) const {
     return player ? GetXinfa(*player, wuxueId) : nullptr;
 }
 
+std::optional<std::string> GameManager::LearnWuxueRefusal(const Role& role, int wuxueId) const {
+    if (RoleManager::Instance().HasLearnedWuxue(role, wuxueId)) return "已习得该武学";
+    if (dynamic_cast<const Dizi*>(&role)) {
+        const bool isXinfa = WuxueManager::Instance().GetWuxueType(wuxueId) == WuxueType::心法;
+        if (isXinfa && role.Xinfas.size() >= static_cast<std::size_t>(Param::DiziXinfaCountMax)) return "学习心法数量已达上限";
+        if (!isXinfa && role.Wuxues.size() >= static_cast<std::size_t>(Param::DiziWuxueCountMax)) return "学习招式数量已达上限";
+    }
+    return std::nullopt;
+}
+
 bool GameManager::LearnWuxue(Role& role, int wuxueId) {
-    auto& wuxues = WuxueManager::Instance();
-    if (RoleManager::Instance().HasLearnedWuxue(role, wuxueId)) {
-        WindowManager::Instance().Error("已习得该武学");
+    if (const auto refusal = LearnWuxueRefusal(role, wuxueId)) {
+        WindowManager::Instance().Error(*refusal);
         return false;
     }
+    auto& wuxues = WuxueManager::Instance();
     const bool isXinfa = wuxues.GetWuxueType(wuxueId) == WuxueType::心法;
-    if (dynamic_cast<const Dizi*>(&role)) {
-        if (isXinfa && role.Xinfas.size() >= static_cast<std::size_t>(Param::DiziXinfaCountMax)) {
-            WindowManager::Instance().Error("学习心法数量已达上限");
-            return false;
-        }
-        if (!isXinfa && role.Wuxues.size() >= static_cast<std::size_t>(Param::DiziWuxueCountMax)) {
-            WindowManager::Instance().Error("学习招式数量已达上限");
-            return false;
-        }
-    }
     auto wuxue = wuxues.CreateWuxue(wuxueId);
     if (!wuxue) throw GameError("GameManager.LearnWuxue: no record made for art " + std::to_string(wuxueId));
     (isXinfa ? role.Xinfas : role.Wuxues).push_back(std::move(wuxue));
@@ -187,21 +187,20 @@ bool GameManager::LearnWuxue(int wuxueId) {
     return LearnWuxue(*player, wuxueId);
 }
 
+std::optional<std::string> GameManager::WuxueLevelRefusal(const Wuxue& wuxue) const {
+    if (WuxueManager::IsMaxLevel(&wuxue)) return "当前武学已达到最高等级";
+    const WuxueLevelUpStage stage = WuxueManager::Instance().GetWuxueLevelUpStage(wuxue.wuxueId, wuxue.level);
+    if (stage.mijiId > 0 && GetItemCount(stage.mijiId) <= 0) return ItemManager::Instance().ItemName(stage.mijiId) + "数量不足";
+    if (Experience() < stage.experience) return "经验值不足";
+    return std::nullopt;
+}
+
 bool GameManager::WuxueLevel(Wuxue& wuxue) {
-    auto& wuxues = WuxueManager::Instance();
-    if (WuxueManager::IsMaxLevel(&wuxue)) {
-        WindowManager::Instance().Error("当前武学已达到最高等级");
+    if (const auto refusal = WuxueLevelRefusal(wuxue)) {
+        WindowManager::Instance().Error(*refusal);
         return false;
     }
-    const WuxueLevelUpStage stage = wuxues.GetWuxueLevelUpStage(wuxue.wuxueId, wuxue.level);
-    if (stage.mijiId > 0 && GetItemCount(stage.mijiId) <= 0) {
-        WindowManager::Instance().Error(ItemManager::Instance().ItemName(stage.mijiId) + "数量不足");
-        return false;
-    }
-    if (Experience() < stage.experience) {
-        WindowManager::Instance().Error("经验值不足");
-        return false;
-    }
+    const WuxueLevelUpStage stage = WuxueManager::Instance().GetWuxueLevelUpStage(wuxue.wuxueId, wuxue.level);
     if (stage.mijiId > 0) AddItem(stage.mijiId, -1);
     AddExperience(*Player(), -stage.experience);
     wuxue.level += 1;

@@ -42,6 +42,20 @@ std::array<const std::shared_ptr<EquipItem>*, 8> Role::EquipSlots() const {
     return {&Wuqi, &Hujian, &Fangju, &Yaodai, &Xiezi, &Jiezi, &Yupei, &Xianglian};
 }
 
+std::shared_ptr<EquipItem>* Role::EquipSlot(EquipType type) {
+    switch (type) {
+        case EquipType::武器: return &Wuqi;
+        case EquipType::护肩: return &Hujian;
+        case EquipType::防具: return &Fangju;
+        case EquipType::腰带: return &Yaodai;
+        case EquipType::鞋子: return &Xiezi;
+        case EquipType::戒子: return &Jiezi;
+        case EquipType::玉佩: return &Yupei;
+        case EquipType::项链: return &Xianglian;
+    }
+    return nullptr;
+}
+
 std::string CreateUnquieID() {
     // The start time of this run keeps identities of different runs apart; the counter keeps
     // those of one run apart.

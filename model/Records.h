@@ -188,6 +188,8 @@ public:
     // The eight equipment slots in their fixed order (weapon ... necklace).
     std::array<std::shared_ptr<EquipItem>*, 8> EquipSlots();
     std::array<const std::shared_ptr<EquipItem>*, 8> EquipSlots() const;
+    // The slot that wears a kind of equipment; null for a value outside the kinds.
+    std::shared_ptr<EquipItem>* EquipSlot(EquipType type);
 };
 
 // The hero; exactly one per save.

@@ -12,20 +12,19 @@
 #include "model/Records.h"
 #include "model/SaveManager.h"
 #include "screens/roles/RoleText.h"
+#include "screens/Refusal.h"
 
 namespace {
 
 struct AttrRow {
     const char* item;
     const char* label;
-    const char* text;
 };
 
 // The six rows in PlayerAttrType order.
 constexpr AttrRow kAttrRows[6] = {
-    {"AddLiliangItem", "力量：", "力量增加！"}, {"AddTipoItem", "体魄：", "体魄增加！"},
-    {"AddNeigongItem", "内功：", "内功增加！"}, {"AddZhenqiItem", "真气：", "真气增加！"},
-    {"AddShenfaItem", "身法：", "身法增加！"},  {"AddQinggongItem", "轻功：", "轻功增加！"},
+    {"AddLiliangItem", "力量："}, {"AddTipoItem", "体魄："},   {"AddNeigongItem", "内功："},
+    {"AddZhenqiItem", "真气："},  {"AddShenfaItem", "身法："}, {"AddQinggongItem", "轻功："},
 };
 
 int AttrValue(const Role& role, int index) {
@@ -63,14 +62,10 @@ void AddPointWindow::Refresh() {
 
 void AddPointWindow::AddPoint(PlayerAttrType type) {
     if (!_role) return;
-    if (_role->qianneng <= 0) {
-        WindowManager::Instance().Error("潜能点不足！");
-        return;
-    }
-    GameManager::Instance().LevelUpAttr(*_role, type);
-    WindowManager::Instance().Text(kAttrRows[static_cast<int>(type)].text);
+    const play::Outcome added = play::AddPoint(*_role, type);
+    if (Refused(added)) return;
+    WindowManager::Instance().Text(added.text);
     Refresh();
-    SaveManager::Instance().Save();
 }
 
 void AddPointWindow::Close() {

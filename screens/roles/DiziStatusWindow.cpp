@@ -19,6 +19,7 @@
 #include "model/WuxueManager.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
+#include "screens/Refusal.h"
 
 void DiziStatusWindow::Init() {
     engine::Object* root = gameObject();
@@ -119,9 +120,9 @@ void DiziStatusWindow::ZhuchuBtnClick() {
 
 void DiziStatusWindow::Zhuchu(const std::shared_ptr<Dizi>& dizi) {
     // the bag must take every piece the disciple wears, else nobody leaves and nothing is lost
-    if (!GameManager::Instance().RemoveDizi(dizi)) return;
-    WindowManager::Instance().Prompt("逐出师门成功");
+    const play::Outcome gone = play::Zhuchu(dizi);
+    if (Refused(gone)) return;
+    WindowManager::Instance().Prompt(gone.text);
     Hide();
-    SaveManager::Instance().Save();
     EventManager::Instance().Emit(EventText::DiziRefresh);
 }

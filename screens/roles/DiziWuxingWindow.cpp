@@ -15,6 +15,7 @@
 #include "model/WuxueManager.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
+#include "screens/Refusal.h"
 
 void DiziWuxingWindow::Init() {
     engine::Object* root = gameObject();
@@ -44,25 +45,8 @@ void DiziWuxingWindow::Refresh() {
 
 void DiziWuxingWindow::BtnClick() {
     if (!_dizi) return;
-    const int fruit = ItemManager::ZhihuiGuoItemId(_dizi->wuxing);
-    GameManager& game = GameManager::Instance();
-    WindowManager& windows = WindowManager::Instance();
-    if (game.GetItemCount(fruit) <= 0) {
-        windows.Error(ItemManager::Instance().ItemName(fruit) + " 数量不足");
-        return;
-    }
-    if (_dizi->wuxing >= Param::wuxingMax) {
-        windows.Error("当前悟性已达到上限");
-        return;
-    }
-    game.AddItem(fruit, -1);
-    if (HoloUtils::IsInRate(RoleManager::Instance().WuxingLevelUpRate(_dizi->wuxing))) {
-        const int old = _dizi->wuxing;
-        game.AddWuxing(*_dizi);
-        windows.Prompt("悟性提升成功 Lv" + std::to_string(old) + " => Lv" + std::to_string(_dizi->wuxing));
-    } else {
-        windows.Error("悟性提升失败");
-    }
+    const play::Outcome rolled = play::Wuxing(*_dizi);
+    if (Refused(rolled)) return;
+    ShowRoll(rolled);
     Refresh();
-    SaveManager::Instance().Save();
 }

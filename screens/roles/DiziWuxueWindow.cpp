@@ -15,6 +15,7 @@
 #include "model/WuxueManager.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
+#include "screens/Refusal.h"
 
 void DiziArtSlot::Init() {
     _text = RequireComponent<engine::Text>(gameObject(), "Text");
@@ -88,17 +89,6 @@ void DiziWuxueWindow::Refresh() {
 void DiziWuxueWindow::ChuanshouCallBack(const std::any& obj) {
     const int* wuxueId = std::any_cast<int>(&obj);
     if (!_dizi || !wuxueId) return;
-    const auto data = WuxueManager::Instance().WuxueDatas().Find(*wuxueId);
-    // an art without level-up stages (an invented one) names no manual and cannot be passed on
-    if (!data || !data->wuxueLevelUpStages || data->wuxueLevelUpStages->empty()) return;
-    const int mijiId = WuxueManager::Instance().GetWuxueLevelUpStage(*wuxueId, 1).mijiId;
-    GameManager& game = GameManager::Instance();
-    if (game.GetItemCount(mijiId) <= 0) {
-        WindowManager::Instance().Error("秘籍" + ItemManager::Instance().ItemNameWithColor(mijiId) + "数量不足");
-        return;
-    }
-    game.AddItem(mijiId, -1);
-    game.LearnWuxue(*_dizi, *wuxueId);
+    if (Refused(play::TeachWuxue(*_dizi, *wuxueId))) return;
     Refresh();
-    SaveManager::Instance().Save();
 }

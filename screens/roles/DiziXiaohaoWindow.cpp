@@ -14,6 +14,7 @@
 #include "model/Records.h"
 #include "model/RoleManager.h"
 #include "screens/roles/RoleText.h"
+#include "screens/Refusal.h"
 
 void DiziConsumeItem::Init() {
     _text = RequireComponent<engine::Text>(gameObject(), "Info/Text");
@@ -100,20 +101,9 @@ void DiziXiaohaoWindow::DiziXiaohaoChoose(const std::string&, const std::any& ud
 void DiziXiaohaoWindow::Tisheng() {
     // Nothing to consume yet: the button waits for a choice.
     if (!_dizi || !_chooseDizi) return;
-    WindowManager& windows = WindowManager::Instance();
-    if (_dizi->wuxing >= _chooseDizi->wuxing) {
-        windows.Error("选中弟子悟性不足");
-        return;
-    }
-    // A bag that cannot take the chosen disciple's equipment keeps the disciple, so nothing is rolled.
-    if (!GameManager::Instance().RemoveDizi(_chooseDizi)) return;
-    if (HoloUtils::IsInRate(RoleManager::Instance().WuxingLevelUpRate(_dizi->wuxing))) {
-        const int old = _dizi->wuxing;
-        ++_dizi->wuxing;
-        windows.Prompt("悟性提升成功 Lv" + std::to_string(old) + " => Lv" + std::to_string(_dizi->wuxing));
-    } else {
-        windows.Error("悟性提升失败");
-    }
+    const play::Outcome rolled = play::Tisheng(*_dizi, _chooseDizi);
+    if (Refused(rolled)) return;
+    ShowRoll(rolled);
     _chooseDizi = nullptr;
     Refresh();
 }

@@ -12,6 +12,7 @@
 #include "model/Records.h"
 #include "model/SaveManager.h"
 #include "screens/roles/RoleText.h"
+#include "screens/Refusal.h"
 
 namespace {
 
@@ -50,13 +51,9 @@ void LevelUpWindow::Refresh() {
 }
 
 void LevelUpWindow::LevelUp() {
-    if (!DetectionManager::Instance().LevelUp()) return;
-    GameManager& game = GameManager::Instance();
-    const int oldLevel = game.Player()->Level;
-    game.LevelUp();
+    const play::Outcome rose = play::LevelUp();
+    if (Refused(rose)) return;
     Refresh();
-    WindowManager::Instance().Prompt("升级成功：Lv" + std::to_string(oldLevel) + " => " +
-                                     LevelText(game.Player()->Level));
+    WindowManager::Instance().Prompt(rose.text);
     EventManager::Instance().Emit(EventText::RefreshJueseWindow);
-    SaveManager::Instance().Save();
 }

@@ -13,6 +13,7 @@
 #include "model/WuxueManager.h"
 #include "screens/roles/RoleText.h"
 #include "screens/roles/WuxueLevelUpWindow.h"
+#include "screens/Refusal.h"
 
 void WuxueChuanshouWindow::Init() {
     engine::Object* root = gameObject();
@@ -46,28 +47,9 @@ void WuxueChuanshouWindow::Refresh() {
 }
 
 void WuxueChuanshouWindow::ChuanshouBtn() {
-    if (!_wuxue) return;
-    WindowManager& windows = WindowManager::Instance();
-    const WuxueLevelUpStage* stage = WuxueStageOf(*_wuxue);
-    // past the table's last stage there is nothing left to teach
-    if (!stage) {
-        windows.Error("当前武学已达到最高等级");
-        return;
-    }
-    GameManager& game = GameManager::Instance();
-    if (game.GetItemCount(stage->mijiId) <= 0) {
-        windows.Error(ItemManager::Instance().ItemNameWithColor(stage->mijiId) + "数量不足");
-        return;
-    }
-    const std::shared_ptr<Wuxue> master = game.GetPlayerWuxue(_wuxue->wuxueId);
-    if (!master || _wuxue->level >= master->level) {
-        windows.Error("掌门武学等级不足，无法传授");
-        return;
-    }
-    game.AddItem(stage->mijiId, -1);
-    _wuxue->level += 1;
-    windows.Text(WuxueManager::Instance().WuxueName(_wuxue->wuxueId) + "等级提升");
+    const play::Outcome taught = play::ChuanshouWuxue(_wuxue);
+    if (Refused(taught)) return;
+    WindowManager::Instance().Text(taught.text);
     EventManager::Instance().Emit(EventText::WuxueInfoRefresh);
-    SaveManager::Instance().Save();
     Refresh();
 }

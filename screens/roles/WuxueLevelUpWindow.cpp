@@ -12,6 +12,7 @@
 #include "model/SaveManager.h"
 #include "model/WuxueManager.h"
 #include "screens/roles/RoleText.h"
+#include "screens/Refusal.h"
 
 const WuxueLevelUpStage* WuxueStageOf(const Wuxue& wuxue) {
     const auto data = WuxueManager::Instance().WuxueDatas().Find(wuxue.wuxueId);
@@ -89,13 +90,9 @@ void WuxueLevelUpWindow::Refresh() {
 }
 
 void WuxueLevelUpWindow::LevelUpClick() {
-    if (!_wuxue || !WuxueStageOf(*_wuxue)) {
-        if (_wuxue) WindowManager::Instance().Error("当前武学已达到最高等级");
-        return;
-    }
-    if (!GameManager::Instance().WuxueLevel(*_wuxue)) return;
-    WindowManager::Instance().Prompt("升级成功");
+    const play::Outcome rose = play::LevelUpWuxue(_wuxue);
+    if (Refused(rose)) return;
+    WindowManager::Instance().Prompt(rose.text);
     EventManager::Instance().Emit(EventText::WuxueInfoRefresh);
     Refresh();
-    SaveManager::Instance().Save();
 }

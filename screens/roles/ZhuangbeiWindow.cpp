@@ -18,6 +18,7 @@
 #include "screens/roles/RoleText.h"
 #include "screens/roles/SwitchEquipWindow.h"
 #include "screens/world/WorldOpeners.h"
+#include "screens/Refusal.h"
 
 namespace {
 
@@ -162,31 +163,12 @@ void ZhuangbeiWindow::ChangeEquipCallBack(EquipType equipType) {
 
 void ZhuangbeiWindow::RemoveEquipCallBack(EquipType equipType) {
     if (!_role) return;
-    std::shared_ptr<EquipItem>& slot = *_role->EquipSlots()[SlotOf(equipType)];
-    if (!slot) return;
-    if (!GameManager::Instance().AddEquipItem(slot)) return;
-    slot.reset();
+    if (Refused(play::Unequip(*_role, equipType))) return;
     Refresh();
-    SaveManager::Instance().Save();
 }
 
 void ZhuangbeiWindow::EquipClickCallBack(const std::any& obj) {
     if (!_role) return;
-    std::shared_ptr<EquipItem> item = ChosenItem<EquipItem>(obj);
-    if (!item) return;
-    std::shared_ptr<EquipItem>& slot = *_role->EquipSlots()[SlotOf(item->equipType)];
-    GameManager& game = GameManager::Instance();
-    auto& items = game.save->items;
-    const auto place = std::find(items.begin(), items.end(), std::static_pointer_cast<Item>(item));
-    if (place == items.end()) return;
-    const auto index = place - items.begin();
-    game.RemoveItem(item);
-    if (slot && !game.AddEquipItem(slot)) {
-        // the bag refused the old piece: it stays on, and the picked piece goes back to its place
-        items.insert(items.begin() + index, item);
-        return;
-    }
-    slot = item;
+    if (Refused(play::Equip(*_role, ChosenItem<EquipItem>(obj)))) return;
     Refresh();
-    SaveManager::Instance().Save();
 }

@@ -17,8 +17,9 @@
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
 #include "model/ItemData.h"
-#include "model/SaveManager.h"
+#include "model/Operations.h"
 #include "platform/GiftRewards.h"
+#include "screens/Refusal.h"
 #include "screens/world/GiftWindow.h"
 
 namespace {
@@ -91,24 +92,9 @@ void CodeWindow::Submit() {
     }
     const auto it = std::find(_codes.begin(), _codes.end(), code);
     if (it != _codes.end()) {
-        const int pack = static_cast<int>(it - _codes.begin()) + 1;
-        GameManager& game = GameManager::Instance();
-        if (!game.GetLiBao(pack)) return;
-        const ItemManager& items = ItemManager::Instance();
-        std::string line;
-        switch (pack) {
-            case 1: game.AddShengwang(500); line = "声望 + 500"; break;
-            case 2: game.AddJinqian(1000); line = "金钱 + 1000"; break;
-            case 3: game.AddYuanbao(10); line = "元宝 + 10"; break;
-            default: {
-                const int itemIds[] = {20013, 20001, 20020, 20017, 20006};
-                const int itemId = itemIds[pack - 4];
-                game.AddItem(itemId, 10);
-                line = items.ItemNameWithColor(itemId) + " x 10";
-                break;
-            }
-        }
-        Redeemed(line);
+        const play::Outcome redeemed = play::ClaimLiBao(static_cast<int>(it - _codes.begin()) + 1);
+        if (Refused(redeemed)) return;
+        Redeemed(redeemed.text);
         return;
     }
     const std::string& openId = GameManager::Instance().OpenId;
@@ -152,36 +138,10 @@ void CodeWindow::GiftCallBack(const std::string& err, const std::string& body) {
         WindowManager::Instance().Error("兑换失败，请稍后再试");
         return;
     }
-    GameManager& game = GameManager::Instance();
-    std::vector<std::string> lines;
-    for (const platform::GiftReward& reward : list.rewards) {
-        // A kind the game does not know is skipped without a line.
-        const GiftData gift{static_cast<GiftType>(reward.type), reward.id, reward.count};
-        const std::string count = std::to_string(gift.GiftCount);
-        switch (gift.GiftType) {
-            case GiftType::权益:
-                game.SetVip(gift.GiftId, 1);
-                lines.push_back(GameManager::VipName(gift.GiftId) + " x 1");
-                break;
-            case GiftType::物品:
-                // Checked like a daily reward: a stack that would pass the cap, or a full bag, takes nothing.
-                if (game.AbleAddItem(gift.GiftId, gift.GiftCount)) {
-                    game.AddItem(gift.GiftId, gift.GiftCount);
-                } else {
-                    DetectionManager::Instance().AddItem(gift.GiftId, gift.GiftCount);
-                }
-                lines.push_back(items.ItemNameWithColor(gift.GiftId) + " x " + count);
-                break;
-            case GiftType::金钱: game.AddJinqian(gift.GiftCount); lines.push_back("金钱 + " + count); break;
-            case GiftType::元宝: game.AddYuanbao(gift.GiftCount); lines.push_back("元宝 + " + count); break;
-            case GiftType::声望: game.AddShengwang(gift.GiftCount); lines.push_back("声望 + " + count); break;
-            case GiftType::经验: game.AddExperience(gift.GiftCount); lines.push_back("经验 + " + count); break;
-            default: break;
-        }
-    }
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
-    Redeemed(text);
+    std::vector<GiftData> gifts;
+    for (const platform::GiftReward& reward : list.rewards)
+        gifts.push_back(GiftData{static_cast<GiftType>(reward.type), reward.id, reward.count});
+    Redeemed(play::ApplyGifts(gifts).text);
 }
 
 void CodeWindow::Redeemed(const std::string& lines) {
@@ -190,6 +150,5 @@ void CodeWindow::Redeemed(const std::string& lines) {
     // keeps whatever it holds.
     gameObject()->SetActive(true);
     _giftWindow->Show(lines);
-    SaveManager::Instance().Save();
     EventManager::Instance().Emit(EventText::RefreshJueseWindow);
 }

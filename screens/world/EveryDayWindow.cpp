@@ -10,7 +10,8 @@
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
 #include "model/Records.h"
-#include "model/SaveManager.h"
+#include "model/DetectionManager.h"
+#include "screens/Refusal.h"
 
 namespace {
 
@@ -22,17 +23,6 @@ bool& FreeFlag(AdSaveData& ad, int n) {
 int& VideoCount(AdSaveData& ad, int n) {
     int* counts[] = {&ad.AdTime1, &ad.AdTime2, &ad.AdTime3, &ad.AdTime4, &ad.AdTime5};
     return *counts[n - 1];
-}
-
-bool ManagerClaim(int n) {
-    GameManager& game = GameManager::Instance();
-    switch (n) {
-        case 1: return game.GetAd1();
-        case 2: return game.GetAd2();
-        case 3: return game.GetAd3();
-        case 4: return game.GetAd4();
-        default: return game.GetAd5();
-    }
 }
 
 }  // namespace
@@ -91,8 +81,9 @@ void EveryDayWindow::AdClick(int n) {
         return;
     }
     // A bag that cannot take the reward is told before the video plays, not after.
-    if (!GameManager::Instance().AbleAddItem(GameManager::AdItemId(n), GameManager::Instance().AdItemCount(n))) {
-        ManagerClaim(n);  // refuses with the bag-full toast and uses up nothing
+    const int itemId = GameManager::AdItemId(n);
+    if (const auto refusal = DetectionManager::Instance().AddItemRefusal(itemId, GameManager::Instance().AdItemCount(n))) {
+        WindowManager::Instance().Error(*refusal);
         return;
     }
     // The claim may arrive after the window has gone; it is granted and saved all the same.
@@ -101,21 +92,13 @@ void EveryDayWindow::AdClick(int n) {
             self->GetAd(n);
             return;
         }
-        if (!GameManager::Instance().save || !ManagerClaim(n)) return;
-        GameManager::Instance().AddItem(GameManager::AdItemId(n), 1);
-        SaveManager::Instance().Save();
+        if (GameManager::Instance().save) play::ClaimAd(n);
     });
 }
 
 void EveryDayWindow::GetAd(int n) {
-    GameManager& game = GameManager::Instance();
-    const int count = game.AdItemCount(n);
-    const int itemId = GameManager::AdItemId(n);
-    // The manager refuses a claim whose reward the bag cannot take, and then nothing is used.
-    if (!ManagerClaim(n)) return;
-    WindowManager::Instance().Text("获得" + ItemManager::Instance().ItemNameWithColor(itemId) + " x " +
-                                   std::to_string(count));
-    game.AddItem(itemId, count);
+    const play::Outcome claimed = play::ClaimAd(n);
+    if (Refused(claimed)) return;
+    WindowManager::Instance().Text(claimed.text);
     Refresh();
-    SaveManager::Instance().Save();
 }

@@ -9,7 +9,7 @@
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
 #include "model/SaveManager.h"
-#include "screens/world/BagRoom.h"
+#include "model/BagRoom.h"
 #include "screens/world/WorldOpeners.h"
 
 // The product's name in its grade colour. Equipment products have no stack name, so they are

@@ -13,7 +13,7 @@
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
 #include "model/SaveManager.h"
-#include "screens/world/BagRoom.h"
+#include "screens/Refusal.h"
 #include "screens/world/BeibaoWindow.h"
 #include "screens/world/ShopWindow.h"
 
@@ -241,14 +241,10 @@ void ItemDialog::Place(float h) {
 }
 
 void ItemDialog::UseItem() {
-    const auto* miji = dynamic_cast<const MijiItem*>(_item.get());
-    if (!miji) return;
-    GameManager& game = GameManager::Instance();
-    if (!game.LearnWuxue(miji->wuxueId)) return;
-    game.AddItem(miji->itemId, -1);
+    if (!dynamic_cast<const MijiItem*>(_item.get())) return;
+    if (Refused(play::UseMiji(_item))) return;
     EventManager::Instance().Emit(EventText::BeibaoRefresh);
     Hide();
-    SaveManager::Instance().Save();
 }
 
 void ItemDialog::LockItem() {
@@ -261,65 +257,17 @@ void ItemDialog::LockItem() {
 
 void ItemDialog::SellItem() {
     if (!_item) return;
-    if (_item->isLocked) {
-        WindowManager::Instance().Error("物品已锁定");
-        return;
-    }
-    const int price = ItemManager::Instance().SellPrice(*_item);
-    GameManager& game = GameManager::Instance();
-    game.AddJinqian(price);
-    WindowManager::Instance().Text("银两 + " + std::to_string(price));
-    const std::shared_ptr<Item> sold = _item;
-    game.RemoveItem(sold);
+    const play::Outcome sold = play::SellItem(_item);
+    if (Refused(sold)) return;
+    WindowManager::Instance().Text(sold.text);
     EventManager::Instance().Emit(EventText::BeibaoRefresh);
     Hide();
 }
 
 void ItemDialog::BuyItem() {
-    WindowManager& windows = WindowManager::Instance();
-    if (!_shopItemData) {
-        windows.Error("信息异常无法购买");
-        return;
-    }
-    const ShopItemData offer = *_shopItemData;
-    GameManager& game = GameManager::Instance();
-    const ItemManager& items = ItemManager::Instance();
-    switch (offer.PriceType) {
-        case PriceType::银两:
-            if (game.Jinqian() < offer.Price) return windows.Error("银两不足");
-            break;
-        case PriceType::元宝:
-            if (game.Yuanbao() < offer.Price) return windows.Error("元宝不足");
-            break;
-        case PriceType::声望:
-            if (game.Shengwang() < offer.Price) return windows.Error("声望不足");
-            break;
-        case PriceType::物品:
-            if (game.GetItemCount(offer.NeedItemId) < offer.Price)
-                return windows.Error(items.ItemNameWithColor(offer.NeedItemId) + "数量不足");
-            break;
-    }
-    const bool isEquip = items.IsEquip(offer.ItemId);
-    std::vector<MakeNeedItem> paid;
-    if (offer.PriceType == PriceType::物品) paid.push_back({offer.NeedItemId, offer.Price});
-    if (const auto refusal = RefusalAfterTaking(paid, offer.ItemId, isEquip)) return windows.Error(*refusal);
-    switch (offer.PriceType) {
-        case PriceType::银两: game.AddJinqian(-offer.Price); break;
-        case PriceType::元宝: game.AddYuanbao(-offer.Price); break;
-        case PriceType::声望: game.AddShengwang(-offer.Price); break;
-        case PriceType::物品: game.AddItem(offer.NeedItemId, -offer.Price); break;
-    }
-    std::string name;
-    if (isEquip) {
-        std::shared_ptr<EquipItem> piece = items.CreateShopEquip(offer.ItemId);
-        game.AddEquipItem(piece);
-        name = items.ItemNameWithColor(piece.get());
-    } else {
-        game.AddItem(offer.ItemId, 1);
-        name = items.ItemNameWithColor(offer.ItemId);
-    }
-    windows.Text("购买 " + name + " 成功！");
-    SaveManager::Instance().Save();
+    const play::Outcome bought = play::BuyShopItem(_shopItemData ? &*_shopItemData : nullptr);
+    if (Refused(bought)) return;
+    WindowManager::Instance().Text(bought.text);
 }
 
 void ItemDialog::SelectItem() {

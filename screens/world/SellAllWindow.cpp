@@ -11,6 +11,7 @@
 #include "core/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
+#include "screens/Refusal.h"
 #include "screens/world/WorldOpeners.h"
 
 namespace {
@@ -68,14 +69,6 @@ void SellAllWindow::SellClick() {
     std::vector<bool> levels, itemTypes;
     for (engine::Toggle* toggle : _levels) levels.push_back(toggle->isOn());
     for (engine::Toggle* toggle : _types) itemTypes.push_back(toggle->isOn());
-    if (std::none_of(levels.begin(), levels.end(), [](bool b) { return b; })) {
-        WindowManager::Instance().Error("请选择出售物品等级");
-        return;
-    }
-    if (std::none_of(itemTypes.begin(), itemTypes.end(), [](bool b) { return b; })) {
-        WindowManager::Instance().Error("请选择出售物品类型");
-        return;
-    }
-    GameManager::Instance().SellItem(levels, itemTypes);
+    if (Refused(play::SellAll(levels, itemTypes))) return;
     Hide();
 }

@@ -9,8 +9,8 @@
 #include "model/GameManager.h"
 #include "model/JianghuData.h"
 #include "model/JianghuManager.h"
-#include "model/SaveManager.h"
 #include "screens/roles/RoleOpeners.h"
+#include "screens/Refusal.h"
 
 void ZhaomuItem::Init() {
     _areaName = RequireComponent<engine::Text>(gameObject(), "AreaName");
@@ -34,22 +34,13 @@ void ZhaomuItem::Show(int areaId) {
 }
 
 void ZhaomuItem::ZhaomuItemClick() {
-    GameManager& game = GameManager::Instance();
     WindowManager& windows = WindowManager::Instance();
-    if (!game.AbleZhaomu()) {
-        windows.Error("弟子已达到上限，无法进行招募。");
+    if (const auto refusal = play::ZhaomuRefusal(_areaId)) {
+        if (!refusal->empty()) windows.Error(*refusal);
         return;
     }
-    const auto& areas = JianghuManager::Instance().AreaDatas();
-    const auto it = areas.find(_areaId);
-    const auto* dungeon = it == areas.end() ? nullptr : dynamic_cast<const DungeonData*>(it->second.get());
-    if (!dungeon) return;
-    const int cost = dungeon->ZhaomuShengwang;
-    if (game.Shengwang() < cost) {
-        windows.Error("声望不足，无法进行招募。");
-        return;
-    }
-    windows.Confirm("是否花费" + std::to_string(cost) + "声望在" + dungeon->areaName + "进行弟子招募?",
+    const auto& dungeon = JianghuManager::Instance().AreaAs<DungeonData>(_areaId);
+    windows.Confirm("是否花费" + std::to_string(dungeon.ZhaomuShengwang) + "声望在" + dungeon.areaName + "进行弟子招募?",
                     [self = engine::Ref<ZhaomuItem>(this)](const std::any& obj) {
                         if (self) self->Zhaomu(obj);
                     },
@@ -57,12 +48,10 @@ void ZhaomuItem::ZhaomuItemClick() {
 }
 
 void ZhaomuItem::Zhaomu(const std::any&) {
-    GameManager& game = GameManager::Instance();
-    const auto& dungeon = JianghuManager::Instance().AreaAs<DungeonData>(_areaId);
-    game.AddShengwang(-dungeon.ZhaomuShengwang);
-    DiziStatusWindowShow(game.Zhaomu(_areaId));
-    WindowManager::Instance().Text("招募成功");
-    SaveManager::Instance().Save();
+    const play::Outcome recruited = play::Zhaomu(_areaId);
+    if (Refused(recruited)) return;
+    DiziStatusWindowShow(recruited.dizi);
+    WindowManager::Instance().Text(recruited.text);
 }
 
 void ZhaomuWindow::Init() {

@@ -3,7 +3,6 @@ list(APPEND JH_SCREENS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../ItemKind.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../Icons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AreaWindow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BagRoom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BeibaoWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CodeWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EveryDayWindow.cpp

@@ -14,6 +14,7 @@
 #include "core/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
+#include "model/Operations.h"
 #include "model/PassiveManager.h"
 #include "model/SaveManager.h"
 #include "model/TalentManager.h"
@@ -36,14 +37,9 @@ void CreateMenpaiConsumeWindow::Show() {
 }
 
 void CreateMenpaiConsumeWindow::CreateMenpaiClick() {
-    const GameManager& game = GameManager::Instance();
     WindowManager& windows = WindowManager::Instance();
-    if (game.Shengwang() < Param::CreateMenpaiShengwang) {
-        windows.Error("声望不足！");
-        return;
-    }
-    if (game.Jinqian() < Param::CreateMenpaiJinqian) {
-        windows.Error("银两不足！");
+    if (const auto refusal = play::CreateMenpaiRefusal()) {
+        windows.Error(*refusal);
         return;
     }
     windows.MenpaiNameInput();

@@ -14,6 +14,7 @@
 #include "core/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
+#include "model/Operations.h"
 #include "model/PassiveManager.h"
 #include "model/SaveManager.h"
 #include "model/TalentManager.h"
@@ -41,26 +42,9 @@ void CreateMenpaiWindow::Show() {
 }
 
 void CreateMenpaiWindow::Submit() {
-    const std::string name = HoloUtils::TrimWhiteSpace(_inputField->text());
-    if (name.empty()) {
-        CentredDialog("请输入门派名称");
-        return;
-    }
-    GameManager& game = GameManager::Instance();
-    if (game.Shengwang() < Param::CreateMenpaiShengwang) {
-        CentredDialog("声望不足！");
-        return;
-    }
-    if (game.Jinqian() < Param::CreateMenpaiJinqian) {
-        CentredDialog("银两不足！");
-        return;
-    }
-    game.AddShengwang(-Param::CreateMenpaiShengwang);
-    game.AddJinqian(-Param::CreateMenpaiJinqian);
-    game.save->hasMenpai = true;
-    game.save->menpaiName = name;
-    SaveManager::Instance().Save();
+    const play::Outcome founded = play::CreateMenpai(_inputField->text());
+    CentredDialog(founded.text);
+    if (founded.refused()) return;
     EventManager::Instance().Emit(EventText::CreateMenpai);
-    CentredDialog("门派创建成功");
     Hide();
 }

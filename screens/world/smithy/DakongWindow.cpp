@@ -9,7 +9,7 @@
 #include "model/DuanzaoManager.h"
 #include "model/GameManager.h"
 
-DakongWindow::DakongWindow() : SmithyWorkWindow({"Content/Desc", "打孔装备", ListType::打孔装备, "请选择打孔装备"}) {}
+DakongWindow::DakongWindow() : SmithyWorkWindow({"Content/Desc", "打孔装备", ListType::打孔装备}) {}
 
 void DakongWindow::FindLines(engine::Object* root) {
     _dakong = RequireComponent<engine::Text>(root, "Content/DakongCount");
@@ -23,15 +23,9 @@ SmithyCost DakongWindow::Cost() const {
     return {duanzao.DakongQuan(*_choice), duanzao.DakongJinqian(*_choice), std::nullopt};
 }
 
-bool DakongWindow::AtTop() const { return static_cast<int>(_choice->slots.size()) >= Param::SlotMax; }
+bool DakongWindow::AtTop() const { return play::DakongAtTop(*_choice); }
 
-bool DakongWindow::Precheck() { return DetectionManager::Instance().Dakong(*_choice); }
-
-void DakongWindow::Act() {
-    const int n = static_cast<int>(_choice->slots.size());
-    GameManager::Instance().DakongEquip(*_choice);
-    WindowManager::Instance().Prompt("打孔成功,装备孔位：" + std::to_string(n) + " => " + NextText(n, Param::SlotMax));
-}
+play::Outcome DakongWindow::Perform() { return play::Dakong(_choice); }
 
 void DakongWindow::Refresh() {
     SmithyWorkWindow::Refresh();

@@ -19,10 +19,8 @@ protected:
     void FindLines(engine::Object* root) override;
     // One stone and the silver of the piece's grade and socket count.
     SmithyCost Cost() const override;
-    // The stone and silver test.
-    bool Precheck() override;
-    // Opens the socket and announces it.
-    void Act() override;
+    // The operation on the chosen piece.
+    play::Outcome Perform() override;
     // Every socket open.
     bool AtTop() const override;
     // The base lines, with the socket line beside the costs.

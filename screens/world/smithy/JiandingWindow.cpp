@@ -7,7 +7,7 @@
 #include "model/GameManager.h"
 
 JiandingWindow::JiandingWindow()
-    : SmithyWorkWindow({"Content/Desc", "鉴定装备", ListType::鉴定装备, "请选择需要鉴定的装备"}) {}
+    : SmithyWorkWindow({"Content/Desc", "鉴定装备", ListType::鉴定装备}) {}
 
 void JiandingWindow::FindLines(engine::Object* root) {
     _stoneLine = RequireComponent<engine::Text>(root, "Content/QuanCount");
@@ -15,10 +15,10 @@ void JiandingWindow::FindLines(engine::Object* root) {
 
 SmithyCost JiandingWindow::Cost() const { return {DuanzaoManager::Instance().JiandingQuan(*_choice), {}, {}}; }
 
-bool JiandingWindow::Precheck() { return DetectionManager::Instance().Jianding(*_choice); }
+play::Outcome JiandingWindow::Perform() { return play::Jianding(_choice); }
 
-void JiandingWindow::Act() {
-    GameManager::Instance().JiandingEquip(*_choice);
-    WindowManager::Instance().EquipShow(*_choice);
+void JiandingWindow::Worked(const play::Outcome& outcome) {
+    if (outcome.piece) WindowManager::Instance().EquipShow(*outcome.piece);
     _choice.reset();
+    Refresh();
 }

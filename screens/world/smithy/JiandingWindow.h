@@ -19,8 +19,8 @@ protected:
     void FindLines(engine::Object* root) override;
     // One stone of the piece's grade.
     SmithyCost Cost() const override;
-    // The stone test and whether the piece has bonuses to draw.
-    bool Precheck() override;
-    // Identifies the piece, shows it and forgets it.
-    void Act() override;
+    // The operation on the chosen piece.
+    play::Outcome Perform() override;
+    // Tells what it did.
+    void Worked(const play::Outcome& outcome) override;
 };

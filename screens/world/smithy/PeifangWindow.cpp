@@ -6,11 +6,11 @@
 #include "core/LayoutBind.h"
 #include "core/ListWindow.h"
 #include "core/WindowManager.h"
-#include "model/DetectionManager.h"
+#include "screens/Refusal.h"
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
 #include "model/SaveManager.h"
-#include "screens/world/BagRoom.h"
+#include "model/Price.h"
 
 namespace {
 
@@ -21,14 +21,12 @@ struct ModeTexts {
     const char* prefix;
     const char* button;
     ListType chooser;
-    const char* missing;
-    const char* success;
 };
 
 const ModeTexts& Texts(PeifangType type) {
-    static const ModeTexts lantu{"打造装备", "选择蓝图：<空>", "选择蓝图：", "打造", ListType::装备蓝图, "请选择装备蓝图", " 锻造成功"};
-    static const ModeTexts yaofang{"炼制丹药", "选择药方：<空>", "选择药方：", "炼制", ListType::选择药方, "请选择药方", " 炼制成功"};
-    static const ModeTexts baoshi{"合成宝石", "宝石合成：<空>", "宝石合成：", "合成", ListType::选择合成, "请选择宝石合成书", " 合成成功"};
+    static const ModeTexts lantu{"打造装备", "选择蓝图：<空>", "选择蓝图：", "打造", ListType::装备蓝图};
+    static const ModeTexts yaofang{"炼制丹药", "选择药方：<空>", "选择药方：", "炼制", ListType::选择药方};
+    static const ModeTexts baoshi{"合成宝石", "宝石合成：<空>", "宝石合成：", "合成", ListType::选择合成};
     switch (type) {
         case PeifangType::药方: return yaofang;
         case PeifangType::宝石: return baoshi;
@@ -98,14 +96,8 @@ void PeifangWindow::Refresh() {
         for (const MakeNeedItem& need : recipe->needItems)
             text += items.ItemName(need.itemId) + "：" + HoloUtils::CountShow(game.GetItemCount(need.itemId), need.itemCount) +
                     "\n";
-        if (recipe->needJinqian > 0) {
-            switch (recipe->PriceType) {
-                case PriceType::声望: text += "声望：" + HoloUtils::CountShow(game.Shengwang(), recipe->needJinqian); break;
-                case PriceType::元宝: text += "元宝：" + HoloUtils::CountShow(game.Yuanbao(), recipe->needJinqian); break;
-                case PriceType::银两: text += "银两：" + HoloUtils::CountShow(game.Jinqian(), recipe->needJinqian); break;
-                case PriceType::物品: break;
-            }
-        }
+        if (recipe->needJinqian > 0 && recipe->PriceType != PriceType::物品)
+            text += PriceTypeName(recipe->PriceType) + "：" + HoloUtils::CountShow(Price::Of(*recipe).Held(), recipe->needJinqian);
     }
     _itemText->SetText(text);
 }
@@ -118,40 +110,9 @@ void PeifangWindow::SubmitClick() {
 }
 
 void PeifangWindow::Craft() {
-    const ModeTexts& texts = Texts(_peifangType);
+    const play::Outcome made = play::Peifang(_peifangType, _peifangItemId);
+    if (Refused(made)) return;
     WindowManager& windows = WindowManager::Instance();
-    if (_peifangItemId == 0) {
-        windows.Error(texts.missing);
-        return;
-    }
-    if (!DetectionManager::Instance().Peifang(_peifangItemId)) return;
-    const PeifangItemData* recipe = RecipeData(_peifangItemId);
-    if (!recipe) return;
-    // The recipe itself is used up with the ingredients, so its last copy frees its bag place.
-    std::vector<MakeNeedItem> taken{{_peifangItemId, 1}};
-    taken.insert(taken.end(), recipe->needItems.begin(), recipe->needItems.end());
-    const bool makesEquip = _peifangType == PeifangType::蓝图;
-    if (const auto refusal = RefusalAfterTaking(taken, recipe->makeItemId, makesEquip)) {
-        windows.Error(*refusal);
-        return;
-    }
-    GameManager& game = GameManager::Instance();
-    game.AddItem(_peifangItemId, -1);
-    for (const MakeNeedItem& need : recipe->needItems) game.AddItem(need.itemId, -need.itemCount);
-    switch (recipe->PriceType) {
-        case PriceType::银两: game.AddJinqian(-recipe->needJinqian); break;
-        case PriceType::元宝: game.AddYuanbao(-recipe->needJinqian); break;
-        case PriceType::声望: game.AddShengwang(-recipe->needJinqian); break;
-        case PriceType::物品: break;
-    }
-    const ItemManager& items = ItemManager::Instance();
-    if (makesEquip) {
-        std::shared_ptr<EquipItem> equipment = items.CreateNewEquip(recipe->makeItemId);
-        game.AddEquipItem(equipment);
-        windows.EquipShow(*equipment);
-        windows.Prompt(items.ItemNameWithColor(equipment.get()) + texts.success);
-    } else {
-        game.AddItem(recipe->makeItemId, 1);
-        windows.Prompt(items.ItemNameWithColor(recipe->makeItemId) + texts.success);
-    }
+    if (made.piece) windows.EquipShow(*made.piece);
+    windows.Prompt(made.text);
 }

@@ -11,7 +11,7 @@
 #include "model/ItemManager.h"
 
 QianghuaWindow::QianghuaWindow()
-    : SmithyWorkWindow({"Content/Desc", "强化装备", ListType::强化装备, "请选择强化装备", "已强化到最高等级！"}) {}
+    : SmithyWorkWindow({"Content/Desc", "强化装备", ListType::强化装备}) {}
 
 void QianghuaWindow::FindLines(engine::Object* root) {
     _stoneLine = RequireComponent<engine::Text>(root, "Content/QuanCount");
@@ -25,15 +25,13 @@ SmithyCost QianghuaWindow::Cost() const {
             duanzao.QianghuaJinqian(_choice->itemLevel, _choice->qianghuaLevel), std::nullopt};
 }
 
-bool QianghuaWindow::AtTop() const { return _choice->qianghuaLevel >= Param::QianghuaMax; }
+bool QianghuaWindow::AtTop() const { return play::QianghuaAtTop(*_choice); }
 
-bool QianghuaWindow::Precheck() { return DetectionManager::Instance().Qianghua(*_choice); }
+play::Outcome QianghuaWindow::Perform() { return play::Qianghua(_choice); }
 
-void QianghuaWindow::Act() {
-    const int level = _choice->qianghuaLevel;
-    GameManager::Instance().QianghuaEquip(*_choice);
+void QianghuaWindow::Worked(const play::Outcome& outcome) {
     WindowManager& windows = WindowManager::Instance();
-    windows.Prompt(ItemManager::Instance().ItemName(_choice->itemId) + "Lv" + std::to_string(level) + " => " +
-                   NextText(level, Param::QianghuaMax));
+    windows.Prompt(outcome.text);
     windows.Text("强化成功");
+    Refresh();
 }

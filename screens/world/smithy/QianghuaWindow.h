@@ -19,10 +19,10 @@ protected:
     void FindLines(engine::Object* root) override;
     // One stone of the level's kind and the silver of the piece's grade and level.
     SmithyCost Cost() const override;
-    // The stone and silver test.
-    bool Precheck() override;
-    // Raises the level and announces it.
-    void Act() override;
+    // The operation on the chosen piece.
+    play::Outcome Perform() override;
+    // Tells what it did.
+    void Worked(const play::Outcome& outcome) override;
     // At the top upgrade level.
     bool AtTop() const override;
 };

@@ -7,7 +7,7 @@
 #include "core/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
-#include "model/SaveManager.h"
+#include "screens/Refusal.h"
 
 namespace {
 
@@ -95,24 +95,15 @@ void SmithyWorkWindow<Choice>::Refresh() {
 
 template <typename Choice>
 void SmithyWorkWindow<Choice>::Work() {
-    WindowManager& windows = WindowManager::Instance();
-    if (!Chosen()) {
-        windows.Error(_shape.missing);
-        return;
-    }
-    if (AtTop()) {
-        if (_shape.atTop) windows.Error(_shape.atTop);
-        return;
-    }
-    if (!Precheck()) return;
-    const SmithyCost cost = Cost();
-    GameManager& game = GameManager::Instance();
-    game.AddItem(cost.item, -1);
-    if (cost.jinqian) game.AddJinqian(-*cost.jinqian);
-    if (cost.yuanbao) game.AddYuanbao(-*cost.yuanbao);
-    Act();
-    SaveManager::Instance().Save();
-    Worked();
+    const play::Outcome outcome = Perform();
+    if (Refused(outcome)) return;
+    Worked(outcome);
+}
+
+template <typename Choice>
+void SmithyWorkWindow<Choice>::Worked(const play::Outcome& outcome) {
+    if (!outcome.text.empty()) WindowManager::Instance().Prompt(outcome.text);
+    Refresh();
 }
 
 template <typename Choice>

@@ -7,6 +7,7 @@
 #include "core/ListWindow.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
+#include "model/Operations.h"
 #include "model/Records.h"
 
 // The fixed parts of one smithy work window.
@@ -14,8 +15,6 @@ struct SmithyWorkShape {
     const char* choiceBox;  // the object holding the choice line "Text" and its "ChooseBtn"
     const char* label;      // the choice line's label, before "："
     ListType chooser;       // the chooser mode the choose button opens
-    const char* missing;    // the refusal of work with nothing chosen
-    const char* atTop = nullptr;  // the refusal of work on a piece at the top; null refuses silently
 };
 
 // What one piece of work takes: one of an item, and silver or ingots where set.
@@ -25,12 +24,11 @@ struct SmithyCost {
     std::optional<int> yuanbao;
 };
 
-// The smithy's "choose, pay, work, save" window. The choose button opens the chooser of the
-// window's mode and keeps what it hands back as the Choice (a bag equipment or an item id); the
-// choice line names it and the cost lines show what the work takes against what is held; the
-// work button refuses without a choice or at the top, runs the window's precheck, takes the
-// payment, does the work, saves and calls Worked. Each window says only what it finds, costs,
-// checks and does.
+// The smithy's "choose, then work" window. The choose button opens the chooser of the window's
+// mode and keeps what it hands back as the Choice (a bag equipment or an item id); the choice
+// line names it and the cost lines show what the work takes against what is held; the work
+// button runs the window's operation (which checks, pays, works and saves) and shows its refusal,
+// or calls Worked with what it did. Each window says only what it finds, costs, runs and tells.
 template <typename Choice>
 class SmithyWorkWindow : public UIWindow {
 public:
@@ -41,7 +39,7 @@ public:
     void Choose();
     // Keeps the chosen value (none for anything else) and refreshes.
     void ChooseCallBack(const std::any& obj);
-    // The refusals and the precheck, then the payment, the work, the save and Worked.
+    // Runs the operation; its refusal as an error toast, else Worked.
     void Work();
 
 protected:
@@ -51,17 +49,15 @@ protected:
     virtual void FindLines(engine::Object* root) = 0;
     // The work's cost for the current choice (called with a choice only).
     virtual SmithyCost Cost() const = 0;
-    // The checks after the refusals; each refusal says its own message.
-    virtual bool Precheck() = 0;
-    // The work itself with its messages, once paid.
-    virtual void Act() = 0;
+    // The window's operation on the current choice.
+    virtual play::Outcome Perform() = 0;
     // Whether the chosen piece is at the top, where there is no work left (shows the top notice).
     virtual bool AtTop() const { return false; }
     // Names the choice; shows and writes the cost lines while there is work to pay for; shows the
     // top notice at the top.
     virtual void Refresh();
-    // After the save: refreshes.
-    virtual void Worked() { Refresh(); }
+    // Tells what the operation did; refreshes.
+    virtual void Worked(const play::Outcome& outcome);
 
     // Forgets the choice, refreshes and activates.
     void Open();

@@ -12,7 +12,7 @@
 #include "model/ItemManager.h"
 #include "model/PassiveManager.h"
 
-XiangqianWindow::XiangqianWindow() : SmithyWorkWindow({"Content/Quan", "宝石", ListType::宝石, "请选择镶嵌宝石"}) {}
+XiangqianWindow::XiangqianWindow() : SmithyWorkWindow({"Content/Quan", "宝石", ListType::宝石}) {}
 
 void XiangqianWindow::FindLines(engine::Object* root) {
     _currentTitle = RequireComponent<engine::Text>(root, "Content/CurrentContent");
@@ -29,26 +29,10 @@ void XiangqianWindow::Show(std::shared_ptr<EquipItem> equipItem, int index) {
 
 SmithyCost XiangqianWindow::Cost() const { return {_choice, {}, DuanzaoManager::Instance().XiangqianYuanbao(_choice)}; }
 
-bool XiangqianWindow::Precheck() {
-    WindowManager& windows = WindowManager::Instance();
-    const GameManager& game = GameManager::Instance();
-    if (game.Yuanbao() < *Cost().yuanbao) {
-        windows.Error("元宝数量不足！");
-        return false;
-    }
-    if (game.GetItemCount(_choice) <= 0) {
-        windows.Error(ItemManager::Instance().ItemName(_choice) + " 数量不足");
-        return false;
-    }
-    return true;
-}
+play::Outcome XiangqianWindow::Perform() { return play::Xiangqian(_equipItem, _index, _choice); }
 
-void XiangqianWindow::Act() {
-    GameManager::Instance().Xiangqian(*_equipItem, _index, _choice);
-    WindowManager::Instance().Text("镶嵌成功！");
-}
-
-void XiangqianWindow::Worked() {
+void XiangqianWindow::Worked(const play::Outcome& outcome) {
+    WindowManager::Instance().Text(outcome.text);
     Hide();
     EventManager::Instance().Emit(EventText::RefreshDuanzaoList);
 }

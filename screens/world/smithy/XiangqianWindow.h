@@ -19,14 +19,12 @@ protected:
     void FindLines(engine::Object* root) override;
     // The gem itself and the ingots of its grade.
     SmithyCost Cost() const override;
-    // The ingot test, then the gem test.
-    bool Precheck() override;
-    // Inlays the gem.
-    void Act() override;
+    // The operation on the chosen piece.
+    play::Outcome Perform() override;
+    // Tells what it did.
+    void Worked(const play::Outcome& outcome) override;
     // The socket's gem, then the chosen gem with its bonus and ingots.
     void Refresh() override;
-    // Hides and asks the socket list to refresh.
-    void Worked() override;
 
 private:
     std::shared_ptr<EquipItem> _equipItem;

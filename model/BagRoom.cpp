@@ -1,4 +1,4 @@
-#include "screens/world/BagRoom.h"
+#include "model/BagRoom.h"
 
 #include "core/Param.h"
 #include "model/GameManager.h"
