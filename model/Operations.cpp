@@ -15,6 +15,7 @@
 #include "model/Price.h"
 #include "model/RoleManager.h"
 #include "model/SaveManager.h"
+#include "model/TalentManager.h"
 #include "model/WuxueManager.h"
 
 namespace play {
@@ -22,7 +23,17 @@ namespace {
 
 GameManager& Game() { return GameManager::Instance(); }
 
-void Save() { SaveManager::Instance().Save(); }
+// Open batches, and whether an operation saved inside them.
+int batches = 0;
+bool savedInBatch = false;
+
+void Save() {
+    if (batches > 0) {
+        savedInBatch = true;
+        return;
+    }
+    SaveManager::Instance().Save();
+}
 
 // " Max" when the next value is the top, else the next value.
 std::string NextText(int current, int max) {
@@ -104,6 +115,16 @@ std::string Grant(const GiftData& gift) {
 }
 
 }  // namespace
+
+SaveBatch::SaveBatch() { ++batches; }
+
+void SaveBatch::MarkChanged() { savedInBatch = true; }
+
+SaveBatch::~SaveBatch() {
+    if (--batches > 0 || !savedInBatch) return;
+    savedInBatch = false;
+    SaveManager::Instance().Save();
+}
 
 // ---- shop and bag
 
@@ -357,6 +378,28 @@ Outcome Zhuchu(const std::shared_ptr<Dizi>& dizi) {
     Game().RemoveDizi(dizi);
     Save();
     return Outcome::Done("逐出师门成功");
+}
+
+Outcome EnterDungeon(int dungeonId) {
+    const auto& dungeon = JianghuManager::Instance().AreaAs<DungeonData>(dungeonId);
+    if (dungeon.ItemId <= 0) return Outcome::Done();
+    if (Game().GetItemCount(dungeon.ItemId) <= 0)
+        return Outcome::Refused(ItemManager::Instance().ItemName(dungeon.ItemId) + " 数量不足");
+    Game().AddItem(dungeon.ItemId, -1);
+    return Outcome::Done();
+}
+
+Outcome JuexingTalent(int talentId) {
+    const std::shared_ptr<const TalentData> data = TalentManager::Instance().TalentDatas().Find(talentId);
+    if (!data) return Outcome::Refused("");
+    if (data->juexingItemId > 0 && Game().GetItemCount(data->juexingItemId) <= 0)
+        return Outcome::Refused(ItemManager::Instance().ItemName(data->juexingItemId) + "数量不足！");
+    if (Game().Yuanbao() < data->yuanbao) return Outcome::Refused("元宝数量不足！");
+    if (data->juexingItemId > 0) Game().AddItem(data->juexingItemId, -1);
+    Game().AddYuanbao(-data->yuanbao);
+    Game().JuexingTalentId(talentId);
+    Save();
+    return Outcome::Done(TalentManager::Instance().TalentNameWithColor(talentId) + "觉醒成功！");
 }
 
 // ---- the hero and the lineup

@@ -17,6 +17,19 @@ class MakeItemData;
 // GameManager rule it calls is known to show (a learnt art's "成功习得 …", the bulk sale's texts).
 namespace play {
 
+// While one lives, the operations leave the save file alone; when the last one goes, the file is
+// written once if an operation saved meanwhile. For a caller that runs many operations in a row
+// (the autoplayer's menu pass); a window never holds one.
+class SaveBatch {
+public:
+    SaveBatch();
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+    // The caller changed the state itself: the file is written when the last batch goes.
+    void MarkChanged();
+};
+
 // What became of an operation.
 struct Outcome {
     enum class Kind : int {
@@ -109,6 +122,13 @@ Outcome Wuxing(Dizi& dizi);
 Outcome Tisheng(Dizi& dizi, const std::shared_ptr<Dizi>& consumed);
 // Dismisses a disciple, its pieces back to the bag ("背包空间不足，无法逐出弟子"); told "逐出师门成功".
 Outcome Zhuchu(const std::shared_ptr<Dizi>& dizi);
+
+// Hands in the ticket of a dungeon that asks one ("… 数量不足" without); the caller then begins
+// the battle. Does not save: the battle's end does.
+Outcome EnterDungeon(int dungeonId);
+// Awakens a talent of the player: its item ("…数量不足！"), then its ingots ("元宝数量不足！");
+// told "…觉醒成功！".
+Outcome JuexingTalent(int talentId);
 
 // ---- the hero and the lineup
 // One player level (DetectionManager::LevelUp's refusals); told "升级成功：Lvn => Lvn+1".

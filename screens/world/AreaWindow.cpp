@@ -12,6 +12,7 @@
 #include "model/ItemManager.h"
 #include "model/JianghuManager.h"
 #include "screens/world/WorldOpeners.h"
+#include "screens/Refusal.h"
 
 namespace {
 
@@ -179,13 +180,7 @@ void AreaWindow::AreaItemClick(int areaId) {
 
 void AreaWindow::DungeonBegin(const std::any& obj) {
     const int areaId = std::any_cast<int>(obj);
-    const auto& dungeon = JianghuManager::Instance().AreaAs<DungeonData>(areaId);
-    GameManager& game = GameManager::Instance();
-    if (game.GetItemCount(dungeon.ItemId) <= 0) {
-        WindowManager::Instance().Error(ItemManager::Instance().ItemName(dungeon.ItemId) + " 数量不足");
-        return;
-    }
-    game.AddItem(dungeon.ItemId, -1);
+    if (Refused(play::EnterDungeon(areaId))) return;
     BattleManager::Instance().BattleBegin(areaId);
 }
 

@@ -18,6 +18,7 @@
 #include "model/SaveManager.h"
 #include "model/TalentManager.h"
 #include "screens/roles/CreateWuxueMainWindow.h"
+#include "screens/Refusal.h"
 
 namespace {
 
@@ -71,22 +72,9 @@ void TalentDialogWindow::Refresh() {
 }
 
 void TalentDialogWindow::JuexingClick() {
-    const TalentManager& talents = TalentManager::Instance();
-    const TalentData& data = TalentRecord(_talentId);
-    GameManager& game = GameManager::Instance();
-    WindowManager& windows = WindowManager::Instance();
-    if (data.juexingItemId > 0 && game.GetItemCount(data.juexingItemId) <= 0) {
-        windows.Error(ItemManager::Instance().ItemName(data.juexingItemId) + "数量不足！");
-        return;
-    }
-    if (game.Yuanbao() < data.yuanbao) {
-        windows.Error("元宝数量不足！");
-        return;
-    }
-    if (data.juexingItemId > 0) game.AddItem(data.juexingItemId, -1);
-    game.AddYuanbao(-data.yuanbao);
-    game.JuexingTalentId(_talentId);
-    windows.Text(talents.TalentNameWithColor(_talentId) + "觉醒成功！");
+    const play::Outcome awoken = play::JuexingTalent(_talentId);
+    if (Refused(awoken)) return;
+    WindowManager::Instance().Text(awoken.text);
     Hide();
     EventManager::Instance().Emit(EventText::JuexingRefresh);
 }
