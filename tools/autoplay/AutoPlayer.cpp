@@ -10,13 +10,13 @@
 #include "core/HoloUtils.h"
 #include "core/Param.h"
 #include "core/RandomSource.h"
-#include "model/DetectionManager.h"
 #include "model/DuanzaoManager.h"
 #include "model/ExperienceManager.h"
 #include "model/GameManager.h"
 #include "model/ItemData.h"
 #include "model/ItemManager.h"
 #include "model/JianghuManager.h"
+#include "model/Operations.h"
 #include "model/RoleManager.h"
 #include "model/SaveManager.h"
 #include "model/WuxueManager.h"
@@ -95,34 +95,7 @@ int RegionOf(int areaId) {
     return 0;
 }
 
-bool CanPay(PriceType type, int price, int needItemId) {
-    switch (type) {
-        case PriceType::银两: return Game().Jinqian() >= price;
-        case PriceType::声望: return Game().Shengwang() >= price;
-        case PriceType::元宝: return Game().Yuanbao() >= price;
-        case PriceType::物品: return Game().GetItemCount(needItemId) >= price;
-    }
-    return false;
-}
-
-void Pay(PriceType type, int price, int needItemId) {
-    switch (type) {
-        case PriceType::银两: Game().AddJinqian(-price); break;
-        case PriceType::声望: Game().AddShengwang(-price); break;
-        case PriceType::元宝: Game().AddYuanbao(-price); break;
-        case PriceType::物品: Game().AddItem(needItemId, -price); break;
-    }
-}
-
-std::shared_ptr<EquipItem>& SlotFor(Role& role, EquipType type) {
-    static constexpr std::array<EquipType, 8> kSlotTypes = {EquipType::武器, EquipType::护肩, EquipType::防具,
-                                                            EquipType::腰带, EquipType::鞋子, EquipType::戒子,
-                                                            EquipType::玉佩, EquipType::项链};
-    auto slots = role.EquipSlots();
-    for (std::size_t i = 0; i < kSlotTypes.size(); ++i)
-        if (kSlotTypes[i] == type) return *slots[i];
-    return *slots[0];
-}
+std::shared_ptr<EquipItem>& SlotFor(Role& role, EquipType type) { return *role.EquipSlot(type); }
 
 // The battle value the role would have wearing `piece` in its slot.
 int ValueWith(Role& role, const std::shared_ptr<EquipItem>& piece) {
@@ -248,6 +221,7 @@ void AutoPlayer::Turn() {
 
 void AutoPlayer::MenuPass() {
     const int actions = _actions;
+    play::SaveBatch batch;
     Daily();
     LevelUps();
     LearnManuals();
@@ -261,8 +235,9 @@ void AutoPlayer::MenuPass() {
     Recruit();
     FoundSect();
     SellSpare();
-    // Each window saves after its action; one write stands for the pass.
-    if (_actions != actions) SaveManager::Instance().Save();
+    // One write stands for the pass, when the batch ends: the operations' saves wait for it, and
+    // the moves, the inner art, the lineup cells and the sales set here go with it.
+    if (_actions != actions) batch.MarkChanged();
     if (_firstArtSeconds < 0 && !Game().Player()->Wuxues.empty()) _firstArtSeconds = _seconds;
     NoteItems();
     if (Level() >= Param::MaxLevel) Progress();  // at the level cap the climb is over, not stalled
@@ -278,17 +253,7 @@ void AutoPlayer::Daily() {
     const std::array<bool*, 5> free = {&ad.Ad1, &ad.Ad2, &ad.Ad3, &ad.Ad4, &ad.Ad5};
     for (int n = 1; n <= 5; ++n) {
         if (!*free[static_cast<std::size_t>(n - 1)]) continue;
-        const int count = Game().AdItemCount(n);
-        bool claimed = false;
-        switch (n) {
-            case 1: claimed = Game().GetAd1(); break;
-            case 2: claimed = Game().GetAd2(); break;
-            case 3: claimed = Game().GetAd3(); break;
-            case 4: claimed = Game().GetAd4(); break;
-            default: claimed = Game().GetAd5(); break;
-        }
-        if (claimed) {
-            Game().AddItem(GameManager::AdItemId(n), count);
+        if (play::ClaimAd(n).done()) {
             Count("daily claim");
             Act();
         }
@@ -297,8 +262,7 @@ void AutoPlayer::Daily() {
 
 void AutoPlayer::LevelUps() {
     bool rose = false;
-    while (DetectionManager::Instance().LevelUp()) {
-        Game().LevelUp();
+    while (play::LevelUp().done()) {
         Count("level up");
         Act();
         rose = true;
@@ -314,8 +278,7 @@ void AutoPlayer::LevelUps() {
 void AutoPlayer::SpendPoints() {
     for (const auto& role : Lineup()) {
         if (role->qianneng <= 0) continue;
-        while (role->qianneng > 0) {
-            Game().LevelUpAttr(*role, kPointSplit[static_cast<std::size_t>(_pointTurn % kPointSplit.size())]);
+        while (play::AddPoint(*role, kPointSplit[static_cast<std::size_t>(_pointTurn % kPointSplit.size())]).done()) {
             ++_pointTurn;
             Count("add point");
         }
@@ -330,8 +293,7 @@ void AutoPlayer::LearnManuals() {
         if (auto miji = std::dynamic_pointer_cast<MijiItem>(item)) manuals.push_back(miji);
     for (const auto& miji : manuals) {
         if (Knows(*player, miji->wuxueId)) continue;
-        if (!Game().LearnWuxue(miji->wuxueId)) continue;
-        Game().AddItem(miji->itemId, -1);
+        if (!play::UseMiji(miji).done()) continue;
         Count("learn");
         Act();
     }
@@ -342,8 +304,7 @@ void AutoPlayer::LearnManuals() {
         for (const auto& item : std::vector<std::shared_ptr<Item>>(Game().save->items)) {
             auto miji = std::dynamic_pointer_cast<MijiItem>(item);
             if (!miji || Game().GetItemCount(miji->itemId) <= 0 || Knows(*dizi, miji->wuxueId)) continue;
-            if (!Game().LearnWuxue(*dizi, miji->wuxueId)) continue;
-            Game().AddItem(miji->itemId, -1);
+            if (!play::TeachWuxue(*dizi, miji->wuxueId).done()) continue;
             Count("teach");
             Act();
         }
@@ -372,15 +333,8 @@ void AutoPlayer::Shop() {
                         }
                     }
                 }
-                if (!wanted || !CanPay(offer.PriceType, offer.Price, offer.NeedItemId)) continue;
-                if (!Game().AbleAddItem(offer.ItemId, 1)) continue;
-                Pay(offer.PriceType, offer.Price, offer.NeedItemId);
-                if (items.IsEquip(offer.ItemId)) {
-                    Game().AddEquipItem(items.CreateShopEquip(offer.ItemId));
-                    EquipAll();
-                } else {
-                    Game().AddItem(offer.ItemId, 1);
-                }
+                if (!wanted || !play::BuyShopItem(&offer).done()) continue;
+                if (items.IsEquip(offer.ItemId)) EquipAll();
                 Count("buy");
                 Act();
             }
@@ -399,11 +353,7 @@ void AutoPlayer::Workshops() {
             bool wanted = false;
             for (const auto& role : Lineup())
                 if (ValueWith(*role, sample) > RoleManager::Instance().BattleValue(*role)) wanted = true;
-            if (!wanted || !DetectionManager::Instance().Gongfang(recipe)) continue;
-            if (Game().FreeBeibaoCount() < 1) continue;
-            for (const MakeNeedItem& need : recipe.NeedItems) Game().AddItem(need.itemId, -need.itemCount);
-            Pay(recipe.PriceType, recipe.NeedJinqian, 0);
-            Game().AddEquipItem(items.CreateNewEquip(recipe.MakeItemId));
+            if (!wanted || !play::Gongfang(recipe).done()) continue;
             Count("workshop craft");
             Act();
             EquipAll();
@@ -429,14 +379,7 @@ void AutoPlayer::EquipAll() {
                     best = piece;
                 }
             }
-            if (!best) break;
-            std::shared_ptr<EquipItem>& slot = SlotFor(*role, best->equipType);
-            Game().RemoveItem(best);
-            if (slot && !Game().AddEquipItem(slot)) {
-                Game().AddEquipItem(best);
-                break;
-            }
-            slot = best;
+            if (!best || !play::Equip(*role, best).done()) break;
             changed = again = true;
         }
         if (changed) {
@@ -496,9 +439,7 @@ void AutoPlayer::LevelArts() {
             if (!data.wuxueLevelUpStages || data.wuxueLevelUpStages->empty()) break;
             const WuxueLevelUpStage& stage = wuxues.GetWuxueLevelUpStage(art->wuxueId, art->level);
             if (stage.experience > _artBudget) break;
-            if (stage.mijiId > 0 && Game().GetItemCount(stage.mijiId) <= 0) break;
-            if (!DetectionManager::Instance().LearnWuxue(art->wuxueId, art->level)) break;
-            if (!Game().WuxueLevel(*art)) break;
+            if (!play::LevelUpWuxue(art).done()) break;
             _artBudget -= stage.experience;
             Count("raise art");
             Act();
@@ -507,7 +448,6 @@ void AutoPlayer::LevelArts() {
 }
 
 void AutoPlayer::Smithy() {
-    const DuanzaoManager& duanzao = DuanzaoManager::Instance();
     std::vector<std::shared_ptr<EquipItem>> worn;
     for (const auto& role : Lineup())
         for (auto* slot : role->EquipSlots())
@@ -518,11 +458,7 @@ void AutoPlayer::Smithy() {
         std::stable_sort(worn.begin(), worn.end(),
                          [](const auto& a, const auto& b) { return a->qianghuaLevel < b->qianghuaLevel; });
         for (const auto& piece : worn) {
-            if (piece->qianghuaLevel >= Param::QianghuaMax || !DetectionManager::Instance().Qianghua(*piece)) continue;
-            const int level = piece->qianghuaLevel;
-            Game().AddItem(duanzao.QianghuaQuan(level), -1);
-            Game().AddJinqian(-duanzao.QianghuaJinqian(piece->itemLevel, level));
-            Game().QianghuaEquip(*piece);
+            if (!play::Qianghua(piece).done()) continue;
             Count("strengthen");
             Act();
             again = true;
@@ -530,10 +466,7 @@ void AutoPlayer::Smithy() {
         }
     }
     for (const auto& piece : worn) {
-        while (static_cast<int>(piece->slots.size()) < Param::SlotMax && DetectionManager::Instance().Dakong(*piece)) {
-            Game().AddItem(duanzao.DakongQuan(*piece), -1);
-            Game().AddJinqian(-duanzao.DakongJinqian(*piece));
-            Game().DakongEquip(*piece);
+        while (play::Dakong(piece).done()) {
             Count("socket");
             Act();
         }
@@ -543,10 +476,7 @@ void AutoPlayer::Smithy() {
             for (const auto& item : Game().save->items)
                 if (item && item->Kind() == ItemType::宝石 && (gem == 0 || item->itemLevel > ItemManager::Instance().GetItemData(gem).ItemLevel))
                     gem = item->itemId;
-            if (gem == 0 || Game().Yuanbao() < duanzao.XiangqianYuanbao(gem)) break;
-            Game().AddItem(gem, -1);
-            Game().AddYuanbao(-duanzao.XiangqianYuanbao(gem));
-            Game().Xiangqian(*piece, static_cast<int>(i), gem);
+            if (gem == 0 || !play::Xiangqian(piece, static_cast<int>(i), gem).done()) break;
             Count("inlay");
             Act();
         }
@@ -559,12 +489,10 @@ void AutoPlayer::Recruit() {
         int best = 0;
         for (int areaId : Game().ZhaomuAreaIds()) {
             const auto& dungeon = world.AreaAs<DungeonData>(areaId);
-            if (Game().Shengwang() < dungeon.ZhaomuShengwang) continue;
+            if (play::ZhaomuRefusal(areaId)) continue;
             if (best == 0 || dungeon.enterLevel > world.AreaAs<DungeonData>(best).enterLevel) best = areaId;
         }
-        if (best == 0) break;
-        Game().AddShengwang(-world.AreaAs<DungeonData>(best).ZhaomuShengwang);
-        Game().Zhaomu(best);
+        if (best == 0 || !play::Zhaomu(best).done()) break;
         Count("recruit");
         Act();
     }
@@ -581,33 +509,22 @@ void AutoPlayer::Recruit() {
 }
 
 void AutoPlayer::FoundSect() {
-    Save& save = *Game().save;
-    if (save.hasMenpai || Game().Shengwang() < Param::CreateMenpaiShengwang || Game().Jinqian() < Param::CreateMenpaiJinqian)
-        return;
-    Game().AddShengwang(-Param::CreateMenpaiShengwang);
-    Game().AddJinqian(-Param::CreateMenpaiJinqian);
-    save.hasMenpai = true;
-    save.menpaiName = "我的门派";
+    if (Game().save->hasMenpai || play::CreateMenpaiRefusal()) return;
+    if (!play::CreateMenpai("我的门派").done()) return;
     Count("found sect");
     Act(2);
 }
 
 void AutoPlayer::SellSpare() {
     if (Game().FreeBeibaoCount() >= kBagReserve) return;
-    const ItemManager& items = ItemManager::Instance();
-    std::vector<std::shared_ptr<Item>> sold;
-    for (const auto& item : Game().save->items) {
-        if (!item || item->isLocked) continue;
-        const ItemType kind = item->Kind();
-        if (kind == ItemType::装备 || kind == ItemType::丹药 || kind == ItemType::残页 || kind == ItemType::配方)
-            sold.push_back(item);
-    }
-    for (const auto& item : sold) {
-        Game().AddJinqian(items.SellPrice(*item));
-        Game().RemoveItem(item);
-    }
-    if (!sold.empty()) {
-        Count("sell", static_cast<int>(sold.size()));
+    // Every grade of spare pieces, pills, pages and recipes.
+    std::vector<bool> kinds(7, false);
+    for (ItemType kind : {ItemType::装备, ItemType::丹药, ItemType::残页, ItemType::配方})
+        kinds[static_cast<std::size_t>(kind)] = true;
+    const std::size_t before = Game().save->items.size();
+    play::SellAll(std::vector<bool>(9, true), kinds);
+    if (const std::size_t sold = before - Game().save->items.size(); sold > 0) {
+        Count("sell", static_cast<int>(sold));
         Act(2);
     }
 }
@@ -640,9 +557,8 @@ void AutoPlayer::FightOnce() {
         Act();  // nothing to fight: the player looks round the world tab and play time still passes
         return;
     }
-    const auto& dungeon = JianghuManager::Instance().AreaAs<DungeonData>(areaId);
     Act();  // the world tab, the region, the area
-    if (dungeon.ItemId > 0) Game().AddItem(dungeon.ItemId, -1);
+    if (!play::EnterDungeon(areaId).done()) return;
     const int region = RegionOf(areaId);
     BattleManager& battle = BattleManager::Instance();
     const double before = _view->PlaybackSeconds();
