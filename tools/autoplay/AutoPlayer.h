@@ -12,8 +12,9 @@
 #include "model/Records.h"
 
 // A headless player of the real game: from a new hero it fights, shops, learns, forges and
-// recruits through the same operations the screens call (model/Operations.h), with one plain greedy policy, and counts
-// play time as the battle screen plays battles plus a few seconds per menu action.
+// recruits through the same operations the screens call (model/Operations.h), with one plain
+// greedy policy, and counts play time as the battle screen plays battles plus a few seconds per
+// menu action.
 namespace autoplay {
 
 // One line of the climb: written at each level-up and at each region entered.
