@@ -76,15 +76,6 @@ Outcome RollWuxing(Dizi& dizi, bool withTalents) {
     return Outcome::Done("悟性提升成功 Lv" + std::to_string(old) + " => Lv" + std::to_string(dizi.wuxing));
 }
 
-// The table stage that raises the art from its level, or null past the last one.
-const WuxueLevelUpStage* StageOf(const Wuxue& wuxue) {
-    const auto data = WuxueManager::Instance().WuxueDatas().Find(wuxue.wuxueId);
-    if (!data || !data->wuxueLevelUpStages || wuxue.level < 1 ||
-        wuxue.level > static_cast<int>(data->wuxueLevelUpStages->size()))
-        return nullptr;
-    return &(*data->wuxueLevelUpStages)[static_cast<std::size_t>(wuxue.level - 1)];
-}
-
 // Grants one gift and answers its line.
 std::string Grant(const GiftData& gift) {
     GameManager& game = Game();
@@ -296,9 +287,17 @@ Outcome CreateMenpai(const std::string& name) {
     return Outcome::Done("门派创建成功");
 }
 
+const WuxueLevelUpStage* NextStage(const Wuxue& wuxue) {
+    const auto data = WuxueManager::Instance().WuxueDatas().Find(wuxue.wuxueId);
+    if (!data || !data->wuxueLevelUpStages || wuxue.level < 1 ||
+        wuxue.level > static_cast<int>(data->wuxueLevelUpStages->size()))
+        return nullptr;
+    return &(*data->wuxueLevelUpStages)[static_cast<std::size_t>(wuxue.level - 1)];
+}
+
 Outcome LevelUpWuxue(const std::shared_ptr<Wuxue>& wuxue) {
     if (!wuxue) return Outcome::Refused("");
-    if (!StageOf(*wuxue)) return Outcome::Refused("当前武学已达到最高等级");
+    if (!NextStage(*wuxue)) return Outcome::Refused("当前武学已达到最高等级");
     if (auto refusal = Game().WuxueLevelRefusal(*wuxue)) return Outcome::Refused(*refusal);
     Game().WuxueLevel(*wuxue);
     Save();
@@ -342,7 +341,7 @@ Outcome TeachWuxue(Dizi& dizi, int wuxueId) {
 
 Outcome ChuanshouWuxue(const std::shared_ptr<Wuxue>& wuxue) {
     if (!wuxue) return Outcome::Refused("");
-    const WuxueLevelUpStage* stage = StageOf(*wuxue);
+    const WuxueLevelUpStage* stage = NextStage(*wuxue);
     // Past the table's last stage there is nothing left to teach.
     if (!stage) return Outcome::Refused("当前武学已达到最高等级");
     if (Game().GetItemCount(stage->mijiId) <= 0)

@@ -97,6 +97,9 @@ std::optional<std::string> CreateMenpaiRefusal();
 // Founds the sect under the trimmed name ("请输入门派名称" when empty, then CreateMenpaiRefusal);
 // told "门派创建成功".
 Outcome CreateMenpai(const std::string& name);
+// The table stage that raises a table art from its level; null past the last one or for an art
+// without stages (a player-made one).
+const WuxueLevelUpStage* NextStage(const Wuxue& wuxue);
 // Raises one of the player's table arts a level (past the last stage: "当前武学已达到最高等级";
 // then GameManager::WuxueLevel's refusals); told "升级成功".
 Outcome LevelUpWuxue(const std::shared_ptr<Wuxue>& wuxue);

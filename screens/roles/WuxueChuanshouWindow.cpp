@@ -13,6 +13,7 @@
 #include "model/WuxueManager.h"
 #include "screens/roles/RoleText.h"
 #include "screens/roles/WuxueLevelUpWindow.h"
+#include "model/Operations.h"
 #include "screens/Refusal.h"
 
 void WuxueChuanshouWindow::Init() {
@@ -37,7 +38,7 @@ void WuxueChuanshouWindow::Refresh() {
     const int level = _wuxue->level;
     _title->SetText(WuxueManager::Instance().WuxueName(_wuxue->wuxueId) + " Lv" + std::to_string(level) + " => Lv" +
                     (level + 1 == Param::wuxueLevelMax ? std::string("Max") : std::to_string(level + 1)));
-    const WuxueLevelUpStage* stage = WuxueStageOf(*_wuxue);
+    const WuxueLevelUpStage* stage = play::NextStage(*_wuxue);
     if (!stage) {
         _itemDesc->SetText("");
         return;

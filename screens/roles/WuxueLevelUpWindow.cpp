@@ -14,14 +14,6 @@
 #include "screens/roles/RoleText.h"
 #include "screens/Refusal.h"
 
-const WuxueLevelUpStage* WuxueStageOf(const Wuxue& wuxue) {
-    const auto data = WuxueManager::Instance().WuxueDatas().Find(wuxue.wuxueId);
-    if (!data || !data->wuxueLevelUpStages || wuxue.level < 1 ||
-        wuxue.level > static_cast<int>(data->wuxueLevelUpStages->size()))
-        return nullptr;
-    return &(*data->wuxueLevelUpStages)[static_cast<std::size_t>(wuxue.level - 1)];
-}
-
 void WuxueLevelUpWindow::Init() {
     engine::Object* root = gameObject();
     const std::string scroll = "/Desc/ScrollView/Viewport/Content/Text";
@@ -79,7 +71,7 @@ void WuxueLevelUpWindow::Refresh() {
         _rangeNext->Show(wuxues.WuxueRangeType(_wuxue->wuxueId, level + 1));
         _xinfaDesc->gameObject()->SetActive(false);
     }
-    const WuxueLevelUpStage* stage = WuxueStageOf(*_wuxue);
+    const WuxueLevelUpStage* stage = play::NextStage(*_wuxue);
     const GameManager& game = GameManager::Instance();
     if (!stage || stage->mijiId <= 0)
         _mijiText->SetText("");

@@ -6,8 +6,6 @@
 #include "screens/roles/WuxueActionWindow.h"
 #include "screens/roles/WuxueInfoWindow.h"
 
-// The stage that leaves the art's level, or null when the table has none for it.
-const WuxueLevelUpStage* WuxueStageOf(const Wuxue& wuxue);
 
 // The hero raises one of the hero's arts by a level: both levels' effects and ranges, and the cost.
 class WuxueLevelUpWindow : public WuxueActionWindow {
