@@ -76,6 +76,13 @@ Outcome RollWuxing(Dizi& dizi, bool withTalents) {
     return Outcome::Done("悟性提升成功 Lv" + std::to_string(old) + " => Lv" + std::to_string(dizi.wuxing));
 }
 
+// Whether the page is still an entry of the bag.
+bool InBag(const std::shared_ptr<CanyeItem>& page) {
+    const auto& save = Game().save;
+    if (!page || !save) return false;
+    return std::any_of(save->items.begin(), save->items.end(), [&](const std::shared_ptr<Item>& item) { return item == page; });
+}
+
 // Grants one gift and answers its line.
 std::string Grant(const GiftData& gift) {
     GameManager& game = Game();
@@ -293,6 +300,55 @@ const WuxueLevelUpStage* NextStage(const Wuxue& wuxue) {
         wuxue.level > static_cast<int>(data->wuxueLevelUpStages->size()))
         return nullptr;
     return &(*data->wuxueLevelUpStages)[static_cast<std::size_t>(wuxue.level - 1)];
+}
+
+bool ZonggangFits(const std::shared_ptr<CanyeItem>& zonggang, WuxueType type) {
+    return InBag(zonggang) && zonggang->WuxueType == type;
+}
+
+bool ZonggangFits(const std::shared_ptr<CanyeItem>& zonggang, const Wuxue& wuxue) {
+    return InBag(zonggang) && Game().ZonggangFitsCustomWuxue(*zonggang, wuxue);
+}
+
+bool JingyaoFits(const std::shared_ptr<CanyeItem>& jingyao, const std::shared_ptr<CanyeItem>& zonggang) {
+    return InBag(jingyao) && InBag(zonggang) && GameManager::JingyaoFitsZonggang(*zonggang, *jingyao);
+}
+
+bool NeedsJingyao(const Wuxue& wuxue) { return wuxue.level == 5 || wuxue.level == 9; }
+
+Outcome CreateCustomWuxue(WuxueType type, const std::shared_ptr<CanyeItem>& zonggang,
+                          const std::shared_ptr<CanyeItem>& jingyao, const std::string& name) {
+    const std::string trimmed = HoloUtils::TrimWhiteSpace(name);
+    if (trimmed.empty()) return Outcome::Refused("请输入武学名称！");
+    if (!ZonggangFits(zonggang, type)) return Outcome::Refused("请选择武学总纲！");
+    if (!JingyaoFits(jingyao, zonggang)) return Outcome::Refused("请选择武学精要！");
+    if (Game().Experience() < WuxueManager::GetCustomWuxueExperience(nullptr)) return Outcome::Refused("经验不足！");
+    // The art is made first, so a page the rules refuse stays in the bag.
+    const int id = Game().CreateCustomWuxue(*zonggang, *jingyao, trimmed);
+    Game().RemoveItem(zonggang);
+    Game().RemoveItem(jingyao);
+    Save();
+    return Outcome::Done("成功领悟武学：" + WuxueManager::Instance().WuxueNameWithColor(id) + "！");
+}
+
+Outcome LevelUpCustomWuxue(const std::shared_ptr<Wuxue>& wuxue, const std::shared_ptr<CanyeItem>& zonggang,
+                           const std::shared_ptr<CanyeItem>& jingyao) {
+    if (!wuxue) return Outcome::Refused("");
+    // An invented art tops out at the same level as every other art.
+    if (wuxue->level >= Param::wuxueLevelMax) return Outcome::Refused("当前武学已达到最高等级");
+    if (!ZonggangFits(zonggang, *wuxue)) return Outcome::Refused("请选择武学总纲！");
+    const bool needJingyao = NeedsJingyao(*wuxue);
+    if (needJingyao && !JingyaoFits(jingyao, zonggang)) return Outcome::Refused("请选择武学精要！");
+    if (Game().Experience() < WuxueManager::GetCustomWuxueExperience(wuxue.get())) return Outcome::Refused("经验不足！");
+    const std::shared_ptr<CanyeItem> used = needJingyao ? jingyao : nullptr;
+    const int oldLevel = wuxue->level;
+    // The art is raised first, so a page the rules refuse stays in the bag.
+    Game().LevelUpCustomWuxue(*zonggang, used.get(), *wuxue);
+    Game().RemoveItem(zonggang);
+    if (used) Game().RemoveItem(used);
+    Save();
+    return Outcome::Done(WuxueManager::Instance().WuxueNameWithColor(wuxue->wuxueId) + "升级成功\nLv" +
+                         std::to_string(oldLevel) + " => Lv" + std::to_string(wuxue->level));
 }
 
 Outcome LevelUpWuxue(const std::shared_ptr<Wuxue>& wuxue) {

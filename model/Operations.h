@@ -97,6 +97,24 @@ std::optional<std::string> CreateMenpaiRefusal();
 // Founds the sect under the trimmed name ("请输入门派名称" when empty, then CreateMenpaiRefusal);
 // told "门派创建成功".
 Outcome CreateMenpai(const std::string& name);
+// Whether an outline page may make a new art of `type`: in the bag and of that type.
+bool ZonggangFits(const std::shared_ptr<CanyeItem>& zonggang, WuxueType type);
+// Whether an outline page may raise the player-made art: in the bag and fitting it.
+bool ZonggangFits(const std::shared_ptr<CanyeItem>& zonggang, const Wuxue& wuxue);
+// Whether an essence page goes with the outline: both in the bag and of the outline's kind.
+bool JingyaoFits(const std::shared_ptr<CanyeItem>& jingyao, const std::shared_ptr<CanyeItem>& zonggang);
+// Whether raising the player-made art from its level takes an essence page too (levels 5 and 9).
+bool NeedsJingyao(const Wuxue& wuxue);
+// Invents an art of `type` from the pages (a page that does not fit counts as none): the trimmed
+// name ("请输入武学名称！"), "请选择武学总纲！", "请选择武学精要！", then "经验不足！"; the pages are
+// used up; told "成功领悟武学：…！".
+Outcome CreateCustomWuxue(WuxueType type, const std::shared_ptr<CanyeItem>& zonggang,
+                          const std::shared_ptr<CanyeItem>& jingyao, const std::string& name);
+// Raises a player-made art a level: "当前武学已达到最高等级", "请选择武学总纲！", the essence page
+// where the level needs one ("请选择武学精要！"; one offered where none is needed is kept), then
+// "经验不足！"; told "…升级成功\nLvn => Lvn+1".
+Outcome LevelUpCustomWuxue(const std::shared_ptr<Wuxue>& wuxue, const std::shared_ptr<CanyeItem>& zonggang,
+                           const std::shared_ptr<CanyeItem>& jingyao);
 // The table stage that raises a table art from its level; null past the last one or for an art
 // without stages (a player-made one).
 const WuxueLevelUpStage* NextStage(const Wuxue& wuxue);

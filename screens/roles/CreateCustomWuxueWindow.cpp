@@ -19,17 +19,7 @@
 #include "screens/roles/RoleText.h"
 #include "screens/roles/WuxueWindow.h"
 #include "screens/roles/WuxueInfoWindow.h"
-
-namespace {
-
-// Whether the page is still an entry of the bag.
-bool InBag(const std::shared_ptr<CanyeItem>& page) {
-    const auto& save = GameManager::Instance().save;
-    if (!page || !save) return false;
-    return std::any_of(save->items.begin(), save->items.end(), [&](const std::shared_ptr<Item>& item) { return item == page; });
-}
-
-}  // namespace
+#include "screens/Refusal.h"
 
 void CreateCustomWuxueWindow::Init() {
     engine::Object* root = gameObject();
@@ -72,7 +62,7 @@ void CreateCustomWuxueWindow::Show(std::shared_ptr<Wuxue> wuxue) {
     _wuxueType = _wuxue->WuxueType;
     _zonggangCanye.reset();
     _jingyaoCanye.reset();
-    _needJingyao = _wuxue->level == 5 || _wuxue->level == 9;
+    _needJingyao = play::NeedsJingyao(*_wuxue);
     const std::string name = WuxueManager::Instance().WuxueNameWithColor(_wuxue->wuxueId);
     _wuxueName->SetText(name);
     _title->SetText("升级 " + name);
@@ -131,80 +121,27 @@ void CreateCustomWuxueWindow::Submit() {
 }
 
 void CreateCustomWuxueWindow::CreateCustomWuxue() {
-    WindowManager& windows = WindowManager::Instance();
-    const std::string name = HoloUtils::TrimWhiteSpace(_inputField->text());
-    if (name.empty()) {
-        windows.Error("请输入武学名称！");
-        return;
-    }
-    GameManager& game = GameManager::Instance();
-    // a page that left the bag, or does not fit the kind, counts as none chosen
-    if (_zonggangCanye && (!InBag(_zonggangCanye) || _zonggangCanye->WuxueType != _wuxueType)) _zonggangCanye.reset();
-    if (_jingyaoCanye && (!InBag(_jingyaoCanye) || !_zonggangCanye ||
-                          !GameManager::JingyaoFitsZonggang(*_zonggangCanye, *_jingyaoCanye)))
-        _jingyaoCanye.reset();
-    if (!_zonggangCanye) {
+    // A page that left the bag, or does not fit the kind, counts as none chosen.
+    if (_zonggangCanye && !play::ZonggangFits(_zonggangCanye, _wuxueType)) _zonggangCanye.reset();
+    if (_jingyaoCanye && !play::JingyaoFits(_jingyaoCanye, _zonggangCanye)) _jingyaoCanye.reset();
+    const play::Outcome made = play::CreateCustomWuxue(_wuxueType, _zonggangCanye, _jingyaoCanye, _inputField->text());
+    if (Refused(made)) {
         Refresh();
-        windows.Error("请选择武学总纲！");
         return;
     }
-    if (!_jingyaoCanye) {
-        Refresh();
-        windows.Error("请选择武学精要！");
-        return;
-    }
-    if (game.Experience() < WuxueManager::GetCustomWuxueExperience(nullptr)) {
-        windows.Error("经验不足！");
-        return;
-    }
-    const std::shared_ptr<CanyeItem> zonggang = _zonggangCanye;
-    const std::shared_ptr<CanyeItem> jingyao = _jingyaoCanye;
-    // the art is made first, so a page the rules refuse stays in the bag
-    const int id = game.CreateCustomWuxue(*zonggang, *jingyao, name);
-    game.RemoveItem(zonggang);
-    game.RemoveItem(jingyao);
-    windows.Prompt("成功领悟武学：" + WuxueManager::Instance().WuxueNameWithColor(id) + "！");
+    WindowManager::Instance().Prompt(made.text);
     EventManager::Instance().Emit(EventText::CreateWuxueSuccess);
-    SaveManager::Instance().Save();
 }
 
 void CreateCustomWuxueWindow::LevelUpCustomWuxue() {
-    WindowManager& windows = WindowManager::Instance();
-    // an invented art tops out at the same level as every other art
-    if (_wuxue->level >= Param::wuxueLevelMax) {
-        windows.Error("当前武学已达到最高等级");
-        return;
-    }
-    GameManager& game = GameManager::Instance();
-    // a page that left the bag, or does not fit the art, counts as none chosen
-    if (_zonggangCanye && (!InBag(_zonggangCanye) || !game.ZonggangFitsCustomWuxue(*_zonggangCanye, *_wuxue)))
-        _zonggangCanye.reset();
-    if (_jingyaoCanye && (!_needJingyao || !InBag(_jingyaoCanye) || !_zonggangCanye ||
-                          !GameManager::JingyaoFitsZonggang(*_zonggangCanye, *_jingyaoCanye)))
-        _jingyaoCanye.reset();
-    if (!_zonggangCanye) {
+    // A page that left the bag, or does not fit the art, counts as none chosen.
+    if (_zonggangCanye && !play::ZonggangFits(_zonggangCanye, *_wuxue)) _zonggangCanye.reset();
+    if (_jingyaoCanye && (!_needJingyao || !play::JingyaoFits(_jingyaoCanye, _zonggangCanye))) _jingyaoCanye.reset();
+    const play::Outcome raised = play::LevelUpCustomWuxue(_wuxue, _zonggangCanye, _jingyaoCanye);
+    if (Refused(raised)) {
         Refresh();
-        windows.Error("请选择武学总纲！");
         return;
     }
-    if (_needJingyao && !_jingyaoCanye) {
-        Refresh();
-        windows.Error("请选择武学精要！");
-        return;
-    }
-    if (game.Experience() < WuxueManager::GetCustomWuxueExperience(_wuxue.get())) {
-        windows.Error("经验不足！");
-        return;
-    }
-    const std::shared_ptr<CanyeItem> zonggang = _zonggangCanye;
-    const std::shared_ptr<CanyeItem> jingyao = _jingyaoCanye;
-    const int oldLevel = _wuxue->level;
-    // the art is raised first, so a page the rules refuse stays in the bag
-    game.LevelUpCustomWuxue(*zonggang, jingyao.get(), *_wuxue);
-    game.RemoveItem(zonggang);
-    if (jingyao) game.RemoveItem(jingyao);
-    windows.Prompt(WuxueManager::Instance().WuxueNameWithColor(_wuxue->wuxueId) + "升级成功\nLv" +
-                   std::to_string(oldLevel) + " => Lv" + std::to_string(_wuxue->level));
+    WindowManager::Instance().Prompt(raised.text);
     EventManager::Instance().Emit(EventText::CreateWuxueSuccess);
-    SaveManager::Instance().Save();
 }

@@ -229,6 +229,57 @@ TEST_F(OperationsTest, FoundingASectAsksNameThenReputationThenSilver) {
     EXPECT_TRUE(Saved());
 }
 
+// A bag page of the given kind and values.
+std::shared_ptr<CanyeItem> BagPage(CanyeType type, WuxueType wuxueType, int v1, int v2, int v3, int v4) {
+    auto page = std::make_shared<CanyeItem>();
+    page->itemId = 20026;
+    page->itemCount = 1;
+    page->canyeType = type;
+    page->itemLevel = Level::Level3;
+    page->WuxueType = wuxueType;
+    page->value1 = v1;
+    page->value2 = v2;
+    page->value3 = v3;
+    page->value4 = v4;
+    EXPECT_TRUE(GameManager::Instance().AddCanyeItem(page));
+    return page;
+}
+
+TEST_F(OperationsTest, InventedArtsAskNamePagesAndExperienceInOrderAndUseThePagesUp) {
+    auto outline = BagPage(CanyeType::剑术总纲, WuxueType::剑术, 1, 20, 10, 5);
+    auto essence = BagPage(CanyeType::武学精要, WuxueType::剑术, 4, 1, 30, 0);
+    auto stray = std::make_shared<CanyeItem>(*essence);  // a copy that is not in the bag
+    EXPECT_EQ(Refusal(play::CreateCustomWuxue(WuxueType::剑术, outline, essence, " ")), "请输入武学名称！");
+    EXPECT_EQ(Refusal(play::CreateCustomWuxue(WuxueType::刀法, outline, essence, "独孤剑")), "请选择武学总纲！");
+    EXPECT_EQ(Refusal(play::CreateCustomWuxue(WuxueType::剑术, outline, stray, "独孤剑")), "请选择武学精要！");
+    Hero().Experience = WuxueManager::GetCustomWuxueExperience(nullptr) - 1;
+    EXPECT_EQ(Refusal(play::CreateCustomWuxue(WuxueType::剑术, outline, essence, "独孤剑")), "经验不足！");
+    Hero().Experience = Param::ResourceMax;
+    const play::Outcome made = play::CreateCustomWuxue(WuxueType::剑术, outline, essence, "独孤剑");
+    ASSERT_TRUE(made.done());
+    const auto art = Game().GetPlayerWuxue(Param::CustomStartNumber);
+    ASSERT_TRUE(art);
+    EXPECT_EQ(made.text, "成功领悟武学：" + WuxueManager::Instance().WuxueNameWithColor(art->wuxueId) + "！");
+    EXPECT_TRUE(S().items.empty());
+
+    // Raising it from level 1 takes an outline only: an essence offered is kept.
+    ForgetSave();
+    EXPECT_EQ(Refusal(play::LevelUpCustomWuxue(art, nullptr, nullptr)), "请选择武学总纲！");
+    auto next = BagPage(CanyeType::剑术总纲, WuxueType::剑术, 1, 20, 10, 5);
+    auto spare = BagPage(CanyeType::武学精要, WuxueType::剑术, 4, 1, 30, 0);
+    EXPECT_FALSE(play::NeedsJingyao(*art));
+    const play::Outcome raised = play::LevelUpCustomWuxue(art, next, spare);
+    ASSERT_TRUE(raised.done()) << raised.text;
+    EXPECT_EQ(art->level, 2);
+    EXPECT_THAT(S().items, ElementsAre(spare));
+    art->level = 5;
+    auto fifth = BagPage(CanyeType::剑术总纲, WuxueType::剑术, 1, 20, 10, 5);
+    ForgetSave();
+    EXPECT_EQ(Refusal(play::LevelUpCustomWuxue(art, fifth, nullptr)), "请选择武学精要！");
+    art->level = Param::wuxueLevelMax;
+    EXPECT_EQ(Refusal(play::LevelUpCustomWuxue(art, fifth, spare)), "当前武学已达到最高等级");
+}
+
 TEST_F(OperationsTest, TeachingADiscipleWhoseListIsFullKeepsTheManual) {
     auto dizi = AddDizi(1001, 5);
     const int manual = WuxueManager::Instance().GetWuxueLevelUpStage(5001, 1).mijiId;
