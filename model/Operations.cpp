@@ -444,6 +444,15 @@ Outcome EnterDungeon(int dungeonId) {
     return Outcome::Done();
 }
 
+std::optional<std::string> ChallengeRefusal(int challengeId) {
+    const JianghuManager& world = JianghuManager::Instance();
+    const auto& challenge = world.AreaAs<ChallengeData>(challengeId);
+    if (challenge.ChallengeLevel <= 0) return std::nullopt;
+    const int ticket = world.GetChallengeItemId(challenge.ChallengeLevel);
+    if (Game().GetItemCount(ticket) <= 0) return ItemManager::Instance().ItemNameWithColor(ticket) + " 数量不足";
+    return std::nullopt;
+}
+
 Outcome JuexingTalent(int talentId) {
     const std::shared_ptr<const TalentData> data = TalentManager::Instance().TalentDatas().Find(talentId);
     if (!data) return Outcome::Refused("");

@@ -147,6 +147,9 @@ Outcome Zhuchu(const std::shared_ptr<Dizi>& dizi);
 // Hands in the ticket of a dungeon that asks one ("… 数量不足" without); the caller then begins
 // the battle. Does not save: the battle's end does.
 Outcome EnterDungeon(int dungeonId);
+// Why the challenge cannot begin: its ticket ("… 数量不足", the ticket's coloured name) when its
+// level asks one; nullopt when it can. The ticket is taken only when the last wave is won.
+std::optional<std::string> ChallengeRefusal(int challengeId);
 // Awakens a talent of the player: its item ("…数量不足！"), then its ingots ("元宝数量不足！");
 // told "…觉醒成功！".
 Outcome JuexingTalent(int talentId);

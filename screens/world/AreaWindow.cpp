@@ -186,10 +186,8 @@ void AreaWindow::DungeonBegin(const std::any& obj) {
 
 void AreaWindow::ChallengeBegin(const std::any& obj) {
     const int areaId = std::any_cast<int>(obj);
-    const auto& challenge = JianghuManager::Instance().AreaAs<ChallengeData>(areaId);
-    const int ticket = JianghuManager::Instance().GetChallengeItemId(challenge.ChallengeLevel);
-    if (GameManager::Instance().GetItemCount(ticket) <= 0) {
-        WindowManager::Instance().Error(ItemManager::Instance().ItemNameWithColor(ticket) + " 数量不足");
+    if (auto refusal = play::ChallengeRefusal(areaId)) {
+        WindowManager::Instance().Error(*refusal);
         return;
     }
     BattleManager::Instance().BattleBegin(areaId);

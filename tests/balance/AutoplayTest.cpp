@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "battle/BattleSimulation.h"
+#include "core/Param.h"
 #include "model/SaveManager.h"
+#include "model/WuxueManager.h"
 #include "tests/battle/BattleTestSupport.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "core/ProcessState.h"
@@ -91,6 +93,32 @@ TEST_F(AutoplayTest, FirstTwoHoursFollowTheCurve) {
         EXPECT_LE(levelTenAt, 3600.0);
         EXPECT_GE(player.Region(), 2);
         EXPECT_LE(player.LongestStallSeconds(), 20 * 60.0) << "from " << player.LongestStallStart() / 3600.0 << " h";
+    }
+}
+
+// Ten hours of the climb on the shipped tables use every system with a battle effect: challenges
+// (which pay the ingots), identification, gems, insight fruit, talent awakening into the second
+// slot, selective teaching, raising the disciples' arts and pills in battle.
+TEST_F(AutoplayTest, TenHoursUseEverySystemWithABattleEffect) {
+    autoplay::TempFolder folder("autoplay-test");
+    autoplay::AutoPlayer player({1, folder.Path(), {}});
+    while (player.Seconds() < 10 * 3600.0) player.Turn();
+    const auto& uses = player.Uses();
+    for (const char* operation : {"challenge won", "identify", "inlay", "insight", "awaken", "set talent", "teach",
+                                  "raise dizi art", "pill"}) {
+        auto it = uses.find(operation);
+        EXPECT_TRUE(it != uses.end() && it->second > 0) << operation;
+    }
+    EXPECT_GT(player.State().player->TalentId2, 0);
+    // Teaching keeps places for better arts: a disciple's list is filled up only by an art above
+    // every one it knew before.
+    const auto grade = [](const auto& art) {
+        return static_cast<int>(WuxueManager::Instance().GetWuxueData(art->wuxueId).wuxueLevel);
+    };
+    for (const auto& dizi : player.State().dizis) {
+        if (dizi->Wuxues.size() < static_cast<std::size_t>(Param::DiziWuxueCountMax)) continue;
+        for (std::size_t i = 0; i + 1 < dizi->Wuxues.size(); ++i)
+            EXPECT_GT(grade(dizi->Wuxues.back()), grade(dizi->Wuxues[i])) << "art " << i;
     }
 }
 

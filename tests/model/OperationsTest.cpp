@@ -314,6 +314,18 @@ TEST_F(OperationsTest, InsightRollsAfterThePaymentAndTellsAMiss) {
 
 }
 
+// A challenge of a level that asks a ticket begins only with one at hand; asking takes nothing
+// (the battle takes the ticket when its last wave is won).
+TEST_F(OperationsTest, AChallengeAsksItsTicketToBeginAndTakesNone) {
+    const int ticket = JianghuManager::Instance().GetChallengeItemId(JianghuManager::Instance().AreaAs<ChallengeData>(203).ChallengeLevel);
+    ASSERT_EQ(ticket, 20018);
+    EXPECT_EQ(play::ChallengeRefusal(203), ItemManager::Instance().ItemNameWithColor(ticket) + " 数量不足");
+    ASSERT_TRUE(Game().AddItem(ticket, 1));
+    EXPECT_EQ(play::ChallengeRefusal(203), std::nullopt);
+    EXPECT_EQ(Game().GetItemCount(ticket), 1);
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
 TEST_F(OperationsTest, HeroLevelsPointsAndGear) {
     Hero().Experience = 0;
     EXPECT_EQ(Refusal(play::LevelUp()), "经验不足");

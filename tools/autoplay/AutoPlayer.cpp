@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "battle/BattleManager.h"
+#include "battle/BattleRoleRules.h"
 #include "battle/BattleSimulation.h"
 #include "core/HoloUtils.h"
 #include "core/Param.h"
@@ -17,8 +18,10 @@
 #include "model/ItemManager.h"
 #include "model/JianghuManager.h"
 #include "model/Operations.h"
+#include "model/PassiveManager.h"
 #include "model/RoleManager.h"
 #include "model/SaveManager.h"
+#include "model/TalentManager.h"
 #include "model/WuxueManager.h"
 #include "platform/DataFolder.h"
 
@@ -48,6 +51,25 @@ constexpr std::array<PlayerAttrType, 8> kPointSplit = {
 constexpr double kArtExperienceShare = 0.3;
 // Free bag places below which spare pieces, pills and pages are sold.
 constexpr int kBagReserve = 30;
+// A pill is taken only when it gives back at least this percent of the most HP of those it reaches.
+constexpr int kPillWorthPercent = 25;
+// Dungeon runs between two challenges: one battle in every few is a challenge, for its ingots.
+constexpr int kRunsPerChallenge = 8;
+// A party whose HP falls below this percent of its most, and below the foes' share of theirs,
+// takes a pill when one is at hand.
+constexpr int kPillHpPercent = 35;
+// Places a disciple keeps for arts above the best grade it knows (attack arts, inner arts): the
+// places do not come back once filled, so the weaker manuals fill only the rest.
+constexpr int kKeptArtPlaces = 4;
+constexpr int kKeptInnerPlaces = 1;
+// Levels before a talent slot opens at which the player starts keeping ingots for it.
+constexpr int kTalentSlotLookahead = 5;
+// Supplies (tickets, charms, gems) are bought while silver or reputation stays above this many
+// times their price, so that they never take the money the next piece of gear wants.
+constexpr int kSupplyMoneyShare = 3;
+// Player levels that open the hero's talent slots 1-4.
+constexpr std::array<int, 4> kTalentSlotLevels = {Param::JuexingTalent1Level, Param::JuexingTalent2Level,
+                                                  Param::JuexingTalent3Level, Param::JuexingTalent4Level};
 // Cells the lineup fills, front centre first.
 constexpr std::array<int, 9> kCells = {4, 1, 7, 3, 5, 0, 2, 6, 8};
 
@@ -114,6 +136,96 @@ bool Stronger(const std::shared_ptr<Wuxue>& a, const std::shared_ptr<Wuxue>& b) 
     const int gb = static_cast<int>(wuxues.GetWuxueData(b->wuxueId).wuxueLevel);
     if (ga != gb) return ga > gb;
     return a->level > b->level;
+}
+
+int Grade(int wuxueId) { return static_cast<int>(WuxueManager::Instance().GetWuxueData(wuxueId).wuxueLevel); }
+
+std::array<int*, 4> TalentSlots(Role& hero) { return {&hero.TalentId, &hero.TalentId2, &hero.TalentId3, &hero.TalentId4}; }
+
+int TalentGrade(int talentId) {
+    const auto data = TalentManager::Instance().TalentDatas().Find(talentId);
+    return data ? static_cast<int>(data->talentLevel) : -1;
+}
+
+// The hero's battle value with `talentId` in talent slot `slot` (1-4).
+int ValueWithTalent(Role& hero, int slot, int talentId) {
+    int* field = TalentSlots(hero)[static_cast<std::size_t>(slot - 1)];
+    const int held = *field;
+    *field = talentId;
+    const int value = RoleManager::Instance().BattleValue(hero);
+    *field = held;
+    return value;
+}
+
+// The battle value the role would have with gem `gemId` in socket `index` of the piece it wears
+// (the gem's passive at the middle of its range).
+int ValueWithGem(Role& role, EquipItem& piece, std::size_t index, int gemId) {
+    std::shared_ptr<Slot>& socket = piece.slots[index];
+    std::shared_ptr<Slot> held = socket;
+    auto trial = std::make_shared<Slot>();
+    trial->itemId = gemId;
+    trial->passive = PassiveManager::BaoshiToPassive(gemId, ParamRangeType::平均);
+    socket = trial;
+    const int value = RoleManager::Instance().BattleValue(role);
+    socket = held;
+    return value;
+}
+
+// Whether the piece is one the player keeps long enough to work on in the smithy: at most one
+// grade below the grade of the hero's level (older pieces are outgrown within minutes), and above
+// the first grade.
+bool Kept(const EquipItem& piece) {
+    const int grade = static_cast<int>(piece.itemLevel);
+    return grade > 0 && grade + 1 >= static_cast<int>(JianghuManager::LvToLevel(Game().PlayerLevel()));
+}
+
+// Whether the piece is worth identifying: a kept one the smithy's identification list offers (not
+// yet identified, and its table gives hidden attributes to draw from).
+bool Unidentified(const EquipItem& piece) {
+    if (piece.identifyType != IdentifyType::未鉴定 || !Kept(piece)) return false;
+    const auto* data = dynamic_cast<const EquipItemData*>(&ItemManager::Instance().GetItemData(piece.itemId));
+    return data && !data->EquipRandomPassiveRanges.empty();
+}
+
+// Whether the disciple should spend a place on the art: always for an art above the best grade it
+// knows, for one a grade below that only while more places are free than it keeps, never for less.
+bool WorthTeaching(const Dizi& dizi, int wuxueId) {
+    const bool inner = WuxueManager::Instance().GetWuxueType(wuxueId) == WuxueType::心法;
+    const auto& known = inner ? dizi.Xinfas : dizi.Wuxues;
+    const int places = inner ? Param::DiziXinfaCountMax : Param::DiziWuxueCountMax;
+    const int kept = inner ? kKeptInnerPlaces : kKeptArtPlaces;
+    const int left = places - static_cast<int>(known.size());
+    if (left <= 0) return false;
+    int best = -1;
+    for (const auto& art : known)
+        if (art) best = std::max(best, Grade(art->wuxueId));
+    const int grade = Grade(wuxueId);
+    return grade > best || (grade >= best - 1 && left > kept);
+}
+
+// Whether the hero's own next step in one of its arts asks for this manual.
+bool HeroWantsManual(int mijiId) {
+    const WuxueManager& wuxues = WuxueManager::Instance();
+    const auto& hero = Game().Player();
+    for (const auto& list : {&hero->Wuxues, &hero->Xinfas})
+        for (const auto& art : *list) {
+            if (!art || WuxueManager::IsMaxLevel(art.get())) continue;
+            const auto& data = wuxues.GetWuxueData(art->wuxueId);
+            if (!data.wuxueLevelUpStages || data.wuxueLevelUpStages->empty()) continue;
+            if (wuxues.GetWuxueLevelUpStage(art->wuxueId, art->level).mijiId == mijiId) return true;
+        }
+    return false;
+}
+
+// Whether the player would pay a supply's price now (the ingots kept aside are not spare).
+bool MoneyToSpare(const ShopItemData& offer, bool spareIngots) {
+    switch (offer.PriceType) {
+        case PriceType::银两: return Game().Jinqian() >= kSupplyMoneyShare * offer.Price;
+        case PriceType::声望: return Game().Shengwang() >= kSupplyMoneyShare * offer.Price;
+        case PriceType::元宝: return spareIngots;
+        case PriceType::物品: return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -224,15 +336,22 @@ void AutoPlayer::MenuPass() {
     play::SaveBatch batch;
     Daily();
     LevelUps();
+    Talents();
+    _keptIngots = IngotsKept();
     LearnManuals();
     Shop();
     Workshops();
     LearnManuals();
     EquipAll();
+    Supplies();
+    Identify();
     SetMoves();
     LevelArts();
     Smithy();
     Recruit();
+    Insight();
+    RaiseDiziArts();
+    SetMoves();
     FoundSect();
     SellSpare();
     // One write stands for the pass, when the batch ends: the operations' saves wait for it, and
@@ -297,17 +416,149 @@ void AutoPlayer::LearnManuals() {
         Count("learn");
         Act();
     }
-    // Spare copies go to the disciples in the lineup that lack the art (teaching).
+    // Spare copies go to the disciples (teaching).
+    TeachDizis();
+}
+
+void AutoPlayer::TeachDizis() {
+    // The manuals at hand, the best grade first.
+    std::vector<std::shared_ptr<MijiItem>> manuals;
+    for (const auto& item : Game().save->items)
+        if (auto miji = std::dynamic_pointer_cast<MijiItem>(item)) manuals.push_back(miji);
+    std::stable_sort(manuals.begin(), manuals.end(),
+                     [](const auto& a, const auto& b) { return Grade(a->wuxueId) > Grade(b->wuxueId); });
     for (const auto& role : Lineup()) {
         auto dizi = std::dynamic_pointer_cast<Dizi>(role);
         if (!dizi) continue;
-        for (const auto& item : std::vector<std::shared_ptr<Item>>(Game().save->items)) {
-            auto miji = std::dynamic_pointer_cast<MijiItem>(item);
-            if (!miji || Game().GetItemCount(miji->itemId) <= 0 || Knows(*dizi, miji->wuxueId)) continue;
-            if (!play::TeachWuxue(*dizi, miji->wuxueId).done()) continue;
+        for (const auto& miji : manuals) {
+            if (Game().GetItemCount(miji->itemId) <= 0 || Knows(*dizi, miji->wuxueId)) continue;
+            if (!WorthTeaching(*dizi, miji->wuxueId) || !play::TeachWuxue(*dizi, miji->wuxueId).done()) continue;
             Count("teach");
             Act();
         }
+    }
+}
+
+void AutoPlayer::RaiseDiziArts() {
+    const WuxueManager& wuxues = WuxueManager::Instance();
+    for (const auto& role : Lineup()) {
+        auto dizi = std::dynamic_pointer_cast<Dizi>(role);
+        if (!dizi) continue;
+        std::vector<std::shared_ptr<Wuxue>> arts = dizi->Wuxues;
+        arts.insert(arts.end(), dizi->Xinfas.begin(), dizi->Xinfas.end());
+        std::stable_sort(arts.begin(), arts.end(), Stronger);
+        for (const auto& art : arts) {
+            while (art && !WuxueManager::IsMaxLevel(art.get())) {
+                const auto& data = wuxues.GetWuxueData(art->wuxueId);
+                if (!data.wuxueLevelUpStages || data.wuxueLevelUpStages->empty()) break;
+                // The hero's own step comes first: its last copy of the manual stays for it.
+                const int mijiId = wuxues.GetWuxueLevelUpStage(art->wuxueId, art->level).mijiId;
+                if (HeroWantsManual(mijiId) && Game().GetItemCount(mijiId) < 2) break;
+                if (!play::ChuanshouWuxue(art).done()) break;
+                Count("raise dizi art");
+                Act();
+            }
+        }
+    }
+}
+
+void AutoPlayer::Insight() {
+    for (const auto& role : Lineup()) {
+        auto dizi = std::dynamic_pointer_cast<Dizi>(role);
+        if (!dizi) continue;
+        while (dizi->wuxing < Param::wuxingMax && !play::Wuxing(*dizi).refused()) {
+            Count("insight");
+            Act();
+        }
+    }
+}
+
+std::pair<int, int> AutoPlayer::PlannedAwakening() const {
+    Role& hero = *Game().Player();
+    const auto slots = TalentSlots(hero);
+    const TalentManager& talents = TalentManager::Instance();
+    // Each talent that is not yet awakened and whose item is at hand, for each slot that is open or
+    // about to open and that it would serve better than what the slot holds.
+    struct Candidate {
+        int id = 0;
+        int slot = 0;
+        int value = 0;
+        int grade = 0;
+        int cost = 0;
+    };
+    std::vector<Candidate> candidates;
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (Level() + kTalentSlotLookahead < kTalentSlotLevels[static_cast<std::size_t>(slot - 1)]) continue;
+        const int held = *slots[static_cast<std::size_t>(slot - 1)];
+        const int heldValue = RoleManager::Instance().BattleValue(hero);
+        for (int id : talents.JuexingTalentIds()) {
+            if (Game().TalentIsJuexing(id)) continue;
+            const auto data = talents.TalentDatas().Find(id);
+            if (!data || (data->juexingItemId > 0 && Game().GetItemCount(data->juexingItemId) <= 0)) continue;
+            const int value = ValueWithTalent(hero, slot, id);
+            const int grade = static_cast<int>(data->talentLevel);
+            if (held > 0 && std::pair(value, grade) <= std::pair(heldValue, TalentGrade(held))) continue;
+            // Filling an empty slot comes before bettering a filled one.
+            constexpr int kEmptySlotFirst = 1'000'000;
+            candidates.push_back({id, slot, held > 0 ? value : value + kEmptySlotFirst, grade, data->yuanbao});
+        }
+    }
+    if (candidates.empty()) return {0, 0};
+    // The best one the ingots pay now; while none is paid, the cheapest is saved for.
+    int cheapest = candidates.front().cost;
+    for (const Candidate& c : candidates) cheapest = std::min(cheapest, c.cost);
+    const int reach = std::max(Game().Yuanbao(), cheapest);
+    const Candidate* best = nullptr;
+    for (const Candidate& c : candidates) {
+        if (c.cost > reach) continue;
+        if (!best || std::tie(c.value, c.grade) > std::tie(best->value, best->grade)) best = &c;
+    }
+    return {best->id, best->slot};
+}
+
+int AutoPlayer::IngotsKept() const {
+    const int id = PlannedAwakening().first;
+    if (id == 0) return 0;
+    return TalentManager::Instance().TalentDatas().Find(id)->yuanbao;
+}
+
+bool AutoPlayer::SpareIngots(int amount) const { return Game().Yuanbao() - amount >= _keptIngots; }
+
+void AutoPlayer::Talents() {
+    Role& hero = *Game().Player();
+    const auto slots = TalentSlots(hero);
+    auto slotted = [&](int id) {
+        for (int* field : slots)
+            if (*field == id) return true;
+        return false;
+    };
+    // The planned awakening, once its ingots are at hand.
+    const auto [planned, plannedSlot] = PlannedAwakening();
+    if (planned > 0 && Level() >= kTalentSlotLevels[static_cast<std::size_t>(plannedSlot - 1)] &&
+        play::JuexingTalent(planned).done()) {
+        Count("awaken");
+        Act(2);
+    }
+    // Each open slot holds the awakened talent that serves best of those in no other slot.
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (Level() < kTalentSlotLevels[static_cast<std::size_t>(slot - 1)]) continue;
+        const int held = *slots[static_cast<std::size_t>(slot - 1)];
+        int best = held;
+        int bestValue = RoleManager::Instance().BattleValue(hero);
+        int bestGrade = held > 0 ? TalentGrade(held) : -1;
+        for (int id : Game().save->juexingTalentIds) {
+            if (slotted(id)) continue;
+            const int value = ValueWithTalent(hero, slot, id);
+            if (std::pair(value, TalentGrade(id)) > std::pair(bestValue, bestGrade) || best == 0) {
+                best = id;
+                bestValue = value;
+                bestGrade = TalentGrade(id);
+            }
+        }
+        if (best == held) continue;
+        Game().SwitchTalentId(best, slot);
+        Count("set talent");
+        Act(2);
     }
 }
 
@@ -470,16 +721,118 @@ void AutoPlayer::Smithy() {
             Count("socket");
             Act();
         }
-        for (std::size_t i = 0; i < piece->slots.size(); ++i) {
-            if (piece->slots[i]) continue;
-            int gem = 0;
-            for (const auto& item : Game().save->items)
-                if (item && item->Kind() == ItemType::宝石 && (gem == 0 || item->itemLevel > ItemManager::Instance().GetItemData(gem).ItemLevel))
-                    gem = item->itemId;
-            if (gem == 0 || !play::Xiangqian(piece, static_cast<int>(i), gem).done()) break;
-            Count("inlay");
-            Act();
+    }
+    Inlay();
+}
+
+void AutoPlayer::Inlay() {
+    const DuanzaoManager& duanzao = DuanzaoManager::Instance();
+    for (const auto& role : Lineup()) {
+        for (auto* slot : role->EquipSlots()) {
+            const std::shared_ptr<EquipItem> piece = *slot;
+            if (!piece || !Kept(*piece)) continue;
+            for (std::size_t i = 0; i < piece->slots.size(); ++i) {
+                if (piece->slots[i]) continue;
+                // The gem at hand that raises the wearer most, its ingots spare.
+                const int now = RoleManager::Instance().BattleValue(*role);
+                int gem = 0;
+                int bestValue = now;
+                for (const auto& item : Game().save->items) {
+                    if (!item || item->Kind() != ItemType::宝石 || item->itemId == gem) continue;
+                    if (!SpareIngots(duanzao.XiangqianYuanbao(item->itemId))) continue;
+                    const int value = ValueWithGem(*role, *piece, i, item->itemId);
+                    if (value > bestValue) {
+                        bestValue = value;
+                        gem = item->itemId;
+                    }
+                }
+                if (gem == 0 || !play::Xiangqian(piece, static_cast<int>(i), gem).done()) break;
+                Count("inlay");
+                Act();
+            }
         }
+    }
+}
+
+void AutoPlayer::Identify() {
+    for (const auto& role : Lineup())
+        for (auto* slot : role->EquipSlots()) {
+            const std::shared_ptr<EquipItem> piece = *slot;
+            if (!piece || !Unidentified(*piece) || !play::Jianding(piece).done()) continue;
+            Count("identify");
+            Act(3);  // off, through the identification window, and back on
+        }
+}
+
+void AutoPlayer::Supplies() {
+    const JianghuManager& world = JianghuManager::Instance();
+    const DuanzaoManager& duanzao = DuanzaoManager::Instance();
+    // What the player keeps in stock: a ticket for the hardest challenge its level reaches, a charm
+    // for each worn piece left to identify, a fruit for each disciple whose insight can grow.
+    std::map<int, int> wanted;
+    int hardest = 0;
+    for (int id : OpenAreas(Level(), AreaType::挑战)) {
+        const int level = world.AreaAs<ChallengeData>(id).ChallengeLevel;
+        if (level > 0 && level <= Level()) hardest = std::max(hardest, level);
+    }
+    if (hardest > 0) wanted[world.GetChallengeItemId(hardest)] = 1;
+    // Empty sockets on kept worn pieces, and where the first one is (to judge the gems on offer).
+    int sockets = 0;
+    std::shared_ptr<Role> socketRole;
+    std::shared_ptr<EquipItem> socketPiece;
+    std::size_t socketIndex = 0;
+    for (const auto& role : Lineup()) {
+        for (auto* slot : role->EquipSlots()) {
+            const std::shared_ptr<EquipItem> piece = *slot;
+            if (!piece) continue;
+            if (Unidentified(*piece)) ++wanted[duanzao.JiandingQuan(*piece)];
+            if (!Kept(*piece)) continue;
+            for (std::size_t i = 0; i < piece->slots.size(); ++i) {
+                if (piece->slots[i]) continue;
+                if (sockets++ == 0) {
+                    socketRole = role;
+                    socketPiece = piece;
+                    socketIndex = i;
+                }
+            }
+        }
+        if (auto dizi = std::dynamic_pointer_cast<Dizi>(role); dizi && dizi->wuxing < Param::wuxingMax)
+            ++wanted[ItemManager::ZhihuiGuoItemId(dizi->wuxing)];
+    }
+    int gems = 0;
+    for (const auto& item : Game().save->items)
+        if (item && item->Kind() == ItemType::宝石) gems += item->itemCount;
+    // The gem on offer that raises the first socket's wearer most.
+    const ShopItemData* gemOffer = nullptr;
+    if (socketPiece && gems < sockets) {
+        int bestValue = RoleManager::Instance().BattleValue(*socketRole);
+        for (int shopId : OpenAreas(Level(), AreaType::店铺))
+            for (const ShopItemData& offer : world.AreaAs<ShopData>(shopId).ShopItemDatas) {
+                if (ItemManager::Instance().GetItemData(offer.ItemId).ItemType != ItemType::宝石) continue;
+                const int value = ValueWithGem(*socketRole, *socketPiece, socketIndex, offer.ItemId);
+                if (value > bestValue) {
+                    bestValue = value;
+                    gemOffer = &offer;
+                }
+            }
+    }
+    auto spare = [&](const ShopItemData& offer) {
+        return MoneyToSpare(offer, offer.PriceType != PriceType::元宝 || SpareIngots(offer.Price));
+    };
+    for (int shopId : OpenAreas(Level(), AreaType::店铺)) {
+        for (const ShopItemData& offer : world.AreaAs<ShopData>(shopId).ShopItemDatas) {
+            const auto it = wanted.find(offer.ItemId);
+            if (it == wanted.end()) continue;
+            while (Game().GetItemCount(offer.ItemId) < it->second && spare(offer) && play::BuyShopItem(&offer).done()) {
+                Count("buy supplies");
+                Act();
+            }
+        }
+    }
+    while (gemOffer && gems < sockets && spare(*gemOffer) && play::BuyShopItem(gemOffer).done()) {
+        ++gems;
+        Count("buy supplies");
+        Act();
     }
 }
 
@@ -517,9 +870,9 @@ void AutoPlayer::FoundSect() {
 
 void AutoPlayer::SellSpare() {
     if (Game().FreeBeibaoCount() >= kBagReserve) return;
-    // Every grade of spare pieces, pills, pages and recipes.
+    // Every grade of spare pieces, pages and recipes; pills stay for the battles.
     std::vector<bool> kinds(7, false);
-    for (ItemType kind : {ItemType::装备, ItemType::丹药, ItemType::残页, ItemType::配方})
+    for (ItemType kind : {ItemType::装备, ItemType::残页, ItemType::配方})
         kinds[static_cast<std::size_t>(kind)] = true;
     const std::size_t before = Game().save->items.size();
     play::SellAll(std::vector<bool>(9, true), kinds);
@@ -551,7 +904,165 @@ int AutoPlayer::PickDungeon() const {
     return open.empty() ? 0 : open.back();
 }
 
+bool AutoPlayer::GivenUp(int areaId) const {
+    auto given = _gaveUp.find(areaId);
+    return given != _gaveUp.end() && given->second.level == Level() && _runs < given->second.retryAt;
+}
+
+bool AutoPlayer::IngotsWanted() const {
+    if (_keptIngots > 0) return true;
+    // Something on sale for ingots, or an empty socket on a worn piece with a gem at hand.
+    const JianghuManager& world = JianghuManager::Instance();
+    for (int shopId : OpenAreas(Level(), AreaType::店铺))
+        for (const ShopItemData& offer : world.AreaAs<ShopData>(shopId).ShopItemDatas)
+            if (offer.PriceType == PriceType::元宝) return true;
+    bool gem = false;
+    for (const auto& item : Game().save->items)
+        if (item && item->Kind() == ItemType::宝石) gem = true;
+    if (!gem) return false;
+    for (const auto& role : Lineup())
+        for (auto* slot : role->EquipSlots())
+            if (*slot)
+                for (const auto& socket : (*slot)->slots)
+                    if (!socket) return true;
+    return false;
+}
+
+int AutoPlayer::PickChallenge() const {
+    // The player turns to the challenges once the ingots they pay have a use.
+    if (_runsSinceChallenge < kRunsPerChallenge || !IngotsWanted()) return 0;
+    // The hardest challenge the area list shows at or below the hero's level, its ticket at hand
+    // and not given up at this level.
+    const JianghuManager& world = JianghuManager::Instance();
+    int best = 0;
+    for (int areaId : OpenAreas(Level(), AreaType::挑战)) {
+        const int level = world.AreaAs<ChallengeData>(areaId).ChallengeLevel;
+        if (level > Level() || GivenUp(areaId) || play::ChallengeRefusal(areaId)) continue;
+        if (best == 0 || level > world.AreaAs<ChallengeData>(best).ChallengeLevel) best = areaId;
+    }
+    return best;
+}
+
+bool AutoPlayer::UsePill(int lastStep) {
+    BattleManager& battle = BattleManager::Instance();
+    // Pills are for the step that decides the battle: a dungeon's boss, any wave of a challenge
+    // (losing one loses them all). Elsewhere the taps cost more than the run they might save.
+    if (!battle.AbleUsePill() || (battle.AreaType() == AreaType::副本 && battle.Step() < lastStep)) return false;
+    const ItemManager& items = ItemManager::Instance();
+    // Each side's HP against its most, the fallen counted at none: a pill when the party runs low
+    // and is losing the exchange.
+    const auto share = [](const BattleGrid& side) {
+        long long hp = 0;
+        long long most = 0;
+        for (const auto& role : side) {
+            if (!role || role->MaxHp <= 0) continue;
+            hp += std::max(0, role->Hp);
+            most += role->MaxHp;
+        }
+        return std::pair(hp, std::max(1LL, most));
+    };
+    const auto [partyHp, partyMost] = share(battle.Actors());
+    const auto [foeHp, foeMost] = share(battle.Enemies());
+    if (partyHp * 100 >= partyMost * kPillHpPercent || partyHp * foeMost >= foeHp * partyMost) return false;
+    // The pill that restores the most HP where it is missing, and whom it goes to.
+    const auto restored = [&](int pillId, const BattleRole& role) {
+        return std::min(battle.RecoveryHp(pillId, role), role.MaxHp - std::max(0, role.Hp));
+    };
+    int bestPill = 0;
+    int bestGain = 0;
+    BattleRoleList bestTargets;
+    std::set<int> seen;
+    for (const auto& item : Game().save->items) {
+        if (!item || item->Kind() != ItemType::丹药 || !seen.insert(item->itemId).second) continue;
+        const int pillId = item->itemId;
+        const BattleRoleList reach = battle.PillToBattleRoles(pillId);
+        BattleRoleList targets;
+        int gain = 0;
+        if (items.PillRangeType(pillId) == RangeType::全部) {
+            targets = reach;
+            for (const auto& role : reach) gain += restored(pillId, *role);
+        } else {
+            for (const auto& role : reach)
+                if (targets.empty() || restored(pillId, *role) > restored(pillId, *targets.front())) targets = {role};
+            if (!targets.empty()) gain = restored(pillId, *targets.front());
+        }
+        // A pill that gives back little of what its members can hold is not worth the taps.
+        long long reachMost = 0;
+        for (const auto& role : targets) reachMost += role->MaxHp;
+        if (static_cast<long long>(gain) * 100 < reachMost * kPillWorthPercent) continue;
+        if (gain > bestGain) {
+            bestPill = pillId;
+            bestGain = gain;
+            bestTargets = std::move(targets);
+        }
+    }
+    if (bestPill == 0) return false;
+    battle.UsePill(bestPill, bestTargets);
+    Count("pill");
+    Act();  // the pill button, the pill, the member
+    return true;
+}
+
+bool AutoPlayer::PlayBattle(int areaId) {
+    BattleManager& battle = BattleManager::Instance();
+    const int wins = battle.WinCount();
+    const int lastStep = JianghuManager::Instance().GetBossStep(areaId);
+    battle.BattleBegin(areaId);
+    bool pillTaken = false;
+    while (true) {
+        // A challenge's last wave is won: its loot list stands until the player closes it.
+        if (battle.IsSettling()) {
+            battle.ChallengeOver();
+            return true;
+        }
+        if (battle.NextStepKind() == BattleStep::无) return false;
+        if (battle.WinCount() - wins >= lastStep) {
+            battle.BattleExit();
+            return true;
+        }
+        if (battle.Round() > kRoundCap) {
+            battle.BattleExit();
+            return false;
+        }
+        // One pill a battle: the one that turns it, not a stream of taps through a long fight.
+        if (!pillTaken) pillTaken = UsePill(lastStep);
+        battle.NextStep();
+    }
+}
+
+void AutoPlayer::SetAsideForArts(int gained) {
+    // What is set aside and not spent does not pile up past one level's worth: a manual found
+    // late is not paid for with hours of saved experience.
+    _artBudget = std::min(_artBudget + kArtExperienceShare * std::max(0, gained),
+                          static_cast<double>(ExperienceManager::Instance().GetExperience(std::min(Level(), Param::MaxLevel - 1))));
+}
+
+void AutoPlayer::FightChallenge(int areaId) {
+    Act();  // the world tab, the region, the challenge and its confirmation
+    const double before = _view->PlaybackSeconds();
+    const int experience = Game().Experience();
+    const bool won = PlayBattle(areaId);
+    SetAsideForArts(Game().Experience() - experience);
+    _seconds += _view->PlaybackSeconds() - before;
+    _runsSinceChallenge = 0;
+    Count("challenge");
+    Act();  // the loot list or the prompt
+    if (won) {
+        Count("challenge won");
+        _losses[areaId] = 0;
+    } else if (++_losses[areaId] >= kLossesBeforeStepBack) {
+        _gaveUp[areaId] = GaveUp{Level(), _runs + kRunsBeforeRetry};
+        _losses[areaId] = 0;
+    }
+    NoteWealth();
+    NoteItems();
+}
+
 void AutoPlayer::FightOnce() {
+    if (const int challenge = PickChallenge()) {
+        FightChallenge(challenge);
+        return;
+    }
     const int areaId = PickDungeon();
     if (areaId == 0) {
         Act();  // nothing to fight: the player looks round the world tab and play time still passes
@@ -565,27 +1076,10 @@ void AutoPlayer::FightOnce() {
     const int wins = battle.WinCount();
     const int experience = Game().Experience();
     const int silver = Game().Jinqian();
-    const int bossStep = JianghuManager::Instance().GetBossStep(areaId);
-    battle.BattleBegin(areaId);
-    bool won = false;
-    while (true) {
-        if (battle.NextStepKind() == BattleStep::无) break;
-        if (battle.WinCount() - wins >= bossStep) {
-            won = true;
-            battle.BattleExit();
-            break;
-        }
-        if (battle.Round() > kRoundCap) {
-            battle.BattleExit();
-            break;
-        }
-        battle.NextStep();
-    }
-    // What is set aside and not spent does not pile up past one level's worth: a manual found
-    // late is not paid for with hours of saved experience.
-    _artBudget = std::min(_artBudget + kArtExperienceShare * std::max(0, Game().Experience() - experience),
-                          static_cast<double>(ExperienceManager::Instance().GetExperience(std::min(Level(), Param::MaxLevel - 1))));
+    const bool won = PlayBattle(areaId);
+    SetAsideForArts(Game().Experience() - experience);
     ++_runs;
+    ++_runsSinceChallenge;
     const double played = _view->PlaybackSeconds() - before;
     _seconds += played;
     Count("dungeon run");

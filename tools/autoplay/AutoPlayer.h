@@ -71,10 +71,12 @@ public:
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
 
-    // The menu actions the policy wants now (rewards, levels, arts, shops, gear, smithy, recruits, sect).
+    // The menu actions the policy wants now (rewards, levels, talents, arts, shops, gear, smithy,
+    // recruits, disciples, sect).
     void MenuPass();
-    // One dungeon run at the dungeon the policy picks: until the boss falls, the party falls or
-    // the run drags on past the round cap.
+    // One battle: every few dungeon runs a challenge the lineup may win (its ticket at hand), else a
+    // dungeon run at the dungeon the policy picks; until the boss or the last wave falls, the party
+    // falls or the battle drags on past the round cap.
     void FightOnce();
     // MenuPass then FightOnce.
     void Turn();
@@ -122,10 +124,35 @@ private:
     void SetMoves();
     void LevelArts();
     void Smithy();
+    void Identify();
+    void Inlay();
+    void Supplies();
+    void Talents();
+    void Insight();
+    void TeachDizis();
+    void RaiseDiziArts();
     void Recruit();
     void FoundSect();
     void SellSpare();
     int PickDungeon() const;
+    int PickChallenge() const;
+    // Whether ingots have a use now: an awakening planned, an offer in ingots, a gem for a socket.
+    bool IngotsWanted() const;
+    void FightChallenge(int areaId);
+    // Plays the battle at the area from its start: true when its boss step or last wave is won.
+    bool PlayBattle(int areaId);
+    // Gives a pill to the party members most in need at the steps that decide the battle, when the
+    // party runs low and is losing; true when one was taken.
+    bool UsePill(int lastStep);
+    // The awakening the hero's talent slots want next and the slot it goes to; 0 when none.
+    std::pair<int, int> PlannedAwakening() const;
+    // Ingots kept for that awakening: no other purchase takes them.
+    int IngotsKept() const;
+    // Whether a price in ingots leaves the ingots kept.
+    bool SpareIngots(int amount) const;
+    bool GivenUp(int areaId) const;
+    // Sets aside the share of experience gained that goes to raising arts.
+    void SetAsideForArts(int gained);
     std::vector<std::shared_ptr<Role>> Lineup() const;
     void NoteItems();
 
@@ -147,6 +174,8 @@ private:
     double _firstArtSeconds = -1.0;
     // Experience set aside for raising arts.
     double _artBudget = 0.0;
+    // Ingots kept for the planned awakening during this menu pass.
+    int _keptIngots = 0;
     int _region = 0;
     int _lastLevel = 0;
     int _wonSinceRow = 0;
@@ -163,6 +192,8 @@ private:
     std::map<int, int> _losses;
     std::map<int, GaveUp> _gaveUp;
     int _runs = 0;
+    // Dungeon runs since the last challenge.
+    int _runsSinceChallenge = 0;
     std::vector<Row> _rows;
 };
 
