@@ -11,10 +11,10 @@
 #include "battle/HeadlessBattleView.h"
 #include "model/Records.h"
 
-// A headless player of the real game: from a new hero it fights, shops, learns, forges and
-// recruits through the same operations the screens call (model/Operations.h), with one plain
-// greedy policy, and counts play time as the battle screen plays battles plus a few seconds per
-// menu action.
+// A headless player of the real game: from a new hero it fights dungeons and challenges, shops,
+// learns, forges, awakens talents and trains its disciples through the same operations the screens
+// call (model/Operations.h), with the habits of a careful player, and counts play time as the
+// battle screen plays battles plus a few seconds per menu action.
 namespace autoplay {
 
 // One line of the climb: written at each level-up and at each region entered.
