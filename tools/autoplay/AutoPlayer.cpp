@@ -57,7 +57,7 @@ constexpr int kPillWorthPercent = 25;
 constexpr int kRunsPerChallenge = 8;
 // A party whose HP falls below this percent of its most, and below the foes' share of theirs,
 // takes a pill when one is at hand.
-constexpr int kPillHpPercent = 35;
+constexpr int kPillHpPercent = 25;
 // Places a disciple keeps for arts above the best grade it knows (attack arts, inner arts): the
 // places do not come back once filled, so the weaker manuals fill only the rest.
 constexpr int kKeptArtPlaces = 4;
