@@ -894,6 +894,10 @@ int AutoPlayer::PickDungeon() const {
     // (a dungeon shown without one counts as the easiest: the player knows nothing of it).
     const auto shown = [&](int areaId) { return world.AreaAs<DungeonData>(areaId).DungeonLevel; };
     std::stable_sort(open.begin(), open.end(), [&](int a, int b) { return shown(a) < shown(b); });
+    // A dungeon the list shows at or below the hero's level that the player has never entered is
+    // looked into once on the way, the lowest first.
+    for (int areaId : open)
+        if (!_dungeonRuns.count(areaId) && shown(areaId) <= Level() && !GivenUp(areaId)) return areaId;
     // Stepping back stops above the dungeons the hero has outgrown: their foes pay a fifth of their
     // experience, and the player would rather keep trying the harder one.
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
