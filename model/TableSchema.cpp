@@ -38,25 +38,27 @@ CellSchema Enum(std::string name, std::string enumeration) {
     return cell;
 }
 
-CellSchema Fields(std::string name, std::string separator, std::vector<CellSchema> parts) {
-    CellSchema cell{std::move(name), CellKind::Fields};
+// A cell split into pieces: `separator` splits a Fields or List cell, `selector` names the column
+// that picks a ByKind cell's layout.
+CellSchema Split(std::string name, CellKind kind, std::string separator, std::string selector,
+                 std::vector<CellSchema> parts) {
+    CellSchema cell{std::move(name), kind};
     cell.separator = std::move(separator);
+    cell.selector = std::move(selector);
     cell.parts = std::move(parts);
     return cell;
 }
 
+CellSchema Fields(std::string name, std::string separator, std::vector<CellSchema> parts) {
+    return Split(std::move(name), CellKind::Fields, std::move(separator), "", std::move(parts));
+}
+
 CellSchema List(std::string name, std::string separator, CellSchema element) {
-    CellSchema cell{std::move(name), CellKind::List};
-    cell.separator = std::move(separator);
-    cell.parts = {std::move(element)};
-    return cell;
+    return Split(std::move(name), CellKind::List, std::move(separator), "", {std::move(element)});
 }
 
 CellSchema ByKind(std::string name, std::string selector, std::vector<CellSchema> layouts) {
-    CellSchema cell{std::move(name), CellKind::ByKind};
-    cell.selector = std::move(selector);
-    cell.parts = std::move(layouts);
-    return cell;
+    return Split(std::move(name), CellKind::ByKind, "", std::move(selector), std::move(layouts));
 }
 
 // The layout of one member of a ByKind cell.
