@@ -221,6 +221,7 @@ const TextLayout& Text::Layout() const {
         _layoutHeight = height;
         _layoutColor = color();
         _layoutValid = true;
+        ++_layoutSerial;
     }
     return _layout;
 }
@@ -237,17 +238,13 @@ float Text::preferredWidth() const {
     return _preferredWidth;
 }
 
-void Text::Draw(Painter& painter) {
-    if (_text.empty()) return;
-    const Rect r = rectTransform().WorldRect();
-    if (painter.Culled(r)) return;
-    const float a = painter.alpha() * color().a;
-    if (a <= 0.0f) return;
+const TextLayout* Text::Ring(float alpha) const {
     const TextLayout& layout = Layout();
-    if (_plate.a > 0.0f && !layout.lines.empty())
-        painter.FillRect(PlateRect(layout, r, _alignment, static_cast<float>(_fontSize)),
-                         {_plate.r, _plate.g, _plate.b, _plate.a * painter.alpha()});
-    TextLayout ring;
+    if (_ringSerial == _layoutSerial && _ringAlpha == alpha) return _ringShown ? &_ring : nullptr;
+    _ringSerial = _layoutSerial;
+    _ringAlpha = alpha;
+    TextLayout& ring = _ring;
+    ring = TextLayout{};
     const bool chosen = _outline.a > 0.0f || _autoOutline || _lightOutline;
     // Without an outline of its own, a text rings the runs its colour tags make too dim for a dark
     // ground (quality colours such as #335DDB) in black or white, whichever stands out more.
@@ -256,8 +253,8 @@ void Text::Draw(Painter& painter) {
     if (!chosen && _richText)
         for (const auto& line : layout.lines)
             for (const auto& run : line.runs) tagged = tagged || darkTag(run.run.color);
-    const bool outlined = chosen || tagged;
-    if (outlined) {
+    _ringShown = chosen || tagged;
+    if (_ringShown) {
         // The ring has the layout's lines and runs; a run without a ring keeps no text.
         ring.width = layout.width;
         ring.height = layout.height;
@@ -273,7 +270,7 @@ void Text::Draw(Painter& painter) {
                 Color c = perRun ? OutlineFor(run.run.color) : _outline;
                 // A bright run needs no ring on a dark ground.
                 if ((_lightOutline && !DimOnDark(run.run.color)) || (tagged && !darkTag(run.run.color))) c.a = 0.0f;
-                c.a *= painter.alpha() * (perRun ? run.run.color.a : 1.0f);
+                c.a *= alpha * (perRun ? run.run.color.a : 1.0f);
                 PlacedRun& ringRun = ringLine.runs.emplace_back();
                 ringRun.x = run.x;
                 ringRun.width = run.width;
@@ -283,13 +280,26 @@ void Text::Draw(Painter& painter) {
                 if (c.a > 0.0f) ringRun.run.text = run.run.text;
             }
         }
-        if (!painter.probing()) {
-            constexpr float d = 3.0f;  // design units: about 1.5 pixels at 540 wide
-            constexpr float kOffsets[8][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
-            for (const auto& o : kOffsets) painter.DrawText(ring, {r.x + o[0], r.y + o[1], r.width, r.height}, _alignment);
-        }
     }
-    const TextLayout* ringOf = outlined ? &ring : nullptr;
+    return _ringShown ? &_ring : nullptr;
+}
+
+void Text::Draw(Painter& painter) {
+    if (_text.empty()) return;
+    const Rect r = rectTransform().WorldRect();
+    if (painter.Culled(r)) return;
+    const float a = painter.alpha() * color().a;
+    if (a <= 0.0f) return;
+    const TextLayout& layout = Layout();
+    if (_plate.a > 0.0f && !layout.lines.empty())
+        painter.FillRect(PlateRect(layout, r, _alignment, static_cast<float>(_fontSize)),
+                         {_plate.r, _plate.g, _plate.b, _plate.a * painter.alpha()});
+    const TextLayout* ringOf = Ring(painter.alpha());
+    if (ringOf && !painter.probing()) {
+        constexpr float d = 3.0f;  // design units: about 1.5 pixels at 540 wide
+        constexpr float kOffsets[8][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
+        for (const auto& o : kOffsets) painter.DrawText(*ringOf, {r.x + o[0], r.y + o[1], r.width, r.height}, _alignment);
+    }
     if (a >= 1.0f) {
         painter.DrawText(layout, r, _alignment, ringOf);
         return;

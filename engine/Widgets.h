@@ -75,15 +75,24 @@ public:
     // Colour of a one-unit outline drawn around every glyph ("outline"); alpha 0 draws none. A
     // text without one still rings, as "light" does, the runs its colour tags make too dim.
     const Color& outline() const { return _outline; }
-    void SetOutline(const Color& c) { _outline = c; }
+    void SetOutline(const Color& c) {
+        _outline = c;
+        _ringSerial = ~0u;
+    }
     // "outline": "auto": each run gets black or white, whichever stands out more from its colour, so
     // that texts in colours chosen at run time stay readable on any background.
     bool autoOutline() const { return _autoOutline; }
-    void SetAutoOutline(bool on) { _autoOutline = on; }
+    void SetAutoOutline(bool on) {
+        _autoOutline = on;
+        _ringSerial = ~0u;
+    }
     // "outline": "light": the ring "auto" gives, only around the runs too dim for 4.5:1 on a dark
     // ground (luminance under 0.23), none around the others.
     bool lightOutline() const { return _lightOutline; }
-    void SetLightOutline(bool on) { _lightOutline = on; }
+    void SetLightOutline(bool on) {
+        _lightOutline = on;
+        _ringSerial = ~0u;
+    }
     // Colour of a plate drawn under the laid-out lines with a margin ("plate"); alpha 0 draws none.
     const Color& plate() const { return _plate; }
     void SetPlate(const Color& c) { _plate = c; }
@@ -92,6 +101,8 @@ public:
     std::vector<TextRun> Runs() const;
     // The lines for the current width.
     const TextLayout& Layout() const;
+    // The ring drawn around the lines at a group alpha, kept until the layout changes; null: none.
+    const TextLayout* Ring(float alpha) const;
     // Height of all lines at the current width.
     float preferredHeight() const;
     // Width of the longest line without wrapping.
@@ -119,6 +130,11 @@ private:
     mutable float _layoutHeight = -1.0f;
     mutable Color _layoutColor;
     mutable bool _layoutValid = false;
+    mutable unsigned _layoutSerial = 0;  // counts the layouts made, for the ring kept with one
+    mutable TextLayout _ring;            // the outline drawn around the layout, per run
+    mutable unsigned _ringSerial = ~0u;
+    mutable float _ringAlpha = -1.0f;
+    mutable bool _ringShown = false;
     mutable float _preferredWidth = -1.0f;  // negative: not measured since the last change
     mutable const FontMetrics* _preferredMetrics = nullptr;
 };
