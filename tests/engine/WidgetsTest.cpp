@@ -583,6 +583,24 @@ TEST_F(EngineTest, OutlinesRingTheRunsTheirModeNames) {
         }
         EXPECT_EQ(rings, c.rings) << "outline \"" << c.outline << "\" on " << c.base;
     }
+    // The ring is kept with the layout, and follows a new text or outline.
+    Text* t = last->GetComponent<Text>();
+    const auto ringsNow = [&] {
+        NullRenderer renderer;
+        std::vector<ProbedText> probe;
+        RenderScene(renderer, &probe);
+        std::string rings;
+        for (const ProbedText& run : probe) rings += run.outline.a > 0.0f ? 'R' : '-';
+        return rings;
+    };
+    EXPECT_EQ(ringsNow(), "RRR");
+    t->SetOutline(Color{0.0f, 0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(ringsNow(), "-R-") << "back to the tagged runs' own ring";
+    t->SetText("甲<color=#FFE3A0>丙</color>");
+    EXPECT_EQ(ringsNow(), "--");
+    t->SetLightOutline(true);
+    t->SetColor(Color::FromBytes(51, 93, 219));
+    EXPECT_EQ(ringsNow(), "R-");
 }
 
 namespace {
