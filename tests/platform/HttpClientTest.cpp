@@ -12,6 +12,8 @@
 #include <thread>
 #include <utility>
 
+#include "tests/support/LoopbackPort.h"
+
 namespace {
 
 using platform::FakeHttpClient;
@@ -158,19 +160,6 @@ TEST(CurlHttpClient, AReplyPastTheCapEndsWithAnErrorAndNoBody) {
 
 namespace {
 
-// A loopback port with nothing listening on it: bound by the system, then closed.
-int ClosedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
-
 TEST(CurlHttpClient, AFailedConnectionIsDescribedInChineseFirstThenInLibcurlsWords) {
     const std::pair<int, const char*> cases[] = {
         {6, "找不到游戏服务器，请检查网络连接。\nCouldn't resolve host name"},
@@ -186,7 +175,7 @@ TEST(CurlHttpClient, AFailedConnectionIsDescribedInChineseFirstThenInLibcurlsWor
     // A real refused connection: the player's line, then what libcurl says with its detail.
     platform::CurlHttpClient http(std::chrono::seconds(5));
     std::string err = "<no callback>";
-    http.PostForm("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/Morvane/Login", {},
+    http.PostForm("http://127.0.0.1:" + std::to_string(test_support::ClosedLoopbackPort()) + "/Morvane/Login", {},
                   [&](const std::string& e, const std::string&) { err = e; });
     http.RunUntilIdle(std::chrono::seconds(10));
     EXPECT_EQ(err.rfind("无法连接游戏服务器，请确认服务器已启动或稍后再试。\nCouldn't connect to server: ", 0), 0u) << err;

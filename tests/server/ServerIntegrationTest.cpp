@@ -1,34 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
-#include <netinet/in.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <thread>
 
 #include <httplib.h>
 
 #include "tests/server/ServerHarness.h"
+#include "tests/support/LoopbackPort.h"
 
 namespace {
 
 using Result = std::pair<std::string, std::string>;
 
 Result Ok(std::string body) { return {"", std::move(body)}; }
-
-// A loopback port nobody listens on: bound and closed again.
-int UnusedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
 
 TEST(GameServer, LoginRecordsTheAccountAndAnswersItsEntitlements) {
     ServerHarness s;
@@ -186,7 +170,7 @@ TEST(GameServer, FailuresReachTheCallbackAsErrorTexts) {
     EXPECT_EQ(notFound.first, "HTTP/1.1 404 Not Found");
     EXPECT_EQ(notFound.second, "");
 
-    const std::string unreachable = "http://127.0.0.1:" + std::to_string(UnusedPort());
+    const std::string unreachable = "http://127.0.0.1:" + std::to_string(test_support::ClosedLoopbackPort());
     Result r{"<no callback>", "x"};
     s.http.PostForm(unreachable + "/Morvane/Login", {}, [&](const std::string& e, const std::string& b) { r = {e, b}; });
     s.http.RunUntilIdle(std::chrono::seconds(10));
