@@ -324,7 +324,9 @@ TEST_F(Playback, AnArtLabelRisesWithItsSchoolIconAndANumberWithout) {
     number->Show("-30");
     number->Play(engine::Vector3{10, 20, 0}, engine::Vector3{60, 140, 0}, 0.2f, 0.0f);
     ASSERT_TRUE(FramesUntil([&] { return number->TextField()->enabled(); }, 3));
-    if (engine::Object* none = number->gameObject()->Find("Icon")) EXPECT_FALSE(none->activeSelf());
+    if (engine::Object* none = number->gameObject()->Find("Icon")) {
+        EXPECT_FALSE(none->activeSelf());
+    }
 }
 
 TEST_F(Playback, ATweenOfNoTimeKeepsItsElementBusyForTwoFrames) {
