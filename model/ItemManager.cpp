@@ -215,7 +215,7 @@ std::shared_ptr<ItemData> ParsePill(const std::string& param) {
     return pill;
 }
 
-std::shared_ptr<ItemData> ParseGem(const std::string& param) {
+std::shared_ptr<ItemData> ParseBaoshi(const std::string& param) {
     auto gem = std::make_shared<MaterialItemData>();
     auto f = SplitExactly(param, "#", 3, "a gem cell");
     gem->PassiveType = ParsePassiveType(f[0], "a gem cell");
@@ -277,7 +277,7 @@ std::shared_ptr<ItemData> ParseParam(ItemType type, const std::string& param, co
         case ItemType::装备: return ParseEquip(param, refer);
         case ItemType::丹药: return ParsePill(param);
         case ItemType::道具: return std::make_shared<PropItemData>();
-        case ItemType::宝石: return ParseGem(param);
+        case ItemType::宝石: return ParseBaoshi(param);
         case ItemType::秘籍: return ParseManual(param, refer);
         case ItemType::残页: return ParsePage(param);
         case ItemType::配方: return ParseRecipe(param, refer);

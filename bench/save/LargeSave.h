@@ -18,8 +18,8 @@ namespace bench_save {
 constexpr std::array<int, 8> kFirstEquip = {30001, 30055, 30064, 30073, 30082, 30091, 30100, 30109};
 
 // A shipped gem (烈阳石) and the passive kind it gives.
-constexpr int kGem = 40007;
-constexpr int kGemPassive = 4;
+constexpr int kBaoshi = 40007;
+constexpr int kBaoshiPassive = 4;
 
 // A shipped art and its school.
 struct TableArt {
@@ -50,8 +50,8 @@ inline std::shared_ptr<EquipItem> BigEquip(int n, EquipType type) {
             e->slots.push_back(nullptr);
         } else {
             auto s = std::make_shared<Slot>();
-            s->itemId = kGem;
-            s->passive = {static_cast<PassiveType>(kGemPassive), 9};
+            s->itemId = kBaoshi;
+            s->passive = {static_cast<PassiveType>(kBaoshiPassive), 9};
             e->slots.push_back(s);
         }
     }

@@ -154,14 +154,14 @@ static class States {
         return s;
     }
 
-    static Slot Gem(int gemId, int type, int value) { return new Slot { itemId = gemId, passive = P(type, value) }; }
+    static Slot Baoshi(int baoshiId, int type, int value) { return new Slot { itemId = baoshiId, passive = P(type, value) }; }
 
     static EquipItem Equip(int itemId, int sockets, int filled) {
         // The type the item table gives the piece.
         var e = new EquipItem { itemId = itemId, itemLevel = (Level)2, itemCount = 1, isLocked = true, equipType = (EquipType)(itemId == 10002 ? 1 : 0),
                                 WuqiType = (WuqiType)2, identifyType = (IdentifyType)2, defaultPassives = L(P(4, 20), P(6, 30)),
                                 randomPassives = L(P(12, 1)), identifyPassives = L(P(2, 7)), slots = new List<Slot>(), qianghuaLevel = 3 };
-        for (int i = 0; i < sockets; ++i) e.slots.Add(i < filled ? Gem(20024, 5, 9) : null);
+        for (int i = 0; i < sockets; ++i) e.slots.Add(i < filled ? Baoshi(20024, 5, 9) : null);
         return e;
     }
 
@@ -258,7 +258,7 @@ static class States {
         for (int k = 0; k < 4; ++k) e.defaultPassives.Add(P(k, n + k));
         for (int k = 0; k < 3; ++k) e.randomPassives.Add(P(4 + k, n * 2 + k));
         for (int k = 0; k < 2; ++k) e.identifyPassives.Add(P(8 + k, k));
-        for (int k = 0; k < 5; ++k) e.slots.Add(k % 2 == 1 ? null : Gem(40007, 4, 9));
+        for (int k = 0; k < 5; ++k) e.slots.Add(k % 2 == 1 ? null : Baoshi(40007, 4, 9));
         return e;
     }
 

@@ -139,9 +139,9 @@ TEST(PassiveMapSums, KindsAtTheRangeEndsAndOutsideItKeepArrivalOrder) {
     EXPECT_EQ(last, static_cast<int>(PassiveType::每有一个存活队友能力提升));
 }
 
-class GemPassive : public RoleTablesTest {};
+class BaoshiPassive : public RoleTablesTest {};
 
-TEST_F(GemPassive, ValueByRangeRule) {
+TEST_F(BaoshiPassive, ValueByRangeRule) {
     ItemManager::Instance().Init();
     // Gem 20024: 增加外攻攻击 5..9.
     EXPECT_EQ(PassiveManager::BaoshiToPassive(20024, ParamRangeType::最小).Value, 5);

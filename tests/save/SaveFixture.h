@@ -65,9 +65,9 @@ protected:
 
     static Passive P(int type, int value) { return Passive{static_cast<PassiveType>(type), value}; }
 
-    static std::shared_ptr<Slot> Gem(int gemId, int type, int value) {
+    static std::shared_ptr<Slot> Baoshi(int baoshiId, int type, int value) {
         auto s = std::make_shared<Slot>();
-        s->itemId = gemId;
+        s->itemId = baoshiId;
         s->passive = P(type, value);
         return s;
     }
@@ -86,7 +86,7 @@ protected:
         e->defaultPassives = {P(4, 20), P(6, 30)};
         e->randomPassives = {P(12, 1)};
         e->identifyPassives = {P(2, 7)};
-        for (int i = 0; i < sockets; ++i) e->slots.push_back(i < filled ? Gem(20024, 5, 9) : nullptr);
+        for (int i = 0; i < sockets; ++i) e->slots.push_back(i < filled ? Baoshi(20024, 5, 9) : nullptr);
         e->qianghuaLevel = 3;
         return e;
     }

@@ -157,14 +157,14 @@ int ValueWithTalent(Role& hero, int slot, int talentId) {
     return value;
 }
 
-// The battle value the role would have with gem `gemId` in socket `index` of the piece it wears
+// The battle value the role would have with gem `baoshiId` in socket `index` of the piece it wears
 // (the gem's passive at the middle of its range).
-int ValueWithGem(Role& role, EquipItem& piece, std::size_t index, int gemId) {
+int ValueWithBaoshi(Role& role, EquipItem& piece, std::size_t index, int baoshiId) {
     std::shared_ptr<Slot>& socket = piece.slots[index];
     std::shared_ptr<Slot> held = socket;
     auto trial = std::make_shared<Slot>();
-    trial->itemId = gemId;
-    trial->passive = PassiveManager::BaoshiToPassive(gemId, ParamRangeType::平均);
+    trial->itemId = baoshiId;
+    trial->passive = PassiveManager::BaoshiToPassive(baoshiId, ParamRangeType::平均);
     socket = trial;
     const int value = RoleManager::Instance().BattleValue(role);
     socket = held;
@@ -740,7 +740,7 @@ void AutoPlayer::Inlay() {
                 for (const auto& item : Game().save->items) {
                     if (!item || item->Kind() != ItemType::宝石 || item->itemId == gem) continue;
                     if (!SpareIngots(duanzao.XiangqianYuanbao(item->itemId))) continue;
-                    const int value = ValueWithGem(*role, *piece, i, item->itemId);
+                    const int value = ValueWithBaoshi(*role, *piece, i, item->itemId);
                     if (value > bestValue) {
                         bestValue = value;
                         gem = item->itemId;
@@ -803,16 +803,16 @@ void AutoPlayer::Supplies() {
     for (const auto& item : Game().save->items)
         if (item && item->Kind() == ItemType::宝石) gems += item->itemCount;
     // The gem on offer that raises the first socket's wearer most.
-    const ShopItemData* gemOffer = nullptr;
+    const ShopItemData* baoshiOffer = nullptr;
     if (socketPiece && gems < sockets) {
         int bestValue = RoleManager::Instance().BattleValue(*socketRole);
         for (int shopId : OpenAreas(Level(), AreaType::店铺))
             for (const ShopItemData& offer : world.AreaAs<ShopData>(shopId).ShopItemDatas) {
                 if (ItemManager::Instance().GetItemData(offer.ItemId).ItemType != ItemType::宝石) continue;
-                const int value = ValueWithGem(*socketRole, *socketPiece, socketIndex, offer.ItemId);
+                const int value = ValueWithBaoshi(*socketRole, *socketPiece, socketIndex, offer.ItemId);
                 if (value > bestValue) {
                     bestValue = value;
-                    gemOffer = &offer;
+                    baoshiOffer = &offer;
                 }
             }
     }
@@ -829,7 +829,7 @@ void AutoPlayer::Supplies() {
             }
         }
     }
-    while (gemOffer && gems < sockets && spare(*gemOffer) && play::BuyShopItem(gemOffer).done()) {
+    while (baoshiOffer && gems < sockets && spare(*baoshiOffer) && play::BuyShopItem(baoshiOffer).done()) {
         ++gems;
         Count("buy supplies");
         Act();
