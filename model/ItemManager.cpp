@@ -232,7 +232,7 @@ std::shared_ptr<ItemData> ParseManual(const std::string& param, const Refer& ref
     return miji;
 }
 
-std::shared_ptr<ItemData> ParsePage(const std::string& param) {
+std::shared_ptr<ItemData> ParseCanye(const std::string& param) {
     auto canye = std::make_shared<CanyeItemData>();
     auto f = SplitExactly(param, "#", 3, "a remnant page cell");
     const int canyeType = ToInt(f[0], "an integer page kind");
@@ -279,7 +279,7 @@ std::shared_ptr<ItemData> ParseParam(ItemType type, const std::string& param, co
         case ItemType::道具: return std::make_shared<PropItemData>();
         case ItemType::宝石: return ParseBaoshi(param);
         case ItemType::秘籍: return ParseManual(param, refer);
-        case ItemType::残页: return ParsePage(param);
+        case ItemType::残页: return ParseCanye(param);
         case ItemType::配方: return ParseRecipe(param, refer);
     }
     return nullptr;

@@ -77,10 +77,10 @@ Outcome RollWuxing(Dizi& dizi, bool withTalents) {
 }
 
 // Whether the page is still an entry of the bag.
-bool InBag(const std::shared_ptr<CanyeItem>& page) {
+bool InBag(const std::shared_ptr<CanyeItem>& canye) {
     const auto& save = Game().save;
-    if (!page || !save) return false;
-    return std::any_of(save->items.begin(), save->items.end(), [&](const std::shared_ptr<Item>& item) { return item == page; });
+    if (!canye || !save) return false;
+    return std::any_of(save->items.begin(), save->items.end(), [&](const std::shared_ptr<Item>& item) { return item == canye; });
 }
 
 // Grants one gift and answers its line.

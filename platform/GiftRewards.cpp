@@ -28,7 +28,7 @@ std::string EntryFault(const GiftReward& reward, const ItemTypeOf& itemType) {
     if (!itemType) return {};
     const std::optional<int> type = itemType(reward.id);
     if (!type) return "item " + std::to_string(reward.id) + " is not in the item table";
-    if (*type == kItemTypeEquipment || *type == kItemTypePage)
+    if (*type == kItemTypeEquipment || *type == kItemTypeCanye)
         return "item " + std::to_string(reward.id) + " is equipment or a page, which the bag does not stack";
     return {};
 }

@@ -28,7 +28,7 @@ inline constexpr int kGiftItemCountMax = 9999;
 // The item kinds of the item table that a bag cannot stack: equipment and manuscript pages are
 // each a piece of their own.
 inline constexpr int kItemTypeEquipment = 0;
-inline constexpr int kItemTypePage = 5;
+inline constexpr int kItemTypeCanye = 5;
 
 // The item kind (the table's ItemType) of an item ID, nullopt when the item table has no such item.
 using ItemTypeOf = std::function<std::optional<int>(int itemId)>;

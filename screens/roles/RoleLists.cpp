@@ -100,11 +100,11 @@ std::vector<ListItemData> TeachRows(const std::any& obj, bool xinfa) {
 
 bool IsZonggang(CanyeType type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) <= 9; }
 
-// Whether the essence page `page` fits the chosen page `outline`: each outline takes its own essence,
+// Whether the essence page `canye` fits the chosen page `outline`: each outline takes its own essence,
 // and an essence page chosen in its place takes any essence.
-bool FitsOutline(const CanyeItem& outline, const CanyeItem& page) {
-    if (IsZonggang(page.canyeType)) return false;
-    return IsZonggang(outline.canyeType) ? GameManager::JingyaoFitsZonggang(outline, page) : true;
+bool FitsOutline(const CanyeItem& outline, const CanyeItem& canye) {
+    if (IsZonggang(canye.canyeType)) return false;
+    return IsZonggang(outline.canyeType) ? GameManager::JingyaoFitsZonggang(outline, canye) : true;
 }
 
 // The player's own table arts at their highest level, inner arts aside, as "【kind】name".
@@ -140,13 +140,13 @@ std::vector<ListItemData> PillRows(const std::any&) {
 
 // The bag's remnant pages of one art kind that pass the test, by their coloured names.
 template <typename Test>
-std::vector<ListItemData> PageRows(WuxueType type, Test test) {
+std::vector<ListItemData> CanyeRows(WuxueType type, Test test) {
     std::vector<ListItemData> rows;
     const auto& save = GameManager::Instance().save;
     if (!save) return rows;
     for (const std::shared_ptr<Item>& item : save->items) {
-        const auto* page = dynamic_cast<const CanyeItem*>(item.get());
-        if (!page || page->WuxueType != type || !test(*page)) continue;
+        const auto* canye = dynamic_cast<const CanyeItem*>(item.get());
+        if (!canye || canye->WuxueType != type || !test(*canye)) continue;
         rows.push_back({std::any(item), ItemManager::Instance().ItemNameWithColor(item.get()), item->itemLevel,
                         ItemKindSprite(item->itemId)});
     }
@@ -169,13 +169,13 @@ void InstallRoleListBuilders() {
             if (const auto* art = std::any_cast<std::shared_ptr<Wuxue>>(&obj)) {
                 if (!*art) return std::vector<ListItemData>{};
                 const Wuxue& wuxue = **art;
-                return PageRows(wuxue.WuxueType, [&wuxue](const CanyeItem& page) {
-                    return GameManager::Instance().ZonggangFitsCustomWuxue(page, wuxue);
+                return CanyeRows(wuxue.WuxueType, [&wuxue](const CanyeItem& canye) {
+                    return GameManager::Instance().ZonggangFitsCustomWuxue(canye, wuxue);
                 });
             }
             const auto* type = std::any_cast<WuxueType>(&obj);
             if (!type) return std::vector<ListItemData>{};
-            return PageRows(*type, [](const CanyeItem& page) { return IsZonggang(page.canyeType); });
+            return CanyeRows(*type, [](const CanyeItem& canye) { return IsZonggang(canye.canyeType); });
         },
         [](const std::any& obj) {
             if (const auto* art = std::any_cast<std::shared_ptr<Wuxue>>(&obj))
@@ -188,7 +188,7 @@ void InstallRoleListBuilders() {
         [](const std::any& obj) {
             const CanyeItem* outline = OutlineOf(obj);
             if (!outline) return std::vector<ListItemData>{};
-            return PageRows(outline->WuxueType, [outline](const CanyeItem& page) { return FitsOutline(*outline, page); });
+            return CanyeRows(outline->WuxueType, [outline](const CanyeItem& canye) { return FitsOutline(*outline, canye); });
         },
         [](const std::any& obj) {
             const CanyeItem* outline = OutlineOf(obj);

@@ -29,7 +29,7 @@ static_assert(static_cast<int>(GiftType::权益) == platform::kGiftEntitlement);
 static_assert(static_cast<int>(GiftType::物品) == platform::kGiftItem);
 static_assert(static_cast<int>(GiftType::经验) == platform::kGiftKinds - 1);
 static_assert(static_cast<int>(ItemType::装备) == platform::kItemTypeEquipment);
-static_assert(static_cast<int>(ItemType::残页) == platform::kItemTypePage);
+static_assert(static_cast<int>(ItemType::残页) == platform::kItemTypeCanye);
 static_assert(Param::ItemCountMax == platform::kGiftItemCountMax);
 
 std::vector<std::string> Split(const std::string& s, char sep) {
