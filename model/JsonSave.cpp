@@ -331,7 +331,7 @@ constexpr int kMaxJsonDepth = 64;
 
 const char* kExtendedBase = "WuxueData";
 
-const nrbf::ClassDesc* ArtKind(const nrbf::Schema& schema, std::int32_t category) {
+const nrbf::ClassDesc* WuxueKind(const nrbf::Schema& schema, std::int32_t category) {
     switch (category) {
     case 0: return schema.Find("ReleaseWuxueData");
     case 1: return schema.Find("RecoverReleaseWuxueData");
@@ -470,7 +470,7 @@ public:
             if (declared.name == kExtendedBase) {
                 const Json* category = absent ? nullptr : Find(*j, "WuxueCategory");
                 const std::int32_t c = std::get<std::int32_t>(Primitive(category, nrbf::PrimitiveType::Int32, path));
-                actual = ArtKind(_schema, c);
+                actual = WuxueKind(_schema, c);
                 if (actual == nullptr) JsonFail(path + ".WuxueCategory = " + std::to_string(c) + " is not a WuxueCategory");
             }
             nrbf::ObjectPtr o = nrbf::Object::Instance(*actual);

@@ -54,7 +54,7 @@ std::shared_ptr<const EnemyEquipData> ParseEquip(const std::string& cell) {
     return equip;
 }
 
-std::shared_ptr<const EnemyWuxueData> ParseArt(const std::string& piece) {
+std::shared_ptr<const EnemyWuxueData> ParseWuxue(const std::string& piece) {
     const auto v = TableCell::SplitAtLeast(piece, "]", 2, "an art");
     auto art = std::make_shared<EnemyWuxueData>();
     art->wuxueId = TableCell::ToInt(v[0], "an integer art ID");
@@ -122,13 +122,13 @@ void RoleManager::Init() {
         }
         const std::string& xinfa = reader.Cell(row, RoleColumn::Xinfa, "CurrentXinfa");
         if (!xinfa.empty()) {
-            data->CurrentXinfa = ParseArt(xinfa);
+            data->CurrentXinfa = ParseWuxue(xinfa);
             refs.push_back({"Wuxue", data->CurrentXinfa->wuxueId, "Role", row.line, ColumnIndex(RoleColumn::Xinfa), "template inner art"});
         }
         const std::string& arts = reader.Cell(row, RoleColumn::Wuxues, "Wuxues");
         if (!arts.empty()) {
             for (const auto& piece : TableCell::Split(arts, "!")) {
-                data->Wuxues.push_back(ParseArt(piece));
+                data->Wuxues.push_back(ParseWuxue(piece));
                 refs.push_back({"Wuxue", data->Wuxues.back()->wuxueId, "Role", row.line, ColumnIndex(RoleColumn::Wuxues), "template art"});
             }
         }
@@ -607,7 +607,7 @@ void FillAttributes(BattleRole& br, const RoleAttr& attr) {
     br.Qingong = attr.qinggong;
 }
 
-void FillWeaponArt(BattleRole& br, int weaponItemId) {
+void FillWeaponWuxue(BattleRole& br, int weaponItemId) {
     if (const EquipItemData* weapon = WeaponData(weaponItemId)) {
         br.WuqiWuxueId = weapon->WuxueId;
         br.WuqiWuxueAddition = weapon->WuxueAddition;
@@ -641,7 +641,7 @@ std::shared_ptr<BattleRole> RoleManager::RoleToBattleRole(const std::shared_ptr<
     br->Passives = GetRolePassives(*role);
     br->Buffs.clear();
     br->RebornCount = br->Passives.Value(PassiveType::阵亡后可以持续作战);
-    if (role->Wuqi) FillWeaponArt(*br, role->Wuqi->itemId);
+    if (role->Wuqi) FillWeaponWuxue(*br, role->Wuqi->itemId);
     return br;
 }
 
@@ -685,6 +685,6 @@ std::shared_ptr<BattleRole> RoleManager::EnemyDataToBattleRole(const EnemyData& 
     br->RecoverStrategy = std::make_shared<RecoverStrategy>(WuxueManager::DefaultRecoverStrategy());
     br->Passives = GetEnemyPassives(enemy);
     br->RebornCount = br->Passives.Value(PassiveType::阵亡后可以持续作战);
-    if (t.Wuqi) FillWeaponArt(*br, t.Wuqi->ItemId);
+    if (t.Wuqi) FillWeaponWuxue(*br, t.Wuqi->ItemId);
     return br;
 }

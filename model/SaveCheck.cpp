@@ -105,7 +105,7 @@ bool OfItsKind(const WuxueData& data) {
 // The catalogue takes the player-made arts by number and the battle casts them by category: an
 // art it cannot take or cast would stop the start or crash a battle. Its stages are not checked
 // here: an art without enough of them is unlearned on repair and its definition kept.
-void CheckCustomArts(const Save& s) {
+void CheckCustomWuxues(const Save& s) {
     long long highest = -1;
     for (const auto* map : {&s.customReleaseDatas, &s.customXinfaDatas}) {
         const bool inner = map == &s.customXinfaDatas;
@@ -161,7 +161,7 @@ void CheckCustomArts(const Save& s) {
 void CheckAll(const Save& s) {
     // Without a hero there is no game to start.
     if (!s.player) Refuse("no player");
-    CheckCustomArts(s);
+    CheckCustomWuxues(s);
     CheckRoleKinds(*s.player, "player");
     for (std::size_t i = 0; i < s.dizis.size(); ++i) {
         const std::string where = "disciple " + N(static_cast<long long>(i));
@@ -193,7 +193,7 @@ public:
 
     std::vector<std::string> Run() {
         Currencies();
-        CustomArts();
+        CustomWuxues();
         Disciples();
         Identities();
         Role(*_s.player, kDefaultPlayerName);
@@ -243,11 +243,11 @@ private:
             Clamp(*t, 0, Param::AdTime, "ad claims");
     }
 
-    void CustomArts() {
+    void CustomWuxues() {
         long long next = 0;
         for (auto* map : {&_s.customReleaseDatas, &_s.customXinfaDatas}) {
             for (auto& [id, data] : *map) {
-                Name(data->wuxueName, kDefaultArtName, "player-made art name");
+                Name(data->wuxueName, kDefaultWuxueName, "player-made art name");
                 if (auto* heal = dynamic_cast<RecoverReleaseWuxueData*>(data.get()))
                     Clamp(heal->Cd, 0, Param::ResourceMax, "player-made art cooldown");
                 if (auto* purify = dynamic_cast<PurifyReleaseWuxueData*>(data.get()))
@@ -293,7 +293,7 @@ private:
         for (const auto& d : _s.dizis) renew(*d);
     }
 
-    const WuxueData* FindArt(int id) const {
+    const WuxueData* FindWuxue(int id) const {
         if (WuxueManager::IsCustomWuxue(id)) {
             auto it = _custom.find(id);
             return it == _custom.end() ? nullptr : it->second;
@@ -356,7 +356,7 @@ private:
             }
         }
 
-        Arts(r);
+        RoleWuxues(r);
 
         // The healing strategy: a missing or unreadable one is the default of a new role.
         const RecoverStrategy& h = r.RecoverStrategy;
@@ -370,12 +370,12 @@ private:
     // Learned arts: one whose definition is gone or unusable is unlearned (the definition of a
     // player-made art stays in the save, and manuals stay in the bag), one learned past its stages
     // falls back to its last stage, and the move bars keep only learned arts, each once.
-    void Arts(::Role& r) {
+    void RoleWuxues(::Role& r) {
         std::set<int> learned;
         auto repairList = [&](std::vector<std::shared_ptr<Wuxue>>& list, bool inner) {
             std::vector<std::shared_ptr<Wuxue>> kept;
             for (const auto& w : list) {
-                const WuxueData* data = FindArt(w->wuxueId);
+                const WuxueData* data = FindWuxue(w->wuxueId);
                 if (!data) {
                     Fix("learned art " + N(w->wuxueId) + " the tables do not have, unlearned");
                     continue;
@@ -463,7 +463,7 @@ private:
                 // An empty stack is no item.
                 Fix("bag stack of " + N(item->itemCount) + " left out");
                 continue;
-            } else if (const auto* miji = dynamic_cast<const MijiItem*>(item.get()); miji && !FindArt(miji->wuxueId)) {
+            } else if (const auto* miji = dynamic_cast<const MijiItem*>(item.get()); miji && !FindWuxue(miji->wuxueId)) {
                 Fix("manual of art " + N(miji->wuxueId) + " the tables do not have, left out");
                 continue;
             }

@@ -23,7 +23,7 @@ constexpr std::size_t kSaveMaxElements = 1u << 20;
 // The default names an empty name is repaired to.
 inline constexpr const char* kDefaultPlayerName = "柳无尘";
 inline constexpr const char* kDefaultMenpaiName = "我的门派";
-inline constexpr const char* kDefaultArtName = "无名武学";
+inline constexpr const char* kDefaultWuxueName = "无名武学";
 
 // Why a state cannot be played at all ("" when it can): enumerations outside their types, a
 // player-made art the catalogue cannot take (a table art's number, another art's number, in the

@@ -96,7 +96,7 @@ std::shared_ptr<Item> BagItem(std::shared_ptr<Item> item) {
 
 // A player-made art as the game makes it: no level-up table, and an inner-art level without
 // passives is an absent level.
-void NormaliseCustomArt(const std::shared_ptr<WuxueData>& data) {
+void NormaliseCustomWuxue(const std::shared_ptr<WuxueData>& data) {
     if (data && data->wuxueLevelUpStages && data->wuxueLevelUpStages->empty()) data->wuxueLevelUpStages.reset();
     if (auto xinfa = std::dynamic_pointer_cast<XinfaWuxueData>(data)) {
         for (auto& effect : xinfa->xinfaWuxueEffects) {
@@ -550,11 +550,11 @@ bool SaveManager::JsonSaveToSave(const JsonSave& json) {
         }
     }
     for (const auto& e : json.customReleaseDatas) {
-        NormaliseCustomArt(e.wuxueData);
+        NormaliseCustomWuxue(e.wuxueData);
         save->customReleaseDatas.emplace(e.key, e.wuxueData);
     }
     for (const auto& e : json.customXinfaDatas) {
-        NormaliseCustomArt(e.wuxueData);
+        NormaliseCustomWuxue(e.wuxueData);
         save->customXinfaDatas.emplace(e.key, e.wuxueData);
     }
     for (const auto& z : json.zhenfaRoles) {

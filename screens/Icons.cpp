@@ -9,14 +9,14 @@
 #include "model/RoleManager.h"
 #include "model/WuxueManager.h"
 
-std::string ArtSchoolSprite(WuxueType school) {
+std::string WuxueSchoolSprite(WuxueType school) {
     const std::string name = WuxueTypeName(school);
     return "art_" + (name.empty() ? WuxueTypeName(WuxueType::拳掌) : name);
 }
 
-std::string ArtSprite(int wuxueId) {
+std::string WuxueSprite(int wuxueId) {
     const WuxueData* art = WuxueManager::Instance().WuxueDatas().Get(wuxueId);
-    return ArtSchoolSprite(art ? art->WuxueType : WuxueType::拳掌);
+    return WuxueSchoolSprite(art ? art->WuxueType : WuxueType::拳掌);
 }
 
 std::string RolePortraitSprite(int roleId, Gender gender) {

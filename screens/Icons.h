@@ -12,9 +12,9 @@ class Object;
 // Atlas sprite names of the game's pictures, bound by name to the icon table's rows.
 
 // An art school's icon: "art_拳掌" … "art_心法".
-std::string ArtSchoolSprite(WuxueType school);
+std::string WuxueSchoolSprite(WuxueType school);
 // The icon of an art by its ID (its school's); the 拳掌 icon for an ID the catalogue lacks.
-std::string ArtSprite(int wuxueId);
+std::string WuxueSprite(int wuxueId);
 // A role template's portrait, "role_<RoleId>", or the hero's by gender ("portrait_男",
 // "portrait_女") for a template without one of its own.
 std::string RolePortraitSprite(int roleId, Gender gender);

@@ -65,13 +65,13 @@ void BM_EnemyBattleCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_EnemyBattleCopy);
 
-void BM_InnerArtEffectText(benchmark::State& state) {
+void BM_XinfaEffectText(benchmark::State& state) {
     LoadShippedTables();
     int xinfa = 0;
     for (const auto& [id, data] : WuxueManager::Instance().WuxueDatas())
         if (data->WuxueType == WuxueType::心法) xinfa = id;
     for (auto _ : state) benchmark::DoNotOptimize(WuxueManager::Instance().WuxueEffectText(xinfa, 10));
 }
-BENCHMARK(BM_InnerArtEffectText);
+BENCHMARK(BM_XinfaEffectText);
 
 }  // namespace

@@ -22,17 +22,17 @@ constexpr int kBaoshi = 40007;
 constexpr int kBaoshiPassive = 4;
 
 // A shipped art and its school.
-struct TableArt {
+struct TableWuxue {
     int id;
     WuxueType school;
 };
-constexpr std::array<TableArt, 6> kMoves = {{{1001, WuxueType::拳掌},
+constexpr std::array<TableWuxue, 6> kMoves = {{{1001, WuxueType::拳掌},
                                              {1002, WuxueType::拳掌},
                                              {1003, WuxueType::拳掌},
                                              {1101, WuxueType::剑术},
                                              {1201, WuxueType::刀法},
                                              {1301, WuxueType::棍法}}};
-constexpr std::array<int, 2> kInnerArts = {1801, 1802};
+constexpr std::array<int, 2> kXinfaIds = {1801, 1802};
 
 // Piece n of type `type`, of grade n % 9: four, three and two passives, five sockets of which three
 // are filled.
@@ -79,7 +79,7 @@ void Outfit(R& r, int n) {
         w->WuxueType = kMoves[k].school;
         r.Wuxues.push_back(w);
     }
-    for (int id : kInnerArts) {
+    for (int id : kXinfaIds) {
         auto w = std::make_shared<Wuxue>();
         w->wuxueId = id;
         w->level = 5;

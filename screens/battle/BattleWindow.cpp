@@ -30,14 +30,14 @@ namespace {
 
 // The school icon of a floating text that names one of the role's arts (the label that rises
 // when it releases it), or "" for any other text.
-std::string ArtLabelIcon(const BattleRole& role, const std::string& text) {
+std::string WuxueLabelIcon(const BattleRole& role, const std::string& text) {
     if (!role.Wuxues || text.empty()) return "";
     std::string plain;
     for (const engine::TextRun& run : engine::ParseRichText(text, {}, 1, false)) plain += run.text;
     const WuxueManager& arts = WuxueManager::Instance();
     for (const auto& art : *role.Wuxues)
         if (art && arts.WuxueDatas().Contains(art->wuxueId) && arts.WuxueName(art->wuxueId) == plain)
-            return ArtSprite(art->wuxueId);
+            return WuxueSprite(art->wuxueId);
     return "";
 }
 
@@ -369,7 +369,7 @@ BattleCommand BattleWindow::ActionCommandToBattleCommand(const ActionCommand& ac
 
         for (const std::string& text : data.DamageTexts) {
             DamageItem* item = DamagePool::Instance().Create();
-            item->Show(text, ArtLabelIcon(*data.BattleRole, text));
+            item->Show(text, WuxueLabelIcon(*data.BattleRole, text));
             // The second and later texts over one panel in one action start a line higher each,
             // so that a label and its number, or a hit and the inner force it took, never read as one.
             int& before = textsOver(panel);

@@ -17,18 +17,18 @@
 #include "screens/roles/RoleText.h"
 #include "screens/Refusal.h"
 
-void DiziArtSlot::Init() {
+void DiziWuxueSlot::Init() {
     _text = RequireComponent<engine::Text>(gameObject(), "Text");
     BindButton(gameObject(), "", [this] { WuxueItemClick(); });
 }
 
-void DiziArtSlot::Show(int index, std::shared_ptr<Wuxue> wuxue) {
+void DiziWuxueSlot::Show(int index, std::shared_ptr<Wuxue> wuxue) {
     _index = index;
     _wuxue = std::move(wuxue);
     _text->SetText(_wuxue ? WuxueManager::Instance().WuxueNameWithColor(_wuxue->wuxueId) : "< 传授 >");
 }
 
-void DiziArtSlot::WuxueItemClick() {
+void DiziWuxueSlot::WuxueItemClick() {
     if (_wuxue)
         EventManager::Instance().Emit(EventText::DiziWuxueItemClick, std::any(_wuxue));
     else

@@ -12,7 +12,7 @@
 class Wuxue;
 
 // One slot of a disciple's arts: a filled slot opens the art's detail, an empty one the teaching.
-class DiziArtSlot : public engine::Component {
+class DiziWuxueSlot : public engine::Component {
 public:
     // Finds "Text", binds the slot's click.
     void Init();
@@ -33,13 +33,13 @@ private:
 };
 
 // A slot of the disciple's martial arts.
-class DiziReleaseItem : public DiziArtSlot {
+class DiziReleaseItem : public DiziWuxueSlot {
 protected:
     WuxueType EmptyKind() const override;
 };
 
 // A slot of the disciple's inner arts.
-class DiziXinfaItem : public DiziArtSlot {
+class DiziXinfaItem : public DiziWuxueSlot {
 protected:
     WuxueType EmptyKind() const override;
 };

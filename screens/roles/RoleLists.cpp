@@ -25,10 +25,10 @@ std::shared_ptr<Role> RoleOf(const std::any& obj) {
 }
 
 // A row of one learned art by its table name (the row's value is the art's id).
-void AddArtRow(std::vector<ListItemData>& rows, const Wuxue& art) {
+void AddWuxueRow(std::vector<ListItemData>& rows, const Wuxue& art) {
     const auto data = WuxueManager::Instance().WuxueDatas().Find(art.wuxueId);
     if (!data) return;
-    rows.push_back({std::any(art.wuxueId), data->wuxueName, data->wuxueLevel, ArtSchoolSprite(data->WuxueType)});
+    rows.push_back({std::any(art.wuxueId), data->wuxueName, data->wuxueLevel, WuxueSchoolSprite(data->WuxueType)});
 }
 
 std::vector<ListItemData> XinfaRows(const std::any& obj) {
@@ -40,7 +40,7 @@ std::vector<ListItemData> XinfaRows(const std::any& obj) {
         const auto data = WuxueManager::Instance().WuxueDatas().Find(art->wuxueId);
         if (!data) continue;
         rows.push_back({std::any(art), data->wuxueName + " " + WuxueManager::LvText(*art), data->wuxueLevel,
-                        ArtSchoolSprite(data->WuxueType)});
+                        WuxueSchoolSprite(data->WuxueType)});
     }
     return rows;
 }
@@ -53,7 +53,7 @@ std::vector<ListItemData> AttackRows(const std::any& obj) {
         if (!art) continue;
         const auto data = WuxueManager::Instance().WuxueDatas().Find(art->wuxueId);
         if (!data || data->WuxueType == WuxueType::医术 || data->WuxueType == WuxueType::心法) continue;
-        AddArtRow(rows, *art);
+        AddWuxueRow(rows, *art);
     }
     return rows;
 }
@@ -63,7 +63,7 @@ std::vector<ListItemData> HealRows(const std::any& obj) {
     const std::shared_ptr<Role> role = RoleOf(obj);
     if (!role) return rows;
     for (const std::shared_ptr<Wuxue>& art : role->Wuxues)
-        if (art && art->WuxueType == WuxueType::医术) AddArtRow(rows, *art);
+        if (art && art->WuxueType == WuxueType::医术) AddWuxueRow(rows, *art);
     return rows;
 }
 
@@ -93,7 +93,7 @@ std::vector<ListItemData> TeachRows(const std::any& obj, bool xinfa) {
         if (!art || WuxueManager::IsCustomWuxue(art->wuxueId)) continue;
         const bool has = std::any_of(known.begin(), known.end(),
                                      [&](const std::shared_ptr<Wuxue>& k) { return k && k->wuxueId == art->wuxueId; });
-        if (!has) AddArtRow(rows, *art);
+        if (!has) AddWuxueRow(rows, *art);
     }
     return rows;
 }
@@ -119,7 +119,7 @@ std::vector<ListItemData> MaxReleaseRows(const std::any&) {
             continue;
         rows.push_back({std::any(art->wuxueId),
                         "【" + WuxueManager::WuxueTypeShortName(art->WuxueType) + "】" + wuxues.WuxueName(art->wuxueId),
-                        wuxues.WuxueLevel(art->wuxueId), ArtSprite(art->wuxueId)});
+                        wuxues.WuxueLevel(art->wuxueId), WuxueSprite(art->wuxueId)});
     }
     return rows;
 }

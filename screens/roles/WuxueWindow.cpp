@@ -41,7 +41,7 @@ void WuxueItem::Show(std::shared_ptr<Wuxue> wuxue) {
     if (!data) return;
     _wuxueName->SetText(data->wuxueName);
     _wuxueName->SetColor(ColorManager::Instance().LevelColor(data->wuxueLevel));
-    ShowPicture(gameObject(), "Info/School", ArtSchoolSprite(data->WuxueType));
+    ShowPicture(gameObject(), "Info/School", WuxueSchoolSprite(data->WuxueType));
     _level->SetText("等级：" +
                     (_wuxue->level == Param::wuxueLevelMax ? std::string("Max") : std::to_string(_wuxue->level)));
 }

@@ -26,7 +26,7 @@ void MoveCell::Init(int index) {
 void MoveCell::Show(int wuxueId) {
     _wuxueId = wuxueId;
     _name->SetText(wuxueId == 0 ? EmptyText() : WuxueManager::Instance().WuxueNameWithColor(wuxueId));
-    ShowPicture(gameObject(), "School", wuxueId == 0 ? std::string() : ArtSprite(wuxueId));
+    ShowPicture(gameObject(), "School", wuxueId == 0 ? std::string() : WuxueSprite(wuxueId));
 }
 
 const char* ZhaoshiItem::ClickEvent() const { return EventText::ZhaoshiItemClick; }

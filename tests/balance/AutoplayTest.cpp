@@ -39,7 +39,7 @@ TEST_F(AutoplayTest, HalfAnHourClimbsSavesAndRepeatsFromItsSeed) {
         while (player.Seconds() < 1800.0) player.Turn();
         EXPECT_GT(player.Level(), 1);
         EXPECT_EQ(player.Region(), 1);
-        EXPECT_GE(player.FirstArtSeconds(), 0.0);
+        EXPECT_GE(player.FirstWuxueSeconds(), 0.0);
         rows = player.Rows();
         // What the player has is what its save file holds.
         const std::filesystem::path file = SaveManager::Instance().SaveFilePath();
@@ -87,8 +87,8 @@ TEST_F(AutoplayTest, FirstTwoHoursFollowTheCurve) {
             player.Turn();
             if (levelTenAt < 0 && player.Level() >= 10) levelTenAt = player.Seconds();
         }
-        EXPECT_GE(player.FirstArtSeconds(), 0.0);
-        EXPECT_LE(player.FirstArtSeconds(), 10 * 60.0);
+        EXPECT_GE(player.FirstWuxueSeconds(), 0.0);
+        EXPECT_LE(player.FirstWuxueSeconds(), 10 * 60.0);
         EXPECT_GE(levelTenAt, 0.0);
         EXPECT_LE(levelTenAt, 3600.0);
         EXPECT_GE(player.Region(), 2);

@@ -165,11 +165,11 @@ static class States {
         return e;
     }
 
-    static Wuxue Art(int id, int level, int type) { return new Wuxue { wuxueId = id, level = level, WuxueType = (WuxueType)type }; }
+    static Wuxue MakeWuxue(int id, int level, int type) { return new Wuxue { wuxueId = id, level = level, WuxueType = (WuxueType)type }; }
 
     static void Teach(Role r) {
-        r.Wuxues = L(Art(5001, 3, 1), Art(100000, 1, 1), Art(5004, 2, 6));
-        r.Xinfas = L(Art(5007, 2, 8), Art(100003, 1, 8));
+        r.Wuxues = L(MakeWuxue(5001, 3, 1), MakeWuxue(100000, 1, 1), MakeWuxue(5004, 2, 6));
+        r.Xinfas = L(MakeWuxue(5007, 2, 8), MakeWuxue(100003, 1, 8));
         r.CurrentXinfa = r.Xinfas[1];
         r.Release = new[] { 5001, 0, 100000, 0, 0, 0, 0, 0, 0 };
         r.RecoverRelease = new[] { 5004, 0, 0, 0, 0, 0 };
@@ -188,7 +188,7 @@ static class States {
         return new T { itemId = itemId, itemLevel = (Level)1, itemCount = count };
     }
 
-    static void CustomArts(Save s) {
+    static void CustomWuxues(Save s) {
         var release = new ReleaseWuxueData { wuxueId = 100000, wuxueName = "自创剑法", wuxueLevel = (Level)4, WuxueType = (WuxueType)1,
             WuxueCategory = (WuxueCategory)0,
             ReleaseWuxueStages = L(new ReleaseWuxueStage { wgDamage = 10, ngDamage = 20, duDamage = 0, conumse = 5, RangeType = (RangeType)1 },
@@ -234,7 +234,7 @@ static class States {
                                       Stack<MaterialItem>(20024, 9), miji, canye, peifang, Equip(10002, 5, 3) });
         s.additionBeibaoCount = 10;
         s.sellLevel2 = s.sellLevel9 = s.sellEquip = s.sellPeifang = true;
-        CustomArts(s);
+        CustomWuxues(s);
         s.additionCustomReleaseCount = 1; s.additionCustomXinfaCount = 2;
         s.zhenfaRoles[4] = s.player; s.zhenfaRoles[0] = d1; s.zhenfaRoles[8] = d2;
         s.hasMenpai = true; s.menpaiName = "逍遥派";
@@ -267,8 +267,8 @@ static class States {
         r.Wuqi = BigEquip(n, 0); r.Fangju = BigEquip(n + 1, 1);
         r.RecoverStrategy = DefaultStrategy();
         r.Wuxues = new List<Wuxue>(); r.Xinfas = new List<Wuxue>();
-        for (int k = 0; k < 6; ++k) r.Wuxues.Add(Art(Moves[k], 1 + k, MoveSchools[k]));
-        r.Xinfas.Add(Art(1801, 5, 8)); r.Xinfas.Add(Art(1802, 5, 8));
+        for (int k = 0; k < 6; ++k) r.Wuxues.Add(MakeWuxue(Moves[k], 1 + k, MoveSchools[k]));
+        r.Xinfas.Add(MakeWuxue(1801, 5, 8)); r.Xinfas.Add(MakeWuxue(1802, 5, 8));
         r.CurrentXinfa = r.Xinfas[0];
         r.Release = new[] { Moves[0], Moves[1], Moves[2], 0, 0, 0, 0, 0, 0 };
         r.RecoverRelease = new int[6];

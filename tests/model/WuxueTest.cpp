@@ -9,7 +9,7 @@ namespace {
 
 using WuxueTest = ModelTest;
 
-std::shared_ptr<Wuxue> Art(int wuxueId, int level, WuxueType type) {
+std::shared_ptr<Wuxue> MakeWuxue(int wuxueId, int level, WuxueType type) {
     auto wuxue = std::make_shared<Wuxue>();
     wuxue->wuxueId = wuxueId;
     wuxue->level = level;
@@ -57,31 +57,31 @@ TEST_F(WuxueTest, LearningSortsInnerArtsFromTheRest) {
 
 TEST_F(WuxueTest, DiscipleListsHaveTheirOwnCaps) {
     auto dizi = AddDizi(1002, 1);
-    for (int i = 0; i < Param::DiziWuxueCountMax; ++i) dizi->Wuxues.push_back(Art(9000 + i, 1, WuxueType::拳掌));
+    for (int i = 0; i < Param::DiziWuxueCountMax; ++i) dizi->Wuxues.push_back(MakeWuxue(9000 + i, 1, WuxueType::拳掌));
     EXPECT_FALSE(Game().LearnWuxue(*dizi, 5001));
     EXPECT_THAT(Errors(), ElementsAre("学习招式数量已达上限"));
     EXPECT_TRUE(Game().LearnWuxue(*dizi, 5007));
-    for (int i = 1; i < Param::DiziXinfaCountMax; ++i) dizi->Xinfas.push_back(Art(9100 + i, 1, WuxueType::心法));
+    for (int i = 1; i < Param::DiziXinfaCountMax; ++i) dizi->Xinfas.push_back(MakeWuxue(9100 + i, 1, WuxueType::心法));
     EXPECT_EQ(dizi->Xinfas.size(), 4u);
     Messages();
     EXPECT_FALSE(Game().LearnWuxue(*dizi, 5007));
     EXPECT_THAT(Errors(), ElementsAre("已习得该武学"));
 
     // The player has no cap.
-    for (int i = 0; i < 12; ++i) Hero().Wuxues.push_back(Art(9000 + i, 1, WuxueType::拳掌));
+    for (int i = 0; i < 12; ++i) Hero().Wuxues.push_back(MakeWuxue(9000 + i, 1, WuxueType::拳掌));
     EXPECT_TRUE(Game().LearnWuxue(5001));
 }
 
 TEST_F(WuxueTest, InnerArtCapOfADisciple) {
     auto dizi = AddDizi(1002, 1);
-    for (int i = 0; i < Param::DiziXinfaCountMax; ++i) dizi->Xinfas.push_back(Art(9100 + i, 1, WuxueType::心法));
+    for (int i = 0; i < Param::DiziXinfaCountMax; ++i) dizi->Xinfas.push_back(MakeWuxue(9100 + i, 1, WuxueType::心法));
     EXPECT_FALSE(Game().LearnWuxue(*dizi, 5007));
     EXPECT_THAT(Errors(), ElementsAre("学习心法数量已达上限"));
     EXPECT_TRUE(dizi->Wuxues.empty());
 }
 
 TEST_F(WuxueTest, WuxueLevelChecksInOrderAndPaysManualAndExperience) {
-    auto art = Art(5001, 1, WuxueType::剑术);
+    auto art = MakeWuxue(5001, 1, WuxueType::剑术);
     Hero().Wuxues.push_back(art);
     Hero().Experience = 500;
 
@@ -106,7 +106,7 @@ TEST_F(WuxueTest, WuxueLevelChecksInOrderAndPaysManualAndExperience) {
 }
 
 TEST_F(WuxueTest, WuxueLevelWithoutManualTakesOnlyExperience) {
-    auto art = Art(5002, 1, WuxueType::毒术);
+    auto art = MakeWuxue(5002, 1, WuxueType::毒术);
     Hero().Wuxues.push_back(art);
     Hero().Experience = 100;
     EXPECT_TRUE(Game().WuxueLevel(*art));
@@ -148,8 +148,8 @@ TEST_F(WuxueTest, HealerStrategyStaysAPermutation) {
 }
 
 TEST_F(WuxueTest, GetWuxuesFiltersByTab) {
-    Hero().Wuxues = {Art(5001, 1, WuxueType::剑术), Art(5004, 1, WuxueType::医术), Art(5003, 1, WuxueType::剑术)};
-    Hero().Xinfas = {Art(5007, 1, WuxueType::心法)};
+    Hero().Wuxues = {MakeWuxue(5001, 1, WuxueType::剑术), MakeWuxue(5004, 1, WuxueType::医术), MakeWuxue(5003, 1, WuxueType::剑术)};
+    Hero().Xinfas = {MakeWuxue(5007, 1, WuxueType::心法)};
     EXPECT_THAT(Ids(Game().GetWuxues(WuxueNavType::全部)), ElementsAre(5001, 5004, 5003, 5007));
     EXPECT_THAT(Ids(Game().GetWuxues(WuxueNavType::剑术)), ElementsAre(5001, 5003));
     EXPECT_THAT(Ids(Game().GetWuxues(WuxueNavType::心法)), ElementsAre(5007));

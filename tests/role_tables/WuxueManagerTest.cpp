@@ -14,7 +14,7 @@ protected:
         WuxueManager::Instance().Init();
     }
     static WuxueManager& wm() { return WuxueManager::Instance(); }
-    static Wuxue Art(int id, int level) {
+    static Wuxue MakeWuxue(int id, int level) {
         Wuxue w;
         w.wuxueId = id;
         w.level = level;
@@ -62,7 +62,7 @@ TEST_F(WuxueTable, PerLevelLookupsByKind) {
     EXPECT_EQ(wm().RecoverValue(5004, 2), 30);
     EXPECT_EQ(wm().RecoverValue(5001, 1), 0);
     EXPECT_EQ(wm().DuDamage(5002, 1), 40);
-    const Wuxue songfeng = Art(5001, 2);
+    const Wuxue songfeng = MakeWuxue(5001, 2);
     const WuxueDamage damage = wm().WuxueDamage(&songfeng);
     EXPECT_EQ(damage.WgAtk, 20);
     EXPECT_EQ(damage.NgAtk, 10);
@@ -103,7 +103,7 @@ TEST_F(WuxueTable, EffectsAndSpecialEffectsAreHandedOutAsCopies) {
     const auto passives = wm().ReleaseWuxuePassives(5003);
     ASSERT_EQ(passives.size(), 2u);
     EXPECT_EQ(passives[0].ReleasePassiveType, ReleasePassiveType::攻击无法反击);
-    const Wuxue duoming = Art(5003, 1);
+    const Wuxue duoming = MakeWuxue(5003, 1);
     EXPECT_EQ(wm().ReleasePassiveValue(duoming, ReleasePassiveType::男性角色释放伤害提升), 15);
     EXPECT_EQ(wm().ReleasePassiveValue(duoming, ReleasePassiveType::攻击必命中), 0);
     EXPECT_EQ(&wm().GetReleasePassives(duoming), &wm().GetReleaseData(5003)->ReleasePassives);
@@ -160,7 +160,7 @@ TEST_F(WuxueTable, Names) {
     EXPECT_EQ(wm().WuxueNameWithColor(0), "");
     EXPECT_EQ(wm().WuxueNameWithColor(5002), ColorTag(Level::Level3) + "毒砂掌</color>");
     EXPECT_EQ(wm().WuxueNameWithColorAndLv(nullptr), "");
-    const Wuxue songfeng = Art(5001, 2);
+    const Wuxue songfeng = MakeWuxue(5001, 2);
     EXPECT_EQ(wm().WuxueNameWithColorAndLv(&songfeng), ColorTag(Level::Level2) + "松风剑法 Lv2</color>");
 }
 

@@ -128,7 +128,7 @@ TEST_F(CloudTest, MissingKeysTakeTheirDefaults) {
 
 TEST_F(CloudTest, CurrentInnerArtIsTheLearnedEntryWithItsId) {
     auto rich = RichSave();
-    rich->player->CurrentXinfa = Art(5007, 9, WuxueType::心法);  // a copy, not the entry itself
+    rich->player->CurrentXinfa = MakeWuxue(5007, 9, WuxueType::心法);  // a copy, not the entry itself
     ASSERT_TRUE(LoadCloud(SaveManager::SaveToJsonSave(*rich).ToText()));
     const auto& p = GameManager::Instance().save->player;
     EXPECT_EQ(p->CurrentXinfa.get(), p->Xinfas[0].get());

@@ -91,7 +91,7 @@ protected:
         return e;
     }
 
-    static std::shared_ptr<Wuxue> Art(int id, int level, WuxueType type) {
+    static std::shared_ptr<Wuxue> MakeWuxue(int id, int level, WuxueType type) {
         auto w = std::make_shared<Wuxue>();
         w->wuxueId = id;
         w->level = level;
@@ -109,8 +109,8 @@ protected:
     }
 
     static void Teach(Role& r) {
-        r.Wuxues = {Art(5001, 3, WuxueType::剑术), Art(100000, 1, WuxueType::剑术), Art(5004, 2, WuxueType::医术)};
-        r.Xinfas = {Art(5007, 2, WuxueType::心法), Art(100003, 1, WuxueType::心法)};
+        r.Wuxues = {MakeWuxue(5001, 3, WuxueType::剑术), MakeWuxue(100000, 1, WuxueType::剑术), MakeWuxue(5004, 2, WuxueType::医术)};
+        r.Xinfas = {MakeWuxue(5007, 2, WuxueType::心法), MakeWuxue(100003, 1, WuxueType::心法)};
         r.CurrentXinfa = r.Xinfas[1];
         r.Release = {5001, 0, 100000, 0, 0, 0, 0, 0, 0};
         r.RecoverRelease = {5004, 0, 0, 0, 0, 0};
@@ -141,7 +141,7 @@ protected:
     }
 
     // The four kinds of player-made art, with every own field filled.
-    static void CustomArts(Save& s) {
+    static void CustomWuxues(Save& s) {
         auto release = std::make_shared<ReleaseWuxueData>();
         release->wuxueId = 100000;
         release->wuxueName = "自创剑法";
@@ -220,7 +220,7 @@ protected:
                     miji, canye, peifang, Equip(10002, 5, 3)};
         s->additionBeibaoCount = 10;
         s->sellLevel2 = s->sellLevel9 = s->sellEquip = s->sellPeifang = true;
-        CustomArts(*s);
+        CustomWuxues(*s);
         s->additionCustomReleaseCount = 1;
         s->additionCustomXinfaCount = 2;
         s->zhenfaRoles[4] = s->player;

@@ -165,7 +165,7 @@ TEST_F(SaveRules, RepairedStatesStartAndSayWhatChanged) {
              EXPECT_EQ(s.player->Wuxues[0]->level, 10);
              EXPECT_EQ(s.dizis[0]->Xinfas[0]->level, 1);
          }},
-        {"an inner art learned twice", [](Save& s) { s.dizis[0]->Xinfas.push_back(Art(5007, 1, WuxueType::心法)); },
+        {"an inner art learned twice", [](Save& s) { s.dizis[0]->Xinfas.push_back(MakeWuxue(5007, 1, WuxueType::心法)); },
          [](const Save& s) { EXPECT_EQ(s.dizis[0]->Xinfas.size(), 2u); }},
         {"one art in two move slots", [](Save& s) { s.dizis[0]->Release[4] = 5001; },
          [](const Save& s) { EXPECT_EQ(s.dizis[0]->Release[4], 0); }},
@@ -185,7 +185,7 @@ TEST_F(SaveRules, RepairedStatesStartAndSayWhatChanged) {
              EXPECT_EQ(s.player->RoleName, kDefaultPlayerName);
              EXPECT_EQ(s.dizis[1]->RoleName, RoleManager::Instance().RoleName(1002));
              EXPECT_EQ(s.menpaiName, kDefaultMenpaiName);
-             EXPECT_EQ(s.customXinfaDatas.at(100003)->wuxueName, kDefaultArtName);
+             EXPECT_EQ(s.customXinfaDatas.at(100003)->wuxueName, kDefaultWuxueName);
          }},
         {"an empty stack", [](Save& s) { s.items[2]->itemCount = 0; },
          [](const Save& s) { EXPECT_EQ(s.items.size(), 7u); }},

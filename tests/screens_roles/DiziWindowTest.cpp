@@ -187,7 +187,7 @@ TEST_F(Disciples, DismissalWithAFullBagKeepsTheDiscipleAndItsEquipment) {
 
 namespace {
 
-constexpr const char* kTeachArts = "Canvas/PromptLayer/Window/DiziStatusWindow/Windows/DiziWuxueWindow";
+constexpr const char* kTeachWuxues = "Canvas/PromptLayer/Window/DiziStatusWindow/Windows/DiziWuxueWindow";
 constexpr const char* kInsight = "Canvas/PromptLayer/Window/DiziStatusWindow/Windows/DiziWuxingWindow";
 constexpr const char* kChooser = "Canvas/PromptLayer/Window/ListWindow";
 
@@ -195,7 +195,7 @@ constexpr const char* kChooser = "Canvas/PromptLayer/Window/ListWindow";
 class DiscipleGrowth : public Disciples {
 protected:
     // The first table art of that kind whose first stage names a manual, or 0.
-    static int ArtWithFirstManual(bool xinfa) {
+    static int WuxueWithFirstManual(bool xinfa) {
         for (const auto& [id, data] : WuxueManager::Instance().WuxueDatas())
             if ((data->WuxueType == WuxueType::心法) == xinfa && data->wuxueLevelUpStages &&
                 !data->wuxueLevelUpStages->empty() && (*data->wuxueLevelUpStages)[0].mijiId > 0)
@@ -211,17 +211,17 @@ protected:
 };
 
 TEST_F(DiscipleGrowth, TeachingOffersOnlyUnknownArtsAndSpendsTheFirstManual) {
-    const int id = ArtWithFirstManual(false);
+    const int id = WuxueWithFirstManual(false);
     ASSERT_GT(id, 0);
     auto dizi = AddDizi("阿青");
     Hero().Wuxues.push_back(WuxueManager::Instance().CreateWuxue(id));
     DiziStatusWindowShow(dizi);
     driver->Frames(1);
     driver->Tap(Sheet("Content/BoxContent/武学"));
-    ASSERT_TRUE(driver->IsActive(kTeachArts));
-    EXPECT_EQ(driver->TextOf(std::string(kTeachArts) + "/Content/WuxueDesc"), "所会武学（0 / 10）");
-    EXPECT_EQ(driver->TextOf(std::string(kTeachArts) + "/Content/WuxueList/Content/DiziReleaseItem0/Text"), "< 传授 >");
-    driver->Tap(std::string(kTeachArts) + "/Content/WuxueList/Content/DiziReleaseItem0");
+    ASSERT_TRUE(driver->IsActive(kTeachWuxues));
+    EXPECT_EQ(driver->TextOf(std::string(kTeachWuxues) + "/Content/WuxueDesc"), "所会武学（0 / 10）");
+    EXPECT_EQ(driver->TextOf(std::string(kTeachWuxues) + "/Content/WuxueList/Content/DiziReleaseItem0/Text"), "< 传授 >");
+    driver->Tap(std::string(kTeachWuxues) + "/Content/WuxueList/Content/DiziReleaseItem0");
     EXPECT_EQ(driver->TextOf(std::string(kChooser) + "/Content/Title"), "传授武学");
     EXPECT_THAT(ChooserRows(), ElementsAre(WuxueManager::Instance().GetWuxueData(id).wuxueName));
     const int mijiId = WuxueManager::Instance().GetWuxueLevelUpStage(id, 1).mijiId;
@@ -230,26 +230,26 @@ TEST_F(DiscipleGrowth, TeachingOffersOnlyUnknownArtsAndSpendsTheFirstManual) {
     EXPECT_TRUE(dizi->Wuxues.empty());
 
     GameManager::Instance().AddItem(mijiId, 1);
-    driver->Tap(std::string(kTeachArts) + "/Content/WuxueList/Content/DiziReleaseItem0");
+    driver->Tap(std::string(kTeachWuxues) + "/Content/WuxueList/Content/DiziReleaseItem0");
     driver->Tap(std::string(kChooser) + "/Content/ZhenfaList/Content/ListItem0");
     ASSERT_EQ(dizi->Wuxues.size(), 1u);
     EXPECT_EQ(dizi->Wuxues[0]->level, 1);
     EXPECT_EQ(GameManager::Instance().GetItemCount(mijiId), 0);
-    EXPECT_EQ(driver->TextOf(std::string(kTeachArts) + "/Content/WuxueDesc"), "所会武学（1 / 10）");
-    EXPECT_EQ(driver->TextOf(std::string(kTeachArts) + "/Content/WuxueList/Content/DiziReleaseItem0/Text"),
+    EXPECT_EQ(driver->TextOf(std::string(kTeachWuxues) + "/Content/WuxueDesc"), "所会武学（1 / 10）");
+    EXPECT_EQ(driver->TextOf(std::string(kTeachWuxues) + "/Content/WuxueList/Content/DiziReleaseItem0/Text"),
               WuxueManager::Instance().WuxueNameWithColor(id));
 
-    driver->Tap(std::string(kTeachArts) + "/Content/WuxueList/Content/DiziReleaseItem1");
+    driver->Tap(std::string(kTeachWuxues) + "/Content/WuxueList/Content/DiziReleaseItem1");
     EXPECT_TRUE(ChooserRows().empty());  // the disciple knows every art the hero has
     driver->Tap(std::string(kChooser) + "/Content/CloseBtn");
-    driver->Tap(std::string(kTeachArts) + "/Content/WuxueList/Content/DiziReleaseItem0");
+    driver->Tap(std::string(kTeachWuxues) + "/Content/WuxueList/Content/DiziReleaseItem0");
     EXPECT_TRUE(driver->IsActive("Canvas/PromptLayer/Window/WuxueInfoWindow"));
     EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Window/WuxueInfoWindow/Content/LevelBtn/Text"), "传授");
 }
 
 TEST_F(DiscipleGrowth, TeachingListsLeaveOutInventedArts) {
-    const int art = ArtWithFirstManual(false);
-    const int inner = ArtWithFirstManual(true);
+    const int art = WuxueWithFirstManual(false);
+    const int inner = WuxueWithFirstManual(true);
     ASSERT_GT(art, 0);
     ASSERT_GT(inner, 0);
     Hero().Wuxues.push_back(WuxueManager::Instance().CreateWuxue(art));
@@ -277,7 +277,7 @@ TEST_F(DiscipleGrowth, TeachingListsLeaveOutInventedArts) {
     } lists[] = {{"/Content/WuxueList/Content/DiziReleaseItem0", "传授武学", art},
                  {"/Content/XinfaList/Content/DiziXinfaItem0", "传授心法", inner}};
     for (const auto& list : lists) {
-        driver->Tap(std::string(kTeachArts) + list.slot);
+        driver->Tap(std::string(kTeachWuxues) + list.slot);
         EXPECT_EQ(driver->TextOf(std::string(kChooser) + "/Content/Title"), list.title);
         EXPECT_THAT(ChooserRows(), ElementsAre(WuxueManager::Instance().GetWuxueData(list.offered).wuxueName));
         driver->Tap(std::string(kChooser) + "/Content/CloseBtn");

@@ -43,7 +43,7 @@ protected:
         return nullptr;
     }
     // The ids of the table's arts of one kind (at most n).
-    static std::vector<int> Arts(WuxueType type, std::size_t n) {
+    static std::vector<int> WuxueIds(WuxueType type, std::size_t n) {
         std::vector<int> ids;
         for (const auto& [id, data] : WuxueManager::Instance().WuxueDatas())
             if (data->WuxueType == type && !WuxueManager::IsCustomWuxue(id) && ids.size() < n) ids.push_back(id);
@@ -146,7 +146,7 @@ TEST_F(Loadout, AttributesMarkBonusesRegenerationRoundsUpAndCloseNotifiesInOrder
 constexpr const char* kXinfa = "Canvas/PromptLayer/Window/XinfaWindow";
 
 TEST_F(Loadout, InnerArtIsPickedThenAppliedOrRemoved) {
-    const auto ids = Arts(WuxueType::心法, 2);
+    const auto ids = WuxueIds(WuxueType::心法, 2);
     ASSERT_EQ(ids.size(), 2u);
     auto first = Learn(Hero(), ids[0]);
     auto second = Learn(Hero(), ids[1]);
@@ -184,9 +184,9 @@ TEST_F(Loadout, InnerArtIsPickedThenAppliedOrRemoved) {
 constexpr const char* kMoves = "Canvas/PromptLayer/Window/ZhaoshiWindow";
 
 TEST_F(Loadout, MoveSlotsTakeEachArtOnceAndHealChoicesStayApart) {
-    const auto attacks = Arts(WuxueType::剑术, 1);
-    const auto heals = Arts(WuxueType::医术, 1);
-    const auto inner = Arts(WuxueType::心法, 1);
+    const auto attacks = WuxueIds(WuxueType::剑术, 1);
+    const auto heals = WuxueIds(WuxueType::医术, 1);
+    const auto inner = WuxueIds(WuxueType::心法, 1);
     ASSERT_EQ(attacks.size() + heals.size() + inner.size(), 3u);
     Learn(Hero(), attacks[0]);
     Learn(Hero(), heals[0]);
@@ -219,8 +219,8 @@ TEST_F(Loadout, MoveSlotsTakeEachArtOnceAndHealChoicesStayApart) {
 }
 
 TEST_F(Loadout, HoldingAMoveSlotEmptiesItOnceForTheWholeHold) {
-    const auto attacks = Arts(WuxueType::剑术, 1);
-    const auto heals = Arts(WuxueType::医术, 1);
+    const auto attacks = WuxueIds(WuxueType::剑术, 1);
+    const auto heals = WuxueIds(WuxueType::医术, 1);
     ASSERT_EQ(attacks.size() + heals.size(), 2u);
     Learn(Hero(), attacks[0]);
     Learn(Hero(), heals[0]);
@@ -272,8 +272,8 @@ TEST_F(Loadout, ThresholdStaysWithinTenToNinetyAndPrioritiesStayAPermutation) {
 }  // namespace
 
 TEST_F(Loadout, ChoosersWithoutAScreenOfTheirOwnListMaxedTableArtsAndBagPills) {
-    const auto attacks = Arts(WuxueType::剑术, 2);
-    const auto inner = Arts(WuxueType::心法, 1);
+    const auto attacks = WuxueIds(WuxueType::剑术, 2);
+    const auto inner = WuxueIds(WuxueType::心法, 1);
     ASSERT_EQ(attacks.size() + inner.size(), 3u);
     Learn(Hero(), attacks[0])->level = Param::wuxueLevelMax;
     Learn(Hero(), attacks[1])->level = Param::wuxueLevelMax - 1;

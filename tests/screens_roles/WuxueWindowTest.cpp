@@ -35,7 +35,7 @@ protected:
         driver->Frames(1);
     }
     // The table's arts of a kind that have level-up stages (at most n).
-    static std::vector<int> Arts(WuxueType type, std::size_t n) {
+    static std::vector<int> WuxueIds(WuxueType type, std::size_t n) {
         std::vector<int> ids;
         for (const auto& [id, data] : WuxueManager::Instance().WuxueDatas())
             if (data->WuxueType == type && data->wuxueLevelUpStages && ids.size() < n) ids.push_back(id);
@@ -73,7 +73,7 @@ TEST_F(WuxueTab, PagesHoldTheCellsAndClampAtBothEnds) {
     EXPECT_TRUE(Shown().empty());
     std::vector<int> ids;
     for (WuxueType type : {WuxueType::拳掌, WuxueType::剑术, WuxueType::刀法, WuxueType::棍法, WuxueType::奇门, WuxueType::暗器})
-        for (int id : Arts(type, 100)) ids.push_back(id);
+        for (int id : WuxueIds(type, 100)) ids.push_back(id);
     const std::size_t limit = static_cast<std::size_t>(Tab()->limit());
     ASSERT_GE(ids.size(), limit + 1);
     for (std::size_t i = 0; i < limit; ++i) Learn(Hero(), ids[i]);
@@ -94,9 +94,9 @@ TEST_F(WuxueTab, PagesHoldTheCellsAndClampAtBothEnds) {
 }
 
 TEST_F(WuxueTab, FiltersListInnerArtsLastAndSurviveLeavingTheTab) {
-    const auto swords = Arts(WuxueType::剑术, 1);
-    const auto inner = Arts(WuxueType::心法, 1);
-    const auto heals = Arts(WuxueType::医术, 1);
+    const auto swords = WuxueIds(WuxueType::剑术, 1);
+    const auto inner = WuxueIds(WuxueType::心法, 1);
+    const auto heals = WuxueIds(WuxueType::医术, 1);
     ASSERT_EQ(swords.size() + inner.size() + heals.size(), 3u);
     auto innerArt = Learn(Hero(), inner[0], Param::wuxueLevelMax);
     auto sword = Learn(Hero(), swords[0], 9);
@@ -119,8 +119,8 @@ TEST_F(WuxueTab, FiltersListInnerArtsLastAndSurviveLeavingTheTab) {
 }
 
 TEST_F(WuxueTab, DetailShowsTitleRangeAndTheHerosButton) {
-    const auto swords = Arts(WuxueType::剑术, 1);
-    const auto inner = Arts(WuxueType::心法, 1);
+    const auto swords = WuxueIds(WuxueType::剑术, 1);
+    const auto inner = WuxueIds(WuxueType::心法, 1);
     auto sword = Learn(Hero(), swords[0], 3);
     auto innerArt = Learn(Hero(), inner[0]);
     Open();
@@ -149,7 +149,7 @@ TEST_F(WuxueTab, DetailShowsTitleRangeAndTheHerosButton) {
 }
 
 TEST_F(WuxueTab, TeachingChecksTheManualBeforeTheMastersLevel) {
-    const auto swords = Arts(WuxueType::剑术, 1);
+    const auto swords = WuxueIds(WuxueType::剑术, 1);
     auto dizi = std::make_shared<Dizi>();
     dizi->RoleName = "阿青";
     dizi->roleId = RoleManager::Instance().RoleDatas().begin()->first;
@@ -187,7 +187,7 @@ constexpr const char* kTeach = "Canvas/PromptLayer/Window/WuxueInfoWindow/Window
 class WuxueSteps : public WuxueTab {
 protected:
     // A table art of an attack kind with a stage that names a manual, or 0.
-    static int ArtWithManual() {
+    static int WuxueWithManual() {
         for (const auto& [id, data] : WuxueManager::Instance().WuxueDatas())
             if (data->WuxueType != WuxueType::心法 && data->wuxueLevelUpStages && data->wuxueLevelUpStages->size() >= 9 &&
                 (*data->wuxueLevelUpStages)[1].mijiId > 0 && (*data->wuxueLevelUpStages)[8].mijiId > 0)
@@ -197,7 +197,7 @@ protected:
 };
 
 TEST_F(WuxueSteps, HeroLevelUpSpendsTheStageAndClosesAtTheTop) {
-    const int id = ArtWithManual();
+    const int id = WuxueWithManual();
     ASSERT_GT(id, 0);
     auto art = Learn(Hero(), id, 9);
     const WuxueLevelUpStage stage = WuxueManager::Instance().GetWuxueLevelUpStage(id, 9);
@@ -227,7 +227,7 @@ TEST_F(WuxueSteps, HeroLevelUpSpendsTheStageAndClosesAtTheTop) {
 }
 
 TEST_F(WuxueSteps, TeachingSpendsOneManualAndStopsAtTheMastersLevel) {
-    const int id = ArtWithManual();
+    const int id = WuxueWithManual();
     ASSERT_GT(id, 0);
     auto dizi = std::make_shared<Dizi>();
     dizi->RoleName = "阿青";

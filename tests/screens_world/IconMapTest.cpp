@@ -41,7 +41,7 @@ TEST_F(IconMap, EveryShippedThingMapsToAPictureThatExists) {
     };
     for (const auto& [id, data] : ItemManager::Instance().ItemDatas())
         check("item " + std::to_string(id), ItemKindSprite(id));
-    for (const auto& [id, data] : WuxueManager::Instance().WuxueDatas()) check("art " + std::to_string(id), ArtSprite(id));
+    for (const auto& [id, data] : WuxueManager::Instance().WuxueDatas()) check("art " + std::to_string(id), WuxueSprite(id));
     for (int v = 0; v <= static_cast<int>(BuffType::迷惑); ++v)
         if (IsBuffType(v)) check("buff kind " + std::to_string(v), BuffManager::Instance().BuffIcon(static_cast<BuffType>(v)));
     for (const auto& [id, data] : JianghuManager::Instance().JianghuDatas())

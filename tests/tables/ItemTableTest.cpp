@@ -493,7 +493,7 @@ TEST_F(ItemTable, Queries) {
 }
 
 // Texts that name martial arts or buffs read the art catalogue and the installed buff texts.
-class ItemTextsWithArts : public ItemTable {
+class ItemTextsWithWuxues : public ItemTable {
 protected:
     void SetUp() override {
         ItemTable::SetUp();
@@ -502,7 +502,7 @@ protected:
     }
 };
 
-TEST_F(ItemTextsWithArts, ManualAndWeaponArtLines) {
+TEST_F(ItemTextsWithWuxues, ManualAndWeaponArtLines) {
     EXPECT_EQ(items().ItemDesc(20025, "\n"), "剑谱一本【剑术】");
     auto sword = items().CreateShopEquip(10001);
     const std::string text = items().EquipDesc(*sword);
@@ -512,7 +512,7 @@ TEST_F(ItemTextsWithArts, ManualAndWeaponArtLines) {
     EXPECT_NE(text.find(artLine + "<color=#F62323>不可鉴定</color>"), std::string::npos) << text;
 }
 
-TEST_F(ItemTextsWithArts, EssentialBuffLineUsesTheInstalledBuffText) {
+TEST_F(ItemTextsWithWuxues, EssentialBuffLineUsesTheInstalledBuffText) {
     CanyeItem page;
     page.itemId = 20028;
     page.canyeType = CanyeType::治疗精要;

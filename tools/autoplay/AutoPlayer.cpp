@@ -48,7 +48,7 @@ constexpr std::array<PlayerAttrType, 8> kPointSplit = {
     PlayerAttrType::身法, PlayerAttrType::内功, PlayerAttrType::真气, PlayerAttrType::轻功};
 // This share of the experience the hero wins goes to raising arts (strongest first, while a spare
 // copy of the manual is at hand); the rest goes to the hero's own levels.
-constexpr double kArtExperienceShare = 0.3;
+constexpr double kWuxueExperienceShare = 0.3;
 // Free bag places below which spare pieces, pills and pages are sold.
 constexpr int kBagReserve = 30;
 // A pill is taken only when it gives back at least this percent of the most HP of those it reaches.
@@ -60,8 +60,8 @@ constexpr int kRunsPerChallenge = 8;
 constexpr int kPillHpPercent = 25;
 // Places a disciple keeps for arts above the best grade it knows (attack arts, inner arts): the
 // places do not come back once filled, so the weaker manuals fill only the rest.
-constexpr int kKeptArtPlaces = 4;
-constexpr int kKeptInnerPlaces = 1;
+constexpr int kKeptWuxuePlaces = 4;
+constexpr int kKeptXinfaPlaces = 1;
 // Levels before a talent slot opens at which the player starts keeping ingots for it.
 constexpr int kTalentSlotLookahead = 5;
 // Supplies (tickets, charms, gems) are bought while silver or reputation stays above this many
@@ -193,7 +193,7 @@ bool WorthTeaching(const Dizi& dizi, int wuxueId) {
     const bool inner = WuxueManager::Instance().GetWuxueType(wuxueId) == WuxueType::心法;
     const auto& known = inner ? dizi.Xinfas : dizi.Wuxues;
     const int places = inner ? Param::DiziXinfaCountMax : Param::DiziWuxueCountMax;
-    const int kept = inner ? kKeptInnerPlaces : kKeptArtPlaces;
+    const int kept = inner ? kKeptXinfaPlaces : kKeptWuxuePlaces;
     const int left = places - static_cast<int>(known.size());
     if (left <= 0) return false;
     int best = -1;
@@ -346,18 +346,18 @@ void AutoPlayer::MenuPass() {
     Supplies();
     Identify();
     SetMoves();
-    LevelArts();
+    LevelWuxues();
     Smithy();
     Recruit();
     Insight();
-    RaiseDiziArts();
+    RaiseDiziWuxues();
     SetMoves();
     FoundSect();
     SellSpare();
     // One write stands for the pass, when the batch ends: the operations' saves wait for it, and
     // the moves, the inner art, the lineup cells and the sales set here go with it.
     if (_actions != actions) batch.MarkChanged();
-    if (_firstArtSeconds < 0 && !Game().Player()->Wuxues.empty()) _firstArtSeconds = _seconds;
+    if (_firstWuxueSeconds < 0 && !Game().Player()->Wuxues.empty()) _firstWuxueSeconds = _seconds;
     NoteItems();
     if (Level() >= Param::MaxLevel) Progress();  // at the level cap the climb is over, not stalled
 }
@@ -439,7 +439,7 @@ void AutoPlayer::TeachDizis() {
     }
 }
 
-void AutoPlayer::RaiseDiziArts() {
+void AutoPlayer::RaiseDiziWuxues() {
     const WuxueManager& wuxues = WuxueManager::Instance();
     for (const auto& role : Lineup()) {
         auto dizi = std::dynamic_pointer_cast<Dizi>(role);
@@ -678,7 +678,7 @@ void AutoPlayer::SetMoves() {
     }
 }
 
-void AutoPlayer::LevelArts() {
+void AutoPlayer::LevelWuxues() {
     const WuxueManager& wuxues = WuxueManager::Instance();
     const auto& player = Game().Player();
     std::vector<std::shared_ptr<Wuxue>> arts = player->Wuxues;
@@ -1034,10 +1034,10 @@ bool AutoPlayer::PlayBattle(int areaId) {
     }
 }
 
-void AutoPlayer::SetAsideForArts(int gained) {
+void AutoPlayer::SetAsideForWuxues(int gained) {
     // What is set aside and not spent does not pile up past one level's worth: a manual found
     // late is not paid for with hours of saved experience.
-    _artBudget = std::min(_artBudget + kArtExperienceShare * std::max(0, gained),
+    _artBudget = std::min(_artBudget + kWuxueExperienceShare * std::max(0, gained),
                           static_cast<double>(ExperienceManager::Instance().GetExperience(std::min(Level(), Param::MaxLevel - 1))));
 }
 
@@ -1046,7 +1046,7 @@ void AutoPlayer::FightChallenge(int areaId) {
     const double before = _view->PlaybackSeconds();
     const int experience = Game().Experience();
     const bool won = PlayBattle(areaId);
-    SetAsideForArts(Game().Experience() - experience);
+    SetAsideForWuxues(Game().Experience() - experience);
     _seconds += _view->PlaybackSeconds() - before;
     _runsSinceChallenge = 0;
     Count("challenge");
@@ -1081,7 +1081,7 @@ void AutoPlayer::FightOnce() {
     const int experience = Game().Experience();
     const int silver = Game().Jinqian();
     const bool won = PlayBattle(areaId);
-    SetAsideForArts(Game().Experience() - experience);
+    SetAsideForWuxues(Game().Experience() - experience);
     ++_runs;
     ++_runsSinceChallenge;
     const double played = _view->PlaybackSeconds() - before;

@@ -90,7 +90,7 @@ public:
     // Play time at which that longest stall began.
     double LongestStallStart() const;
     // Play time when the hero first knew a martial art; negative while it knows none.
-    double FirstArtSeconds() const { return _firstArtSeconds; }
+    double FirstWuxueSeconds() const { return _firstWuxueSeconds; }
     // Longest stall that began within the first `seconds` of play, cut off at that time.
     double LongestStallWithin(double seconds) const;
     // Play time at which the hero first stood at `level`; negative when it never did.
@@ -122,7 +122,7 @@ private:
     void Workshops();
     void EquipAll();
     void SetMoves();
-    void LevelArts();
+    void LevelWuxues();
     void Smithy();
     void Identify();
     void Inlay();
@@ -130,7 +130,7 @@ private:
     void Talents();
     void Insight();
     void TeachDizis();
-    void RaiseDiziArts();
+    void RaiseDiziWuxues();
     void Recruit();
     void FoundSect();
     void SellSpare();
@@ -152,7 +152,7 @@ private:
     bool SpareIngots(int amount) const;
     bool GivenUp(int areaId) const;
     // Sets aside the share of experience gained that goes to raising arts.
-    void SetAsideForArts(int gained);
+    void SetAsideForWuxues(int gained);
     std::vector<std::shared_ptr<Role>> Lineup() const;
     void NoteItems();
 
@@ -171,7 +171,7 @@ private:
     double _lastProgress = 0.0;
     double _longestStall = 0.0;
     double _longestStallStart = 0.0;
-    double _firstArtSeconds = -1.0;
+    double _firstWuxueSeconds = -1.0;
     // Experience set aside for raising arts.
     double _artBudget = 0.0;
     // Ingots kept for the planned awakening during this menu pass.

@@ -154,7 +154,7 @@ Summary Summarize(const autoplay::AutoPlayer& player, int seed) {
     Summary summary;
     summary.seed = seed;
     auto& f = summary.figures;
-    f["first_art_min"] = player.FirstArtSeconds() < 0 ? -1 : player.FirstArtSeconds() / 60.0;
+    f["first_art_min"] = player.FirstWuxueSeconds() < 0 ? -1 : player.FirstWuxueSeconds() / 60.0;
     f["level10_h"] = HoursTo(player, 10);
     f["level45_h"] = HoursTo(player, 45);
     f["level100_h"] = HoursTo(player, 100);
@@ -406,7 +406,7 @@ int main(int argc, char** argv) {
         autoplay::AutoPlayer player(config);
         while (player.Seconds() < hours * 3600.0) player.Turn();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        const double firstArt = player.FirstArtSeconds();
+        const double firstArt = player.FirstWuxueSeconds();
         std::printf("seed %d: %zu rows, first art at %s, longest stall from %.2f h, played in %.1f s\n", seed,
                     player.Rows().size(),
                     firstArt < 0 ? "never" : (std::to_string(static_cast<int>(firstArt / 60)) + " min").c_str(),
