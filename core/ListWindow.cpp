@@ -117,13 +117,6 @@ void ListWindow::ClearBuilders() {
 void ListWindow::Init() {
     engine::Object* self = gameObject();
     _title = RequireComponent<engine::Text>(self, "Content/Title");
-    _pageText = RequireComponent<engine::Text>(self, "Content/ZhenfaList/Page/PageCount");
-    RequireComponent<engine::Button>(self, "Content/ZhenfaList/Page/PrePage")->onClick.AddListener([this] {
-        PrePageClick();
-    });
-    RequireComponent<engine::Button>(self, "Content/ZhenfaList/Page/NextPage")->onClick.AddListener([this] {
-        NextPageClick();
-    });
     RequireComponent<engine::Button>(self, "Image")->onClick.AddListener([this] { Cancel(); });
     RequireComponent<engine::Button>(self, "Content/CloseBtn")->onClick.AddListener([this] { Cancel(); });
     engine::Object* rows = RequireObject(self, "Content/ZhenfaList/Content");
@@ -131,10 +124,7 @@ void ListWindow::Init() {
     if (found.size() != static_cast<std::size_t>(kRowsPerPage))
         throw GameError("layout: \"" + rows->Path() + "\" must hold exactly ten ListItem rows, it holds " +
                         std::to_string(found.size()));
-    for (int i = 0; i < kRowsPerPage; ++i) {
-        _listItems[static_cast<std::size_t>(i)] = found[static_cast<std::size_t>(i)];
-        found[static_cast<std::size_t>(i)]->Init();
-    }
+    _rows.Bind(found, self, "Content/ZhenfaList/Page", [this] { Refresh(); });
     _subscriptions.Add(
         EventText::ListItemClick,
         EventManager::Action(this, "ListItemClick", [this](const std::string&, const std::any& udata) {
@@ -150,7 +140,7 @@ void ListWindow::Show(ListType listType, ListAction action, std::any obj, bool i
     _cancelAction = std::move(cancelAction);
     _obj = std::move(obj);
     _isItem = isItem;
-    _currentPage = 1;
+    _rows.pager().SetPage(1);
     if (const char* fixed = FixedTitle(listType)) {
         _title->SetText(fixed);
     } else if (listType != ListType::全部装备) {
@@ -168,27 +158,13 @@ std::vector<ListItemData> ListWindow::GetListItems() const {
 }
 
 void ListWindow::Refresh() {
-    const std::vector<ListItemData> items = GetListItems();
-    const int n = static_cast<int>(items.size());
-    _totalPage = n == 0 ? 1 : (n + kRowsPerPage - 1) / kRowsPerPage;
-    if (_currentPage <= 0) _currentPage = 1;
-    if (_currentPage > _totalPage) _currentPage = _totalPage;
-    _pageText->SetText(std::to_string(_currentPage) + " / " + std::to_string(_totalPage));
-    for (int i = 0; i < kRowsPerPage; ++i) {
-        const int index = (_currentPage - 1) * kRowsPerPage + i;
-        _listItems[static_cast<std::size_t>(i)]->Show(index < n ? &items[static_cast<std::size_t>(index)] : nullptr);
-    }
+    _items = GetListItems();
+    _rows.Draw(_items);
 }
 
-void ListWindow::PrePageClick() {
-    --_currentPage;
-    Refresh();
-}
+void ListWindow::PrePageClick() { _rows.pager().PrePage(); }
 
-void ListWindow::NextPageClick() {
-    ++_currentPage;
-    Refresh();
-}
+void ListWindow::NextPageClick() { _rows.pager().NextPage(); }
 
 void ListWindow::Cancel() {
     if (_cancelAction) _cancelAction();

@@ -8,6 +8,7 @@
 
 #include "core/EventManager.h"
 #include "core/Level.h"
+#include "core/PagedList.h"
 #include "core/UIWindow.h"
 #include "engine/Types.h"
 #include "engine/Widgets.h"
@@ -106,8 +107,8 @@ public:
     // Runs the cancel callback when present, then hides.
     void Cancel();
 
-    int currentPage() const { return _currentPage; }
-    int totalPage() const { return _totalPage; }
+    int currentPage() const { return _rows.pager().currentPage(); }
+    int totalPage() const { return _rows.pager().totalPage(); }
 
 private:
     void Refresh();
@@ -118,10 +119,8 @@ private:
     ListAction _action;
     std::function<void()> _cancelAction;
     engine::Text* _title = nullptr;
-    std::array<ListItem*, kRowsPerPage> _listItems{};
-    int _currentPage = 1;
-    int _totalPage = 1;
-    engine::Text* _pageText = nullptr;
+    std::vector<ListItemData> _items;         // the rows of the mode, built at each draw
+    PagedRows<ListItemData, ListItem> _rows;
     std::any _obj;
     bool _isItem = false;
     EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds

@@ -54,9 +54,8 @@ void DiziWindow::Init() {
     engine::Object* root = gameObject();
     _diziDesc = RequireComponent<engine::Text>(root, "Desc");
     _diziItems = RequireObject(root, "Content")->GetComponentsInChildren<DiziItem>(true);
-    _pageText = RequireComponent<engine::Text>(root, "Page/PageCount");
     _info = RequireComponent<engine::Text>(root, "Info");
-    _limit = static_cast<int>(_diziItems.size());
+    _pager.BindCounter(root, "Page/PageCount", static_cast<int>(_diziItems.size()));
     for (DiziItem* item : _diziItems) item->Init();
     _subscriptions.Add(
         EventText::DiziRefresh,
@@ -75,15 +74,12 @@ void DiziWindow::Show() {
 
 void DiziWindow::Refresh() {
     const GameManager& game = GameManager::Instance();
-    if (!game.save || _limit <= 0) return;
-    _totalPage = static_cast<int>(std::ceil(static_cast<double>(game.DiziMaxCount()) / _limit));
-    _currentPage = std::max(1, std::min(_currentPage, _totalPage));
-    _pageText->SetText(std::to_string(_currentPage) + " / " + std::to_string(_totalPage));
-    const auto& dizis = game.save->dizis;
-    for (int i = 0; i < _limit; ++i) {
-        const std::size_t index = static_cast<std::size_t>(i + _limit * (_currentPage - 1));
-        _diziItems[static_cast<std::size_t>(i)]->Show(index < dizis.size() ? dizis[index] : nullptr);
-    }
+    if (!game.save || _pager.limit() <= 0) return;
+    // The page count follows the disciple limit, not the disciples held.
+    _pager.Count(static_cast<std::size_t>(std::max(0, game.DiziMaxCount())));
+    _pager.Fill(game.save->dizis, [this](int i, const std::shared_ptr<Dizi>* dizi) {
+        _diziItems[static_cast<std::size_t>(i)]->Show(dizi ? *dizi : nullptr);
+    });
     const int next = game.NextDiziLevel();
     if (next >= 1)
         _info->SetText("玩家等级达到<color=" + ColorManager::Instance().LevelColorHtml(Level::Level2) + ">" +

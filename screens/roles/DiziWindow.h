@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/PagedList.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 
@@ -37,16 +38,13 @@ public:
     void Show() override;
     // Page counter (pages by the limit), cells and hint.
     void Refresh();
-    int currentPage() const { return _currentPage; }
-    int totalPage() const { return _totalPage; }
+    int currentPage() const { return _pager.currentPage(); }
+    int totalPage() const { return _pager.totalPage(); }
 
 private:
     engine::Text* _diziDesc = nullptr;
     engine::Text* _info = nullptr;
     std::vector<DiziItem*> _diziItems;
-    int _limit = 0;
-    int _currentPage = 0;
-    int _totalPage = 0;
-    engine::Text* _pageText = nullptr;
+    PagedList _pager;  // a counter only: the tab has no page buttons
     EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

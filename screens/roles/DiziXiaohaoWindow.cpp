@@ -37,13 +37,11 @@ void DiziXiaohaoWindow::Init() {
     _diziDesc = RequireComponent<engine::Text>(root, "Content/CurrentDizi/Content/ScrollView/Viewport/Content/Text");
     _roleName = RequireComponent<engine::Text>(root, "Content/ChooseDizi/RoleName");
     _roleDesc = RequireComponent<engine::Text>(root, "Content/ChooseDizi/Content/ScrollView/Viewport/Content/Text");
-    _pageCount = RequireComponent<engine::Text>(root, "Content/DiziList/Page/PageCount");
     _diziConsumeItems = RequireObject(root, "Content/DiziList/Content")->GetComponentsInChildren<DiziConsumeItem>(true);
     DiziConsumeItemsInit();
     BindButton(root, "Image", [this] { Hide(); });
     BindButton(root, "Content/CloseBtn", [this] { Hide(); });
-    BindButton(root, "Content/DiziList/Page/PrePage", [this] { PrePage(); });
-    BindButton(root, "Content/DiziList/Page/NextPage", [this] { NextPage(); });
+    _pager.Bind(root, "Content/DiziList/Page", kLimit, [this] { Refresh(); });
     BindButton(root, "Content/DiziList/Tisheng", [this] { Tisheng(); });
     _subscriptions.Add(
         EventText::DiziXiaohaoChoose,
@@ -58,7 +56,7 @@ void DiziXiaohaoWindow::DiziConsumeItemsInit() {
 
 void DiziXiaohaoWindow::Show(std::shared_ptr<Dizi> dizi) {
     _dizi = std::move(dizi);
-    _currentPage = 1;
+    _pager.SetPage(1);
     Refresh();
     gameObject()->SetActive(true);
 }
@@ -70,26 +68,13 @@ void DiziXiaohaoWindow::Refresh() {
     _roleDesc->SetText("");
     std::vector<std::shared_ptr<Dizi>> candidates;
     if (_dizi) candidates = GameManager::Instance().GetXiaohaoDizi(*_dizi);
-    const int count = static_cast<int>(candidates.size());
-    _totalPage = std::max(1, (count + _limit - 1) / _limit);
-    _currentPage = std::clamp(_currentPage, 1, _totalPage);
-    _pageCount->SetText(std::to_string(_currentPage) + " / " + std::to_string(_totalPage));
+    _pager.Count(candidates.size());
     for (std::size_t i = 0; i < _diziConsumeItems.size(); ++i) {
-        const int index = static_cast<int>(i) + _limit * (_currentPage - 1);
-        std::shared_ptr<Dizi> candidate = index < count ? candidates[static_cast<std::size_t>(index)] : nullptr;
+        const std::size_t index = i + _pager.FirstIndex();
+        std::shared_ptr<Dizi> candidate = index < candidates.size() ? candidates[index] : nullptr;
         const bool selected = candidate && candidate == _chooseDizi;
         _diziConsumeItems[i]->Show(std::move(candidate), selected);
     }
-}
-
-void DiziXiaohaoWindow::PrePage() {
-    --_currentPage;
-    Refresh();
-}
-
-void DiziXiaohaoWindow::NextPage() {
-    ++_currentPage;
-    Refresh();
 }
 
 void DiziXiaohaoWindow::DiziXiaohaoChoose(const std::string&, const std::any& udata) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/PagedList.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 
@@ -38,16 +39,16 @@ public:
     // The two lines, the page counter (clamping the page) and the rows.
     void Refresh();
     // Page back, then refresh.
-    void PrePage();
+    void PrePage() { _pager.PrePage(); }
     // Page forward, then refresh.
-    void NextPage();
+    void NextPage() { _pager.NextPage(); }
     // The payload as a disciple (null for anything else) becomes the choice; refreshes.
     void DiziXiaohaoChoose(const std::string& eventname, const std::any& udata);
     // Consumes the chosen disciple and rolls the insight raise; no roll when the bag refuses its equipment.
     void Tisheng();
     const std::shared_ptr<Dizi>& chooseDizi() const { return _chooseDizi; }
-    int currentPage() const { return _currentPage; }
-    int totalPage() const { return _totalPage; }
+    int currentPage() const { return _pager.currentPage(); }
+    int totalPage() const { return _pager.totalPage(); }
 
 private:
     // Runs each row's Init.
@@ -59,10 +60,8 @@ private:
     engine::Text* _diziDesc = nullptr;
     engine::Text* _roleName = nullptr;
     engine::Text* _roleDesc = nullptr;
-    engine::Text* _pageCount = nullptr;
-    int _currentPage = 1;
-    int _totalPage = 1;
-    const int _limit = 10;
+    static constexpr int kLimit = 10;  // rows a page
+    PagedList _pager;
     std::vector<DiziConsumeItem*> _diziConsumeItems;
     EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

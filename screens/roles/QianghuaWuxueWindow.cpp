@@ -41,11 +41,9 @@ void QianghuaWuxueWindow::Init() {
     engine::Object* root = gameObject();
     _title = RequireComponent<engine::Text>(root, "Content/Title");
     _qianghuaWuxueItems = RequireObject(root, "Content/QianghuaList/Content")->GetComponentsInChildren<QianghuaWuxueItem>(true);
-    _page = RequireComponent<engine::Text>(root, "Content/QianghuaList/Page/PageCount");
     LoadQianghuaWuxueItems();
     BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/QianghuaList/Page/PrePage", [this] { PrePageClick(); });
-    BindButton(root, "Content/QianghuaList/Page/NextPage", [this] { NextPageClick(); });
+    _pager.Bind(root, "Content/QianghuaList/Page", static_cast<int>(_qianghuaWuxueItems.size()), nullptr);
     BindButton(root, "Content/Btn", [this] { Submit(); });
     _subscriptions.Add(
         EventText::QianghuaWuxueItemClick,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/PagedList.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 
@@ -41,15 +42,15 @@ public:
     // Nothing to redraw: the rows are never filled.
     void Refresh() {}
     // Page forward only.
-    void NextPageClick() { ++_currentPage; }
+    void NextPageClick() { _pager.NextPage(); }
     // Page back only.
-    void PrePageClick() { --_currentPage; }
+    void PrePageClick() { _pager.PrePage(); }
     // Asks for a choice when none is made.
     void Submit();
     // Keeps the id and marks the rows that carry it.
     void QianghuaWuxueItemClick(const std::string& eventname, const std::any& udata);
     int itemId() const { return _itemId; }
-    int currentPage() const { return _currentPage; }
+    int currentPage() const { return _pager.currentPage(); }
 
 private:
     // Runs each row's Init.
@@ -59,8 +60,6 @@ private:
     int _itemId = 0;
     engine::Text* _title = nullptr;
     std::vector<QianghuaWuxueItem*> _qianghuaWuxueItems;
-    int _currentPage = 1;
-    int _totalPage = 1;
-    engine::Text* _page = nullptr;
+    PagedList _pager;  // its presses only move the page: nothing redraws or counts
     EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };

@@ -53,13 +53,10 @@ void WuxueItem::WuxueItemClick() {
 void WuxueWindow::Init() {
     _wuxueType = WuxueNavType::全部;
     engine::Object* root = gameObject();
-    _pageText = RequireComponent<engine::Text>(root, "Page/PageCount");
     _wuxueItems = RequireObject(root, "Content")->GetComponentsInChildren<WuxueItem>(true);
     for (WuxueItem* item : _wuxueItems) item->Init();
-    _limit = static_cast<int>(_wuxueItems.size());
     for (int i = 0; i < 10; ++i) _navs[i] = RequireComponent<HeaderNav>(root, kNavPaths[i]);
-    BindButton(root, "Page/PrePage", [this] { PrePageClick(); });
-    BindButton(root, "Page/NextPage", [this] { NextPageClick(); });
+    _pager.Bind(root, "Page", static_cast<int>(_wuxueItems.size()), [this] { Refresh(); });
     for (int i = 0; i < 10; ++i)
         BindButton(root, kNavPaths[i], [this, i] { WuxueNavClick(static_cast<WuxueNavType>(i)); });
     _subscriptions.Add(EventText::WuxueItemClick,
@@ -74,7 +71,7 @@ void WuxueWindow::Init() {
 }
 
 void WuxueWindow::Show() {
-    _currentPage = 1;
+    _pager.SetPage(1);
     Refresh();
     gameObject()->SetActive(true);
 }
@@ -83,29 +80,17 @@ void WuxueWindow::WuxueNavClick(WuxueNavType wuxueType) {
     for (HeaderNav* nav : _navs) nav->Normal();
     _navs[static_cast<int>(wuxueType)]->Selected();
     _wuxueType = wuxueType;
-    _currentPage = 1;
+    _pager.SetPage(1);
     Refresh();
 }
 
-void WuxueWindow::NextPageClick() {
-    ++_currentPage;
-    Refresh();
-}
+void WuxueWindow::NextPageClick() { _pager.NextPage(); }
 
-void WuxueWindow::PrePageClick() {
-    --_currentPage;
-    Refresh();
-}
+void WuxueWindow::PrePageClick() { _pager.PrePage(); }
 
 void WuxueWindow::Refresh() {
-    if (!GameManager::Instance().save || _limit <= 0) return;
-    const std::vector<std::shared_ptr<Wuxue>> wuxues = GameManager::Instance().GetWuxues(_wuxueType);
-    const int count = static_cast<int>(wuxues.size());
-    _totalPage = std::max(1, (count + _limit - 1) / _limit);
-    _currentPage = std::clamp(_currentPage, 1, _totalPage);
-    _pageText->SetText(std::to_string(_currentPage) + " / " + std::to_string(_totalPage));
-    for (int i = 0; i < _limit; ++i) {
-        const int index = _limit * (_currentPage - 1) + i;
-        _wuxueItems[static_cast<std::size_t>(i)]->Show(index < count ? wuxues[static_cast<std::size_t>(index)] : nullptr);
-    }
+    if (!GameManager::Instance().save || _pager.limit() <= 0) return;
+    _pager.ShowPage(GameManager::Instance().GetWuxues(_wuxueType), [this](int i, const std::shared_ptr<Wuxue>* wuxue) {
+        _wuxueItems[static_cast<std::size_t>(i)]->Show(wuxue ? *wuxue : nullptr);
+    });
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/PagedList.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 #include "model/GameManager.h"
@@ -46,17 +47,14 @@ public:
     void PrePageClick();
     // Redraws the page (clamped) of the current filter.
     void Refresh();
-    int currentPage() const { return _currentPage; }
-    int totalPage() const { return _totalPage; }
-    int limit() const { return _limit; }
+    int currentPage() const { return _pager.currentPage(); }
+    int totalPage() const { return _pager.totalPage(); }
+    int limit() const { return _pager.limit(); }
     WuxueNavType wuxueType() const { return _wuxueType; }
 
 private:
-    engine::Text* _pageText = nullptr;
     std::vector<WuxueItem*> _wuxueItems;
-    int _limit = 0;
-    int _currentPage = 1;
-    int _totalPage = 1;
+    PagedList _pager;
     HeaderNav* _navs[10] = {};
     WuxueNavType _wuxueType = WuxueNavType::全部;
     EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds

@@ -53,7 +53,6 @@ void BeibaoWindow::Init() {
     NormalWindow::Init();
     _beibaoType = BeibaoType::全部;
     _beibaoName = RequireComponent<engine::Text>(gameObject(), "BeibaoName");
-    _pageText = RequireComponent<engine::Text>(gameObject(), "Page/PageCount");
     _beibaoItems.clear();
     engine::Object* content = RequireObject(gameObject(), "Content");
     for (int i = 0; i < content->childCount(); ++i)
@@ -61,10 +60,8 @@ void BeibaoWindow::Init() {
             slot->Init();
             _beibaoItems.push_back(slot);
         }
-    _limit = static_cast<int>(_beibaoItems.size());
-    if (_limit == 0) throw GameError("layout: the bag has no slots under \"" + content->Path() + "\"");
-    BindButton(gameObject(), "Page/PrePage", [this] { PrePageClick(); });
-    BindButton(gameObject(), "Page/NextPage", [this] { NextPageClick(); });
+    if (_beibaoItems.empty()) throw GameError("layout: the bag has no slots under \"" + content->Path() + "\"");
+    _pager.Bind(gameObject(), "Page", static_cast<int>(_beibaoItems.size()), [this] { Refresh(); });
     LoadWindows();
     for (int i = 0; i < kNavCount; ++i) {
         _navs[static_cast<std::size_t>(i)] = RequireComponent<HeaderNav>(gameObject(), kNavPaths[i]);
@@ -102,7 +99,7 @@ void BeibaoWindow::LoadWindows() {
 }
 
 void BeibaoWindow::Show() {
-    _currentPage = 1;
+    _pager.SetPage(1);
     _beibaoName->SetText("");
     Refresh();
     gameObject()->SetActive(true);
@@ -111,37 +108,27 @@ void BeibaoWindow::Show() {
 void BeibaoWindow::Hide() { gameObject()->SetActive(false); }
 
 void BeibaoWindow::Refresh() {
-    _totalPage = static_cast<int>(
-        std::ceil(static_cast<float>(ItemManager::BeibaoMaxCount()) / static_cast<float>(_limit)));
-    if (_currentPage < 1) _currentPage = 1;
-    else _currentPage = std::min(_currentPage, _totalPage);
-    _pageText->SetText(std::to_string(_currentPage) + " / " + std::to_string(_totalPage));
+    // The page count is that of a full bag, the same for every tab.
+    _pager.Count(static_cast<std::size_t>(ItemManager::BeibaoMaxCount()));
     // Without a game (before a save is loaded) the bag is empty.
     const std::vector<std::shared_ptr<Item>> items =
         GameManager::Instance().save ? GameManager::Instance().GetItems(_beibaoType) : std::vector<std::shared_ptr<Item>>{};
-    for (int i = 0; i < _limit; ++i) {
-        const std::size_t index = static_cast<std::size_t>((_currentPage - 1) * _limit + i);
-        _beibaoItems[static_cast<std::size_t>(i)]->Show(index < items.size() ? items[index] : nullptr);
-    }
+    _pager.Fill(items, [this](int i, const std::shared_ptr<Item>* item) {
+        _beibaoItems[static_cast<std::size_t>(i)]->Show(item ? *item : nullptr);
+    });
 }
 
 void BeibaoWindow::BeibaoNavClick(BeibaoType beibaoType) {
     for (HeaderNav* nav : _navs) nav->Normal();
     _navs[static_cast<std::size_t>(beibaoType)]->Selected();
     _beibaoType = beibaoType;
-    _currentPage = 1;
+    _pager.SetPage(1);
     Refresh();
 }
 
-void BeibaoWindow::NextPageClick() {
-    ++_currentPage;
-    Refresh();
-}
+void BeibaoWindow::NextPageClick() { _pager.NextPage(); }
 
-void BeibaoWindow::PrePageClick() {
-    --_currentPage;
-    Refresh();
-}
+void BeibaoWindow::PrePageClick() { _pager.PrePage(); }
 
 void BeibaoWindow::GongnengClick() { _gongnengWindow->Show(); }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/PagedList.h"
 #include "core/UIWindow.h"
 #include "engine/Types.h"
 #include "engine/Widgets.h"
@@ -62,8 +63,8 @@ public:
     void PrePageClick();
 
     BeibaoType beibaoType() const { return _beibaoType; }
-    int currentPage() const { return _currentPage; }
-    int totalPage() const { return _totalPage; }
+    int currentPage() const { return _pager.currentPage(); }
+    int totalPage() const { return _pager.totalPage(); }
     const std::vector<BeibaoItem*>& slots() const { return _beibaoItems; }
 
 private:
@@ -73,11 +74,8 @@ private:
     void BeibaoZhengli();
 
     engine::Text* _beibaoName = nullptr;
-    engine::Text* _pageText = nullptr;
     std::vector<BeibaoItem*> _beibaoItems;
-    int _limit = 0;
-    int _currentPage = 1;
-    int _totalPage = 1;
+    PagedList _pager;
     BeibaoType _beibaoType = BeibaoType::全部;
     std::array<HeaderNav*, kNavCount> _navs{};
     GongnengWindow* _gongnengWindow = nullptr;

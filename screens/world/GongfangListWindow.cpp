@@ -41,6 +41,16 @@ void GongfangItem::ShopItemClick() {
     if (_makeItemData) GongfangShow(*_makeItemData);
 }
 
+void GongfangListWindow::Init() {
+    _list.Bind(RequireComponents<GongfangItem>(gameObject(), ShopSlotPaths()), gameObject(), "Content/Page");
+    _title = RequireComponent<engine::Text>(gameObject(), "Content/Title");
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    Hide();
+}
+
 void GongfangListWindow::Show(const std::string& shopName, const std::vector<MakeItemData>& makeItemDatas) {
-    ShowEntries(shopName, makeItemDatas);
+    _title->SetText(shopName);
+    _list.Show(makeItemDatas);
+    gameObject()->SetActive(true);
 }

@@ -4,7 +4,9 @@
 
 #include "engine/Widgets.h"
 #include "model/JianghuData.h"
-#include "screens/world/PagedSlotWindow.h"
+#include "core/PagedList.h"
+#include "core/UIWindow.h"
+#include "screens/world/ShopSlots.h"
 
 // A recipe product's name in its grade colour; equipment is named from its table row.
 std::string GongfangProductName(int itemId);
@@ -28,8 +30,25 @@ private:
 };
 
 // A workshop's recipes, ten to a page. The list shown is the workshop area's own.
-class GongfangListWindow : public PagedSlotWindow<MakeItemData, GongfangItem> {
+class GongfangListWindow : public UIWindow {
 public:
-    // Titles the list, keeps the recipes, goes to page 1, refreshes and activates.
+    // Binds the ten slots, the title, the pager and the close buttons; hides.
+    void Init() override;
+    // Titles the window, keeps the recipes (not copied), goes to page 1, draws it and activates.
     void Show(const std::string& shopName, const std::vector<MakeItemData>& makeItemDatas);
+    using UIWindow::Show;
+    // One page back (stops at page 1).
+    void PrePage() { _list.pager().PrePage(); }
+    // One page on (stops at the last page).
+    void NextPage() { _list.pager().NextPage(); }
+    // The page shown, from 1.
+    int currentPage() const { return _list.pager().currentPage(); }
+    // The page count of the recipes kept (at least 1).
+    int totalPage() const { return _list.pager().totalPage(); }
+    // The slot at page position i.
+    GongfangItem* slot(int i) const { return _list.row(i); }
+
+private:
+    engine::Text* _title = nullptr;
+    PagedRows<MakeItemData, GongfangItem> _list;
 };

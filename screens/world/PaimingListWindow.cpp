@@ -79,7 +79,6 @@ void PaimingItem::Show(PaimingType paimingType, const PaimingItemData* paimingIt
 void PaimingListWindow::Init() {
     _paimingList.clear();
     _title = RequireComponent<engine::Text>(gameObject(), "Content/Title");
-    _pageCount = RequireComponent<engine::Text>(gameObject(), "Content/Page/PageCount");
     _paimingItems.clear();
     engine::Object* content = RequireObject(gameObject(), "Content/Content");
     for (int i = 0; i < content->childCount(); ++i)
@@ -88,10 +87,8 @@ void PaimingListWindow::Init() {
         throw GameError("layout: PaimingListWindow needs " + std::to_string(kLimit) + " rows under \"Content/Content\", found " +
                         std::to_string(_paimingItems.size()));
     BindButton(gameObject(), "Image", [this] { Hide(); });
-    BindButton(gameObject(), "Content/Page/PrePage", [this] { PrePage(); });
-    BindButton(gameObject(), "Content/Page/NextPage", [this] { NextPage(); });
+    _pager.Bind(gameObject(), "Content/Page", kLimit, [this] { Refresh(); });
     for (PaimingItem* item : _paimingItems) item->Init();
-    _limit = kLimit;
     Hide();
 }
 
@@ -111,7 +108,7 @@ void PaimingListWindow::Show(PaimingType paimingType) {
         SortByBattleValue(_paimingList);
         if (_paimingList.size() > static_cast<std::size_t>(Param::PaimingRoleMax))
             _paimingList.resize(static_cast<std::size_t>(Param::PaimingRoleMax));
-        _currentPage = PageOf(_paimingList, _limit, [](const PaimingItemData& e) { return e.IsPlayer; });
+        _pager.SetPage(PageOf(_paimingList, kLimit, [](const PaimingItemData& e) { return e.IsPlayer; }));
     } else {
         _paimingList.push_back({false, "", 0, game.GetMenpaiBattleValue()});
         const std::vector<PaimingData>& roster = jianghu.JianghuRoles();
@@ -121,7 +118,7 @@ void PaimingListWindow::Show(PaimingType paimingType) {
             _paimingList.push_back({false, "", menpaiId, sum});
         }
         SortByBattleValue(_paimingList);
-        _currentPage = PageOf(_paimingList, _limit, [](const PaimingItemData& e) { return e.MenpaiId == 0; });
+        _pager.SetPage(PageOf(_paimingList, kLimit, [](const PaimingItemData& e) { return e.MenpaiId == 0; }));
     }
     Refresh();
     gameObject()->SetActive(true);
@@ -129,24 +126,9 @@ void PaimingListWindow::Show(PaimingType paimingType) {
 
 void PaimingListWindow::Hide() { gameObject()->SetActive(false); }
 
-void PaimingListWindow::PrePage() {
-    --_currentPage;
-    Refresh();
-}
-
-void PaimingListWindow::NextPage() {
-    ++_currentPage;
-    Refresh();
-}
-
 void PaimingListWindow::Refresh() {
-    const int count = static_cast<int>(_paimingList.size());
-    const int total = std::max(1, (count + _limit - 1) / _limit);
-    _currentPage = std::clamp(_currentPage, 1, total);
-    _pageCount->SetText(std::to_string(_currentPage) + " / " + std::to_string(total));
-    for (int i = 0; i < _limit; ++i) {
-        const int index = (_currentPage - 1) * _limit + i;
-        _paimingItems[static_cast<std::size_t>(i)]->Show(
-            _paimingType, index < count ? &_paimingList[static_cast<std::size_t>(index)] : nullptr, index);
-    }
+    _pager.ShowPage(_paimingList, [this](int i, const PaimingItemData* entry) {
+        const int rank = static_cast<int>(_pager.FirstIndex()) + i;
+        _paimingItems[static_cast<std::size_t>(i)]->Show(_paimingType, entry, rank);
+    });
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PagedList.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 #include "model/Records.h"
@@ -43,22 +44,20 @@ public:
     // Builds the ranking of the type, picks the player's page, refreshes and activates.
     void Show(PaimingType paimingType);
     void Hide() override;
-    void PrePage();
-    void NextPage();
+    void PrePage() { _pager.PrePage(); }
+    void NextPage() { _pager.NextPage(); }
 
     // The ranking shown, in rank order.
     const std::vector<PaimingItemData>& paimingList() const { return _paimingList; }
-    int currentPage() const { return _currentPage; }
+    int currentPage() const { return _pager.currentPage(); }
     PaimingType paimingType() const { return _paimingType; }
 
 private:
     void Refresh();
 
     engine::Text* _title = nullptr;
-    engine::Text* _pageCount = nullptr;
     std::vector<PaimingItem*> _paimingItems;
-    int _currentPage = 1;
-    int _limit = kLimit;
+    PagedList _pager;
     PaimingType _paimingType = PaimingType::江湖排名;
     std::vector<PaimingItemData> _paimingList;
 };

@@ -28,6 +28,16 @@ void ShopItem::ShopItemClick() {
     if (_shopItemData) ItemDialogShow(rectTransform().WorldRect(), *_shopItemData);
 }
 
+void ShopWindow::Init() {
+    _list.Bind(RequireComponents<ShopItem>(gameObject(), ShopSlotPaths()), gameObject(), "Content/Page");
+    _title = RequireComponent<engine::Text>(gameObject(), "Content/Title");
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    Hide();
+}
+
 void ShopWindow::Show(const std::string& shopName, const std::vector<ShopItemData>& shopItemDatas) {
-    ShowEntries(shopName, shopItemDatas);
+    _title->SetText(shopName);
+    _list.Show(shopItemDatas);
+    gameObject()->SetActive(true);
 }

@@ -4,7 +4,9 @@
 
 #include "engine/Widgets.h"
 #include "model/JianghuData.h"
-#include "screens/world/PagedSlotWindow.h"
+#include "core/PagedList.h"
+#include "core/UIWindow.h"
+#include "screens/world/ShopSlots.h"
 
 // One offer slot of the shop: the item's coloured name and its price, or the empty form.
 class ShopItem : public engine::Component {
@@ -27,11 +29,25 @@ private:
 };
 
 // A shop's offers, ten to a page. The list shown is the shop area's own, never changed.
-class ShopWindow : public PagedSlotWindow<ShopItemData, ShopItem> {
+class ShopWindow : public UIWindow {
 public:
-    // Titles the window, keeps the offers, goes to page 1, refreshes and activates.
+    // Binds the ten slots, the title, the pager and the close buttons; hides.
+    void Init() override;
+    // Titles the window, keeps the offers (not copied), goes to page 1, draws it and activates.
     void Show(const std::string& shopName, const std::vector<ShopItemData>& shopItemDatas);
+    using UIWindow::Show;
+    // One page back (stops at page 1).
+    void PrePage() { _list.pager().PrePage(); }
+    // One page on (stops at the last page).
+    void NextPage() { _list.pager().NextPage(); }
+    // The page shown, from 1.
+    int currentPage() const { return _list.pager().currentPage(); }
+    // The page count of the offers kept (at least 1).
+    int totalPage() const { return _list.pager().totalPage(); }
+    // The slot at page position i.
+    ShopItem* slot(int i) const { return _list.row(i); }
 
-    // The offer slot at page position i.
-    using PagedSlotWindow::slot;
+private:
+    engine::Text* _title = nullptr;
+    PagedRows<ShopItemData, ShopItem> _list;
 };

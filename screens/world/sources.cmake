@@ -13,7 +13,7 @@ list(APPEND JH_SCREENS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HeaderNav.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ItemDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JianghuWindow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PagedSlotWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShopSlots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaimingListWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaimingWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QiandaoWindow.cpp

@@ -26,13 +26,13 @@ TEST_F(Workshop, ListPagesAndOpensTheDetailOfASlot) {
     std::vector<MakeItemData> none;
     List().Show("铁坊", none);
     EXPECT_EQ(driver->TextOf(kList + "/Content/Page/PageCount"), "1 / 1");
-    EXPECT_TRUE(driver->IsActive(kList + "/" + PagedSlotPaths()[0] + "/Null"));
+    EXPECT_TRUE(driver->IsActive(kList + "/" + ShopSlotPaths()[0] + "/Null"));
     std::vector<MakeItemData> eleven(11, recipe);
     List().Show("铁坊", eleven);
     driver->Tap(kList + "/Content/Page/NextPage");
     EXPECT_EQ(driver->TextOf(kList + "/Content/Page/PageCount"), "2 / 2");
-    EXPECT_FALSE(driver->IsActive(kList + "/" + PagedSlotPaths()[1] + "/Info"));
-    driver->Tap(kList + "/" + PagedSlotPaths()[0]);
+    EXPECT_FALSE(driver->IsActive(kList + "/" + ShopSlotPaths()[1] + "/Info"));
+    driver->Tap(kList + "/" + ShopSlotPaths()[0]);
     EXPECT_TRUE(driver->IsActive(kDetail));
     EXPECT_TRUE(driver->IsActive(kList));
     EXPECT_EQ(driver->TextOf(kDetail + "/Content/Name"), Name(10001));

@@ -11,7 +11,7 @@ class Shop : public WorldScreensTest {
 protected:
     ShopWindow& Window() { return *Windows().Window<ShopWindow>("ShopWindow"); }
     ItemDialog& Dialog() { return *Windows().Window<ItemDialog>("ItemDialog"); }
-    std::string Slot(int i) { return kShop + "/" + PagedSlotPaths()[static_cast<std::size_t>(i)]; }
+    std::string Slot(int i) { return kShop + "/" + ShopSlotPaths()[static_cast<std::size_t>(i)]; }
     static std::vector<ShopItemData> Offers(int n) {
         std::vector<ShopItemData> offers;
         for (int i = 0; i < n; ++i) offers.push_back({20001, PriceType::银两, 5, 0});
@@ -43,7 +43,7 @@ TEST_F(Shop, PagesOfTenClampAndEveryOpeningStartsOnPageOne) {
         EXPECT_EQ(Window().currentPage(), c.pages) << c.offers;
         EXPECT_EQ(driver->TextOf(kShop + "/Content/Page/PageCount"), std::to_string(c.pages) + " / " + std::to_string(c.pages));
         int filled = 0;
-        for (int i = 0; i < ShopWindow::kSlotCount; ++i) {
+        for (int i = 0; i < kShopSlotCount; ++i) {
             const bool hasOffer = Window().slot(i)->shopItemData() != nullptr;
             filled += hasOffer ? 1 : 0;
             EXPECT_EQ(driver->IsActive(Slot(i) + "/Info"), hasOffer);

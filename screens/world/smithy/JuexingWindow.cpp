@@ -53,11 +53,9 @@ void JuexingWindow::Init() {
         _juexingItems[i] = rows[i];
         rows[i]->Init();
     }
-    _pageText = RequireComponent<engine::Text>(root, "Content/Page/PageCount");
     BindButton(root, "Image", [this] { Hide(); });
     BindButton(root, "Content/CloseBtn", [this] { Hide(); });
-    BindButton(root, "Content/Page/PrePage", [this] { PrePage(); });
-    BindButton(root, "Content/Page/NextPage", [this] { NextPage(); });
+    _pager.Bind(root, "Content/Page", kRowCount, [this] { Refresh(); });
     _talentDialogWindow = RequireComponent<TalentDialogWindow>(root, "TalentDialogWindow");
     _talentDialogWindow->Init();
     _subscriptions.Add(EventText::TalentJuexingItemClick,
@@ -71,29 +69,13 @@ void JuexingWindow::Init() {
 }
 
 void JuexingWindow::Show() {
-    _currentPage = 1;
+    _pager.SetPage(1);
     Refresh();
     gameObject()->SetActive(true);
 }
 
-void JuexingWindow::PrePage() {
-    --_currentPage;
-    Refresh();
-}
-
-void JuexingWindow::NextPage() {
-    ++_currentPage;
-    Refresh();
-}
-
 void JuexingWindow::Refresh() {
-    const std::vector<int>& ids = TalentManager::Instance().JuexingTalentIds();
-    const int n = static_cast<int>(ids.size());
-    _totalPage = std::max(1, (n + kRowCount - 1) / kRowCount);
-    _currentPage = std::clamp(_currentPage, 1, _totalPage);
-    _pageText->SetText(std::to_string(_currentPage) + " / " + std::to_string(_totalPage));
-    for (int i = 0; i < kRowCount; ++i) {
-        const int index = (_currentPage - 1) * kRowCount + i;
-        _juexingItems[static_cast<std::size_t>(i)]->Show(index < n ? ids[static_cast<std::size_t>(index)] : 0);
-    }
+    _pager.ShowPage(TalentManager::Instance().JuexingTalentIds(), [this](int i, const int* id) {
+        _juexingItems[static_cast<std::size_t>(i)]->Show(id ? *id : 0);
+    });
 }

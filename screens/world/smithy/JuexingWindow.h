@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/EventManager.h"
+#include "core/PagedList.h"
 #include "core/UIWindow.h"
 #include "engine/Widgets.h"
 #include "screens/world/smithy/TalentDialogWindow.h"
@@ -36,19 +37,17 @@ public:
     void Init() override;
     // Page 1, refresh, activate.
     void Show() override;
-    void PrePage();
-    void NextPage();
+    void PrePage() { _pager.PrePage(); }
+    void NextPage() { _pager.NextPage(); }
 
-    int currentPage() const { return _currentPage; }
+    int currentPage() const { return _pager.currentPage(); }
     TalentDialogWindow* talentDialogWindow() const { return _talentDialogWindow; }
 
 private:
     void Refresh();
 
     std::array<TalentJuexingItem*, kRowCount> _juexingItems{};
-    int _currentPage = 1;
-    int _totalPage = 1;
-    engine::Text* _pageText = nullptr;
+    PagedList _pager;
     TalentDialogWindow* _talentDialogWindow = nullptr;
     EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };
