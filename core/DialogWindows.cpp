@@ -19,8 +19,8 @@ void DialogWindow::Init() {
     _content = RequireComponent<engine::Text>(self, "Content/Desc");
     _rectTransform = &RequireObject(self, "Content")->rectTransform();
     _textRectTransform = &RequireObject(self, "Content/Desc")->rectTransform();
-    RequireComponent<engine::Button>(self, "Image")->onClick.AddListener([this] { Hide(); });
-    RequireComponent<engine::Button>(self, "Content/CloseBtn")->onClick.AddListener([this] { Hide(); });
+    BindButton(self, "Image", [this] { Hide(); });
+    BindButton(self, "Content/CloseBtn", [this] { Hide(); });
     Hide();
 }
 
@@ -44,8 +44,8 @@ void DialogWindow::Hide() { gameObject()->SetActive(false); }
 void ConfirmWindow::Init() {
     engine::Object* self = gameObject();
     _content = RequireComponent<engine::Text>(self, "Content/Desc");
-    RequireComponent<engine::Button>(self, "Content/YesBtn")->onClick.AddListener([this] { YesClick(); });
-    RequireComponent<engine::Button>(self, "Content/NoBtn")->onClick.AddListener([this] { NoClick(); });
+    BindButton(self, "Content/YesBtn", [this] { YesClick(); });
+    BindButton(self, "Content/NoBtn", [this] { NoClick(); });
     gameObject()->SetActive(false);
 }
 

@@ -11,8 +11,8 @@ void ItemShowWindow::Init() {
     _desc = RequireComponent<engine::Text>(self, "Content/Desc");
     _contentRect = &RequireObject(self, "Content")->rectTransform();
     _descRect = &_desc->rectTransform();
-    RequireComponent<engine::Button>(self, "Image")->onClick.AddListener([this] { Hide(); });
-    RequireComponent<engine::Button>(self, "Content/CloseBtn")->onClick.AddListener([this] { Hide(); });
+    BindButton(self, "Image", [this] { Hide(); });
+    BindButton(self, "Content/CloseBtn", [this] { Hide(); });
     Hide();
 }
 

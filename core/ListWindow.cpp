@@ -61,7 +61,7 @@ std::string ListTypeName(ListType type) {
 
 void ListItem::Init() {
     _listItemName = RequireComponent<engine::Text>(gameObject(), "Text");
-    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { ListItemClick(); });
+    BindButton(gameObject(), "", [this] { ListItemClick(); });
 }
 
 void ListItem::Show(const ListItemData* data) {
@@ -117,8 +117,8 @@ void ListWindow::ClearBuilders() {
 void ListWindow::Init() {
     engine::Object* self = gameObject();
     _title = RequireComponent<engine::Text>(self, "Content/Title");
-    RequireComponent<engine::Button>(self, "Image")->onClick.AddListener([this] { Cancel(); });
-    RequireComponent<engine::Button>(self, "Content/CloseBtn")->onClick.AddListener([this] { Cancel(); });
+    BindButton(self, "Image", [this] { Cancel(); });
+    BindButton(self, "Content/CloseBtn", [this] { Cancel(); });
     engine::Object* rows = RequireObject(self, "Content/ZhenfaList/Content");
     const auto found = rows->GetComponentsInChildren<ListItem>(true);
     if (found.size() != static_cast<std::size_t>(kRowsPerPage))

@@ -8,8 +8,8 @@
 
 void LogWindow::Init() {
     _log = RequireComponent<engine::Text>(gameObject(), "Content/ScrollView/Viewport/Content/Text");
-    RequireComponent<engine::Button>(gameObject(), "Content/CloseBtn")->onClick.AddListener([this] { Hide(); });
-    RequireComponent<engine::Button>(gameObject(), "Image")->onClick.AddListener([this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindButton(gameObject(), "Image", [this] { Hide(); });
     Hide();
 }
 

@@ -15,7 +15,7 @@ void NavBtn::Init(std::function<void()> action) {
     _action = std::move(action);
     _image = RequireComponent<engine::Image>(gameObject(), "");
     _text = RequireComponent<engine::Text>(gameObject(), "Text");
-    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] {
+    BindButton(gameObject(), "", [this] {
         if (_action) _action();
     });
 }

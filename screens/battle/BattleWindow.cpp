@@ -142,13 +142,9 @@ void BattleWindow::Init() {
     engine::Object* actorContainer = RequireObject(self, "Position/Actor");
     engine::Object* enemyContainer = RequireObject(self, "Position/Enemy");
     engine::Object* actionContainer = RequireObject(self, "Action/Content");
-    auto* leaveBtn = RequireComponent<engine::Button>(self, "Message/LeaveBtn");
-    auto* pauseBtn = RequireComponent<engine::Button>(self, "Message/PauseBtn");
     _pauseText = RequireComponent<engine::Text>(self, "Message/PauseBtn/Text");
-    auto* pillBtn = RequireComponent<engine::Button>(self, "Message/PillBtn");
     _lockIcon = RequireObject(self, "Message/PillBtn/Icon");
-    auto* guajiBtn = RequireComponent<engine::Button>(self, "Message/Wuxian");
-    _guajiButton = guajiBtn->gameObject();
+    _guajiButton = RequireObject(self, "Message/Wuxian");
     _guajiLabel = RequireObject(self, "Message/WuxianText");
     engine::Object* damagePool = RequireObject(self, "DamagePool");
     engine::Object* buffPool = RequireObject(self, "BuffPool");
@@ -182,10 +178,10 @@ void BattleWindow::Init() {
     _pillToRoleWindow->Init();
     _jiaohuoWindow->Init();
 
-    leaveBtn->onClick.AddListener([this] { LeaveBtn(); });
-    pauseBtn->onClick.AddListener([this] { PauseBtn(); });
-    pillBtn->onClick.AddListener([this] { PillBtn(); });
-    guajiBtn->onClick.AddListener([this] { GuajiBtn(); });
+    BindButton(self, "Message/LeaveBtn", [this] { LeaveBtn(); });
+    BindButton(self, "Message/PauseBtn", [this] { PauseBtn(); });
+    BindButton(self, "Message/PillBtn", [this] { PillBtn(); });
+    BindButton(self, "Message/Wuxian", [this] { GuajiBtn(); });
     _subscriptions.Clear();  // a second set-up must not listen twice
     _subscriptions.Add(EventText::BattleUsePillClick,
                        EventManager::Action(this, "BattleUsePillClick",

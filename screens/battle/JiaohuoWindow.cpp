@@ -35,8 +35,8 @@ void JiaohuoItem::SetItemDialogOpener(ItemDialogOpener opener) {
 void JiaohuoItem::Init() {
     _rect = &gameObject()->rectTransform();
     _itemName = RequireComponent<engine::Text>(gameObject(), "ItemName");
-    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { Inspect(); });
-    RequireComponent<engine::Button>(gameObject(), "DeleteBtn")->onClick.AddListener([this] { Sell(); });
+    BindButton(gameObject(), "", [this] { Inspect(); });
+    BindButton(gameObject(), "DeleteBtn", [this] { Sell(); });
     Hide();
 }
 
@@ -80,8 +80,8 @@ void JiaohuoWindow::Init() {
     _content = RequireObject(self, "Content/ScrollView/Viewport/Content");
     _title = RequireComponent<engine::Text>(self, "Content/Title");
     _null = RequireObject(self, "Content/Null");
-    RequireComponent<engine::Button>(self, "Image")->onClick.AddListener([this] { Hide(); });
-    RequireComponent<engine::Button>(self, "Content/CloseBtn")->onClick.AddListener([this] { Hide(); });
+    BindButton(self, "Image", [this] { Hide(); });
+    BindButton(self, "Content/CloseBtn", [this] { Hide(); });
     _subscriptions.Clear();  // a second set-up must not listen twice
     _subscriptions.Add(
         EventText::RemoveJiaohuo,

@@ -35,8 +35,7 @@ void PillToRoleItem::Init() {
     _mpPillToImage = RequireComponent<engine::Image>(self, "Content/Mp/PillToImage");
     _mpImage = RequireComponent<engine::Image>(self, "Content/Mp/Image");
     _border = RequireComponent<engine::Image>(self, "Border");
-    RequireComponent<engine::Button>(self, "Image")->onClick.AddListener(
-        [this] { EventManager::Instance().Emit(EventText::PillToRoleItemClick, this); });
+    BindButton(self, "Image", [this] { EventManager::Instance().Emit(EventText::PillToRoleItemClick, this); });
     Hide();
 }
 
@@ -86,9 +85,9 @@ void PillToRoleWindow::Init() {
     for (int i = 0; i < list->childCount(); ++i)
         if (auto* item = list->GetChild(i)->GetComponent<PillToRoleItem>()) _pillToRoleItems.push_back(item);
     for (PillToRoleItem* item : _pillToRoleItems) item->Init();
-    RequireComponent<engine::Button>(self, "Image")->onClick.AddListener([this] { Cancel(); });
-    RequireComponent<engine::Button>(self, "Content/CloseBtn")->onClick.AddListener([this] { Cancel(); });
-    RequireComponent<engine::Button>(self, "Content/UseBtn")->onClick.AddListener([this] { UseBtn(); });
+    BindButton(self, "Image", [this] { Cancel(); });
+    BindButton(self, "Content/CloseBtn", [this] { Cancel(); });
+    BindButton(self, "Content/UseBtn", [this] { UseBtn(); });
     _subscriptions.Clear();  // a second set-up must not listen twice
     _subscriptions.Add(
         EventText::PillToRoleItemClick,

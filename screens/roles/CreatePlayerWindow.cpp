@@ -26,11 +26,11 @@ void CreatePlayerWindow::Init() {
     _talentIds.clear();
     _talentWindow = RequireComponent<TalentWindow>(root, "TalentWindow");
     _talentWindow->Init(this);
-    RequireComponent<engine::Button>(root, "Content/Submit")->onClick.AddListener([this] { Submit(); });
-    RequireComponent<engine::Button>(root, "Content/Talent/TalentName")->onClick.AddListener([this] {
+    BindButton(root, "Content/Submit", [this] { Submit(); });
+    BindButton(root, "Content/Talent/TalentName", [this] {
         _talentWindow->Show(_currentTalentId);
     });
-    RequireComponent<engine::Button>(root, "Content/Talent/SwitchTalent")->onClick.AddListener([this] {
+    BindButton(root, "Content/Talent/SwitchTalent", [this] {
         SwitchTalent();
     });
     _man->onValueChanged.AddListener([this](bool on) { _woman->SetIsOn(!on); });

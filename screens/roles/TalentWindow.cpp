@@ -20,8 +20,8 @@
 void SwitchTalentItem::Init() {
     _text = RequireComponent<engine::Text>(gameObject(), "Text");
     _icon = RequireObject(gameObject(), "Icon");
-    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener(
-        [this] { EventManager::Instance().Emit(EventText::SwitchTalent, std::any(_talentId)); });
+    BindButton(gameObject(), "",
+               [this] { EventManager::Instance().Emit(EventText::SwitchTalent, std::any(_talentId)); });
     Hide();
 }
 
@@ -41,8 +41,8 @@ void TalentWindow::Init(CreatePlayerWindow* createPlayerWindow) {
     _content = RequireObject(gameObject(), "Content/ScrollView/Viewport/Content");
     _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
     if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
-    RequireComponent<engine::Button>(gameObject(), "Image")->onClick.AddListener([this] { Hide(); });
-    RequireComponent<engine::Button>(gameObject(), "Content/CloseBtn")->onClick.AddListener([this] {
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] {
         _createPlayerWindow->SetTalentId(_currentTalentId);
         Hide();
     });

@@ -42,7 +42,7 @@ void AreaItem::Init() {
     _areaName = RequireComponent<engine::Text>(gameObject(), "AreaName");
     _icon = RequireComponent<engine::Image>(gameObject(), "Icon");
     _lock = RequireComponent<engine::Image>(gameObject(), "Lock");
-    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { AreaItemClick(); });
+    BindButton(gameObject(), "", [this] { AreaItemClick(); });
     Hide();
 }
 
@@ -72,8 +72,8 @@ void AreaWindow::Init() {
     _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
     if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
     _jianghuName = RequireComponent<engine::Text>(gameObject(), "Content/Title");
-    RequireComponent<engine::Button>(gameObject(), "Image")->onClick.AddListener([this] { Hide(); });
-    RequireComponent<engine::Button>(gameObject(), "Content/CloseBtn")->onClick.AddListener([this] { Return(); });
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Return(); });
     _subscriptions.Add(
         EventText::AreaItemClick, EventManager::Action(this, "AreaItemClick", [this](const std::string&, const std::any& udata) {
             AreaItemClick(std::any_cast<int>(udata));

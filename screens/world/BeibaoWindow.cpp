@@ -29,7 +29,7 @@ void BeibaoItem::Init() {
     _itemName = RequireComponent<engine::Text>(gameObject(), "Info/ItemName");
     _count = RequireComponent<engine::Text>(gameObject(), "Info/Count");
     _lock = RequireObject(gameObject(), "Info/Icon");
-    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { BeibaoItemClick(); });
+    BindButton(gameObject(), "", [this] { BeibaoItemClick(); });
 }
 
 void BeibaoItem::Show(std::shared_ptr<::Item> item) {

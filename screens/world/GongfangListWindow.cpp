@@ -25,7 +25,7 @@ void GongfangItem::Init() {
     _info = RequireObject(gameObject(), "Info");
     _null = RequireObject(gameObject(), "Null");
     _itemName = RequireComponent<engine::Text>(gameObject(), "Info/ItemName");
-    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { ShopItemClick(); });
+    BindButton(gameObject(), "", [this] { ShopItemClick(); });
 }
 
 void GongfangItem::Show(const MakeItemData* makeItemData) {

@@ -18,9 +18,9 @@ void GongfangWindow::Init() {
     _name = RequireComponent<engine::Text>(gameObject(), "Content/Name");
     _itemDesc = RequireComponent<engine::Text>(gameObject(), "Content/ItemDesc");
     _desc = RequireComponent<engine::Text>(gameObject(), "Content/ItemText");
-    RequireComponent<engine::Button>(gameObject(), "Image")->onClick.AddListener([this] { Hide(); });
-    RequireComponent<engine::Button>(gameObject(), "Content/CloseBtn")->onClick.AddListener([this] { Hide(); });
-    RequireComponent<engine::Button>(gameObject(), "Content/Btn")->onClick.AddListener([this] { BtnClick(); });
+    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindButton(gameObject(), "Content/Btn", [this] { BtnClick(); });
     Hide();
 }
 

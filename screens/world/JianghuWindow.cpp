@@ -31,7 +31,7 @@ void ShowIfPresent(UIWindow* window) {
 void JianghuItem::Init() {
     _jianghuName = RequireComponent<engine::Text>(gameObject(), "ItemName");
     _lock = RequireObject(gameObject(), "Lock");
-    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { JianghuItemClick(); });
+    BindButton(gameObject(), "", [this] { JianghuItemClick(); });
     Hide();
 }
 

@@ -11,7 +11,7 @@ void ShopItem::Init() {
     _null = RequireObject(gameObject(), "Null");
     _itemName = RequireComponent<engine::Text>(gameObject(), "Info/ItemName");
     _count = RequireComponent<engine::Text>(gameObject(), "Info/Count");
-    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { ShopItemClick(); });
+    BindButton(gameObject(), "", [this] { ShopItemClick(); });
 }
 
 void ShopItem::Show(const ShopItemData* shopItemData) {

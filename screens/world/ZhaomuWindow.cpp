@@ -15,7 +15,7 @@
 void ZhaomuItem::Init() {
     _areaName = RequireComponent<engine::Text>(gameObject(), "AreaName");
     _shengwang = RequireComponent<engine::Text>(gameObject(), "Shengwang");
-    RequireComponent<engine::Button>(gameObject(), "")->onClick.AddListener([this] { ZhaomuItemClick(); });
+    BindButton(gameObject(), "", [this] { ZhaomuItemClick(); });
 }
 
 void ZhaomuItem::Show(int areaId) {
