@@ -11,6 +11,7 @@
 #include "engine/EngineError.h"
 #include "engine/Internal.h"
 #include "engine/Object.h"
+#include "engine/Widgets.h"
 
 namespace engine {
 
@@ -113,6 +114,93 @@ void ReadRect(RectTransform& rt, const nlohmann::json& r, const std::string& whe
     }
 }
 
+// The most copies one "repeat" entry may stand for; more is a fault in the file.
+constexpr long long kMaxCopies = 1000;
+
+// A whole number in [low, kMaxCopies] from key of a "repeat" object.
+int ReadCopyNumber(const nlohmann::json& spec, const char* key, long long low, const std::string& where) {
+    const nlohmann::json& v = spec[key];
+    if (!v.is_number_integer() || v.get<long long>() < low || v.get<long long>() > kMaxCopies)
+        throw LayoutError(where + ": repeat." + key + " must be a whole number from " + std::to_string(low) + " to " +
+                          std::to_string(kMaxCopies));
+    return static_cast<int>(v.get<long long>());
+}
+
+// The entries a "repeat" entry stands for, in order, and the texts each copy sets.
+struct Repeat {
+    std::vector<nlohmann::json> copies;                                   // each named and placed, without "repeat"
+    std::vector<std::pair<std::string, std::vector<std::string>>> texts;  // a child's path, the text of each copy
+};
+
+// Reads an entry's "repeat": "count" copies numbered from "from" (default 0) after the entry's
+// name, or one copy for each of "names"; "step" [x, y] moves each copy along its line by x and each
+// line of "columns" copies (default: one line) by y; "texts" gives, by a child's path, the text of
+// its Text in each copy.
+Repeat ReadRepeat(const nlohmann::json& node, const std::string& where) {
+    const nlohmann::json& spec = node["repeat"];
+    if (!spec.is_object()) throw LayoutError(where + ": \"repeat\" must be an object");
+    for (const auto& [key, value] : spec.items())
+        if (key != "count" && key != "names" && key != "from" && key != "columns" && key != "step" && key != "texts")
+            throw LayoutError(where + ": unknown repeat key \"" + key + "\"");
+    std::vector<std::string> names;
+    if (spec.contains("names")) {
+        if (spec.contains("count") || spec.contains("from") || node.contains("name"))
+            throw LayoutError(where + ": repeat.names names the copies: it stands instead of \"count\", \"from\" and \"name\"");
+        const nlohmann::json& list = spec["names"];
+        if (!list.is_array() || list.empty() || list.size() > static_cast<std::size_t>(kMaxCopies))
+            throw LayoutError(where + ": repeat.names must be a list of 1 to " + std::to_string(kMaxCopies) + " names");
+        for (const auto& n : list) {
+            if (!n.is_string() || n.get<std::string>().empty())
+                throw LayoutError(where + ": repeat.names must hold names");
+            names.push_back(n.get<std::string>());
+        }
+    } else {
+        if (!spec.contains("count")) throw LayoutError(where + ": \"repeat\" needs a \"count\" or \"names\"");
+        if (!node.contains("name") || !node["name"].is_string())
+            throw LayoutError(where + ": a repeated entry needs the \"name\" its copies are numbered after");
+        const int count = ReadCopyNumber(spec, "count", 1, where);
+        const int from = spec.contains("from") ? ReadCopyNumber(spec, "from", 0, where) : 0;
+        for (int i = 0; i < count; ++i) names.push_back(node["name"].get<std::string>() + std::to_string(from + i));
+    }
+    const int count = static_cast<int>(names.size());
+    const int columns = spec.contains("columns") ? ReadCopyNumber(spec, "columns", 1, where) : count;
+    const bool stepped = spec.contains("step");
+    const Vector2 step = stepped ? ReadVec2(spec["step"], where + ": repeat.step") : Vector2{0, 0};
+    Vector2 origin{0, 0};
+    if (stepped && node.contains("rect") && node["rect"].is_object() && node["rect"].contains("pos"))
+        origin = ReadVec2(node["rect"]["pos"], where + ": rect.pos");
+
+    Repeat repeat;
+    if (spec.contains("texts")) {
+        if (!spec["texts"].is_object()) throw LayoutError(where + ": repeat.texts must be an object of child paths");
+        for (const auto& [path, list] : spec["texts"].items()) {
+            if (!list.is_array() || list.size() != names.size())
+                throw LayoutError(where + ": repeat.texts \"" + path + "\" must list one text for each of the " +
+                                  std::to_string(count) + " copies");
+            std::vector<std::string> texts;
+            for (const auto& t : list) {
+                if (!t.is_string()) throw LayoutError(where + ": repeat.texts \"" + path + "\" must hold texts");
+                texts.push_back(t.get<std::string>());
+            }
+            repeat.texts.emplace_back(path, std::move(texts));
+        }
+    }
+    nlohmann::json base = node;
+    base.erase("repeat");
+    for (int i = 0; i < count; ++i) {
+        nlohmann::json copy = base;
+        copy["name"] = names[static_cast<std::size_t>(i)];
+        if (stepped) {
+            if (!copy.contains("rect")) copy["rect"] = nlohmann::json::object();
+            if (copy["rect"].is_object())
+                copy["rect"]["pos"] = {origin.x + static_cast<float>(i % columns) * step.x,
+                                       origin.y + static_cast<float>(i / columns) * step.y};
+        }
+        repeat.copies.push_back(std::move(copy));
+    }
+    return repeat;
+}
+
 struct Builder {
     std::string source;
     std::vector<std::string> templates;  // references being expanded, for cycle detection
@@ -153,6 +241,7 @@ struct Builder {
         }
         const std::string where = source + ": " + path;
         for (const auto& [key, value] : node.items()) {
+            if (key == "repeat") throw LayoutError(where + ": \"repeat\" only stands in a list of children");
             const bool known = key == "name" || key == "prefab" || key == "active" || key == "rect" ||
                                (!ref && (key == "components" || key == "children"));
             if (!known) throw LayoutError(where + ": unknown key \"" + key + "\"");
@@ -169,9 +258,30 @@ struct Builder {
         }
         if (!ref && node.contains("children")) {
             if (!node["children"].is_array()) throw LayoutError(where + ": \"children\" must be a list");
-            for (const auto& c : node["children"]) Build(c, o, path);
+            for (const auto& c : node["children"]) {
+                if (c.is_object() && c.contains("repeat"))
+                    BuildCopies(c, o, path);
+                else
+                    Build(c, o, path);
+            }
         }
         return o;
+    }
+
+    // Builds each copy of a "repeat" entry under parent, then sets the texts it gives each copy.
+    void BuildCopies(const nlohmann::json& node, Object* parent, const std::string& parentPath) {
+        const std::string stem = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
+        const Repeat repeat = ReadRepeat(node, source + ": " + parentPath + "/" + stem);
+        for (std::size_t i = 0; i < repeat.copies.size(); ++i) {
+            Object* copy = Build(repeat.copies[i], parent, parentPath);
+            for (const auto& [path, texts] : repeat.texts) {
+                Object* target = path.empty() ? copy : copy->Find(path);
+                Text* text = target ? target->GetComponent<Text>() : nullptr;
+                if (!text)
+                    throw LayoutError(source + ": " + copy->Path() + ": repeat.texts: no Text at \"" + path + "\"");
+                text->SetText(texts[i]);
+            }
+        }
     }
 
     void AddComponent(Object* o, const nlohmann::json& c, const std::string& where) {

@@ -238,3 +238,101 @@ TEST_F(EngineTest, CanvasRootsDrawAndCatchHitsAboveOtherRoots) {
     const Vector2 local = button->rectTransform().ScreenPointToLocalPoint(Screen::CanvasToScreen({560, 970}));
     EXPECT_EQ(local, (Vector2{20, 10}));
 }
+
+namespace {
+
+// A list "List" whose one child entry is `entry`, built from JSON.
+Object* ListWith(const nlohmann::json& entry) {
+    return BuildLayout({{"name", "List"}, {"children", nlohmann::json::array({entry})}}, nullptr, "inline");
+}
+
+std::vector<std::string> ChildNames(const Object* o) {
+    std::vector<std::string> names;
+    for (int i = 0; i < o->childCount(); ++i) names.push_back(o->GetChild(i)->name());
+    return names;
+}
+
+std::string RepeatError(const nlohmann::json& entry) {
+    try {
+        ListWith(entry);
+    } catch (const LayoutError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST_F(EngineTest, ARepeatedEntryBuildsNumberedCopiesPlacedInLinesOfColumns) {
+    const nlohmann::json cell = {{"name", "Cell"}, {"components", {{{"type", "Text"}, {"text", "x"}}}}};
+    Object* list = ListWith({{"name", "Slot"},
+                             {"repeat", {{"count", 5}, {"from", 1}, {"columns", 2}, {"step", {100, -50}}}},
+                             {"active", false},
+                             {"rect", {{"pos", {10, -5}}, {"size", {90, 40}}}},
+                             {"children", {cell}}});
+    EXPECT_EQ(ChildNames(list), (std::vector<std::string>{"Slot1", "Slot2", "Slot3", "Slot4", "Slot5"}));
+    const Vector2 places[] = {{10, -5}, {110, -5}, {10, -55}, {110, -55}, {10, -105}};
+    for (int i = 0; i < 5; ++i) {
+        const Object* copy = list->GetChild(i);
+        EXPECT_EQ(copy->rectTransform().anchoredPosition(), places[i]) << copy->name();
+        EXPECT_EQ(copy->rectTransform().sizeDelta(), (Vector2{90, 40}));
+        EXPECT_FALSE(copy->activeSelf());
+        EXPECT_EQ(copy->Find("Cell")->GetComponent<Text>()->text(), "x") << "each copy has its own body";
+    }
+    EXPECT_NE(list->GetChild(0)->Find("Cell"), list->GetChild(1)->Find("Cell"));
+}
+
+TEST_F(EngineTest, ARepeatedTemplateTakesItsNamesAndTextsFromTheLists) {
+    Object* list = ListWith({{"prefab", "Prefabs/Dialog/PromptItem"},
+                             {"repeat", {{"names", {"装备", "秘籍"}}, {"texts", {{"Text", {"装备", "秘籍"}}}}}}});
+    EXPECT_EQ(ChildNames(list), (std::vector<std::string>{"装备", "秘籍"}));
+    EXPECT_EQ(list->Find("装备/Text")->GetComponent<Text>()->text(), "装备");
+    EXPECT_EQ(list->Find("秘籍/Text")->GetComponent<Text>()->text(), "秘籍");
+    EXPECT_EQ(list->Find("秘籍")->GetComponent<Image>()->color(), Color::FromBytes(0x4F, 0x08, 0x00));
+}
+
+TEST_F(EngineTest, AFaultyRepeatIsALayoutErrorNamingTheEntry) {
+    const nlohmann::json body = {{"components", {{{"type", "Text"}}}}};
+    auto entry = [&body](const std::string& name, nlohmann::json repeat) {
+        nlohmann::json e = body;
+        if (!name.empty()) e["name"] = name;
+        e["repeat"] = std::move(repeat);
+        return e;
+    };
+    const struct {
+        nlohmann::json entry;
+        const char* says;
+    } cases[] = {
+        {entry("Row", 3), "must be an object"},
+        {entry("Row", {{"count", 0}}), "repeat.count"},
+        {entry("Row", {{"count", 100000}}), "repeat.count"},
+        {entry("Row", {{"count", 2.5}}), "repeat.count"},
+        {entry("Row", {{"count", 2}, {"from", -1}}), "repeat.from"},
+        {entry("Row", {{"count", 2}, {"columns", 0}}), "repeat.columns"},
+        {entry("Row", {{"count", 2}, {"step", {1}}}), "repeat.step"},
+        {entry("Row", {{"count", 2}, {"rows", 2}}), "unknown repeat key \"rows\""},
+        {entry("Row", nlohmann::json::object()), "needs a \"count\" or \"names\""},
+        {entry("", {{"count", 2}}), "needs the \"name\""},
+        {entry("Row", {{"names", {"A", "B"}}}), "stands instead of"},
+        {entry("", {{"names", nlohmann::json::array()}}), "repeat.names"},
+        {entry("", {{"names", {"A", 3}}}), "repeat.names"},
+        {entry("Row", {{"count", 2}, {"texts", {{"", {"one"}}}}}), "one text for each of the 2 copies"},
+        {entry("Row", {{"count", 1}, {"texts", {{"Label", {"one"}}}}}), "no Text at \"Label\""},
+    };
+    for (const auto& c : cases) {
+        const std::string error = RepeatError(c.entry);
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.entry.dump() << " gave: " << error;
+        EXPECT_NE(error.find("inline: List"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(SceneManager::Instance().roots().empty()) << "a failed build leaves nothing behind";
+
+    nlohmann::json top = body;
+    top["name"] = "Top";
+    top["repeat"] = {{"count", 2}};
+    try {
+        BuildLayout(top, nullptr, "inline");
+        FAIL() << "repeated the root";
+    } catch (const LayoutError& e) {
+        EXPECT_NE(std::string(e.what()).find("only stands in a list of children"), std::string::npos) << e.what();
+    }
+}

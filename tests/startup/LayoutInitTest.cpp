@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/Widgets.h"
 #include "tests/startup/StartupFixture.h"
 
 namespace {
@@ -69,6 +70,60 @@ TEST_F(LayoutInit, EveryShippedLayoutBuildsAndEachOfItsWindowsInitialises) {
         if (!notPlaced.contains(window)) {
             EXPECT_TRUE(placed.contains(window)) << window << " is in no layout";
         }
+}
+
+// Rows written once with a repeat count come out as the numbered or named children the windows
+// and their tests look up, in order, each in its place of the grid and with its own label.
+TEST_F(LayoutInit, RepeatedRowsComeOutUnderTheNamesAndPlacesTheWindowsLookUp) {
+    BootToMenu();
+    struct Grid {
+        const char* layout;
+        const char* list;       // the parent of the copies
+        const char* stem;       // copy i is stem + i
+        int count, columns;
+        engine::Vector2 first, step;  // place of copy 0; along a line, from line to line
+    };
+    const Grid grids[] = {
+        {"Prefabs/Battle/BattleWindow", "Action/Content", "ActionRole", 18, 9, {66, -40}, {118, -70}},
+        {"Prefabs/Canvas/Windows/DiziXiaohaoWindow", "Content/DiziList/Content", "DiziConsumeItem", 10, 2, {0, 0},
+         {440, -100}},
+    };
+    for (const Grid& g : grids) {
+        SCOPED_TRACE(g.layout);
+        engine::Object* built = engine::Instantiate(g.layout);
+        const engine::Object* list = built->Find(g.list);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->childCount(), g.count);
+        for (int i = 0; i < g.count; ++i) {
+            const engine::Object* copy = list->GetChild(i);
+            EXPECT_EQ(copy->name(), g.stem + std::to_string(i));
+            const engine::Vector2 place{g.first.x + static_cast<float>(i % g.columns) * g.step.x,
+                                        g.first.y + static_cast<float>(i / g.columns) * g.step.y};
+            EXPECT_EQ(copy->rectTransform().anchoredPosition(), place) << copy->name();
+        }
+        engine::Object::DestroyImmediate(built);
+    }
+
+    engine::Object* sellAll = engine::Instantiate("Prefabs/Canvas/Windows/SellAllWindow");
+    std::vector<std::pair<std::string, std::string>> toggles;  // path, label
+    const char* grades[] = {"一品", "二品", "三品", "四品", "五品", "六品", "七品", "八品", "九品"};
+    for (int i = 0; i < 9; ++i) toggles.emplace_back("Content/ItemLevelBox/ItemLevel" + std::to_string(i + 1), grades[i]);
+    for (const char* kind : {"装备", "秘籍", "丹药", "道具", "材料", "残页", "配方"})
+        toggles.emplace_back(std::string("Content/ItemTypeBox/") + kind, kind);
+    for (const std::string box : {"Content/ItemLevelBox", "Content/ItemTypeBox"}) {
+        const engine::Object* parent = sellAll->Find(box);
+        ASSERT_NE(parent, nullptr);
+        int index = 0;
+        for (const auto& [path, label] : toggles)
+            if (path.starts_with(box + "/")) {
+                const engine::Object* toggle = parent->GetChild(index++);
+                EXPECT_EQ(toggle, sellAll->Find(path)) << path << " stands in its order";
+                EXPECT_NE(toggle->GetComponent<engine::Toggle>(), nullptr) << path;
+                EXPECT_EQ(toggle->Find("Label")->GetComponent<engine::Text>()->text(), label) << path;
+            }
+        EXPECT_EQ(parent->childCount(), index);
+    }
+    engine::Object::DestroyImmediate(sellAll);
 }
 
 }  // namespace

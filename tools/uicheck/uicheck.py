@@ -138,7 +138,7 @@ class Layouts:
                 base["rect"] = merged_rect(base.get("rect", {}), node["rect"])
             return base
         out = dict(node)
-        out["children"] = [self.expand(c) for c in node.get("children", [])]
+        out["children"] = [self.expand(c) for c in copies(node.get("children", []))]
         return out
 
     def image_colour(self, comp):
@@ -163,6 +163,34 @@ class Layouts:
             file = os.path.join(self.root, path + ".png")
             self.cache[path] = png_mean_colour(file) if os.path.exists(file) else None
         return self.cache[path]
+
+
+def copies(children):
+    """The children with each "repeat" entry replaced by its copies, named and placed as the engine
+    reads them: "count" copies numbered from "from" after the name, or one for each of "names";
+    "step" moves each copy along its line of "columns" by x and each line by y. Their texts do not
+    change a colour, so "texts" is not applied."""
+    out = []
+    for c in children:
+        spec = c.get("repeat")
+        if spec is None:
+            out.append(c)
+            continue
+        if "names" in spec:
+            names = list(spec["names"])
+        else:
+            names = [c["name"] + str(spec.get("from", 0) + i) for i in range(spec["count"])]
+        columns = spec.get("columns", len(names))
+        step = spec.get("step")
+        origin = c.get("rect", {}).get("pos", [0, 0])
+        for i, name in enumerate(names):
+            copy = {k: v for k, v in c.items() if k != "repeat"}
+            copy["name"] = name
+            if step:
+                copy["rect"] = dict(copy.get("rect", {}))
+                copy["rect"]["pos"] = [origin[0] + (i % columns) * step[0], origin[1] + (i // columns) * step[1]]
+            out.append(copy)
+    return out
 
 
 def merged_rect(base, over):
