@@ -19,8 +19,7 @@ void DialogWindow::Init() {
     _content = RequireComponent<engine::Text>(self, "Content/Desc");
     _rectTransform = &RequireObject(self, "Content")->rectTransform();
     _textRectTransform = &RequireObject(self, "Content/Desc")->rectTransform();
-    BindButton(self, "Image", [this] { Hide(); });
-    BindButton(self, "Content/CloseBtn", [this] { Hide(); });
+    BindModalClose(self, [this] { Hide(); });
     Hide();
 }
 

@@ -11,8 +11,7 @@ void ItemShowWindow::Init() {
     _desc = RequireComponent<engine::Text>(self, "Content/Desc");
     _contentRect = &RequireObject(self, "Content")->rectTransform();
     _descRect = &_desc->rectTransform();
-    BindButton(self, "Image", [this] { Hide(); });
-    BindButton(self, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     Hide();
 }
 

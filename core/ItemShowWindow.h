@@ -3,13 +3,13 @@
 #include <string>
 #include <utility>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 // The detail pop-up of one piece of equipment: a title and a description sized to its text.
 // The form that takes a piece lives with the item screens (WindowManager::EquipShow); the form by
 // item ID describes through what those screens install. Both end in ShowItem.
-class ItemShowWindow : public UIWindow {
+class ItemShowWindow : public ModalWindow {
 public:
     // Binds "Content", "Content/Title" and "Content/Desc"; the backdrop "Image" and "Content/CloseBtn" hide it; hides.
     void Init() override;

@@ -32,3 +32,14 @@ T* RequireComponent(const engine::Object* root, const std::string& path) {
 inline void BindButton(const engine::Object* root, const std::string& path, std::function<void()> action) {
     RequireComponent<engine::Button>(root, path)->onClick.AddListener(std::move(action));
 }
+
+// What closes a pop-up: its backdrop "Image" and its close button "Content/CloseBtn", or the
+// backdrop alone.
+enum class ModalClosers { BackdropAndButton, Backdrop };
+
+// Makes a click on the pop-up's closers below root run close; a missing one is a layout error.
+inline void BindModalClose(const engine::Object* root, std::function<void()> close,
+                           ModalClosers closers = ModalClosers::BackdropAndButton) {
+    if (closers == ModalClosers::BackdropAndButton) BindButton(root, "Content/CloseBtn", close);
+    BindButton(root, "Image", std::move(close));
+}

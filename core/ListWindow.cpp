@@ -117,8 +117,7 @@ void ListWindow::ClearBuilders() {
 void ListWindow::Init() {
     engine::Object* self = gameObject();
     _title = RequireComponent<engine::Text>(self, "Content/Title");
-    BindButton(self, "Image", [this] { Cancel(); });
-    BindButton(self, "Content/CloseBtn", [this] { Cancel(); });
+    BindModal([this] { Cancel(); });
     engine::Object* rows = RequireObject(self, "Content/ZhenfaList/Content");
     const auto found = rows->GetComponentsInChildren<ListItem>(true);
     if (found.size() != static_cast<std::size_t>(kRowsPerPage))

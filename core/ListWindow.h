@@ -9,7 +9,7 @@
 #include "core/EventManager.h"
 #include "core/Level.h"
 #include "core/PagedList.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Types.h"
 #include "engine/Widgets.h"
 
@@ -77,7 +77,7 @@ private:
 
 // The generic paged chooser (ten rows a page). The rows of each mode come from a builder that the
 // layer owning the game state installs; a mode without one lists nothing.
-class ListWindow : public UIWindow {
+class ListWindow : public ModalWindow {
 public:
     // Callback with the chosen row's value.
     using ListAction = std::function<void(const std::any& value)>;

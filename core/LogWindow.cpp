@@ -8,8 +8,7 @@
 
 void LogWindow::Init() {
     _log = RequireComponent<engine::Text>(gameObject(), "Content/ScrollView/Viewport/Content/Text");
-    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
-    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindModal();
     Hide();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 // The menu's version history window.
-class LogWindow : public UIWindow {
+class LogWindow : public ModalWindow {
 public:
     // Binds the text, makes the close button and the backdrop hide the window, hides it.
     void Init() override;

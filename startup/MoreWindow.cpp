@@ -26,8 +26,7 @@ void MoreWindow::Init(MenuWindow* menuWindow) {
     BindButton(self, "Content/CloudBtn", [this] { CloudBtn(); });
     BindButton(self, "Content/ReStartBtn", [this] { ReStartBtn(); });
     BindButton(self, "Content/ShouquanBtn", [this] { ShouquanBtn(); });
-    BindButton(self, "Content/CloseBtn", [this] { Hide(); });
-    BindButton(self, "Image", [this] { Hide(); });
+    BindModal();
     Hide();
 }
 

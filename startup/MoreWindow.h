@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Object.h"
 #include "engine/Widgets.h"
 #include "startup/MenuWindow.h"
@@ -10,7 +10,7 @@
 inline constexpr const char* kLateCloudReply = "云存档回复过迟，未载入";
 
 // The menu's panel of further actions: cloud load, restart, store authorisation.
-class MoreWindow : public UIWindow {
+class MoreWindow : public ModalWindow {
 public:
     // Keeps the menu window, binds the buttons and hides.
     void Init(MenuWindow* menuWindow);

@@ -39,8 +39,7 @@ void TiaoshiWindow::Init(MenuWindow* menuWindow) {
     _menuWindow = menuWindow;
     engine::Object* self = gameObject();
     _inputField = RequireComponent<engine::InputField>(self, "Content/Input");
-    BindButton(self, "Image", [this] { Hide(); });
-    BindButton(self, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(self, "Content/Submit", [this] { Submit(); });
     Hide();
 }

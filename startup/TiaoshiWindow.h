@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Object.h"
 #include "engine/Widgets.h"
 #include "startup/MenuWindow.h"
 
 // The hidden support window: uploads the local save for inspection with a support code.
-class TiaoshiWindow : public UIWindow {
+class TiaoshiWindow : public ModalWindow {
 public:
     // Keeps the menu window, binds the input and buttons and hides.
     void Init(MenuWindow* menuWindow);

@@ -80,8 +80,7 @@ void JiaohuoWindow::Init() {
     _content = RequireObject(self, "Content/ScrollView/Viewport/Content");
     _title = RequireComponent<engine::Text>(self, "Content/Title");
     _null = RequireObject(self, "Content/Null");
-    BindButton(self, "Image", [this] { Hide(); });
-    BindButton(self, "Content/CloseBtn", [this] { Hide(); });
+    BindModalClose(self, [this] { Hide(); });
     _subscriptions.Clear();  // a second set-up must not listen twice
     _subscriptions.Add(
         EventText::RemoveJiaohuo,

@@ -85,8 +85,7 @@ void PillToRoleWindow::Init() {
     for (int i = 0; i < list->childCount(); ++i)
         if (auto* item = list->GetChild(i)->GetComponent<PillToRoleItem>()) _pillToRoleItems.push_back(item);
     for (PillToRoleItem* item : _pillToRoleItems) item->Init();
-    BindButton(self, "Image", [this] { Cancel(); });
-    BindButton(self, "Content/CloseBtn", [this] { Cancel(); });
+    BindModalClose(self, [this] { Cancel(); });
     BindButton(self, "Content/UseBtn", [this] { UseBtn(); });
     _subscriptions.Clear();  // a second set-up must not listen twice
     _subscriptions.Add(

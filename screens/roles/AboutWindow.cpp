@@ -24,8 +24,7 @@ void AboutWindow::Init() {
     engine::Object* root = gameObject();
     _version = RequireComponent<engine::Text>(root, "Content/Version");
     _uID = RequireComponent<engine::Text>(root, "Content/UID");
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     Hide();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 // The about panel: version and the account's open ID.
-class AboutWindow : public UIWindow {
+class AboutWindow : public ModalWindow {
 public:
     // Binds the texts and both close buttons; hides.
     void Init() override;

@@ -36,8 +36,7 @@ void CreateCustomWuxueWindow::Init() {
     BindButton(root, "Content/ZongGang/Btn", [this] { ZonggangBtn(); });
     BindButton(root, "Content/Jingyao/Btn", [this] { JingyaoBtn(); });
     BindButton(root, "Content/SubmitBtn", [this] { Submit(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
-    BindButton(root, "Image", [this] { Hide(); });
+    BindModal();
     Hide();
 }
 

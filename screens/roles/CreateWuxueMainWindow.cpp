@@ -39,8 +39,7 @@ void CreateWuxueMainWindow::Init() {
     if (engine::Object* edit = root->Find("CreateCustomWuxueWindow"))
         _createCustomWuxueWindow = edit->GetComponent<CustomWuxueEditWindow>();
     if (_createCustomWuxueWindow) _createCustomWuxueWindow->Init();
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(root, "Content/CreateWuxue", [this] { CreateWuxue(); });
     _subscriptions.Add(EventText::CreateWuxueItemClick,
                        EventManager::Action(this, "CreateWuxueItemClick", [](const std::string&, const std::any& d) {

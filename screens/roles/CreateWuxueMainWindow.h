@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
 #include "model/WuxueData.h"
@@ -22,7 +22,7 @@ enum class CustomWuxueType : int {
 std::string CustomWuxueTypeName(CustomWuxueType type);
 
 // The sect's invented moves or inner arts: invent, raise, forget, and open their detail.
-class CreateWuxueMainWindow : public UIWindow {
+class CreateWuxueMainWindow : public ModalWindow {
 public:
     static constexpr const char* kRowTemplate = "Prefabs/Jianghu/Menpai/CreateWuxueItem";
 

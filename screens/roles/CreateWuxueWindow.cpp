@@ -79,8 +79,7 @@ void CreateWuxueItem::ItemClick() {
 
 void CreateWuxueWindow::Init() {
     engine::Object* root = gameObject();
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     for (const KindButton& button : kKindButtons) {
         const WuxueType type = button.type;
         BindButton(root, button.path,

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
 
@@ -34,7 +34,7 @@ private:
 };
 
 // The chooser of the kind of a new invented move.
-class CreateWuxueWindow : public UIWindow {
+class CreateWuxueWindow : public ModalWindow {
 public:
     // Binds the close buttons and the eight kind buttons (each emits "CreateCustomWuxue"); hides.
     void Init() override;

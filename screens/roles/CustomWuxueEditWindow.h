@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "model/WuxueData.h"
 
 class Wuxue;
 
 // The window that invents an art of a kind or raises an invented art.
-class CustomWuxueEditWindow : public UIWindow {
+class CustomWuxueEditWindow : public ModalWindow {
 public:
     // Opens to invent an art of the kind.
     virtual void Show(WuxueType wuxueType) = 0;

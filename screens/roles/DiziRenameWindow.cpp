@@ -24,7 +24,7 @@ void DiziRenameWindow::Init() {
     engine::Object* root = gameObject();
     _inputField = RequireComponent<engine::InputField>(root, "Content/Name/Input");
     _text = RequireComponent<engine::Text>(root, "Content/OldName/Text");
-    BindButton(root, "Image", [this] { Hide(); });
+    BindModal(nullptr, ModalClosers::Backdrop);
     BindButton(root, "Content/Submit", [this] { Submit(); });
     Hide();
 }

@@ -42,8 +42,7 @@ void DiziStatusWindow::Init() {
     _xinFa = RequireComponent<engine::Text>(content, "Point/Xinfa");
     _wuXue = RequireComponent<engine::Text>(content, "Point/Wuxue");
     _pointIcon = RequireObject(root, "Content/BoxContent/加点/PointIcon");
-    BindButton(root, "Image", [this] { Close(); });
-    BindButton(root, "Content/CloseBtn", [this] { Close(); });
+    BindModal([this] { Close(); });
     BindButton(root, "Content/BoxContent/加点", [this] { AddPointWindowShow(_dizi); });
     BindButton(root, "Content/BoxContent/状态", [this] { StatusWindowShow(_dizi); });
     BindButton(root, "Content/BoxContent/装备", [this] { EquipWindowShow(_dizi); });

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "core/EventManager.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 #include "screens/roles/DiziChildWindow.h"
 #include "screens/roles/DiziRenameWindow.h"
@@ -11,7 +11,7 @@ class Dizi;
 
 // The disciple sheet: identity, aptitude, insight, talents and attributes of one disciple, and
 // every action on it.
-class DiziStatusWindow : public UIWindow {
+class DiziStatusWindow : public ModalWindow {
 public:
     // Binds the texts and buttons, inits the child windows, listens to "DiziStatusRefresh"; hides.
     void Init() override;

@@ -21,7 +21,7 @@ void DiziWuxingWindow::Init() {
     engine::Object* root = gameObject();
     _roleName = RequireComponent<engine::Text>(root, "Content/Title");
     _itemName = RequireComponent<engine::Text>(root, "Content/Guo");
-    BindButton(root, "Image", [this] { Hide(); });
+    BindModal(nullptr, ModalClosers::Backdrop);
     BindButton(root, "Content/Btn", [this] { BtnClick(); });
     Hide();
 }

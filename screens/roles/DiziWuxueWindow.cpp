@@ -47,8 +47,7 @@ void DiziWuxueWindow::Init() {
     _diziXinfaItems = RequireObject(root, "Content/XinfaList/Content")->GetComponentsInChildren<DiziXinfaItem>(true);
     for (DiziReleaseItem* item : _diziReleaseItems) item->Init();
     for (DiziXinfaItem* item : _diziXinfaItems) item->Init();
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     _subscriptions.Add(EventText::DiziWuxueItemClick,
                        EventManager::Action(this, "DiziWuxueItemClick", [this](const std::string&, const std::any& d) {
                            const auto* wuxue = std::any_cast<std::shared_ptr<Wuxue>>(&d);

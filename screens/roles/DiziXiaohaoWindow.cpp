@@ -39,8 +39,7 @@ void DiziXiaohaoWindow::Init() {
     _roleDesc = RequireComponent<engine::Text>(root, "Content/ChooseDizi/Content/ScrollView/Viewport/Content/Text");
     _diziConsumeItems = RequireObject(root, "Content/DiziList/Content")->GetComponentsInChildren<DiziConsumeItem>(true);
     DiziConsumeItemsInit();
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     _pager.Bind(root, "Content/DiziList/Page", kLimit, [this] { Refresh(); });
     BindButton(root, "Content/DiziList/Tisheng", [this] { Tisheng(); });
     _subscriptions.Add(

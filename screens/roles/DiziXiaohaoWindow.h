@@ -6,7 +6,7 @@
 
 #include "core/EventManager.h"
 #include "core/PagedList.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 class Dizi;
@@ -29,7 +29,7 @@ private:
 };
 
 // Raises one disciple's insight by consuming another disciple of higher insight.
-class DiziXiaohaoWindow : public UIWindow {
+class DiziXiaohaoWindow : public ModalWindow {
 public:
     // Finds its texts and rows, binds the buttons, listens to "DiziXiaohaoChoose"; hides.
     void Init() override;

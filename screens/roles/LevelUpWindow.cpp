@@ -28,8 +28,7 @@ void LevelUpWindow::Init() {
     _title = RequireComponent<engine::Text>(root, "Content/LevelUpTitle");
     _experience = RequireComponent<engine::Text>(root, "Content/Content");
     BindButton(root, "Content/LevelUp", [this] { LevelUp(); });
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     Hide();
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 #include <memory>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 #include "model/GameManager.h"
 
 class Role;
 
 // The player's level-up panel of the character tab: the next level and the experience it needs.
-class LevelUpWindow : public UIWindow {
+class LevelUpWindow : public ModalWindow {
 public:
     // Binds the texts and buttons; hides the window.
     void Init() override;

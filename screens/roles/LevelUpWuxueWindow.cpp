@@ -21,8 +21,7 @@ void LevelUpWuxueWindow::Init() {
     _nextRange = RequireComponent<WuxueRange>(root, "Content/Info/NextInfo/Range");
     _currentRange->Init();
     _nextRange->Init();
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(root, "Content/LevelUpBtn", [this] { LevelUpClick(); });
     Hide();
 }

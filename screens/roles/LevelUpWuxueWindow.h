@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 class WuxueRange;
 
 // A level-up view of a martial art whose refresh and level-up button do nothing.
-class LevelUpWuxueWindow : public UIWindow {
+class LevelUpWuxueWindow : public ModalWindow {
 public:
     // Finds the texts and both range previews (initialising them), binds the buttons; hides.
     void Init() override;

@@ -42,7 +42,7 @@ void QianghuaWuxueWindow::Init() {
     _title = RequireComponent<engine::Text>(root, "Content/Title");
     _qianghuaWuxueItems = RequireObject(root, "Content/QianghuaList/Content")->GetComponentsInChildren<QianghuaWuxueItem>(true);
     LoadQianghuaWuxueItems();
-    BindButton(root, "Image", [this] { Hide(); });
+    BindModal(nullptr, ModalClosers::Backdrop);
     _pager.Bind(root, "Content/QianghuaList/Page", static_cast<int>(_qianghuaWuxueItems.size()), nullptr);
     BindButton(root, "Content/Btn", [this] { Submit(); });
     _subscriptions.Add(

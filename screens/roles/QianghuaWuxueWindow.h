@@ -5,7 +5,7 @@
 
 #include "core/EventManager.h"
 #include "core/PagedList.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 // One row of the page picker: a martial-art page item, or the empty look for 0.
@@ -32,7 +32,7 @@ private:
 };
 
 // A picker of martial-art pages for an art; its rows are not filled by any code.
-class QianghuaWuxueWindow : public UIWindow {
+class QianghuaWuxueWindow : public ModalWindow {
 public:
     // Finds title, rows and counter, binds the buttons, listens to "QianghuaWuxueItemClick"; hides.
     void Init() override;

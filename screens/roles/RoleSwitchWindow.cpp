@@ -39,8 +39,7 @@ void RoleSwitchWindow::Init() {
     _playerItem->Init();
     _content = RequireObject(root, "Content/DiziContent");
     _count = RequireComponent<engine::Text>(root, "Content/Desc");
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     _subscriptions.Add(
         EventText::SwitchRoleItemClick,
         EventManager::Action(this, "SwitchRoleItemClick",

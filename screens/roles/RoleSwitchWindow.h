@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
 
@@ -31,7 +31,7 @@ private:
 
 // The picker of one of the player's people: the hero first, then the disciples in save order.
 // It hands the pick to the opener's callback and changes nothing itself.
-class RoleSwitchWindow : public UIWindow {
+class RoleSwitchWindow : public ModalWindow {
 public:
     using RoleSwitchAction = std::function<void(std::shared_ptr<Role> role)>;
     static constexpr const char* kRowTemplate = "Prefabs/PromptLayer/PromptItem/SwitchRoleItem";

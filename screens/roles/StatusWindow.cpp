@@ -65,8 +65,7 @@ void StatusWindow::Init() {
     engine::Object* equips = RequireObject(root, "Content/EquipContent");
     for (int i = 0; i < 8; ++i) _equips[i] = RequireComponent<engine::Text>(equips, kEquipNames[i]);
     _xinFa = RequireComponent<engine::Text>(equips, "Xinfa");
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(root, "Content/SwitchBtn", [this] {
         ShowRoleSwitch(_role, [this](std::shared_ptr<Role> role) {
             if (!role) return;

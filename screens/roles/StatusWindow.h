@@ -2,14 +2,14 @@
 #include <memory>
 #include <string>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 class Role;
 
 // The read-only attribute sheet of one role: derived attributes, regeneration and passive rates,
 // what it wears and its inner art. It switches to another role in place.
-class StatusWindow : public UIWindow {
+class StatusWindow : public ModalWindow {
 public:
     // Binds the lines and buttons; hides.
     void Init() override;

@@ -21,8 +21,7 @@ void TalentInfoWindow::Init() {
         _colors[i] = RequireComponent<engine::Image>(root, item);
         _talentTexts[i] = RequireComponent<engine::Text>(root, item + "/Text");
     }
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     Hide();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 // The four talent slots of a role, awakened or not.
-class TalentInfoWindow : public UIWindow {
+class TalentInfoWindow : public ModalWindow {
 public:
     // Binds the title, the four slots and the close buttons; hides.
     void Init() override;

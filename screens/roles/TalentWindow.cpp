@@ -41,7 +41,7 @@ void TalentWindow::Init(CreatePlayerWindow* createPlayerWindow) {
     _content = RequireObject(gameObject(), "Content/ScrollView/Viewport/Content");
     _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
     if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
-    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindModal(nullptr, ModalClosers::Backdrop);
     BindButton(gameObject(), "Content/CloseBtn", [this] {
         _createPlayerWindow->SetTalentId(_currentTalentId);
         Hide();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
 
@@ -28,7 +28,7 @@ private:
 };
 
 // The picker of the talents rolled in the new-character window; views one at a time.
-class TalentWindow : public UIWindow {
+class TalentWindow : public ModalWindow {
 public:
     static constexpr const char* kRowTemplate = "Prefabs/PromptLayer/PromptItem/SwitchTalentItem";
 

@@ -20,8 +20,7 @@ void WuxueChuanshouWindow::Init() {
     engine::Object* root = gameObject();
     _title = RequireComponent<engine::Text>(root, "Content/Title");
     _itemDesc = RequireComponent<engine::Text>(root, "Content/ItemDesc");
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(root, "Content/ChuanshouBtn", [this] { ChuanshouBtn(); });
     Hide();
 }

@@ -53,8 +53,7 @@ void WuxueInfoWindow::Init() {
     if (_wuxueLevelUpWindow) _wuxueLevelUpWindow->Init();
     _wuxueChuanshouWindow = OptionalComponent<WuxueActionWindow>(root, "Windows/WuxueChuanshouWindow");
     if (_wuxueChuanshouWindow) _wuxueChuanshouWindow->Init();
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(root, "Content/LevelBtn", [this] { LevelUpClick(); });
     _subscriptions.Add(
         EventText::WuxueInfoRefresh,

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 #include "model/WuxueData.h"
 #include "screens/roles/WuxueActionWindow.h"
@@ -27,7 +27,7 @@ private:
 
 // The detail pop-up of one learned art of one role: title, effect, range, and the level-up (hero)
 // or teaching (disciple) button.
-class WuxueInfoWindow : public UIWindow {
+class WuxueInfoWindow : public ModalWindow {
 public:
     // Binds the texts, the preview and the buttons, inits the two child windows, listens to
     // "WuxueInfoRefresh"; hides.

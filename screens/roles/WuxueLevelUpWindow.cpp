@@ -27,8 +27,7 @@ void WuxueLevelUpWindow::Init() {
     _xinfaDesc = RequireComponent<engine::Text>(root, "Content/Info/XinfaDesc");
     _mijiText = RequireComponent<engine::Text>(root, "Content/Need/NeedMiji");
     _experienceText = RequireComponent<engine::Text>(root, "Content/Need/NeedExperience");
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(root, "Content/LevelUpBtn", [this] { LevelUpClick(); });
     Hide();
 }

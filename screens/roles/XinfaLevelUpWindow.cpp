@@ -24,8 +24,7 @@ void XinfaLevelUpWindow::Init() {
     _nextDesc = RequireComponent<engine::Text>(root, kNextDesc);
     _needMiji = RequireComponent<engine::Text>(root, "Content/Need/NeedMiji");
     _needExperience = RequireComponent<engine::Text>(root, "Content/Need/NeedExperience");
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(root, "Content/LevelUpBtn", [this] { LevelUpClick(); });
     Hide();
 }

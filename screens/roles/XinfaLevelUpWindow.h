@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 class Wuxue;
 
 // A level-up view of an inner art that fills its texts; its level-up button does nothing.
-class XinfaLevelUpWindow : public UIWindow {
+class XinfaLevelUpWindow : public ModalWindow {
 public:
     // Finds the texts, binds the buttons; hides.
     void Init() override;

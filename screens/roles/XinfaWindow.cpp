@@ -32,8 +32,7 @@ void XinfaWindow::Init() {
     _currentDesc = RequireComponent<engine::Text>(root, "Content/CurrentEquip/Content/ScrollView/Viewport/Content/Text");
     _chooseTitle = RequireComponent<engine::Text>(root, "Content/ChooseEquip/EquipItem");
     _chooseDesc = RequireComponent<engine::Text>(root, "Content/ChooseEquip/Content/ScrollView/Viewport/Content/Text");
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(root, "Content/TitleBox/SwitchBtn", [this] { SwitchRoleClick(); });
     BindButton(root, "Content/SwitchXinfaBtn", [this] { ChooseXinfaClick(); });
     BindButton(root, "Content/XinfaBtn", [this] { XinfaClick(); });

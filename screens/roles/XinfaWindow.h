@@ -2,14 +2,14 @@
 #include <any>
 #include <memory>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 class Role;
 class Wuxue;
 
 // Chooses which learned inner art of one role is active, or removes the active one.
-class XinfaWindow : public UIWindow {
+class XinfaWindow : public ModalWindow {
 public:
     // Binds the texts and buttons; hides.
     void Init() override;

@@ -32,8 +32,7 @@ void XiuweiWindow::Init() {
     engine::Object* root = gameObject();
     for (int i = 0; i < 8; ++i)
         _texts[i] = RequireComponent<engine::Text>(root, std::string("Content/Xiuwei/") + kXiuweiPaths[i]);
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     Hide();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 // The cultivation panel: one line per martial-art kind.
-class XiuweiWindow : public UIWindow {
+class XiuweiWindow : public ModalWindow {
 public:
     // Binds the eight texts and both close buttons; hides.
     void Init() override;

@@ -55,8 +55,7 @@ void ZhaoshiWindow::Init() {
     BindButton(root, condition + "Condition2/Content/+", [this] { RecoverPreAdd(); });
     _recoverPriority4 = RequireComponent<engine::Dropdown>(root, condition + "Condition3/Content/ZhiliaoItem1");
     _recoverPriority4->onValueChanged.AddListener([this](int value) { ChangeRecoverConsumeType(value); });
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(root, "Content/TitleBox/SwitchBtn", [this] { SwitchRoleClick(); });
 
     const auto listen = [&](const char* event, void (ZhaoshiWindow::*handler)(int)) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 class Role;
@@ -49,7 +49,7 @@ protected:
 };
 
 // The nine attack and six heal move slots of one role and its heal strategy; every edit is saved.
-class ZhaoshiWindow : public UIWindow {
+class ZhaoshiWindow : public ModalWindow {
 public:
     // Binds the cells, the threshold, the four dropdowns and the buttons, listens to the four cell
     // events; hides.

@@ -92,8 +92,7 @@ void ZhuangbeiWindow::Init() {
     for (int i = 0; i < 6; ++i) _rates[i] = RequireComponent<engine::Text>(info, kRateLines[i].name);
     _switchEquipWindow = RequireComponent<SwitchEquipWindow>(root, "Windows/SwitchEquipWindow");
     _switchEquipWindow->Init();
-    BindButton(root, "Image", [this] { CloseWindow(); });
-    BindButton(root, "Content/CloseBtn", [this] { CloseWindow(); });
+    BindModal([this] { CloseWindow(); });
     BindButton(root, "Content/SwitchRoleBtn", [this] { SwitchRoleBtnClick(); });
     Hide();
 }

@@ -2,7 +2,7 @@
 #include <any>
 #include <memory>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 #include "screens/roles/SwitchEquipWindow.h"
 
@@ -11,7 +11,7 @@ enum class EquipType : int;
 
 // The eight equipment slots of one role and its resulting attributes. Items move between the bag
 // and the slots, each move saved at once.
-class ZhuangbeiWindow : public UIWindow {
+class ZhuangbeiWindow : public ModalWindow {
 public:
     // Binds the name, slots, attribute lines and buttons, hides the empty sub-window; hides.
     void Init() override;

@@ -72,7 +72,7 @@ void AreaWindow::Init() {
     _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
     if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
     _jianghuName = RequireComponent<engine::Text>(gameObject(), "Content/Title");
-    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindModal(nullptr, ModalClosers::Backdrop);
     BindButton(gameObject(), "Content/CloseBtn", [this] { Return(); });
     _subscriptions.Add(
         EventText::AreaItemClick, EventManager::Action(this, "AreaItemClick", [this](const std::string&, const std::any& udata) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
 
@@ -47,7 +47,7 @@ private:
 
 // The list of a region's areas with a back stack through the sub-areas; dungeons and
 // challenges start battles, shops and workshops open their windows.
-class AreaWindow : public UIWindow {
+class AreaWindow : public ModalWindow {
 public:
     static constexpr const char* kRowTemplate = "Prefabs/Jianghu/AreaItem";
 

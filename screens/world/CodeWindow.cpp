@@ -70,8 +70,7 @@ void CodeWindow::Init() {
     _inputField = RequireComponent<engine::InputField>(gameObject(), "Content/Input");
     _giftWindow = RequireComponent<GiftWindow>(gameObject(), "GiftWindow");
     _giftWindow->Init(this);
-    BindButton(gameObject(), "Image", [this] { Hide(); });
-    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(gameObject(), "Content/Submit", [this] { Submit(); });
     _codes = CodeSetting();
     Hide();

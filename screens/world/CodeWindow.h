@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 class GiftWindow;
 
 // The gift-code input: built-in one-time packs, any other code redeemed through the server.
-class CodeWindow : public UIWindow {
+class CodeWindow : public ModalWindow {
 public:
     // Sets the built-in codes from the settings, in pack order (takes effect at the next Init);
     // without any, every code goes to the server.

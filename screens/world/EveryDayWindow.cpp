@@ -39,8 +39,7 @@ void EveryDayWindow::Init() {
     }
     _colorFree = ColorManager::HtmlToColor("#0BB65C");
     _colorNormal = ColorManager::HtmlToColor("#D92251");
-    BindButton(gameObject(), "Image", [this] { Hide(); });
-    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     Hide();
 }
 

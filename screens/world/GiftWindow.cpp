@@ -6,8 +6,7 @@
 void GiftWindow::Init(CodeWindow* codeWindow) {
     _codeWindow = codeWindow;
     _desc = RequireComponent<engine::Text>(gameObject(), "Content/Desc");
-    BindButton(gameObject(), "Image", [this] { Close(); });
-    BindButton(gameObject(), "Content/CloseBtn", [this] { Close(); });
+    BindModal([this] { Close(); });
     Hide();
 }
 

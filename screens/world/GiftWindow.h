@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 class CodeWindow;
 
 // The reward list of a redeemed gift code.
-class GiftWindow : public UIWindow {
+class GiftWindow : public ModalWindow {
 public:
     // Keeps the owner, finds the text, binds the close buttons to Close; hides.
     void Init(CodeWindow* codeWindow);

@@ -44,8 +44,7 @@ void GongfangItem::ShopItemClick() {
 void GongfangListWindow::Init() {
     _list.Bind(RequireComponents<GongfangItem>(gameObject(), ShopSlotPaths()), gameObject(), "Content/Page");
     _title = RequireComponent<engine::Text>(gameObject(), "Content/Title");
-    BindButton(gameObject(), "Image", [this] { Hide(); });
-    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     Hide();
 }
 

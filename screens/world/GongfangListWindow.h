@@ -5,7 +5,7 @@
 #include "engine/Widgets.h"
 #include "model/JianghuData.h"
 #include "core/PagedList.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "screens/world/ShopSlots.h"
 
 // A recipe product's name in its grade colour; equipment is named from its table row.
@@ -30,7 +30,7 @@ private:
 };
 
 // A workshop's recipes, ten to a page. The list shown is the workshop area's own.
-class GongfangListWindow : public UIWindow {
+class GongfangListWindow : public ModalWindow {
 public:
     // Binds the ten slots, the title, the pager and the close buttons; hides.
     void Init() override;

@@ -18,8 +18,7 @@ void GongfangWindow::Init() {
     _name = RequireComponent<engine::Text>(gameObject(), "Content/Name");
     _itemDesc = RequireComponent<engine::Text>(gameObject(), "Content/ItemDesc");
     _desc = RequireComponent<engine::Text>(gameObject(), "Content/ItemText");
-    BindButton(gameObject(), "Image", [this] { Hide(); });
-    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(gameObject(), "Content/Btn", [this] { BtnClick(); });
     Hide();
 }

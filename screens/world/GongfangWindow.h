@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 #include "model/JianghuData.h"
 
 // The recipe detail: product, description, requirements held against needed, and the craft.
-class GongfangWindow : public UIWindow {
+class GongfangWindow : public ModalWindow {
 public:
     // Finds its texts, binds the close buttons and the craft button; hides.
     void Init() override;

@@ -16,8 +16,7 @@
 void GongnengWindow::Init() {
     BindButton(gameObject(), "Content/ZhengliBtn", [this] { ZhengliClick(); });
     BindButton(gameObject(), "Content/SellAllBtn", [this] { SellAllClick(); });
-    BindButton(gameObject(), "Image", [this] { Hide(); });
-    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     Hide();
 }
 

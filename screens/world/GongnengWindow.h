@@ -1,8 +1,8 @@
 #pragma once
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 
 // The bag's function menu: sort and bulk sale.
-class GongnengWindow : public UIWindow {
+class GongnengWindow : public ModalWindow {
 public:
     // Binds its four buttons; hides.
     void Init() override;

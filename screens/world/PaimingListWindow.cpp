@@ -86,7 +86,7 @@ void PaimingListWindow::Init() {
     if (static_cast<int>(_paimingItems.size()) < kLimit)
         throw GameError("layout: PaimingListWindow needs " + std::to_string(kLimit) + " rows under \"Content/Content\", found " +
                         std::to_string(_paimingItems.size()));
-    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindModal(nullptr, ModalClosers::Backdrop);
     _pager.Bind(gameObject(), "Content/Page", kLimit, [this] { Refresh(); });
     for (PaimingItem* item : _paimingItems) item->Init();
     Hide();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/PagedList.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 #include "model/Records.h"
 
@@ -35,7 +35,7 @@ private:
 
 // A ranking built on the spot from the world roster and the save, ten rows a page, opened on
 // the page that holds the player's own row or sect.
-class PaimingListWindow : public UIWindow {
+class PaimingListWindow : public ModalWindow {
 public:
     static constexpr int kLimit = 10;
 

@@ -14,8 +14,7 @@
 void PaimingWindow::Init() {
     _paimingListWindow = RequireComponent<PaimingListWindow>(gameObject(), "PaimingListWindow");
     _paimingListWindow->Init();
-    BindButton(gameObject(), "Image", [this] { Hide(); });
-    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(gameObject(), "Content/BoxContent/RolePaiming", [this] { RolePaiming(); });
     BindButton(gameObject(), "Content/BoxContent/MenpaiPaiming", [this] { MenpaiPaiming(); });
     BindButton(gameObject(), "Content/BoxContent/Chuanwen", [this] { Chuanwen(); });

@@ -1,10 +1,10 @@
 #pragma once
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 #include "screens/world/PaimingListWindow.h"
 
 // The rankings hub of the world tab: role ranking, sect ranking and a rumour.
-class PaimingWindow : public UIWindow {
+class PaimingWindow : public ModalWindow {
 public:
     // Finds and initialises the list, binds the close buttons and the three boxes; hides.
     void Init() override;

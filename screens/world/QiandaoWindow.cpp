@@ -9,8 +9,7 @@ void QiandaoWindow::Init() {
     _qiandaoText = RequireObject(gameObject(), "Content/QiandaoText");
     _qiandaoBtn = RequireObject(gameObject(), "Content/QiandaoBtn");
     BindButton(gameObject(), "Content/QiandaoBtn", [this] { QiandaoBtn(); });
-    BindButton(gameObject(), "Image", [this] { Hide(); });
-    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     Hide();
 }
 

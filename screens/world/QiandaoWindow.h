@@ -1,9 +1,9 @@
 #pragma once
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 // The daily sign-in panel (no screen opens it; its date and streak are fields of the run).
-class QiandaoWindow : public UIWindow {
+class QiandaoWindow : public ModalWindow {
 public:
     // Finds its texts and buttons, binds them; hides.
     void Init() override;

@@ -53,7 +53,7 @@ void SellAllWindow::Init() {
             toggle->SetIsOnWithoutNotify(on);
         });
     }
-    BindButton(gameObject(), "Image", [this] { Hide(); });
+    BindModal(nullptr, ModalClosers::Backdrop);
     BindButton(gameObject(), "Content/SellBtn", [this] { SellClick(); });
     Hide();
 }

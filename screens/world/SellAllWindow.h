@@ -1,12 +1,12 @@
 #pragma once
 #include <array>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 #include "model/Records.h"
 
 // The bulk sale: grade and kind ticks kept in the save, and one press sells every unlocked match.
-class SellAllWindow : public UIWindow {
+class SellAllWindow : public ModalWindow {
 public:
     static constexpr int kLevelCount = 9;
     static constexpr int kTypeCount = 7;

@@ -31,8 +31,7 @@ void ShopItem::ShopItemClick() {
 void ShopWindow::Init() {
     _list.Bind(RequireComponents<ShopItem>(gameObject(), ShopSlotPaths()), gameObject(), "Content/Page");
     _title = RequireComponent<engine::Text>(gameObject(), "Content/Title");
-    BindButton(gameObject(), "Image", [this] { Hide(); });
-    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     Hide();
 }
 

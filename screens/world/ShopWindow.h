@@ -5,7 +5,7 @@
 #include "engine/Widgets.h"
 #include "model/JianghuData.h"
 #include "core/PagedList.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "screens/world/ShopSlots.h"
 
 // One offer slot of the shop: the item's coloured name and its price, or the empty form.
@@ -29,7 +29,7 @@ private:
 };
 
 // A shop's offers, ten to a page. The list shown is the shop area's own, never changed.
-class ShopWindow : public UIWindow {
+class ShopWindow : public ModalWindow {
 public:
     // Binds the ten slots, the title, the pager and the close buttons; hides.
     void Init() override;

@@ -58,8 +58,7 @@ void ZhaomuWindow::Init() {
     _zhaomuItems.clear();
     _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
     if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
-    BindButton(gameObject(), "Image", [this] { Hide(); });
-    BindButton(gameObject(), "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     _prompt = RequireObject(gameObject(), "Content/Prompt");
     _zhaomuContent = RequireObject(gameObject(), "Content/ZhaomuContent");
     Hide();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
 
@@ -26,7 +26,7 @@ private:
     engine::Text* _shengwang = nullptr;
 };
 
-class ZhaomuWindow : public UIWindow {
+class ZhaomuWindow : public ModalWindow {
 public:
     static constexpr const char* kRowTemplate = "Prefabs/Jianghu/ZhaomuItem";
 

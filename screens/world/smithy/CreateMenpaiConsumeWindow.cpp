@@ -23,8 +23,7 @@
 void CreateMenpaiConsumeWindow::Init() {
     engine::Object* root = gameObject();
     _desc = RequireComponent<engine::Text>(root, "Content/Desc");
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(root, "Content/Btn", [this] { CreateMenpaiClick(); });
     Hide();
 }

@@ -1,9 +1,9 @@
 #pragma once
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 // The founding-cost dialog of the world tab: what a sect costs against what the player holds.
-class CreateMenpaiConsumeWindow : public UIWindow {
+class CreateMenpaiConsumeWindow : public ModalWindow {
 public:
     // Finds the cost text, binds the close buttons and the found button; hides.
     void Init() override;

@@ -31,7 +31,7 @@ void CentredDialog(const std::string& text) {
 void CreateMenpaiWindow::Init() {
     engine::Object* root = gameObject();
     _inputField = RequireComponent<engine::InputField>(root, "Content/Input");
-    BindButton(root, "Image", [this] { Hide(); });
+    BindModal(nullptr, ModalClosers::Backdrop);
     BindButton(root, "Content/Submit", [this] { Submit(); });
     Hide();
 }

@@ -1,9 +1,9 @@
 #pragma once
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 // The sect-name input: checks again, pays, records the sect, saves and announces it.
-class CreateMenpaiWindow : public UIWindow {
+class CreateMenpaiWindow : public ModalWindow {
 public:
     // Finds the input, binds the backdrop and the submit button; hides.
     void Init() override;

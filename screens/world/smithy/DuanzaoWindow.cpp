@@ -48,7 +48,7 @@ void DuanzaoWindow::Init() {
     _content = RequireObject(root, "Content/ScrollView/Viewport/Content");
     _nullDesc = RequireObject(root, "Content/MaxDesc");
     _desc = RequireComponent<engine::Text>(root, "Content/Equip/Text");
-    BindButton(root, "Image", [this] { Hide(); });
+    BindModal(nullptr, ModalClosers::Backdrop);
     BindButton(root, "Content/Equip/ChooseBtn", [this] { ChooseEquip(); });
     BindButton(root, "Content/Btn", [this] { Hide(); });
     _xilianWindow = RequireComponent<XilianWindow>(root, "Windows/XilianWindow");

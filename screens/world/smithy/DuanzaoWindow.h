@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Resources.h"
 #include "engine/Widgets.h"
 #include "model/Records.h"
@@ -34,7 +34,7 @@ private:
 };
 
 // The sockets of one bag equipment as pooled rows; a row opens the inlay window.
-class DuanzaoWindow : public UIWindow {
+class DuanzaoWindow : public ModalWindow {
 public:
     static constexpr const char* kRowTemplate = "Prefabs/Jianghu/Zhujian/DuanzaoItem";
 

@@ -53,8 +53,7 @@ void JuexingWindow::Init() {
         _juexingItems[i] = rows[i];
         rows[i]->Init();
     }
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     _pager.Bind(root, "Content/Page", kRowCount, [this] { Refresh(); });
     _talentDialogWindow = RequireComponent<TalentDialogWindow>(root, "TalentDialogWindow");
     _talentDialogWindow->Init();

@@ -3,7 +3,7 @@
 
 #include "core/EventManager.h"
 #include "core/PagedList.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 #include "screens/world/smithy/TalentDialogWindow.h"
 
@@ -28,7 +28,7 @@ private:
 };
 
 // Every awakenable talent, ten to a page, marked awakened or not; a row opens the talent dialog.
-class JuexingWindow : public UIWindow {
+class JuexingWindow : public ModalWindow {
 public:
     static constexpr int kRowCount = 10;
 

@@ -23,8 +23,7 @@ void MenpaiWindow::Init() {
     engine::Object* root = gameObject();
     _menpaiName = RequireComponent<engine::Text>(root, "Content/Title");
     _menpaiDesc = RequireComponent<engine::Text>(root, "Content/Desc");
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(root, "Content/BoxContent/Wuxue", [this] { WuxueShow(); });
     BindButton(root, "Content/BoxContent/Xinfa", [this] { XinfaShow(); });
     BindButton(root, "Content/BoxContent/Juexing", [this] { Juexing(); });

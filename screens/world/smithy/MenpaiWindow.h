@@ -1,11 +1,11 @@
 #pragma once
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 #include "screens/world/smithy/JuexingWindow.h"
 #include "screens/world/smithy/SwitchTalentWindow.h"
 
 // The sect hub: name, leader and disciples, and the sect's own arts, awakening and talent slots.
-class MenpaiWindow : public UIWindow {
+class MenpaiWindow : public ModalWindow {
 public:
     // Finds its texts, binds its buttons, sets up the child windows; hides.
     void Init() override;

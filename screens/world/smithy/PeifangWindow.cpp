@@ -53,10 +53,9 @@ void PeifangWindow::Init() {
     _desc = RequireComponent<engine::Text>(root, "Content/Desc/Text");
     _itemText = RequireComponent<engine::Text>(root, "Content/ItemText");
     _btnText = RequireComponent<engine::Text>(root, "Content/Btn/Text");
-    BindButton(root, "Image", [this] { Hide(); });
+    BindModal();
     BindButton(root, "Content/Desc/ChooseBtn", [this] { ChooseLantu(); });
     BindButton(root, "Content/Btn", [this] { SubmitClick(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
     Hide();
 }
 

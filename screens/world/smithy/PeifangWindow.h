@@ -1,13 +1,13 @@
 #pragma once
 #include <any>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 #include "model/ItemData.h"
 
 // Crafts from one owned recipe in one of three modes: equipment from a blueprint, a pill from a
 // prescription or a gem from a gem book.
-class PeifangWindow : public UIWindow {
+class PeifangWindow : public ModalWindow {
 public:
     // Finds the four texts, binds the four buttons; hides.
     void Init() override;

@@ -25,10 +25,9 @@ void SmithyWorkWindow<Choice>::Init() {
     const std::string box = _shape.choiceBox;
     _choiceLine = RequireComponent<engine::Text>(root, box + "/Text");
     FindLines(root);
-    BindButton(root, "Image", [this] { Hide(); });
+    BindModal();
     BindButton(root, box + "/ChooseBtn", [this] { Choose(); });
     BindButton(root, "Content/Btn", [this] { Work(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
     Hide();
 }
 

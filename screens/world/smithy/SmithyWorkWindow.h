@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/ListWindow.h"
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 #include "model/Operations.h"
 #include "model/Records.h"
@@ -30,7 +30,7 @@ struct SmithyCost {
 // button runs the window's operation (which checks, pays, works and saves) and shows its refusal,
 // or calls Worked with what it did. Each window says only what it finds, costs, runs and tells.
 template <typename Choice>
-class SmithyWorkWindow : public UIWindow {
+class SmithyWorkWindow : public ModalWindow {
 public:
     // Finds the choice line and the window's own lines, binds the backdrop, choose, work and
     // close buttons; hides.

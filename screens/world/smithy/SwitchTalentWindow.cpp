@@ -43,8 +43,7 @@ void SwitchTalentWindow::Init() {
         _talentTexts[static_cast<std::size_t>(i)] = RequireComponent<engine::Text>(root, path + "/Text");
         BindButton(root, path, [this, i] { TalentItemClick(i + 1); });
     }
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     Hide();
 }
 

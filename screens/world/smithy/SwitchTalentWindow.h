@@ -2,11 +2,11 @@
 #include <any>
 #include <array>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 // The hero's four talent slots, each opened at a player level; an open slot takes an awakened talent.
-class SwitchTalentWindow : public UIWindow {
+class SwitchTalentWindow : public ModalWindow {
 public:
     // Finds the four slot texts and images, binds the slot and close buttons; hides.
     void Init() override;

@@ -38,8 +38,7 @@ void TalentDialogWindow::Init() {
     _juexingItem = RequireComponent<engine::Text>(root, "Content/JuexingItem");
     _yuanbao = RequireComponent<engine::Text>(root, "Content/Yuanbao");
     _juexingBtn = RequireObject(root, "Content/JuexingBtn");
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(root, "Content/JuexingBtn", [this] { JuexingClick(); });
     Hide();
 }

@@ -1,9 +1,9 @@
 #pragma once
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 // One talent's description and bonuses and, while not awakened, its cost and awakening button.
-class TalentDialogWindow : public UIWindow {
+class TalentDialogWindow : public ModalWindow {
 public:
     // Finds its texts and the button, binds close and awaken; hides.
     void Init() override;

@@ -13,7 +13,7 @@ void XilianWindow::Init() {
     _currentDesc = RequireComponent<engine::Text>(root, "Content/CurrentContent");
     _baoshiText = RequireComponent<engine::Text>(root, "Content/Quan/Text");
     _baoshiDesc = RequireComponent<engine::Text>(root, "Content/Quan/Desc");
-    BindButton(root, "Image", [this] { Hide(); });
+    BindModal(nullptr, ModalClosers::Backdrop);
     BindButton(root, "Content/Quan/ChooseBtn", [this] { ChooseBaoshi(); });
     BindButton(root, "Content/Btn", [this] { XilianClick(); });
     Hide();

@@ -1,11 +1,11 @@
 #pragma once
 #include <any>
 
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
 // The re-roll window of a socket. It is set up with the inlay list, but no screen opens it.
-class XilianWindow : public UIWindow {
+class XilianWindow : public ModalWindow {
 public:
     // Finds its three texts, binds the backdrop, choose and re-roll buttons; hides.
     void Init() override;

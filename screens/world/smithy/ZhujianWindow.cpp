@@ -10,8 +10,7 @@
 
 void ZhujianWindow::Init() {
     engine::Object* root = gameObject();
-    BindButton(root, "Image", [this] { Hide(); });
-    BindButton(root, "Content/CloseBtn", [this] { Hide(); });
+    BindModal();
     BindButton(root, "Content/BoxContent/Dazao", [] { PeifangWindowShow(PeifangType::蓝图); });
     BindButton(root, "Content/BoxContent/Qianghua", [this] { _qianghuaWindow->Show(); });
     BindButton(root, "Content/BoxContent/Dakong", [this] { _dakongWindow->Show(); });

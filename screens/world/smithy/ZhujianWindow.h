@@ -1,5 +1,5 @@
 #pragma once
-#include "core/UIWindow.h"
+#include "core/ModalWindow.h"
 
 class DakongWindow;
 class DuanzaoWindow;
@@ -7,7 +7,7 @@ class JiandingWindow;
 class QianghuaWindow;
 
 // The smithy hub of the world tab: five boxes, four of which open the action windows it holds.
-class ZhujianWindow : public UIWindow {
+class ZhujianWindow : public ModalWindow {
 public:
     // Binds the backdrop, close button and boxes, finds and initialises the four action windows; hides.
     void Init() override;
