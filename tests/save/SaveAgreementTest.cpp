@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <random>
+#include <sstream>
 
 #include "battle/BattleSimulation.h"
 #include "core/HoloUtils.h"
@@ -12,7 +15,9 @@
 #include "core/Param.h"
 #include "core/WindowManager.h"
 #include "model/GameManager.h"
+#include "model/ExperienceManager.h"
 #include "model/ItemManager.h"
+#include "model/JianghuManager.h"
 #include "model/JsonSave.h"
 #include "model/RoleManager.h"
 #include "model/SaveManager.h"
@@ -70,14 +75,54 @@ protected:
     }
 };
 
-// The climb of several seeds, checked at every level from 1 to 120.
-class SaveAgreementClimb : public SaveAgreement, public ::testing::WithParamInterface<std::uint64_t> {};
+// The experience row with every level past `from` asking what level `from` asks ("MaxLevel,
+// Experiences" with a "#"-list, the entry at i the experience from level i to i + 1).
+std::string FlattenedTail(const std::string& table, int from) {
+    const std::size_t rowStart = table.find('\n') + 1;
+    const std::size_t listStart = table.find(',', rowStart) + 1;
+    const std::size_t listEnd = std::min(table.find_first_of("\r\n", listStart), table.size());
+    std::vector<std::string> needs;
+    std::istringstream list(table.substr(listStart, listEnd - listStart));
+    for (std::string need; std::getline(list, need, '#');) needs.push_back(need);
+    if (needs.size() <= static_cast<std::size_t>(from)) return table;
+    std::string row;
+    for (std::size_t i = 0; i < needs.size(); ++i)
+        row += (i ? "#" : "") + needs[std::min(i, static_cast<std::size_t>(from))];
+    return table.substr(0, listStart) + row + table.substr(listEnd);
+}
+
+// The climb of several seeds, checked at every level from 1 to 120, on the shipped tables with the
+// long tail of the level curve cut: past the level that opens the last region and the last talent
+// slot, every level asks what that one asks. The tail is most of a climb's play and reaches no
+// state of a new kind (the tail's dungeons and challenges are still fought on the way to the cap),
+// so the climb stays short enough for the sanitized build.
+class SaveAgreementClimb : public SaveAgreement, public ::testing::WithParamInterface<std::uint64_t> {
+protected:
+    void SetUp() override {
+        SaveAgreement::SetUp();
+        _tailFrom = Param::JuexingTalent4Level;
+        for (const auto& [id, region] : JianghuManager::Instance().JianghuDatas()) _tailFrom = std::max(_tailFrom, region->enterLevel);
+        const std::string shipped = std::string(JH_RESOURCES_DIR) + "/Datas/Csv";
+        HoloUtils::SetTextLoader([shipped, from = _tailFrom](const std::string& path) -> std::optional<std::string> {
+            const std::string name = path.substr(path.find_last_of('/') + 1);
+            std::ifstream in(shipped + "/" + name + ".csv", std::ios::binary);
+            if (!in) return std::nullopt;
+            std::ostringstream text;
+            text << in.rdbuf();
+            return name == "Experience" ? FlattenedTail(text.str(), from) : text.str();
+        });
+        autoplay::LoadTables();
+    }
+    int _tailFrom = 0;
+};
 
 TEST_P(SaveAgreementClimb, EveryLevelOfTheClimbSavesAndLoadsAsItIs) {
     const std::uint64_t seed = GetParam();
     const std::filesystem::path folder = ScratchRoot() / ("save-agreement-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
     std::filesystem::remove_all(folder);
     {
+        const auto& needs = ExperienceManager::Instance().Experiences();
+        ASSERT_EQ(needs.back(), needs.at(static_cast<std::size_t>(_tailFrom))) << "the tail was not cut";
         autoplay::AutoPlayer player({seed, folder, {}});
         int checked = 0;
         while (checked < Param::MaxLevel && player.Seconds() < 150.0 * 3600.0) {
