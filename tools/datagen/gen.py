@@ -619,14 +619,39 @@ WILD_MENPAI = {103: 4, 106: 8, 109: 5, 110: 6, 111: 8, 112: 8, 113: 6, 115: 6, 1
 # region onward for hours.
 TUNE_FROM = 20
 TUNE_SLOPE = 1.2
-# From the sixth region on the lineup is whole and geared, strengthened and inlaid: foes gain
-# LATE_SLOPE more points a level there, so that a late region is entered by strength, dungeon by
-# dungeon, and not won from its first day onward at its last dungeon.
-LATE_FROM = int(os.environ.get("JH_LATE_FROM", "68"))
-LATE_SLOPE = float(os.environ.get("JH_LATE_SLOPE", "7"))
+# From the sixth region on the lineup is whole and geared, strengthened and inlaid, and it grows
+# faster than any slope the earlier regions use: the foes' extra points past LATE_FROM follow it
+# through these levels (a straight line between them), so that each late region's first dungeon is
+# won about half the time by the lineup that arrives there and the region is climbed by strength,
+# dungeon by dungeon, and not won on its first day at its last dungeon. Measured with the player that
+# fights challenges, inlays gems and takes pills: a straight slope of 7 points a level left regions
+# 7-9 won on arrival; 14 made region 8's gate a wall (one run in ten won for hours) while region 7's
+# stayed won on arrival, and 22 made region 7's second dungeon a wall from its first day. With these
+# points the gates' first ten runs are won 75 %, 75 % and 52 % of the time on average over 20 seeds
+# (the seeds differ more than the regions: a lineup that arrives weak loses most of its first ten),
+# and 15, 12 and 15 seeds of 20 fall within 40-80 %. The rise starts at 71, not 68: from 68 the
+# foes of the sixth region's last dungeon (levels 72-74) carried 137-205 of these points instead of
+# 60-180, and fewer seeds' gates fell within that band (12, 8 and 12) with level 100 no sooner.
+# Higher points cost play: 260, 270 and 300 at 75, 90 and 100 put one seed of six at level 100
+# only at 38 h.
+LATE_FROM = int(os.environ.get("JH_LATE_FROM", "71"))
 LATE_REGION = 6
-LATE_EXP_SLOPE = float(os.environ.get("JH_LATE_EXP", "0.04"))
-LATE_UNTIL = int(os.environ.get("JH_LATE_UNTIL", "90"))
+LATE_POINTS = [  # (level, extra points): region 7, 8 and 9 open at 75, 90 and 100
+    (LATE_FROM, 0),
+    (75, int(os.environ.get("JH_LATE_75", "240"))),
+    (90, int(os.environ.get("JH_LATE_90", "260"))),
+    (100, int(os.environ.get("JH_LATE_100", "272"))),
+    (120, int(os.environ.get("JH_LATE_120", "330"))),
+]
+LATE_EXP_SLOPE = float(os.environ.get("JH_LATE_EXP", "0.08"))
+
+
+def late_points(level):
+    """The extra attribute points of a late foe of `level`."""
+    for (l0, p0), (l1, p1) in zip(LATE_POINTS, LATE_POINTS[1:]):
+        if level <= l1:
+            return p0 + (p1 - p0) * max(0, level - l0) // (l1 - l0)
+    return LATE_POINTS[-1][1]
 
 
 def enemy(rid, level, boss=False, menpai=None):
@@ -634,8 +659,7 @@ def enemy(rid, level, boss=False, menpai=None):
     if level > TUNE_FROM:
         total = 6 + int(3.6 * (TUNE_FROM - 1) + TUNE_SLOPE * (level - TUNE_FROM))
     if level > LATE_FROM:
-        # past LATE_UNTIL the lineup has every place filled and the extra points grow at a third
-        total += int(LATE_SLOPE * (min(level, LATE_UNTIL) - LATE_FROM) + LATE_SLOPE / 3 * max(0, level - LATE_UNTIL))
+        total += late_points(level)
     if boss:
         total = int(total * 1.25)
     # split the points by the template's leaning
@@ -809,9 +833,12 @@ for r, name, grade, enter in REGIONS:
         ordinary_pools = pools(*loot_for(grade))
         if r == 1 and k == 0:  # the key to the bamboo path drops in the woods behind the town
             ordinary_pools += "*" + pools(([(20030, 1, 1)], 20))
-        if r == 5 and k == 0:
+        # The keys of the next region's locked dungeons drop in every dungeon of the region before:
+        # a player leaves a region's first dungeon after a run or two, and with the key in that one
+        # alone half the climbs never saw the water palace.
+        if r == 5:
             ordinary_pools += "*" + pools(([(20031, 1, 1)], 10))
-        if r == 7 and k == 2:
+        if r == 7:
             ordinary_pools += "*" + pools(([(20032, 1, 1)], 10))
         param = "#".join(str(x) for x in [ordinary, cmin, cmax, ordinary_pools, steps, boss, zhaomu, key, dl])
         add_area(r, aid, dname, AREA_FUBEN, grade, lv, param)
@@ -990,15 +1017,16 @@ ZHENFA = [
 # action; the table is in docs/balance.md):
 #   - the first art within 10 minutes (the woods' boss drops manuals, and the town store sells
 #     《长拳》 for 50 silver at the head of its first page): a bare-handed hero is only for the first
-#     steps (measured 2.6-6.1 min);
-#   - level 10 and the second region within the first hour (measured 0.73-0.87 h): a newcomer has
+#     steps (measured 2.9-5.7 min);
+#   - level 10 and the second region within the first hour (measured 0.71-0.90 h): a newcomer has
 #     seen the town, the woods and the first recruits before deciding whether to stay;
-#   - level 45, the fifth region, within 10 hours (measured 5.8-8.8 h), and never 20 minutes without a
-#     new level or item before that (measured at most 19.4 min): a few evenings reach the middle of
+#   - level 45, the fifth region, within 10 hours (measured 6.3-8.5 h), and never 20 minutes without a
+#     new level or item before that (measured at most 19.3 min): a few evenings reach the middle of
 #     the world at a steady pace;
-#   - level 100, the last region, within 40 hours (measured 21.9-38.2 h), and the level cap not
-#     before 60 (65.8 h at the earliest): past level 60 every level asks more, and past 100 each
-#     asks TAIL_STEP more again, the long tail of a genre climb for the players who stay.
+#   - level 100, the last region, within 40 hours (measured 19.9-34.5 h), and the level cap not
+#     before 60 (no seed reaches it within 60 h; levels 110-118 there): past level 60 every level
+#     asks more, and past 100 each asks TAIL_STEP more again, the long tail of a genre climb for the
+#     players who stay.
 # Every member of the lineup takes a share of a battle's experience, so the hero's own levels are
 # cheap early: the curve asks EXP_EARLY_SCALE of its plain form up to level 60, then ramps to
 # EXP_LATE_SCALE times it at level 90, where the lineup is whole and every region is open.
@@ -1007,9 +1035,11 @@ EXP_EARLY_UNTIL = 60
 EXP_FULL_FROM = 90
 EXP_LATE_SCALE = float(os.environ.get("JH_EXP_LATE", "2.3"))  # share from EXP_FULL_FROM on
 # Past level 100 each level asks TAIL_STEP more of the curve than the one before: the last twenty
-# levels are the long tail for the players who stay, the cap twenty hours or more after level 100.
+# levels are the long tail for the players who stay, the cap thirty hours or more after level 100.
+# 0.6 let the quickest climbs (level 100 at 20 h, the player inlaying gems, taking pills and
+# fighting challenges) cap at 53 h; 0.9 capped one at 57 h once the late regions asked more.
 TAIL_FROM = 100
-TAIL_STEP = float(os.environ.get("JH_TAIL", "0.6"))
+TAIL_STEP = float(os.environ.get("JH_TAIL", "1.2"))
 
 
 def exp_needed(level):
