@@ -17,6 +17,7 @@
 #include "core/UICtrl.h"
 #include "core/UIMgr.h"
 #include "core/UIWindow.h"
+#include "core/WindowKit.h"
 #include "core/WindowManager.h"
 #include "engine/Input.h"
 
@@ -27,24 +28,24 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     engine::Input::SetSubmitButtonNames({"Submit", "SubmitBtn"});
     registry.Register<AdIcon>("AdIcon");
     registry.Register<ButtonPress>("ButtonPress");
-    registry.Register<ConfirmWindow>("ConfirmWindow");
-    registry.Register<DialogWindow>("DialogWindow");
+    RegisterWindow<ConfirmWindow>(registry);
+    RegisterWindow<DialogWindow>(registry);
     registry.Register<EventManager>("EventManager");
-    registry.Register<ItemShowWindow>("ItemShowWindow");
+    RegisterWindow<ItemShowWindow>(registry, WindowPlace::PromptLayer);
     registry.Register<ListItem>("ListItem");
-    registry.Register<ListWindow>("ListWindow");
-    registry.Register<LogWindow>("LogWindow");
+    RegisterWindow<ListWindow>(registry, WindowPlace::PromptLayer);
+    RegisterWindow<LogWindow>(registry);
     registry.Register<NavBtn>("NavBtn");
-    registry.Register<NormalWindow>("NormalWindow");
+    RegisterWindow<NormalWindow>(registry);
     registry.Register<PromptItem>("PromptItem");
-    registry.Register<PromptWindow>("PromptWindow");
-    registry.Register<ScrollRectWindow>("ScrollRectWindow");
+    RegisterWindow<PromptWindow>(registry);
+    RegisterWindow<ScrollRectWindow>(registry);
     registry.Register<ServicePump>("ServicePump");
     registry.Register<TextItem>("TextItem");
-    registry.Register<TextWindow>("TextWindow");
+    RegisterWindow<TextWindow>(registry);
     registry.Register<TimerMgr>("TimerMgr");
     registry.Register<UICtrl>("UICtrl");
     registry.Register<UIMgr>("UIMgr");
-    registry.Register<UIWindow>("UIWindow");
+    RegisterWindow<UIWindow>(registry);
     registry.Register<WindowManager>("WindowManager");
 }

@@ -10,6 +10,7 @@
 #include "core/NavBtn.h"
 #include "core/PromptWindow.h"
 #include "core/TextWindow.h"
+#include "core/WindowKit.h"
 #include "engine/Log.h"
 
 namespace {
@@ -36,16 +37,6 @@ engine::Object* FindSceneObject(const std::string& name) {
 }
 
 }  // namespace
-
-const std::vector<std::string>& WindowManager::PromptLayerPaths() {
-    static const std::vector<std::string> paths = {
-        "DiziStatusWindow", "AddPointWindow", "ZhuangbeiWindow", "StatusWindow", "XinfaWindow",
-        "ShopWindow", "ZhaoshiWindow", "PeifangWindow", "RoleSwitchWindow", "WuxueInfoWindow",
-        "ListWindow", "CreatePlayerWindow", "CreateMenpaiWindow", "ItemShowWindow", "ItemDialog",
-        "PromptLayer/Dialog/DialogWindow", "PromptLayer/Dialog/ConfirmWindow", "PromptLayer/Dialog/PromptWindow",
-        "PromptLayer/Dialog/TextWindow", "TalentInfoWindow", "GongfangListWindow", "GongfangWindow"};
-    return paths;
-}
 
 void WindowManager::Init() {
     engine::Object* canvas = FindSceneObject("Canvas");
@@ -82,28 +73,24 @@ void WindowManager::LoadGameLayer() {
 void WindowManager::LoadPromptLayer() {
     engine::Object* canvas = _canvasTransform.get();
     engine::Object* windowLayer = RequireObject(canvas, "PromptLayer/Window");
-    for (const std::string& path : PromptLayerPaths()) {
-        const bool underCanvas = path.find('/') != std::string::npos;
-        engine::Object* node = RequireObject(underCanvas ? canvas : windowLayer, path);
-        const std::string name = NameOf(path);
-        if (name == "DialogWindow") {
-            _dialogWindow = RequireComponent<DialogWindow>(node, "");
-            _dialogWindow->Init();
-        } else if (name == "ConfirmWindow") {
-            _confirmWindow = RequireComponent<ConfirmWindow>(node, "");
-            _confirmWindow->Init();
-        } else if (name == "PromptWindow") {
-            _promptWindow = RequireComponent<PromptWindow>(node, "");
-            _promptWindow->Init();
-        } else if (name == "TextWindow") {
-            _textWindow = RequireComponent<TextWindow>(node, "");
-            _textWindow->Init();
-        } else {
-            auto* window = RequireComponent<UIWindow>(node, "");
-            _windows[name] = window;
-            window->Init();
-        }
+    for (const std::string& name : PromptLayerWindowNames()) RequireObject(windowLayer, name);
+    _promptLayerPaths.clear();
+    for (int i = 0; i < windowLayer->childCount(); ++i) {
+        engine::Object* node = windowLayer->GetChild(i);
+        auto* window = RequireComponent<UIWindow>(node, "");
+        _windows[node->name()] = window;
+        _promptLayerPaths.push_back(node->name());
+        window->Init();
     }
+    const auto bindDialog = [&]<typename T>(engine::Ref<T>& slot, const std::string& path) {
+        slot = RequireComponent<T>(canvas, path);
+        _promptLayerPaths.push_back(path);
+        slot->Init();
+    };
+    bindDialog(_dialogWindow, "PromptLayer/Dialog/DialogWindow");
+    bindDialog(_confirmWindow, "PromptLayer/Dialog/ConfirmWindow");
+    bindDialog(_promptWindow, "PromptLayer/Dialog/PromptWindow");
+    bindDialog(_textWindow, "PromptLayer/Dialog/TextWindow");
 }
 
 void WindowManager::LoadNavLayer() {
@@ -172,7 +159,7 @@ TextWindow* WindowManager::textWindow() const { return _textWindow.get(); }
 
 void WindowManager::ShowList(ListType listType, ListWindow::ListAction action, std::any obj, bool isItem,
                              CancelAction cancelAction) {
-    if (ListWindow* w = Window<ListWindow>("ListWindow"))
+    if (ListWindow* w = Window<ListWindow>())
         w->Show(listType, std::move(action), std::move(obj), isItem, std::move(cancelAction));
 }
 
@@ -190,7 +177,7 @@ void WindowManager::SetEquipDescriber(EquipDescriber describer) {
 
 void WindowManager::EquipShow(const EquipItem& equipItem) {
     if (!Describer()) return;
-    if (ItemShowWindow* w = Window<ItemShowWindow>("ItemShowWindow")) {
+    if (ItemShowWindow* w = Window<ItemShowWindow>()) {
         auto [title, text] = Describer()(equipItem);
         w->ShowItem(title, text);
     }

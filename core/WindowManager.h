@@ -64,12 +64,13 @@ public:
         friend bool operator==(const Message&, const Message&) = default;
     };
 
-    // The paths of the pop-up windows bound by Init, in binding order (without a slash: under
+    // The paths of the pop-ups bound by Init, in binding order (without a slash: under
     // "PromptLayer/Window"; with one: under "Canvas").
-    static const std::vector<std::string>& PromptLayerPaths();
+    const std::vector<std::string>& PromptLayerPaths() const { return _promptLayerPaths; }
 
     // Binds the layout under the scene object "Canvas" and initialises every window once:
-    // containers, the six tabs, the pop-ups and dialogs, then the six navigation buttons.
+    // containers, the six tabs, the pop-ups under "PromptLayer/Window" in layout order (each
+    // registered as a shared pop-up must be there), the dialogs, then the six navigation buttons.
     void Init();
     // True once Init has bound a canvas.
     bool IsBound() const { return _canvasTransform.alive(); }
@@ -103,6 +104,17 @@ public:
     T* Window(const std::string& name) const {
         auto it = _windows.find(name);
         return it == _windows.end() ? nullptr : dynamic_cast<T*>(it->second.get());
+    }
+    // The bound window of class T, found by its class name; null when absent.
+    template <typename T>
+    T* Window() const {
+        static const std::string name = HoloTypeName<T>();
+        return Window<T>(name);
+    }
+    // Opens the bound window of class T with its Show(args...); nothing when the layout has none.
+    template <typename T, typename... Args>
+    void ShowWindow(Args&&... args) {
+        if (T* window = Window<T>()) window->Show(std::forward<Args>(args)...);
     }
 
     // Opens the chooser in a mode with obj as the mode's argument; action gets the chosen value.
@@ -171,6 +183,7 @@ private:
     std::array<engine::Ref<NavBtn>, 6> _navs;
     engine::Ref<engine::Object> _battleScreen;
     std::map<std::string, engine::Ref<UIWindow>> _windows;
+    std::vector<std::string> _promptLayerPaths;
     engine::Ref<DialogWindow> _dialogWindow;
     engine::Ref<ConfirmWindow> _confirmWindow;
     engine::Ref<PromptWindow> _promptWindow;

@@ -1,6 +1,7 @@
 #include "startup/StartupComponents.h"
 
 #include "core/CoreComponents.h"
+#include "core/WindowKit.h"
 #include "startup/Boot.h"
 #include "startup/Main.h"
 #include "startup/MenuWindow.h"
@@ -27,9 +28,9 @@ void RegisterStartupComponents(engine::ComponentRegistry& registry) {
     registry.Register<Boot>("Boot");
     registry.Register<Main>("Main");
     registry.Register<Menu>("Menu");
-    registry.Register<MenuWindow>("MenuWindow");
-    registry.Register<MoreWindow>("MoreWindow");
-    registry.Register<TiaoshiWindow>("TiaoshiWindow");
+    RegisterWindow<MenuWindow>(registry);
+    RegisterWindow<MoreWindow>(registry);
+    RegisterWindow<TiaoshiWindow>(registry);
 }
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {

@@ -1,8 +1,4 @@
 # The battle screen, its animated elements, pools and pop-ups.
-list(APPEND JH_SCREENS_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/BattleElement.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BattlePools.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BattleWindow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/JiaohuoWindow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PausingWindow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PillToRoleWindow.cpp)
+# Every source file of the folder is built; a new window needs no line here.
+file(GLOB _jhBattleSources CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.cpp")
+list(APPEND JH_SCREENS_SOURCES ${_jhBattleSources})

@@ -15,40 +15,37 @@
 #include "screens/roles/ZhuangbeiWindow.h"
 
 void AddPointWindowShow(std::shared_ptr<Role> role) {
-    if (auto* w = WindowManager::Instance().Window<AddPointWindow>("AddPointWindow")) w->Show(std::move(role));
+    WindowManager::Instance().ShowWindow<AddPointWindow>(std::move(role));
 }
 
 void ShowRoleSwitch(std::shared_ptr<Role> role, std::function<void(std::shared_ptr<Role>)> action) {
-    if (auto* w = WindowManager::Instance().Window<RoleSwitchWindow>("RoleSwitchWindow"))
-        w->Show(std::move(role), std::move(action));
+    WindowManager::Instance().ShowWindow<RoleSwitchWindow>(std::move(role), std::move(action));
 }
 
 void StatusWindowShow(std::shared_ptr<Role> role) {
-    if (auto* w = WindowManager::Instance().Window<StatusWindow>("StatusWindow")) w->Show(std::move(role));
+    WindowManager::Instance().ShowWindow<StatusWindow>(std::move(role));
 }
 
 void TalentShow(const std::string& roleName, int talentId1, int talentId2, int talentId3, int talentId4) {
-    if (auto* w = WindowManager::Instance().Window<TalentInfoWindow>("TalentInfoWindow"))
-        w->Show(roleName, talentId1, talentId2, talentId3, talentId4);
+    WindowManager::Instance().ShowWindow<TalentInfoWindow>(roleName, talentId1, talentId2, talentId3, talentId4);
 }
 
 void EquipWindowShow(std::shared_ptr<Role> role) {
-    if (auto* w = WindowManager::Instance().Window<ZhuangbeiWindow>("ZhuangbeiWindow")) w->Show(std::move(role));
+    WindowManager::Instance().ShowWindow<ZhuangbeiWindow>(std::move(role));
 }
 
 void XinfaWindowShow(std::shared_ptr<Role> role) {
-    if (auto* w = WindowManager::Instance().Window<XinfaWindow>("XinfaWindow")) w->Show(std::move(role));
+    WindowManager::Instance().ShowWindow<XinfaWindow>(std::move(role));
 }
 
 void ZhaoshiWindowShow(std::shared_ptr<Role> role) {
-    if (auto* w = WindowManager::Instance().Window<ZhaoshiWindow>("ZhaoshiWindow")) w->Show(std::move(role));
+    WindowManager::Instance().ShowWindow<ZhaoshiWindow>(std::move(role));
 }
 
 void WuxueInfoShow(std::shared_ptr<Role> role, std::shared_ptr<Wuxue> wuxue) {
-    if (auto* w = WindowManager::Instance().Window<WuxueInfoWindow>("WuxueInfoWindow"))
-        w->Show(std::move(role), std::move(wuxue));
+    WindowManager::Instance().ShowWindow<WuxueInfoWindow>(std::move(role), std::move(wuxue));
 }
 
 void DiziStatusWindowShow(std::shared_ptr<Dizi> dizi) {
-    if (auto* w = WindowManager::Instance().Window<DiziStatusWindow>("DiziStatusWindow")) w->Show(std::move(dizi));
+    WindowManager::Instance().ShowWindow<DiziStatusWindow>(std::move(dizi));
 }

@@ -1,5 +1,6 @@
 #include "screens/roles/RoleScreens.h"
 
+#include "core/WindowKit.h"
 #include "screens/roles/CreateCustomWuxueWindow.h"
 #include "screens/roles/CreatePlayerWindow.h"
 #include "screens/roles/TalentWindow.h"
@@ -35,48 +36,48 @@
 
 void RegisterRoleScreens(engine::ComponentRegistry& registry) {
     InstallRoleListBuilders();
-    registry.Register<AboutWindow>("AboutWindow");
-    registry.Register<AddPointWindow>("AddPointWindow");
-    registry.Register<CreateCustomWuxueWindow>("CreateCustomWuxueWindow");
-    registry.Register<CreatePlayerWindow>("CreatePlayerWindow");
+    RegisterWindow<AboutWindow>(registry);
+    RegisterWindow<AddPointWindow>(registry, WindowPlace::PromptLayer);
+    RegisterWindow<CreateCustomWuxueWindow>(registry);
+    RegisterWindow<CreatePlayerWindow>(registry, WindowPlace::PromptLayer);
     registry.Register<CreateWuxueItem>("CreateWuxueItem");
-    registry.Register<CreateWuxueMainWindow>("CreateWuxueMainWindow");
-    registry.Register<CreateWuxueWindow>("CreateWuxueWindow");
+    RegisterWindow<CreateWuxueMainWindow>(registry);
+    RegisterWindow<CreateWuxueWindow>(registry);
     registry.Register<DiziItem>("DiziItem");
     registry.Register<DiziReleaseItem>("DiziReleaseItem");
-    registry.Register<DiziRenameWindow>("DiziRenameWindow");
-    registry.Register<DiziStatusWindow>("DiziStatusWindow");
-    registry.Register<DiziWindow>("DiziWindow");
-    registry.Register<DiziWuxingWindow>("DiziWuxingWindow");
+    RegisterWindow<DiziRenameWindow>(registry);
+    RegisterWindow<DiziStatusWindow>(registry, WindowPlace::PromptLayer);
+    RegisterWindow<DiziWindow>(registry);
+    RegisterWindow<DiziWuxingWindow>(registry);
     registry.Register<DiziConsumeItem>("DiziConsumeItem");
-    registry.Register<DiziWuxueWindow>("DiziWuxueWindow");
-    registry.Register<DiziXiaohaoWindow>("DiziXiaohaoWindow");
+    RegisterWindow<DiziWuxueWindow>(registry);
+    RegisterWindow<DiziXiaohaoWindow>(registry);
     registry.Register<DiziXinfaItem>("DiziXinfaItem");
-    registry.Register<JueseWindow>("JueseWindow");
-    registry.Register<LevelUpWindow>("LevelUpWindow");
-    registry.Register<LevelUpWuxueWindow>("LevelUpWuxueWindow");
+    RegisterWindow<JueseWindow>(registry);
+    RegisterWindow<LevelUpWindow>(registry);
+    RegisterWindow<LevelUpWuxueWindow>(registry);
     registry.Register<QianghuaWuxueItem>("QianghuaWuxueItem");
-    registry.Register<QianghuaWuxueWindow>("QianghuaWuxueWindow");
+    RegisterWindow<QianghuaWuxueWindow>(registry);
     registry.Register<RecoverZhaoshiItem>("RecoverZhaoshiItem");
-    registry.Register<RoleSwitchWindow>("RoleSwitchWindow");
-    registry.Register<StatusWindow>("StatusWindow");
-    registry.Register<SwitchEquipWindow>("SwitchEquipWindow");
+    RegisterWindow<RoleSwitchWindow>(registry, WindowPlace::PromptLayer);
+    RegisterWindow<StatusWindow>(registry, WindowPlace::PromptLayer);
+    RegisterWindow<SwitchEquipWindow>(registry);
     registry.Register<SwitchRoleItem>("SwitchRoleItem");
     registry.Register<SwitchTalentItem>("SwitchTalentItem");
-    registry.Register<TalentInfoWindow>("TalentInfoWindow");
-    registry.Register<TalentWindow>("TalentWindow");
-    registry.Register<WuxueChuanshouWindow>("WuxueChuanshouWindow");
-    registry.Register<WuxueInfoWindow>("WuxueInfoWindow");
+    RegisterWindow<TalentInfoWindow>(registry, WindowPlace::PromptLayer);
+    RegisterWindow<TalentWindow>(registry);
+    RegisterWindow<WuxueChuanshouWindow>(registry);
+    RegisterWindow<WuxueInfoWindow>(registry, WindowPlace::PromptLayer);
     registry.Register<WuxueItem>("WuxueItem");
-    registry.Register<WuxueLevelUpWindow>("WuxueLevelUpWindow");
+    RegisterWindow<WuxueLevelUpWindow>(registry);
     registry.Register<WuxueRange>("WuxueRange");
-    registry.Register<WuxueWindow>("WuxueWindow");
-    registry.Register<XinfaLevelUpWindow>("XinfaLevelUpWindow");
-    registry.Register<XinfaWindow>("XinfaWindow");
-    registry.Register<XiuweiWindow>("XiuweiWindow");
+    RegisterWindow<WuxueWindow>(registry);
+    RegisterWindow<XinfaLevelUpWindow>(registry);
+    RegisterWindow<XinfaWindow>(registry, WindowPlace::PromptLayer);
+    RegisterWindow<XiuweiWindow>(registry);
     registry.Register<ZhaoshiItem>("ZhaoshiItem");
-    registry.Register<ZhaoshiWindow>("ZhaoshiWindow");
+    RegisterWindow<ZhaoshiWindow>(registry, WindowPlace::PromptLayer);
     registry.Register<ZhenfaItem>("ZhenfaItem");
-    registry.Register<ZhenfaWindow>("ZhenfaWindow");
-    registry.Register<ZhuangbeiWindow>("ZhuangbeiWindow");
+    RegisterWindow<ZhenfaWindow>(registry);
+    RegisterWindow<ZhuangbeiWindow>(registry, WindowPlace::PromptLayer);
 }

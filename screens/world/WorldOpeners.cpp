@@ -7,21 +7,20 @@
 
 namespace {
 
-ItemDialog* Dialog() { return WindowManager::Instance().Window<ItemDialog>("ItemDialog"); }
+ItemDialog* Dialog() { return WindowManager::Instance().Window<ItemDialog>(); }
 
 }  // namespace
 
 void ShopWindowShow(const std::string& shopName, const std::vector<ShopItemData>& shopItemDatas) {
-    if (auto* w = WindowManager::Instance().Window<ShopWindow>("ShopWindow")) w->Show(shopName, shopItemDatas);
+    WindowManager::Instance().ShowWindow<ShopWindow>(shopName, shopItemDatas);
 }
 
 void GongfangListShow(const std::string& shopName, const std::vector<MakeItemData>& makeItemDatas) {
-    if (auto* w = WindowManager::Instance().Window<GongfangListWindow>("GongfangListWindow"))
-        w->Show(shopName, makeItemDatas);
+    WindowManager::Instance().ShowWindow<GongfangListWindow>(shopName, makeItemDatas);
 }
 
 void GongfangShow(const MakeItemData& makeItemData) {
-    if (auto* w = WindowManager::Instance().Window<GongfangWindow>("GongfangWindow")) w->Show(makeItemData);
+    WindowManager::Instance().ShowWindow<GongfangWindow>(makeItemData);
 }
 
 void ItemDialogShow(const engine::Rect& formRect, std::shared_ptr<Item> item, ItemDialogType itemDialogType) {

@@ -20,35 +20,36 @@
 
 #include "core/ItemShowWindow.h"
 #include "core/WindowManager.h"
+#include "core/WindowKit.h"
 #include "model/ItemManager.h"
 #include "model/Records.h"
 
 void RegisterWorldScreens(engine::ComponentRegistry& registry) {
     registry.Register<AreaItem>("AreaItem");
-    registry.Register<AreaWindow>("AreaWindow");
+    RegisterWindow<AreaWindow>(registry);
     registry.Register<Beibao>("Beibao");
     registry.Register<BeibaoItem>("BeibaoItem");
-    registry.Register<BeibaoWindow>("BeibaoWindow");
-    registry.Register<CodeWindow>("CodeWindow");
-    registry.Register<EveryDayWindow>("EveryDayWindow");
-    registry.Register<GiftWindow>("GiftWindow");
+    RegisterWindow<BeibaoWindow>(registry);
+    RegisterWindow<CodeWindow>(registry);
+    RegisterWindow<EveryDayWindow>(registry);
+    RegisterWindow<GiftWindow>(registry);
     registry.Register<GongfangItem>("GongfangItem");
-    registry.Register<GongfangListWindow>("GongfangListWindow");
-    registry.Register<GongfangWindow>("GongfangWindow");
-    registry.Register<GongnengWindow>("GongnengWindow");
+    RegisterWindow<GongfangListWindow>(registry, WindowPlace::PromptLayer);
+    RegisterWindow<GongfangWindow>(registry, WindowPlace::PromptLayer);
+    RegisterWindow<GongnengWindow>(registry);
     registry.Register<HeaderNav>("HeaderNav");
-    registry.Register<ItemDialog>("ItemDialog");
+    RegisterWindow<ItemDialog>(registry, WindowPlace::PromptLayer);
     registry.Register<JianghuItem>("JianghuItem");
-    registry.Register<JianghuWindow>("JianghuWindow");
+    RegisterWindow<JianghuWindow>(registry);
     registry.Register<PaimingItem>("PaimingItem");
-    registry.Register<PaimingListWindow>("PaimingListWindow");
-    registry.Register<PaimingWindow>("PaimingWindow");
+    RegisterWindow<PaimingListWindow>(registry);
+    RegisterWindow<PaimingWindow>(registry);
     registry.Register<ShopItem>("ShopItem");
-    registry.Register<QiandaoWindow>("QiandaoWindow");
-    registry.Register<SellAllWindow>("SellAllWindow");
-    registry.Register<ShopWindow>("ShopWindow");
+    RegisterWindow<QiandaoWindow>(registry);
+    RegisterWindow<SellAllWindow>(registry);
+    RegisterWindow<ShopWindow>(registry, WindowPlace::PromptLayer);
     registry.Register<ZhaomuItem>("ZhaomuItem");
-    registry.Register<ZhaomuWindow>("ZhaomuWindow");
+    RegisterWindow<ZhaomuWindow>(registry);
     WindowManager::SetEquipDescriber([](const EquipItem& piece) {
         const ItemManager& items = ItemManager::Instance();
         return std::pair<std::string, std::string>(items.ItemNameWithColor(&piece), items.EquipDesc(piece));

@@ -121,7 +121,7 @@ TEST_F(WindowRegistry, FacadeShowsToastsAndConfirmationsInTheLayout) {
 }
 
 TEST_F(WindowRegistry, EveryPopupIsBoundOnceAndHidden) {
-    for (const std::string& path : WindowManager::PromptLayerPaths()) {
+    for (const std::string& path : wm().PromptLayerPaths()) {
         const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
         if (path.find('/') == std::string::npos) {
             EXPECT_NE(wm().Window<UIWindow>(name), nullptr) << name;

@@ -44,7 +44,7 @@ const PeifangItemData* RecipeData(int itemId) {
 }  // namespace
 
 void PeifangWindowShow(PeifangType peifangType) {
-    if (auto* window = WindowManager::Instance().Window<PeifangWindow>("PeifangWindow")) window->Show(peifangType);
+    WindowManager::Instance().ShowWindow<PeifangWindow>(peifangType);
 }
 
 void PeifangWindow::Init() {

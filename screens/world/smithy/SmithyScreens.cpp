@@ -7,6 +7,7 @@
 #include "screens/ItemKind.h"
 #include "core/ListWindow.h"
 #include "core/Param.h"
+#include "core/WindowKit.h"
 #include "model/GameManager.h"
 #include "model/ItemData.h"
 #include "model/ItemManager.h"
@@ -84,21 +85,21 @@ void InstallSmithyListBuilders() {
 }  // namespace
 
 void RegisterSmithyScreens(engine::ComponentRegistry& registry) {
-    registry.Register<CreateMenpaiConsumeWindow>("CreateMenpaiConsumeWindow");
-    registry.Register<CreateMenpaiWindow>("CreateMenpaiWindow");
-    registry.Register<DakongWindow>("DakongWindow");
+    RegisterWindow<CreateMenpaiConsumeWindow>(registry);
+    RegisterWindow<CreateMenpaiWindow>(registry, WindowPlace::PromptLayer);
+    RegisterWindow<DakongWindow>(registry);
     registry.Register<DuanzaoItem>("DuanzaoItem");
-    registry.Register<DuanzaoWindow>("DuanzaoWindow");
-    registry.Register<JiandingWindow>("JiandingWindow");
-    registry.Register<JuexingWindow>("JuexingWindow");
-    registry.Register<MenpaiWindow>("MenpaiWindow");
-    registry.Register<PeifangWindow>("PeifangWindow");
-    registry.Register<QianghuaWindow>("QianghuaWindow");
-    registry.Register<SwitchTalentWindow>("SwitchTalentWindow");
-    registry.Register<TalentDialogWindow>("TalentDialogWindow");
+    RegisterWindow<DuanzaoWindow>(registry);
+    RegisterWindow<JiandingWindow>(registry);
+    RegisterWindow<JuexingWindow>(registry);
+    RegisterWindow<MenpaiWindow>(registry);
+    RegisterWindow<PeifangWindow>(registry, WindowPlace::PromptLayer);
+    RegisterWindow<QianghuaWindow>(registry);
+    RegisterWindow<SwitchTalentWindow>(registry);
+    RegisterWindow<TalentDialogWindow>(registry);
     registry.Register<TalentJuexingItem>("TalentJuexingItem");
-    registry.Register<XiangqianWindow>("XiangqianWindow");
-    registry.Register<XilianWindow>("XilianWindow");
-    registry.Register<ZhujianWindow>("ZhujianWindow");
+    RegisterWindow<XiangqianWindow>(registry);
+    RegisterWindow<XilianWindow>(registry);
+    RegisterWindow<ZhujianWindow>(registry);
     InstallSmithyListBuilders();
 }
