@@ -627,13 +627,15 @@ TUNE_SLOPE = 1.2
 # fights challenges, inlays gems and takes pills: a straight slope of 7 points a level left regions
 # 7-9 won on arrival; 14 made region 8's gate a wall (one run in ten won for hours) while region 7's
 # stayed won on arrival, and 22 made region 7's second dungeon a wall from its first day. With these
-# points the gates' first ten runs are won 75 %, 75 % and 52 % of the time on average over 20 seeds
-# (the seeds differ more than the regions: a lineup that arrives weak loses most of its first ten),
-# and 15, 12 and 15 seeds of 20 fall within 40-80 %. The rise starts at 71, not 68: from 68 the
-# foes of the sixth region's last dungeon (levels 72-74) carried 137-205 of these points instead of
-# 60-180, and fewer seeds' gates fell within that band (12, 8 and 12) with level 100 no sooner.
-# Higher points cost play: 260, 270 and 300 at 75, 90 and 100 put one seed of six at level 100
-# only at 38 h.
+# points the gates' first ten runs are won 72.5 %, 72.5 % and 51.5 % of the time on average over
+# 20 seeds (the seeds differ more than the regions: a lineup that arrives weak loses most of its
+# first ten), and 15, 12 and 15 seeds of 20 fall within 40-80 %. The rise starts at 71, not 68:
+# from 68 the foes of the sixth region's last dungeon (levels 72-74) carried 137-205 of these points
+# instead of 60-180, and fewer seeds' gates fell within that band (12, 8 and 12) with level 100 no
+# sooner.
+# Higher points cost play and fit no more seeds: 260, 270 and 300 at 75, 90 and 100 put one seed of
+# six at level 100 only at 38 h, and 248-250, 265-268 and 272-276 fitted 10-15 seeds of 20 per
+# region with the slowest at level 100 at 38-39 h.
 LATE_FROM = int(os.environ.get("JH_LATE_FROM", "71"))
 LATE_REGION = 6
 LATE_POINTS = [  # (level, extra points): region 7, 8 and 9 open at 75, 90 and 100
