@@ -11,22 +11,6 @@
 enum class PassiveType : int;
 enum class RangeType : int;
 
-// Kind of an item row; selects the ItemData subclass.
-enum class ItemType : int {
-    装备 = 0,
-    丹药 = 1,
-    道具 = 2,
-    宝石 = 3,
-    秘籍 = 4,
-    残页 = 5,
-    配方 = 6,
-};
-template <>
-struct EnumBounds<ItemType> {
-    static constexpr ItemType first = ItemType::装备;
-    static constexpr ItemType last = ItemType::配方;
-};
-
 // Equipment slot kind.
 enum class EquipType : int {
     武器 = 0,

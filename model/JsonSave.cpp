@@ -199,123 +199,43 @@ struct SaveRecords {
             .Field("AdTime4", &AdSaveData::AdTime4)
             .Field("AdTime5", &AdSaveData::AdTime5);
 
-        b.Class<Save>("Save")
-            .Field("openId", &Save::openId)
-            .Field("shengwang", &Save::shengwang)
-            .Field("yuanbao", &Save::yuanbao)
-            .Field("jinqian", &Save::jinqian)
-            .Field("player", &Save::player)
-            .Field("dizis", &Save::dizis)
-            .Field("additionDiziCount", &Save::additionDiziCount)
-            .Field("items", &Save::items)
-            .Field("additionBeibaoCount", &Save::additionBeibaoCount)
-            .Field("sellLevel1", &Save::sellLevel1)
-            .Field("sellLevel2", &Save::sellLevel2)
-            .Field("sellLevel3", &Save::sellLevel3)
-            .Field("sellLevel4", &Save::sellLevel4)
-            .Field("sellLevel5", &Save::sellLevel5)
-            .Field("sellLevel6", &Save::sellLevel6)
-            .Field("sellLevel7", &Save::sellLevel7)
-            .Field("sellLevel8", &Save::sellLevel8)
-            .Field("sellLevel9", &Save::sellLevel9)
-            .Field("sellEquip", &Save::sellEquip)
-            .Field("sellMiji", &Save::sellMiji)
-            .Field("sellPill", &Save::sellPill)
-            .Field("sellProp", &Save::sellProp)
-            .Field("sellCailiao", &Save::sellCailiao)
-            .Field("sellCanye", &Save::sellCanye)
-            .Field("sellPeifang", &Save::sellPeifang)
-            .Field("customWuxueId", &Save::customWuxueId)
-            .Field("customReleaseDatas", &Save::customReleaseDatas)
-            .Field("customXinfaDatas", &Save::customXinfaDatas)
-            .Field("additionCustomReleaseCount", &Save::additionCustomReleaseCount)
-            .Field("additionCustomXinfaCount", &Save::additionCustomXinfaCount)
-            .Field("zhenfaRoles", &Save::zhenfaRoles)
-            .Field("hasMenpai", &Save::hasMenpai)
-            .Field("menpaiName", &Save::menpaiName)
-            .Field("juexingTalentIds", &Save::juexingTalentIds)
-            .Field("zhaomuAreaIds", &Save::zhaomuAreaIds)
-            .Field("adSaveData", &Save::adSaveData)
-            .Field("lb1", &Save::lb1)
-            .Field("lb2", &Save::lb2)
-            .Field("lb3", &Save::lb3)
-            .Field("lb4", &Save::lb4)
-            .Field("lb5", &Save::lb5)
-            .Field("lb6", &Save::lb6)
-            .Field("lb7", &Save::lb7)
-            .Field("lb8", &Save::lb8);
+        {
+            auto save = b.Class<Save>("Save");
+#define JH_BIND_SAVE_FIELD(type, name, init) save.Field(#name, &Save::name);
+#define JH_BIND_SAVE_RESHAPED(saveType, cloudType, name) save.Field(#name, &Save::name);
+#define JH_BIND_SAVE_BAG(name) save.Field(#name, &Save::name);
+            JH_SAVE_FIELDS(JH_BIND_SAVE_FIELD, JH_BIND_SAVE_RESHAPED, JH_BIND_SAVE_BAG, JH_SAVE_FIELD_SKIP2)
+#undef JH_BIND_SAVE_FIELD
+#undef JH_BIND_SAVE_RESHAPED
+#undef JH_BIND_SAVE_BAG
+        }
 
         // The cloud form's own records.
         b.Class<LeaveData>("LeaveData").Field("leaveTime", &LeaveData::leaveTime).Field("areaId", &LeaveData::areaId);
-        b.Class<EquipItemJsonData>("EquipItemJsonData").Field("index", &EquipItemJsonData::index).Field("item", &EquipItemJsonData::item);
-        b.Class<PillItemJsonData>("PillItemJsonData").Field("index", &PillItemJsonData::index).Field("item", &PillItemJsonData::item);
-        b.Class<PropItemJsonData>("PropItemJsonData").Field("index", &PropItemJsonData::index).Field("item", &PropItemJsonData::item);
-        b.Class<MaterialItemJsonData>("MaterialItemJsonData")
-            .Field("index", &MaterialItemJsonData::index)
-            .Field("item", &MaterialItemJsonData::item);
-        b.Class<MijiItemJsonData>("MijiItemJsonData").Field("index", &MijiItemJsonData::index).Field("item", &MijiItemJsonData::item);
-        b.Class<CanyeItemJsonData>("CanyeItemJsonData").Field("index", &CanyeItemJsonData::index).Field("item", &CanyeItemJsonData::item);
-        b.Class<PeifangItemJsonData>("PeifangItemJsonData")
-            .Field("index", &PeifangItemJsonData::index)
-            .Field("item", &PeifangItemJsonData::item);
+#define JH_BIND_BAG_ENTRY(kind, Record, list) \
+    b.Class<Record##JsonData>(#Record "JsonData").Field("index", &Record##JsonData::index).Field("item", &Record##JsonData::item);
+        JH_ITEM_KINDS(JH_BIND_BAG_ENTRY)
+#undef JH_BIND_BAG_ENTRY
         b.Class<WuxueDataJsonData>("WuxueDataJsonData")
             .Field("key", &WuxueDataJsonData::key)
             .Field("wuxueData", &WuxueDataJsonData::wuxueData);
         b.Class<ZhanfaRoleJsonData>("ZhanfaRoleJsonData")
             .Field("index", &ZhanfaRoleJsonData::index)
             .Field("unquieID", &ZhanfaRoleJsonData::unquieID);
-        b.Class<JsonSave>("JsonSave")
-            .Field("openId", &JsonSave::openId)
-            .Field("shengwang", &JsonSave::shengwang)
-            .Field("yuanbao", &JsonSave::yuanbao)
-            .Field("jinqian", &JsonSave::jinqian)
-            .Field("player", &JsonSave::player)
-            .Field("dizis", &JsonSave::dizis)
-            .Field("additionDiziCount", &JsonSave::additionDiziCount)
-            .Field("equipItems", &JsonSave::equipItems)
-            .Field("pillItems", &JsonSave::pillItems)
-            .Field("propItems", &JsonSave::propItems)
-            .Field("materialItems", &JsonSave::materialItems)
-            .Field("mijiItems", &JsonSave::mijiItems)
-            .Field("canyeItems", &JsonSave::canyeItems)
-            .Field("peifangItems", &JsonSave::peifangItems)
-            .Field("additionBeibaoCount", &JsonSave::additionBeibaoCount)
-            .Field("sellLevel1", &JsonSave::sellLevel1)
-            .Field("sellLevel2", &JsonSave::sellLevel2)
-            .Field("sellLevel3", &JsonSave::sellLevel3)
-            .Field("sellLevel4", &JsonSave::sellLevel4)
-            .Field("sellLevel5", &JsonSave::sellLevel5)
-            .Field("sellLevel6", &JsonSave::sellLevel6)
-            .Field("sellLevel7", &JsonSave::sellLevel7)
-            .Field("sellLevel8", &JsonSave::sellLevel8)
-            .Field("sellLevel9", &JsonSave::sellLevel9)
-            .Field("sellEquip", &JsonSave::sellEquip)
-            .Field("sellMiji", &JsonSave::sellMiji)
-            .Field("sellPill", &JsonSave::sellPill)
-            .Field("sellProp", &JsonSave::sellProp)
-            .Field("sellCailiao", &JsonSave::sellCailiao)
-            .Field("sellCanye", &JsonSave::sellCanye)
-            .Field("sellPeifang", &JsonSave::sellPeifang)
-            .Field("customWuxueId", &JsonSave::customWuxueId)
-            .Field("customReleaseDatas", &JsonSave::customReleaseDatas)
-            .Field("customXinfaDatas", &JsonSave::customXinfaDatas)
-            .Field("additionCustomReleaseCount", &JsonSave::additionCustomReleaseCount)
-            .Field("additionCustomXinfaCount", &JsonSave::additionCustomXinfaCount)
-            .Field("zhenfaRoles", &JsonSave::zhenfaRoles)
-            .Field("hasMenpai", &JsonSave::hasMenpai)
-            .Field("menpaiName", &JsonSave::menpaiName)
-            .Field("juexingTalentIds", &JsonSave::juexingTalentIds)
-            .Field("zhaomuAreaIds", &JsonSave::zhaomuAreaIds)
-            .Field("adSaveData", &JsonSave::adSaveData)
-            .Field("leaveData", &JsonSave::leaveData)
-            .Field("lb1", &JsonSave::lb1)
-            .Field("lb2", &JsonSave::lb2)
-            .Field("lb3", &JsonSave::lb3)
-            .Field("lb4", &JsonSave::lb4)
-            .Field("lb5", &JsonSave::lb5)
-            .Field("lb6", &JsonSave::lb6)
-            .Field("lb7", &JsonSave::lb7)
-            .Field("lb8", &JsonSave::lb8);
+        {
+            auto cloud = b.Class<JsonSave>("JsonSave");
+#define JH_BIND_CLOUD_FIELD(type, name, init) cloud.Field(#name, &JsonSave::name);
+#define JH_BIND_CLOUD_RESHAPED(saveType, cloudType, name) cloud.Field(#name, &JsonSave::name);
+#define JH_BIND_CLOUD_LIST(kind, Record, list) cloud.Field(#list, &JsonSave::list);
+#define JH_BIND_CLOUD_BAG(name) JH_ITEM_KINDS(JH_BIND_CLOUD_LIST)
+#define JH_BIND_CLOUD_ONLY(type, name) cloud.Field(#name, &JsonSave::name);
+            JH_SAVE_FIELDS(JH_BIND_CLOUD_FIELD, JH_BIND_CLOUD_RESHAPED, JH_BIND_CLOUD_BAG, JH_BIND_CLOUD_ONLY)
+#undef JH_BIND_CLOUD_FIELD
+#undef JH_BIND_CLOUD_RESHAPED
+#undef JH_BIND_CLOUD_LIST
+#undef JH_BIND_CLOUD_BAG
+#undef JH_BIND_CLOUD_ONLY
+        }
     }
 };
 

@@ -17,13 +17,6 @@ std::string GiftTypeName(GiftType type) {
     return "";
 }
 
-ItemType EquipItem::Kind() const { return ItemType::装备; }
-ItemType PillItem::Kind() const { return ItemType::丹药; }
-ItemType PropItem::Kind() const { return ItemType::道具; }
-ItemType MaterialItem::Kind() const { return ItemType::宝石; }
-ItemType MijiItem::Kind() const { return ItemType::秘籍; }
-ItemType PeifangItem::Kind() const { return ItemType::配方; }
-ItemType CanyeItem::Kind() const { return ItemType::残页; }
 
 RecoverStrategy RecoverStrategy::CreateDefault() {
     RecoverStrategy strategy;

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "core/Gender.h"
+#include "core/EnumRange.h"
 #include "core/Level.h"
 #include "model/PassiveType.h"
+#include "model/SaveFields.h"
 #include "model/WuxueData.h"
 
-// Item enumerations live with the item catalogue (model/ItemData.h, which includes this header).
-enum class ItemType : int;
+// The other item enumerations live with the item catalogue (model/ItemData.h, which includes this header).
 enum class EquipType : int;
 enum class WuqiType : int;
 enum class IdentifyType : int;
@@ -38,6 +39,22 @@ std::string GiftTypeName(GiftType type);
 // Bag items
 // ---------------------------------------------------------------------------------------------
 
+// Kind of an item: selects the class of a table row (ItemData) and of a bag entry (Item).
+enum class ItemType : int {
+    装备 = 0,
+    丹药 = 1,
+    道具 = 2,
+    宝石 = 3,
+    秘籍 = 4,
+    残页 = 5,
+    配方 = 6,
+};
+template <>
+struct EnumBounds<ItemType> {
+    static constexpr ItemType first = ItemType::装备;
+    static constexpr ItemType last = ItemType::配方;
+};
+
 // A filled gem socket: the gem and the bonus rolled when it was inlaid.
 struct Slot {
     int itemId = 0;
@@ -58,9 +75,10 @@ public:
 };
 
 // One equipment piece (never stacks).
-class EquipItem : public Item {
+class EquipItem final : public Item {
 public:
-    ::ItemType Kind() const override;
+    static constexpr ::ItemType kKind = ::ItemType::装备;
+    ::ItemType Kind() const override { return kKind; }
 
     ::EquipType equipType{};
     ::WuqiType WuqiType{};
@@ -74,46 +92,52 @@ public:
 };
 
 // A pill stack.
-class PillItem : public Item {
+class PillItem final : public Item {
 public:
-    ::ItemType Kind() const override;
+    static constexpr ::ItemType kKind = ::ItemType::丹药;
+    ::ItemType Kind() const override { return kKind; }
 };
 
 // A prop stack.
-class PropItem : public Item {
+class PropItem final : public Item {
 public:
-    ::ItemType Kind() const override;
+    static constexpr ::ItemType kKind = ::ItemType::道具;
+    ::ItemType Kind() const override { return kKind; }
 
     int useLevel = 0;
 };
 
 // A stack of gems or materials.
-class MaterialItem : public Item {
+class MaterialItem final : public Item {
 public:
-    ::ItemType Kind() const override;
+    static constexpr ::ItemType kKind = ::ItemType::宝石;
+    ::ItemType Kind() const override { return kKind; }
 };
 
 // A stack of manuals teaching one art.
-class MijiItem : public Item {
+class MijiItem final : public Item {
 public:
-    ::ItemType Kind() const override;
+    static constexpr ::ItemType kKind = ::ItemType::秘籍;
+    ::ItemType Kind() const override { return kKind; }
 
     ::MijiType mijiType{};
     int wuxueId = 0;
 };
 
 // A stack of recipes.
-class PeifangItem : public Item {
+class PeifangItem final : public Item {
 public:
-    ::ItemType Kind() const override;
+    static constexpr ::ItemType kKind = ::ItemType::配方;
+    ::ItemType Kind() const override { return kKind; }
 
     ::PeifangType peifangType{};
 };
 
 // A remnant page (never stacks); value1..value4 mean different things per canyeType.
-class CanyeItem : public Item {
+class CanyeItem final : public Item {
 public:
-    ::ItemType Kind() const override;
+    static constexpr ::ItemType kKind = ::ItemType::残页;
+    ::ItemType Kind() const override { return kKind; }
 
     ::WuxueType WuxueType{};
     ::CanyeType canyeType{};
@@ -123,6 +147,20 @@ public:
     int value3 = 0;
     int value4 = 0;
 };
+
+// The entry as the class of its kind T when Kind() names that kind, else null.
+template <typename T>
+T* ItemAs(Item* item) {
+    return item && item->Kind() == T::kKind ? static_cast<T*>(item) : nullptr;
+}
+template <typename T>
+const T* ItemAs(const Item* item) {
+    return item && item->Kind() == T::kKind ? static_cast<const T*>(item) : nullptr;
+}
+template <typename T>
+std::shared_ptr<T> ItemAs(const std::shared_ptr<Item>& item) {
+    return item && item->Kind() == T::kKind ? std::static_pointer_cast<T>(item) : nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Roles
@@ -232,55 +270,21 @@ struct AdSaveData {
     int AdTime5 = 0;
 };
 
-// The whole game state of one player.
+// A player-made art by its number.
+using CustomWuxueDatas = std::unordered_map<int, std::shared_ptr<WuxueData>>;
+// The 3x3 lineup row by row; null = empty cell.
+using ZhenfaCells = std::array<std::shared_ptr<Role>, 9>;
+
+// The whole game state of one player; its fields are listed in model/SaveFields.h.
 class Save {
 public:
-    std::string openId;
-    int shengwang = 0;
-    int yuanbao = 0;
-    int jinqian = 0;
-    std::shared_ptr<::Player> player;
-    std::vector<std::shared_ptr<Dizi>> dizis;
-    int additionDiziCount = 0;
-    std::vector<std::shared_ptr<Item>> items;
-    int additionBeibaoCount = 0;
-    bool sellLevel1 = false;
-    bool sellLevel2 = false;
-    bool sellLevel3 = false;
-    bool sellLevel4 = false;
-    bool sellLevel5 = false;
-    bool sellLevel6 = false;
-    bool sellLevel7 = false;
-    bool sellLevel8 = false;
-    bool sellLevel9 = false;
-    bool sellEquip = false;
-    bool sellMiji = false;
-    bool sellPill = false;
-    bool sellProp = false;
-    bool sellCailiao = false;
-    bool sellCanye = false;
-    bool sellPeifang = false;
-    int customWuxueId = 0;
-    std::unordered_map<int, std::shared_ptr<WuxueData>> customReleaseDatas;
-    std::unordered_map<int, std::shared_ptr<WuxueData>> customXinfaDatas;
-    int additionCustomReleaseCount = 0;
-    int additionCustomXinfaCount = 0;
-    // The 3x3 lineup row by row; null = empty cell.
-    std::array<std::shared_ptr<Role>, 9> zhenfaRoles{};
-    bool hasMenpai = false;
-    std::string menpaiName;
-    std::vector<int> juexingTalentIds;
-    // A null list in an old save is read as empty.
-    std::vector<int> zhaomuAreaIds;
-    ::AdSaveData adSaveData;
-    bool lb1 = false;
-    bool lb2 = false;
-    bool lb3 = false;
-    bool lb4 = false;
-    bool lb5 = false;
-    bool lb6 = false;
-    bool lb7 = false;
-    bool lb8 = false;
+#define JH_SAVE_MEMBER(type, name, init) type name{init};
+#define JH_SAVE_RESHAPED_MEMBER(saveType, cloudType, name) saveType name{};
+#define JH_SAVE_BAG_MEMBER(name) std::vector<std::shared_ptr<Item>> name;
+    JH_SAVE_FIELDS(JH_SAVE_MEMBER, JH_SAVE_RESHAPED_MEMBER, JH_SAVE_BAG_MEMBER, JH_SAVE_FIELD_SKIP2)
+#undef JH_SAVE_MEMBER
+#undef JH_SAVE_RESHAPED_MEMBER
+#undef JH_SAVE_BAG_MEMBER
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -152,6 +152,13 @@ void PutEntries(const std::vector<Entry>& entries, std::vector<std::shared_ptr<I
     for (const Entry& e : entries) bag.at(static_cast<std::size_t>(e.index)) = BagItem(e.item);
 }
 
+// How many entries the cloud form's bag lists hold together.
+std::size_t CloudBagSize(const JsonSave& json) {
+    std::size_t size = 0;
+    ForEachCloudBagList(json, [&](const auto& list) { size += list.size(); });
+    return size;
+}
+
 // Checks the positions of one list of bag entries. (An item the tables do not have, or not of
 // the list's kind, is left out by the repair of the converted state.)
 template <typename Entry>
@@ -418,15 +425,11 @@ JsonSave SaveManager::SaveToJsonSave(const ::Save& save) {
     for (const auto& item : save.items) {
         const int index = p++;
         if (!item) continue;
-        switch (item->Kind()) {
-        case ItemType::装备: json.equipItems.push_back({index, std::dynamic_pointer_cast<EquipItem>(item)}); break;
-        case ItemType::丹药: json.pillItems.push_back({index, std::dynamic_pointer_cast<PillItem>(item)}); break;
-        case ItemType::道具: json.propItems.push_back({index, std::dynamic_pointer_cast<PropItem>(item)}); break;
-        case ItemType::宝石: json.materialItems.push_back({index, std::dynamic_pointer_cast<MaterialItem>(item)}); break;
-        case ItemType::秘籍: json.mijiItems.push_back({index, std::dynamic_pointer_cast<MijiItem>(item)}); break;
-        case ItemType::残页: json.canyeItems.push_back({index, std::dynamic_pointer_cast<CanyeItem>(item)}); break;
-        case ItemType::配方: json.peifangItems.push_back({index, std::dynamic_pointer_cast<PeifangItem>(item)}); break;
-        }
+        ForEachCloudBagList(json, [&](auto& list) {
+            using Entry = typename std::decay_t<decltype(list)>::value_type;
+            using Kind = typename decltype(Entry::item)::element_type;
+            if (auto typed = ItemAs<Kind>(item)) list.push_back({index, std::move(typed)});
+        });
     }
     auto entries = [](const std::unordered_map<int, std::shared_ptr<WuxueData>>& map) {
         std::vector<WuxueDataJsonData> out;
@@ -446,16 +449,12 @@ std::string SaveManager::ValidateJsonSave(const JsonSave& json) {
     // What the conversion itself relies on; the rules of the state are CheckSaveRules' part.
     if (json.openId != GameManager::Instance().OpenId) return "the save belongs to another account";
     if (!json.player) return "no player";
-    const std::size_t bagSize = json.equipItems.size() + json.pillItems.size() + json.propItems.size() +
-                                json.materialItems.size() + json.mijiItems.size() + json.canyeItems.size() +
-                                json.peifangItems.size();
-    std::vector<int> seen(bagSize, 0);
-    for (const std::string& err : {CheckEntries(json.equipItems, seen), CheckEntries(json.pillItems, seen),
-                                   CheckEntries(json.propItems, seen), CheckEntries(json.materialItems, seen),
-                                   CheckEntries(json.mijiItems, seen), CheckEntries(json.canyeItems, seen),
-                                   CheckEntries(json.peifangItems, seen)}) {
-        if (!err.empty()) return err;
-    }
+    std::vector<int> seen(CloudBagSize(json), 0);
+    std::string bagError;
+    ForEachCloudBagList(json, [&](const auto& list) {
+        if (bagError.empty()) bagError = CheckEntries(list, seen);
+    });
+    if (!bagError.empty()) return bagError;
 
     // Player-made arts: each key once (the dictionaries would drop a second one), naming a definition.
     std::set<int> customIds;
@@ -529,17 +528,8 @@ bool SaveManager::JsonSaveToSave(const JsonSave& json) {
     save->player = JsonSaveToSavePlayer(*json.player);
     for (const auto& d : json.dizis) save->dizis.push_back(JsonSaveToSaveDizi(*d));
 
-    const std::size_t bagSize = json.equipItems.size() + json.pillItems.size() + json.propItems.size() +
-                                json.materialItems.size() + json.mijiItems.size() + json.canyeItems.size() +
-                                json.peifangItems.size();
-    save->items.assign(bagSize, nullptr);
-    PutEntries(json.equipItems, save->items);
-    PutEntries(json.pillItems, save->items);
-    PutEntries(json.materialItems, save->items);
-    PutEntries(json.propItems, save->items);
-    PutEntries(json.mijiItems, save->items);
-    PutEntries(json.canyeItems, save->items);
-    PutEntries(json.peifangItems, save->items);
+    save->items.assign(CloudBagSize(json), nullptr);
+    ForEachCloudBagList(json, [&](const auto& list) { PutEntries(list, save->items); });
 
     // A counter behind its arts (a form without the key) moves past the highest number, so the next
     // invented art gets a free one.

@@ -1,36 +1,18 @@
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "model/JsonSave.h"
+#include "platform/nrbf/Binding.h"
 
 namespace {
 
-// The member names of `class Save`, read from its declaration so that a new field is seen here.
+// The member names of the file's Save record, in its order.
 std::set<std::string> SaveMembers() {
-    std::ifstream in(std::string(JH_SOURCE_DIR) + "/model/Records.h");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string all = text.str();
-    const auto begin = all.find("class Save {");
-    const auto end = all.find("\n};", begin);
-    EXPECT_NE(begin, std::string::npos);
-    std::stringstream body(all.substr(begin, end - begin));
     std::set<std::string> names;
-    // Each member line: a type, the name, an optional initialiser, a semicolon.
-    for (std::string line; std::getline(body, line);) {
-        line = line.substr(0, line.find("//"));
-        const auto semicolon = line.find(';');
-        if (semicolon == std::string::npos || line.find('(') != std::string::npos) continue;
-        std::string declarator = line.substr(0, std::min({semicolon, line.find('='), line.find("{}")}));
-        while (!declarator.empty() && declarator.back() == ' ') declarator.pop_back();
-        const auto start = declarator.find_last_of(" >*&");
-        if (start != std::string::npos) names.insert(declarator.substr(start + 1));
-    }
+    for (const auto& m : SaveRecordBinder().GetSchema().Get("Save").members) names.insert(m.key);
     return names;
 }
 
