@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "battle/BattleSimulation.h"
 #include "core/Param.h"
+#include "model/GameManager.h"
+#include "model/ItemData.h"
+#include "model/ItemManager.h"
+#include "model/JianghuData.h"
+#include "model/JianghuManager.h"
 #include "model/SaveManager.h"
 #include "model/WuxueManager.h"
 #include "tests/battle/BattleTestSupport.h"
@@ -110,6 +116,16 @@ TEST_F(AutoplayTest, TenHoursUseEverySystemWithABattleEffect) {
         EXPECT_TRUE(it != uses.end() && it->second > 0) << operation;
     }
     EXPECT_GT(player.State().player->TalentId2, 0);
+    // The challenges are climbed from the first one up, each one fought first after every one the
+    // area list shows lower.
+    const auto& challenges = player.ChallengesInOrder();
+    ASSERT_GE(challenges.size(), 3u);
+    const JianghuManager& world = JianghuManager::Instance();
+    EXPECT_EQ(world.GetAreaName(challenges.front()), "擂台初试");
+    for (std::size_t i = 1; i < challenges.size(); ++i)
+        EXPECT_LE(world.AreaAs<ChallengeData>(challenges[i - 1]).ChallengeLevel,
+                  world.AreaAs<ChallengeData>(challenges[i]).ChallengeLevel)
+            << world.GetAreaName(challenges[i - 1]) << " before " << world.GetAreaName(challenges[i]);
     // Teaching keeps places for better arts: a disciple's list is filled up only by an art above
     // every one it knew before.
     const auto grade = [](const auto& art) {
@@ -120,6 +136,46 @@ TEST_F(AutoplayTest, TenHoursUseEverySystemWithABattleEffect) {
         for (std::size_t i = 0; i + 1 < dizi->Wuxues.size(); ++i)
             EXPECT_GT(grade(dizi->Wuxues.back()), grade(dizi->Wuxues[i])) << "art " << i;
     }
+}
+
+// Pages that hit harder than the hero's moves become invented arts while the places last, and
+// those arts go into the move set; a further outline of their kind raises one, but not an outline
+// that would pull its grade down.
+TEST_F(AutoplayTest, InventsArtsFromStrongPagesAndRaisesThem) {
+    autoplay::TempFolder folder("autoplay-test");
+    autoplay::AutoPlayer player({1, folder.Path(), {}});
+    while (player.Level() < 12) player.Turn();
+    GameManager& game = GameManager::Instance();
+    // The fist outline and the armour-breaking essence of the shipped tables; an essence page's
+    // school is drawn when it drops, so the fixture sets the fist's.
+    constexpr int kFistOutline = 60001;
+    constexpr int kEssence = 60011;
+    const auto add = [&](int itemId, Level grade) {
+        auto page = ItemManager::Instance().CreateNewCanye(itemId, grade);
+        page->WuxueType = WuxueType::拳掌;
+        EXPECT_TRUE(game.AddCanyeItem(page));
+    };
+    for (int i = 0; i < 4; ++i) {
+        add(kFistOutline, Level::Level9);
+        add(kEssence, Level::Level9);
+    }
+    player.MenuPass();
+    const Save& save = player.State();
+    const int places = WuxueManager::CustomReleaseCount(save);
+    ASSERT_EQ(static_cast<int>(save.customReleaseDatas.size()), places);
+    int levels = 0;
+    for (const auto& [id, data] : save.customReleaseDatas) {
+        const auto& release = save.player->Release;
+        EXPECT_NE(std::find(release.begin(), release.end(), id), release.end()) << "art " << id;
+        levels += game.GetWuxue(*save.player, id)->level;
+    }
+    EXPECT_EQ(levels, places + 1);  // the fourth outline raised one of them
+    EXPECT_EQ(player.Uses().at("invent art"), places);
+    EXPECT_EQ(player.Uses().at("raise invented art"), 1);
+    add(kFistOutline, Level::Level1);
+    player.MenuPass();
+    EXPECT_EQ(player.Uses().at("raise invented art"), 1);
+    EXPECT_EQ(game.GetItemCount(kFistOutline), 1);
 }
 
 // The hero a new player has, bare-handed, wins the first two steps of the first dungeon.

@@ -70,6 +70,14 @@ constexpr int kSupplyMoneyShare = 3;
 // Player levels that open the hero's talent slots 1-4.
 constexpr std::array<int, 4> kTalentSlotLevels = {Param::JuexingTalent1Level, Param::JuexingTalent2Level,
                                                   Param::JuexingTalent3Level, Param::JuexingTalent4Level};
+// An invented art must hit, at its first level, at least as hard as the hero's move of this rank
+// (1 = the strongest): its places are few and never come back.
+constexpr std::size_t kInventRank = 3;
+// Pages kept for inventing and raising arts: this many of each outline kind and school, and of
+// the essence pages of each school, the best first.
+constexpr std::size_t kKeptPages = 2;
+// The names the player gives its invented arts, in the order made.
+constexpr std::array<const char*, 3> kInventedNames = {"自创一式", "自创二式", "自创三式"};
 // Cells the lineup fills, front centre first.
 constexpr std::array<int, 9> kCells = {4, 1, 7, 3, 5, 0, 2, 6, 8};
 
@@ -136,6 +144,78 @@ bool Stronger(const std::shared_ptr<Wuxue>& a, const std::shared_ptr<Wuxue>& b) 
     const int gb = static_cast<int>(wuxues.GetWuxueData(b->wuxueId).wuxueLevel);
     if (ga != gb) return ga > gb;
     return a->level > b->level;
+}
+
+// What an attack art hits for at its level, as its info reads: outer, inner and poison damage.
+int Hit(const Wuxue& art) {
+    const WuxueManager& wuxues = WuxueManager::Instance();
+    const WuxueDamage damage = wuxues.WuxueDamage(&art);
+    return damage.WgAtk + damage.NgAtk + wuxues.DuDamage(art.wuxueId, art.level);
+}
+
+// Whether the art is one the player invented (its ID lies in the range kept for those).
+bool Invented(int wuxueId) { return wuxueId >= Param::CustomStartNumber; }
+
+// A role's attack arts in the order they go into its move set: the table arts strongest first, and
+// each invented art ahead of the first one that hits less hard than it.
+std::vector<std::shared_ptr<Wuxue>> AttacksInOrder(const Role& role) {
+    const WuxueManager& wuxues = WuxueManager::Instance();
+    std::vector<std::shared_ptr<Wuxue>> table, invented;
+    for (const auto& art : role.Wuxues)
+        if (art && wuxues.GetWuxueData(art->wuxueId).WuxueCategory == WuxueCategory::招式)
+            (Invented(art->wuxueId) ? invented : table).push_back(art);
+    std::stable_sort(table.begin(), table.end(), Stronger);
+    std::stable_sort(invented.begin(), invented.end(), [](const auto& a, const auto& b) { return Hit(*a) > Hit(*b); });
+    for (const auto& art : invented) {
+        auto at = std::find_if(table.begin(), table.end(),
+                               [&](const auto& other) { return !Invented(other->wuxueId) && Hit(*other) < Hit(*art); });
+        table.insert(at, art);
+    }
+    return table;
+}
+
+// Whether the page is the outline of an attack art (the six weapon kinds and poison).
+bool AttackOutline(const CanyeItem& page) {
+    return static_cast<int>(page.canyeType) <= static_cast<int>(CanyeType::奇门总纲) ||
+           page.canyeType == CanyeType::毒术总纲;
+}
+
+// What the page adds, as its text reads: an attack outline's damage, an essence page's effect.
+int PageWorth(const CanyeItem& page) {
+    if (page.canyeType == CanyeType::毒术总纲) return page.value2;
+    if (AttackOutline(page)) return page.value2 + page.value3;
+    return page.value3;
+}
+
+// The better page first: the higher grade, then the greater worth.
+bool BetterPage(const std::shared_ptr<CanyeItem>& a, const std::shared_ptr<CanyeItem>& b) {
+    return std::pair(static_cast<int>(a->itemLevel), PageWorth(*a)) > std::pair(static_cast<int>(b->itemLevel), PageWorth(*b));
+}
+
+// The remnant pages in the bag, the best first.
+std::vector<std::shared_ptr<CanyeItem>> Pages() {
+    std::vector<std::shared_ptr<CanyeItem>> pages;
+    for (const auto& item : Game().save->items)
+        if (auto page = std::dynamic_pointer_cast<CanyeItem>(item)) pages.push_back(page);
+    std::stable_sort(pages.begin(), pages.end(), BetterPage);
+    return pages;
+}
+
+// The best essence page in the bag that goes with the outline; null when none does.
+std::shared_ptr<CanyeItem> EssenceFor(const std::vector<std::shared_ptr<CanyeItem>>& pages,
+                                      const std::shared_ptr<CanyeItem>& outline) {
+    for (const auto& page : pages)
+        if (play::JingyaoFits(page, outline)) return page;
+    return nullptr;
+}
+
+// The damage an outline must reach for the player to invent an art from it: that of the hero's
+// move of rank kInventRank (none while it has fewer moves); negative when no place is free.
+int InventBar() {
+    const Save& save = *Game().save;
+    if (static_cast<int>(save.customReleaseDatas.size()) >= WuxueManager::CustomReleaseCount(save)) return -1;
+    const auto moves = AttacksInOrder(*Game().Player());
+    return moves.size() < kInventRank ? 0 : Hit(*moves[kInventRank - 1]);
 }
 
 int Grade(int wuxueId) { return static_cast<int>(WuxueManager::Instance().GetWuxueData(wuxueId).wuxueLevel); }
@@ -347,6 +427,8 @@ void AutoPlayer::MenuPass() {
     Identify();
     SetMoves();
     LevelWuxues();
+    InventWuxues();
+    RaiseInventedWuxues();
     Smithy();
     Recruit();
     Insight();
@@ -643,14 +725,10 @@ void AutoPlayer::EquipAll() {
 void AutoPlayer::SetMoves() {
     const WuxueManager& wuxues = WuxueManager::Instance();
     for (const auto& role : Lineup()) {
-        std::vector<std::shared_ptr<Wuxue>> attacks, heals;
-        for (const auto& art : role->Wuxues) {
-            if (!art) continue;
-            const WuxueCategory category = wuxues.GetWuxueData(art->wuxueId).WuxueCategory;
-            if (category == WuxueCategory::招式) attacks.push_back(art);
-            else heals.push_back(art);
-        }
-        std::stable_sort(attacks.begin(), attacks.end(), Stronger);
+        const std::vector<std::shared_ptr<Wuxue>> attacks = AttacksInOrder(*role);
+        std::vector<std::shared_ptr<Wuxue>> heals;
+        for (const auto& art : role->Wuxues)
+            if (art && wuxues.GetWuxueData(art->wuxueId).WuxueCategory != WuxueCategory::招式) heals.push_back(art);
         std::stable_sort(heals.begin(), heals.end(), Stronger);
         bool changed = false;
         for (std::size_t i = 0; i < role->Release.size(); ++i) {
@@ -694,6 +772,53 @@ void AutoPlayer::LevelWuxues() {
             _artBudget -= stage.experience;
             Count("raise art");
             Act();
+        }
+    }
+}
+
+void AutoPlayer::InventWuxues() {
+    for (int bar = InventBar(); bar >= 0; bar = InventBar()) {
+        // The best attack outline that hits that hard and has an essence page to go with it.
+        const auto pages = Pages();
+        std::shared_ptr<CanyeItem> outline, essence;
+        for (const auto& page : pages) {
+            if (!AttackOutline(*page) || PageWorth(*page) < bar) continue;
+            if ((essence = EssenceFor(pages, page))) {
+                outline = page;
+                break;
+            }
+        }
+        if (!outline) return;
+        const std::size_t made = Game().save->customReleaseDatas.size();
+        const std::string name = made < kInventedNames.size() ? kInventedNames[made] : "自创" + std::to_string(made + 1) + "式";
+        if (!play::CreateCustomWuxue(outline->WuxueType, outline, essence, name).done()) return;
+        Count("invent art");
+        Act(4);  // the sect's arts and the kind, the outline, the essence, the name
+    }
+}
+
+void AutoPlayer::RaiseInventedWuxues() {
+    const WuxueManager& wuxues = WuxueManager::Instance();
+    const std::vector<std::shared_ptr<Wuxue>> arts = Game().Player()->Wuxues;
+    for (const auto& art : arts) {
+        if (!art || !Invented(art->wuxueId)) continue;
+        while (art->level < Param::wuxueLevelMax) {
+            // The best outline of the art's own kind that does not pull its grade down, with an
+            // essence page where the level asks one.
+            const auto pages = Pages();
+            const int grade = static_cast<int>(wuxues.WuxueLevel(art->wuxueId));
+            std::shared_ptr<CanyeItem> outline, essence;
+            for (const auto& page : pages) {
+                if (static_cast<int>(page->itemLevel) < grade || !play::ZonggangFits(page, *art)) continue;
+                essence = play::NeedsJingyao(*art) ? EssenceFor(pages, page) : nullptr;
+                if (!play::NeedsJingyao(*art) || essence) {
+                    outline = page;
+                    break;
+                }
+            }
+            if (!outline || !play::LevelUpCustomWuxue(art, outline, essence).done()) break;
+            Count("raise invented art");
+            Act(3);  // the art, the outline, the essence where asked, and the confirmation
         }
     }
 }
@@ -767,15 +892,14 @@ void AutoPlayer::Identify() {
 void AutoPlayer::Supplies() {
     const JianghuManager& world = JianghuManager::Instance();
     const DuanzaoManager& duanzao = DuanzaoManager::Instance();
-    // What the player keeps in stock: a ticket for the hardest challenge its level reaches, a charm
-    // for each worn piece left to identify, a fruit for each disciple whose insight can grow.
+    // What the player keeps in stock: a ticket for the next challenge of the climb and one for the
+    // hardest won (the one fought again for ingots), a charm for each worn piece left to identify,
+    // a fruit for each disciple whose insight can grow.
     std::map<int, int> wanted;
-    int hardest = 0;
-    for (int id : OpenAreas(Level(), AreaType::挑战)) {
-        const int level = world.AreaAs<ChallengeData>(id).ChallengeLevel;
-        if (level > 0 && level <= Level()) hardest = std::max(hardest, level);
+    for (int id : {NextChallenge(), HardestWonChallenge()}) {
+        const int level = id > 0 ? world.AreaAs<ChallengeData>(id).ChallengeLevel : 0;
+        if (level > 0) wanted[world.GetChallengeItemId(level)] = 1;
     }
-    if (hardest > 0) wanted[world.GetChallengeItemId(hardest)] = 1;
     // Empty sockets on kept worn pieces, and where the first one is (to judge the gems on offer).
     int sockets = 0;
     std::shared_ptr<Role> socketRole;
@@ -870,15 +994,46 @@ void AutoPlayer::FoundSect() {
 
 void AutoPlayer::SellSpare() {
     if (Game().FreeBeibaoCount() >= kBagReserve) return;
-    // Every grade of spare pieces, pages and recipes; pills stay for the battles.
+    SellSparePages();
+    // Every grade of spare pieces and recipes; pills stay for the battles, and pages go one by one.
     std::vector<bool> kinds(7, false);
-    for (ItemType kind : {ItemType::装备, ItemType::残页, ItemType::配方})
+    for (ItemType kind : {ItemType::装备, ItemType::配方})
         kinds[static_cast<std::size_t>(kind)] = true;
     const std::size_t before = Game().save->items.size();
     play::SellAll(std::vector<bool>(9, true), kinds);
     if (const std::size_t sold = before - Game().save->items.size(); sold > 0) {
         Count("sell", static_cast<int>(sold));
         Act(2);
+    }
+}
+
+void AutoPlayer::SellSparePages() {
+    const WuxueManager& wuxues = WuxueManager::Instance();
+    const int bar = InventBar();
+    // The invented arts still to raise: the pages of their kind and school serve them.
+    std::vector<std::shared_ptr<Wuxue>> raising;
+    for (const auto& art : Game().Player()->Wuxues)
+        if (art && Invented(art->wuxueId) && art->level < Param::wuxueLevelMax) raising.push_back(art);
+    const auto useful = [&](const std::shared_ptr<CanyeItem>& page) {
+        if (AttackOutline(*page)) {
+            if (bar >= 0 && PageWorth(*page) >= bar) return true;
+            return std::any_of(raising.begin(), raising.end(), [&](const auto& art) {
+                return static_cast<int>(page->itemLevel) >= static_cast<int>(wuxues.WuxueLevel(art->wuxueId)) &&
+                       play::ZonggangFits(page, *art);
+            });
+        }
+        if (page->canyeType != CanyeType::武学精要) return false;
+        return bar >= 0 || std::any_of(raising.begin(), raising.end(),
+                                       [&](const auto& art) { return art->WuxueType == page->WuxueType; });
+    };
+    // The best few of each outline kind and school, and of each school's essence pages.
+    std::map<std::pair<int, int>, std::size_t> kept;
+    for (const auto& page : Pages()) {
+        const auto group = std::pair(static_cast<int>(page->canyeType), static_cast<int>(page->WuxueType));
+        if (useful(page) && kept[group]++ < kKeptPages) continue;
+        if (!play::SellItem(page).done()) continue;
+        Count("sell");
+        Act();
     }
 }
 
@@ -932,19 +1087,39 @@ bool AutoPlayer::IngotsWanted() const {
     return false;
 }
 
+std::vector<int> AutoPlayer::OpenChallenges() const {
+    const JianghuManager& world = JianghuManager::Instance();
+    const auto shown = [&](int areaId) { return world.AreaAs<ChallengeData>(areaId).ChallengeLevel; };
+    std::vector<int> open;
+    for (int areaId : OpenAreas(Level(), AreaType::挑战))
+        if (shown(areaId) <= Level()) open.push_back(areaId);
+    std::stable_sort(open.begin(), open.end(), [&](int a, int b) { return shown(a) < shown(b); });
+    return open;
+}
+
+int AutoPlayer::NextChallenge() const {
+    for (int areaId : OpenChallenges())
+        if (!_challengesWon.count(areaId)) return areaId;
+    return 0;
+}
+
+int AutoPlayer::HardestWonChallenge() const {
+    int best = 0;
+    for (int areaId : OpenChallenges())
+        if (_challengesWon.count(areaId)) best = areaId;
+    return best;
+}
+
 int AutoPlayer::PickChallenge() const {
     // The player turns to the challenges once the ingots they pay have a use.
     if (_runsSinceChallenge < kRunsPerChallenge || !IngotsWanted()) return 0;
-    // The hardest challenge the area list shows at or below the hero's level, its ticket at hand
-    // and not given up at this level.
-    const JianghuManager& world = JianghuManager::Instance();
-    int best = 0;
-    for (int areaId : OpenAreas(Level(), AreaType::挑战)) {
-        const int level = world.AreaAs<ChallengeData>(areaId).ChallengeLevel;
-        if (level > Level() || GivenUp(areaId) || play::ChallengeRefusal(areaId)) continue;
-        if (best == 0 || level > world.AreaAs<ChallengeData>(best).ChallengeLevel) best = areaId;
-    }
-    return best;
+    // It climbs them in order: the next one, its ticket at hand and not given up at this level,
+    // before any harder one; until that is won, it fights again the hardest it has won.
+    if (const int next = NextChallenge(); next > 0 && !GivenUp(next) && !play::ChallengeRefusal(next)) return next;
+    const std::vector<int> open = OpenChallenges();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (_challengesWon.count(*it) && !GivenUp(*it) && !play::ChallengeRefusal(*it)) return *it;
+    return 0;
 }
 
 bool AutoPlayer::UsePill(int lastStep) {
@@ -1049,10 +1224,13 @@ void AutoPlayer::FightChallenge(int areaId) {
     SetAsideForWuxues(Game().Experience() - experience);
     _seconds += _view->PlaybackSeconds() - before;
     _runsSinceChallenge = 0;
+    if (std::find(_challengeOrder.begin(), _challengeOrder.end(), areaId) == _challengeOrder.end())
+        _challengeOrder.push_back(areaId);
     Count("challenge");
     Act();  // the loot list or the prompt
     if (won) {
         Count("challenge won");
+        _challengesWon.insert(areaId);
         _losses[areaId] = 0;
     } else if (++_losses[areaId] >= kLossesBeforeStepBack) {
         _gaveUp[areaId] = GaveUp{Level(), _runs + kRunsBeforeRetry};

@@ -97,6 +97,8 @@ public:
     double LevelReachedAt(int level) const;
     // How often each game operation was done, by name ("dungeon run", "buy", "strengthen"…).
     const std::map<std::string, int>& Uses() const { return _uses; }
+    // The challenges fought, in the order each was first fought.
+    const std::vector<int>& ChallengesInOrder() const { return _challengeOrder; }
     // Runs started and won at each dungeon.
     const std::map<int, std::pair<int, int>>& DungeonRuns() const { return _dungeonRuns; }
     // The outcome of every run at each dungeon, in the order fought.
@@ -123,6 +125,10 @@ private:
     void EquipAll();
     void SetMoves();
     void LevelWuxues();
+    // Invents an attack art from an outline and an essence page when a place is free and the art
+    // would stand in the move set, then raises the invented arts with the pages at hand.
+    void InventWuxues();
+    void RaiseInventedWuxues();
     void Smithy();
     void Identify();
     void Inlay();
@@ -134,8 +140,16 @@ private:
     void Recruit();
     void FoundSect();
     void SellSpare();
+    // Sells the pages the invented arts cannot use, and those beyond the few kept of each kind.
+    void SellSparePages();
     int PickDungeon() const;
     int PickChallenge() const;
+    // The challenges the area list shows at or below the hero's level, the lowest first.
+    std::vector<int> OpenChallenges() const;
+    // The lowest of those not yet won: the climb through them goes in order. 0 when all are won.
+    int NextChallenge() const;
+    // The hardest of those already won; 0 when none is.
+    int HardestWonChallenge() const;
     // Whether ingots have a use now: an awakening planned, an offer in ingots, a gem for a socket.
     bool IngotsWanted() const;
     void FightChallenge(int areaId);
@@ -192,6 +206,9 @@ private:
     std::map<int, int> _losses;
     std::map<int, GaveUp> _gaveUp;
     int _runs = 0;
+    // The challenges won at least once, and each one fought in the order first fought.
+    std::set<int> _challengesWon;
+    std::vector<int> _challengeOrder;
     // Dungeon runs since the last challenge.
     int _runsSinceChallenge = 0;
     std::vector<Row> _rows;
