@@ -12,6 +12,12 @@ constexpr bool IsEnumValue(long long value) {
     return value >= static_cast<long long>(EnumBounds<E>::first) && value <= static_cast<long long>(EnumBounds<E>::last);
 }
 
+// How many members E has.
+template <typename E>
+constexpr int EnumCount() {
+    return static_cast<int>(EnumBounds<E>::last) - static_cast<int>(EnumBounds<E>::first) + 1;
+}
+
 // `value` as a member of E, or nothing when it names none.
 template <typename E>
 constexpr std::optional<E> ToEnum(long long value) {

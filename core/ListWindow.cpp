@@ -52,11 +52,13 @@ const char* FixedTitle(ListType type) {
 }  // namespace
 
 std::string ListTypeName(ListType type) {
-    static const char* const names[] = {"阵法", "满级基础招式", "装备蓝图", "选择药方", "选择合成", "全部装备", "强化装备",
-                                        "打孔装备", "鉴定装备", "宝石", "所学心法", "释放招式", "治疗招式", "传授武学",
-                                        "传授心法", "丹药", "武学总纲", "武学精要", "装备选择", "天赋列表"};
+    static constexpr const char* names[] = {"阵法",     "满级基础招式", "装备蓝图", "选择药方", "选择合成",
+                                            "全部装备", "强化装备",     "打孔装备", "鉴定装备", "宝石",
+                                            "所学心法", "释放招式",     "治疗招式", "传授武学", "传授心法",
+                                            "丹药",     "武学总纲",     "武学精要", "装备选择", "天赋列表"};
+    static_assert(std::size(names) == EnumCount<ListType>(), "one name for each mode");
     const int i = static_cast<int>(type);
-    return i >= 0 && i < 20 ? names[i] : "";
+    return IsEnumValue<ListType>(i) ? names[i - static_cast<int>(EnumBounds<ListType>::first)] : "";
 }
 
 void ListItem::Init() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EnumRange.h"
 #include "core/EventManager.h"
 #include "core/Level.h"
 #include "core/PagedList.h"
@@ -35,6 +36,12 @@ enum class ListType : int {
     武学精要 = 17,
     装备选择 = 18,
     天赋列表 = 19,
+};
+
+template <>
+struct EnumBounds<ListType> {
+    static constexpr ListType first = ListType::阵法;
+    static constexpr ListType last = ListType::天赋列表;
 };
 
 // The member name of a mode ("" for a value outside the modes).

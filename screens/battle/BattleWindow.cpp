@@ -25,6 +25,7 @@
 #include "model/Records.h"
 #include "model/WuxueManager.h"
 #include "screens/Icons.h"
+#include "screens/ChooserRows.h"
 
 namespace {
 
@@ -509,4 +510,17 @@ void BattleWindow::Exit() {
     _battleCommands.clear();
     DamagePool::Instance().RecycleAll();
     gameObject()->SetActive(false);
+}
+
+std::vector<ListItemData> PillList(const std::any&) {
+    std::vector<ListItemData> rows;
+    const auto& save = GameManager::Instance().save;
+    if (!save) return rows;
+    for (const std::shared_ptr<Item>& item : save->items) {
+        if (!dynamic_cast<const PillItem*>(item.get())) continue;
+        rows.push_back({std::any(item),
+                        ItemManager::Instance().ItemNameWithColor(item->itemId) + " x " + std::to_string(item->itemCount),
+                        item->itemLevel, ItemKindSprite(item->itemId)});
+    }
+    return rows;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ListWindow.h"
 #include "core/EventManager.h"
 #include "battle/ActionCommand.h"
 #include "screens/battle/BattleElement.h"
@@ -123,3 +124,6 @@ private:
     JiaohuoWindow* _jiaohuoWindow = nullptr;
     EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };
+
+// The chooser rows of 丹药: every pill of the bag with its count (the battle's pill button).
+std::vector<ListItemData> PillList(const std::any& obj);

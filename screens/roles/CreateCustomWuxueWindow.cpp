@@ -20,6 +20,7 @@
 #include "screens/roles/WuxueWindow.h"
 #include "screens/roles/WuxueInfoWindow.h"
 #include "screens/Refusal.h"
+#include "screens/ChooserRows.h"
 
 void CreateCustomWuxueWindow::Init() {
     engine::Object* root = gameObject();
@@ -143,4 +144,60 @@ void CreateCustomWuxueWindow::LevelUpCustomWuxue() {
     }
     WindowManager::Instance().Prompt(raised.text);
     EventManager::Instance().Emit(EventText::CreateWuxueSuccess);
+}
+
+namespace {
+
+bool IsZonggang(CanyeType type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) <= 9; }
+
+// Whether the essence page `canye` fits the chosen page `outline`: each outline takes its own essence,
+// and an essence page chosen in its place takes any essence.
+bool FitsOutline(const CanyeItem& outline, const CanyeItem& canye) {
+    if (IsZonggang(canye.canyeType)) return false;
+    return IsZonggang(outline.canyeType) ? GameManager::JingyaoFitsZonggang(outline, canye) : true;
+}
+
+// The bag's remnant pages of one art kind that pass the test, by their coloured names.
+std::vector<ListItemData> CanyeRows(WuxueType type, const std::function<bool(const CanyeItem&)>& test) {
+    return BagRows<CanyeItem>([type, &test](const CanyeItem& canye) { return canye.WuxueType == type && test(canye); });
+}
+
+// The outline page a chooser was opened for, or null.
+const CanyeItem* OutlineOf(const std::any& obj) {
+    const auto* item = std::any_cast<std::shared_ptr<Item>>(&obj);
+    return item ? dynamic_cast<const CanyeItem*>(item->get()) : nullptr;
+}
+
+}  // namespace
+
+std::vector<ListItemData> WuxueZonggang(const std::any& obj) {
+    // raising an invented art: only the outline kind the art was made from
+    if (const auto* art = std::any_cast<std::shared_ptr<Wuxue>>(&obj)) {
+        if (!*art) return {};
+        const Wuxue& wuxue = **art;
+        return CanyeRows(wuxue.WuxueType, [&wuxue](const CanyeItem& canye) {
+            return GameManager::Instance().ZonggangFitsCustomWuxue(canye, wuxue);
+        });
+    }
+    const auto* type = std::any_cast<WuxueType>(&obj);
+    if (!type) return {};
+    return CanyeRows(*type, [](const CanyeItem& canye) { return IsZonggang(canye.canyeType); });
+}
+
+std::string WuxueZonggangTitle(const std::any& obj) {
+    if (const auto* art = std::any_cast<std::shared_ptr<Wuxue>>(&obj))
+        return *art ? WuxueTypeName((*art)->WuxueType) + "总纲" : std::string();
+    const auto* type = std::any_cast<WuxueType>(&obj);
+    return type ? WuxueTypeName(*type) + "总纲" : std::string();
+}
+
+std::vector<ListItemData> WuxueJingyao(const std::any& obj) {
+    const CanyeItem* outline = OutlineOf(obj);
+    if (!outline) return {};
+    return CanyeRows(outline->WuxueType, [outline](const CanyeItem& canye) { return FitsOutline(*outline, canye); });
+}
+
+std::string WuxueJingyaoTitle(const std::any& obj) {
+    const CanyeItem* outline = OutlineOf(obj);
+    return outline ? WuxueTypeName(outline->WuxueType) + "精要" : std::string();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "core/ListWindow.h"
 #include "engine/Widgets.h"
 #include "screens/roles/CreateWuxueMainWindow.h"
 #include "screens/roles/CustomWuxueEditWindow.h"
@@ -46,3 +47,13 @@ private:
     WuxueRange* _wuxueRange = nullptr;
     bool _needJingyao = false;
 };
+
+// The chooser rows of 武学总纲: the bag's outline pages of the WuxueType in obj, or, for the invented
+// art in obj that is being raised, only the outline kind it was made from.
+std::vector<ListItemData> WuxueZonggang(const std::any& obj);
+// Its title: the art kind's name and "总纲".
+std::string WuxueZonggangTitle(const std::any& obj);
+// The chooser rows of 武学精要: the bag's essence pages of the outline page in obj's art kind that fit it.
+std::vector<ListItemData> WuxueJingyao(const std::any& obj);
+// Its title: the art kind's name and "精要".
+std::string WuxueJingyaoTitle(const std::any& obj);

@@ -1,5 +1,6 @@
 #include "screens/roles/DiziWuxueWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/EventManager.h"
@@ -16,6 +17,7 @@
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
 #include "screens/Refusal.h"
+#include "screens/ChooserRows.h"
 
 void DiziWuxueSlot::Init() {
     _text = RequireComponent<engine::Text>(gameObject(), "Text");
@@ -90,4 +92,20 @@ void DiziWuxueWindow::ChuanshouCallBack(const std::any& obj) {
     if (!_dizi || !wuxueId) return;
     if (Refused(play::TeachWuxue(*_dizi, *wuxueId))) return;
     Refresh();
+}
+
+std::vector<ListItemData> ChuanshouList(const std::any& obj, bool xinfa) {
+    std::vector<ListItemData> rows;
+    const std::shared_ptr<Role> dizi = ChooserRole(obj);
+    const auto& save = GameManager::Instance().save;
+    if (!dizi || !save || !save->player) return rows;
+    const auto& known = xinfa ? dizi->Xinfas : dizi->Wuxues;
+    for (const std::shared_ptr<Wuxue>& art : xinfa ? save->player->Xinfas : save->player->Wuxues) {
+        // an invented art has no manual to teach it with
+        if (!art || WuxueManager::IsCustomWuxue(art->wuxueId)) continue;
+        const bool has = std::any_of(known.begin(), known.end(),
+                                     [&](const std::shared_ptr<Wuxue>& k) { return k && k->wuxueId == art->wuxueId; });
+        if (!has) AddWuxueRow(rows, *art);
+    }
+    return rows;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ListWindow.h"
 #include "core/EventManager.h"
 #include "engine/Widgets.h"
 #include "model/WuxueData.h"
@@ -65,3 +66,7 @@ private:
     std::vector<DiziXinfaItem*> _diziXinfaItems;
     EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };
+
+// The chooser rows of 传授武学 (or, with xinfa, 传授心法): the hero's arts (inner arts) that the
+// disciple in obj does not know; invented arts are never offered.
+std::vector<ListItemData> ChuanshouList(const std::any& obj, bool xinfa);

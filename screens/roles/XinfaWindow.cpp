@@ -8,6 +8,7 @@
 #include "model/WuxueManager.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
+#include "screens/ChooserRows.h"
 
 namespace {
 
@@ -94,4 +95,18 @@ void XinfaWindow::SwitchRoleClick() {
         _chooseXinfa.reset();
         Refresh();
     });
+}
+
+std::vector<ListItemData> LearnedXinfaList(const std::any& obj) {
+    std::vector<ListItemData> rows;
+    const std::shared_ptr<Role> role = ChooserRole(obj);
+    if (!role) return rows;
+    for (const std::shared_ptr<Wuxue>& art : role->Xinfas) {
+        if (!art) continue;
+        const auto data = WuxueManager::Instance().WuxueDatas().Find(art->wuxueId);
+        if (!data) continue;
+        rows.push_back({std::any(art), data->wuxueName + " " + WuxueManager::LvText(*art), data->wuxueLevel,
+                        WuxueSchoolSprite(data->WuxueType)});
+    }
+    return rows;
 }

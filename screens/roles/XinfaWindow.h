@@ -2,6 +2,7 @@
 #include <any>
 #include <memory>
 
+#include "core/ListWindow.h"
 #include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
@@ -39,3 +40,7 @@ private:
     engine::Text* _chooseTitle = nullptr;
     engine::Text* _chooseDesc = nullptr;
 };
+
+// The chooser rows of 所学心法: every inner art of the role in obj (none without one), by its table
+// name and level text, the art as the value.
+std::vector<ListItemData> LearnedXinfaList(const std::any& obj);

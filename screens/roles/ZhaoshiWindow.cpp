@@ -14,6 +14,7 @@
 #include "screens/Icons.h"
 #include "screens/roles/RoleOpeners.h"
 #include "screens/roles/RoleText.h"
+#include "screens/ChooserRows.h"
 
 void MoveCell::Init(int index) {
     _index = index;
@@ -175,4 +176,26 @@ void ZhaoshiWindow::ChangeRecoverConsumeType(int value) {
     if (!_role || value < 0 || value > 1) return;
     GameManager::Instance().RefreshRecoverConsumeType(*_role, static_cast<RecoverConsumeType>(value));
     SaveManager::Instance().Save();
+}
+
+std::vector<ListItemData> ReleaseList(const std::any& obj) {
+    std::vector<ListItemData> rows;
+    const std::shared_ptr<Role> role = ChooserRole(obj);
+    if (!role) return rows;
+    for (const std::shared_ptr<Wuxue>& art : role->Wuxues) {
+        if (!art) continue;
+        const auto data = WuxueManager::Instance().WuxueDatas().Find(art->wuxueId);
+        if (!data || data->WuxueType == WuxueType::医术 || data->WuxueType == WuxueType::心法) continue;
+        AddWuxueRow(rows, *art);
+    }
+    return rows;
+}
+
+std::vector<ListItemData> RecoverReleaseList(const std::any& obj) {
+    std::vector<ListItemData> rows;
+    const std::shared_ptr<Role> role = ChooserRole(obj);
+    if (!role) return rows;
+    for (const std::shared_ptr<Wuxue>& art : role->Wuxues)
+        if (art && art->WuxueType == WuxueType::医术) AddWuxueRow(rows, *art);
+    return rows;
 }

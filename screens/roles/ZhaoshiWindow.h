@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ListWindow.h"
 #include "core/EventManager.h"
 #include "core/ModalWindow.h"
 #include "engine/Widgets.h"
@@ -89,3 +90,8 @@ private:
     int _recoverReleaseIndex = 0;
     EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };
+
+// The chooser rows of 释放招式: the arts of the role in obj whose table kind is neither 医术 nor 心法.
+std::vector<ListItemData> ReleaseList(const std::any& obj);
+// The chooser rows of 治疗招式: the role's arts of kind 医术.
+std::vector<ListItemData> RecoverReleaseList(const std::any& obj);

@@ -19,6 +19,7 @@
 #include "screens/roles/SwitchEquipWindow.h"
 #include "screens/world/WorldOpeners.h"
 #include "screens/Refusal.h"
+#include "screens/ChooserRows.h"
 
 namespace {
 
@@ -170,4 +171,16 @@ void ZhuangbeiWindow::EquipClickCallBack(const std::any& obj) {
     if (!_role) return;
     if (Refused(play::Equip(*_role, ChosenItem<EquipItem>(obj)))) return;
     Refresh();
+}
+
+std::vector<ListItemData> EquipSelectList(const std::any& obj) {
+    const auto* type = std::any_cast<EquipType>(&obj);
+    if (!type) return {};
+    const EquipType wanted = *type;
+    return BagRows<EquipItem>([wanted](const EquipItem& item) { return item.equipType == wanted; });
+}
+
+std::string EquipSelectTitle(const std::any& obj) {
+    const auto* type = std::any_cast<EquipType>(&obj);
+    return std::string("选择") + (type ? EquipTypeName(*type) : "");
 }

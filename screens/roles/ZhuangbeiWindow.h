@@ -2,6 +2,7 @@
 #include <any>
 #include <memory>
 
+#include "core/ListWindow.h"
 #include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 #include "screens/roles/SwitchEquipWindow.h"
@@ -44,3 +45,8 @@ private:
     engine::Text* _rates[6] = {};
     SwitchEquipWindow* _switchEquipWindow = nullptr;
 };
+
+// The chooser rows of 装备选择: the bag's equipment of the EquipType in obj.
+std::vector<ListItemData> EquipSelectList(const std::any& obj);
+// Its title: "选择" and the kind's name.
+std::string EquipSelectTitle(const std::any& obj);

@@ -4,6 +4,7 @@
 
 #include <any>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/ConfirmWindow.h"
@@ -212,6 +213,37 @@ TEST_F(Chooser, ItemModeOpensTheItemDialogFirstAndCancelRunsItsCallback) {
     Tap("Content/CloseBtn");
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Window/ListWindow"));
+}
+
+TEST_F(Chooser, EachModeTitlesTheChooserAndTheEquipmentListKeepsThePreviousTitle) {
+    const std::pair<ListType, const char*> titles[] = {
+        {ListType::阵法, "阵法"},         {ListType::满级基础招式, "基础招式"}, {ListType::装备蓝图, "装备蓝图"},
+        {ListType::选择药方, "选择药方"}, {ListType::选择合成, "选择合成"},     {ListType::强化装备, "强化装备"},
+        {ListType::打孔装备, "打孔装备"}, {ListType::鉴定装备, "鉴定装备"},     {ListType::宝石, "镶嵌宝石"},
+        {ListType::所学心法, "选择心法"}, {ListType::释放招式, "选择招式"},     {ListType::治疗招式, "选择招式"},
+        {ListType::传授武学, "传授武学"}, {ListType::传授心法, "传授心法"},     {ListType::丹药, "选中丹药"},
+        {ListType::天赋列表, "选择天赋"},
+    };
+    const std::string title = "Canvas/PromptLayer/Window/ListWindow/Content/Title";
+    for (const auto& [mode, text] : titles) {
+        wm().ShowList(mode, [](const std::any&) {});
+        EXPECT_EQ(driver->TextOf(title), text) << ListTypeName(mode);
+        wm().ShowList(ListType::全部装备, [](const std::any&) {});
+        EXPECT_EQ(driver->TextOf(title), text) << "全部装备 after " << ListTypeName(mode);
+    }
+}
+
+TEST(ChooserModes, EveryModeOfTheEnumerationHasItsOwnNameAndNothingElseHasOne) {
+    std::set<std::string> names;
+    for (int i = 0; i < EnumCount<ListType>(); ++i) {
+        const std::string name = ListTypeName(static_cast<ListType>(i));
+        EXPECT_FALSE(name.empty()) << i;
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
+    }
+    EXPECT_EQ(ListTypeName(ListType::宝石), "宝石");
+    EXPECT_EQ(ListTypeName(ListType::天赋列表), "天赋列表");
+    EXPECT_EQ(ListTypeName(static_cast<ListType>(EnumCount<ListType>())), "");
+    EXPECT_EQ(ListTypeName(static_cast<ListType>(-1)), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/DetectionManager.h"
 #include "model/DuanzaoManager.h"
 #include "model/GameManager.h"
+#include "screens/ChooserRows.h"
 
 DakongWindow::DakongWindow() : SmithyWorkWindow({"Content/Desc", "打孔装备", ListType::打孔装备}) {}
 
@@ -34,4 +35,9 @@ void DakongWindow::Refresh() {
     if (!costs) return;
     const int n = static_cast<int>(_choice->slots.size());
     _dakong->SetText("装备孔位：" + std::to_string(n) + " => " + NextText(n, Param::SlotMax));
+}
+
+std::vector<ListItemData> DakongList(const std::any&) {
+    return BagRows<EquipItem>(
+        [](const EquipItem& item) { return item.slots.size() < static_cast<std::size_t>(Param::SlotMax); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "core/ListWindow.h"
 #include "engine/Widgets.h"
 #include "model/Records.h"
 #include "screens/world/smithy/SmithyWorkWindow.h"
@@ -29,3 +30,6 @@ protected:
 private:
     engine::Text* _dakong = nullptr;
 };
+
+// The chooser rows of 打孔装备: the bag's equipment with fewer sockets than the most.
+std::vector<ListItemData> DakongList(const std::any& obj);

@@ -14,6 +14,7 @@
 #include "model/PassiveManager.h"
 #include "screens/world/smithy/XiangqianWindow.h"
 #include "screens/world/smithy/XilianWindow.h"
+#include "screens/ChooserRows.h"
 
 void DuanzaoItem::Init() {
     engine::Object* root = gameObject();
@@ -103,4 +104,8 @@ void DuanzaoWindow::Refresh() {
     }
     for (std::size_t i = 0; i < slots.size(); ++i) _duanzaoItems[i]->Show(slots[i], static_cast<int>(i));
     _nullDesc->SetActive(slots.empty());
+}
+
+std::vector<ListItemData> EquipList(const std::any&) {
+    return BagRows<EquipItem>([](const EquipItem&) { return true; });
 }

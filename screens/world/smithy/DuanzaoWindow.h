@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ListWindow.h"
 #include "core/EventManager.h"
 #include "core/ModalWindow.h"
 #include "engine/Resources.h"
@@ -65,3 +66,6 @@ private:
     XiangqianWindow* _xiangqianWindow = nullptr;
     EventManager::Subscriptions _subscriptions;  // the bus listeners this window holds
 };
+
+// The chooser rows of 全部装备: every piece of equipment in the bag.
+std::vector<ListItemData> EquipList(const std::any& obj);

@@ -5,6 +5,7 @@
 #include "model/DetectionManager.h"
 #include "model/DuanzaoManager.h"
 #include "model/GameManager.h"
+#include "screens/ChooserRows.h"
 
 JiandingWindow::JiandingWindow()
     : SmithyWorkWindow({"Content/Desc", "鉴定装备", ListType::鉴定装备}) {}
@@ -21,4 +22,8 @@ void JiandingWindow::Worked(const play::Outcome& outcome) {
     if (outcome.piece) WindowManager::Instance().EquipShow(*outcome.piece);
     _choice.reset();
     Refresh();
+}
+
+std::vector<ListItemData> JiandingList(const std::any&) {
+    return BagRows<EquipItem>([](const EquipItem& item) { return item.identifyType == IdentifyType::未鉴定; });
 }

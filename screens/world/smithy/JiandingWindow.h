@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "core/ListWindow.h"
 #include "engine/Widgets.h"
 #include "model/Records.h"
 #include "screens/world/smithy/SmithyWorkWindow.h"
@@ -24,3 +25,6 @@ protected:
     // Tells what it did.
     void Worked(const play::Outcome& outcome) override;
 };
+
+// The chooser rows of 鉴定装备: the bag's unidentified equipment.
+std::vector<ListItemData> JiandingList(const std::any& obj);

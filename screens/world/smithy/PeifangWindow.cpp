@@ -11,6 +11,7 @@
 #include "model/ItemManager.h"
 #include "model/SaveManager.h"
 #include "model/Price.h"
+#include "screens/ChooserRows.h"
 
 namespace {
 
@@ -114,4 +115,11 @@ void PeifangWindow::Craft() {
     WindowManager& windows = WindowManager::Instance();
     if (made.piece) windows.EquipShow(*made.piece);
     windows.Prompt(made.text);
+}
+
+std::vector<ListItemData> LantuList(const std::any& obj) {
+    const auto* type = std::any_cast<PeifangType>(&obj);
+    if (!type) return {};
+    const PeifangType wanted = *type;
+    return BagRows<PeifangItem>([wanted](const PeifangItem& item) { return item.peifangType == wanted; });
 }

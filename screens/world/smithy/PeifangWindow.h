@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 
+#include "core/ListWindow.h"
 #include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 #include "model/ItemData.h"
@@ -36,3 +37,6 @@ private:
 
 // PeifangWindow.Show on the shared recipe window (nothing while the layout has none).
 void PeifangWindowShow(PeifangType peifangType);
+
+// The chooser rows of 装备蓝图, 选择药方 and 选择合成: the bag's recipes of the PeifangType in obj.
+std::vector<ListItemData> LantuList(const std::any& obj);

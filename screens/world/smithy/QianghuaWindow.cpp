@@ -9,6 +9,7 @@
 #include "model/DuanzaoManager.h"
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
+#include "screens/ChooserRows.h"
 
 QianghuaWindow::QianghuaWindow()
     : SmithyWorkWindow({"Content/Desc", "强化装备", ListType::强化装备}) {}
@@ -34,4 +35,8 @@ void QianghuaWindow::Worked(const play::Outcome& outcome) {
     windows.Prompt(outcome.text);
     windows.Text("强化成功");
     Refresh();
+}
+
+std::vector<ListItemData> QianghuaList(const std::any&) {
+    return BagRows<EquipItem>([](const EquipItem& item) { return item.qianghuaLevel < Param::QianghuaMax; });
 }

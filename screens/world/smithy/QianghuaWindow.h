@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "core/ListWindow.h"
 #include "engine/Widgets.h"
 #include "model/Records.h"
 #include "screens/world/smithy/SmithyWorkWindow.h"
@@ -26,3 +27,6 @@ protected:
     // At the top upgrade level.
     bool AtTop() const override;
 };
+
+// The chooser rows of 强化装备: the bag's equipment below the top strengthening level.
+std::vector<ListItemData> QianghuaList(const std::any& obj);

@@ -18,6 +18,7 @@
 #include "model/SaveManager.h"
 #include "model/TalentManager.h"
 #include "screens/roles/CreateWuxueMainWindow.h"
+#include "screens/ChooserRows.h"
 
 namespace {
 
@@ -84,4 +85,14 @@ void SwitchTalentWindow::TalentItemClick(int index) {
 void SwitchTalentWindow::SwitchTalent(const std::any& obj) {
     if (const int* id = std::any_cast<int>(&obj)) GameManager::Instance().SwitchTalentId(*id, _selectIndex);
     Refresh();
+}
+
+std::vector<ListItemData> TalentSelectList(const std::any&) {
+    std::vector<ListItemData> rows;
+    const auto& save = GameManager::Instance().save;
+    if (!save) return rows;
+    const TalentManager& talents = TalentManager::Instance();
+    // The name carries the talent's own colour; the row itself keeps the first grade's.
+    for (int id : save->juexingTalentIds) rows.push_back({std::any(id), talents.TalentNameWithColor(id), Level::Level1});
+    return rows;
 }

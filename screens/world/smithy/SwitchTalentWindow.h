@@ -2,6 +2,7 @@
 #include <any>
 #include <array>
 
+#include "core/ListWindow.h"
 #include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
@@ -26,3 +27,6 @@ private:
     std::array<engine::Image*, 4> _colors{};
     int _selectIndex = 0;
 };
+
+// The chooser rows of 天赋列表: the awakened talents in awakening order, the id as the value.
+std::vector<ListItemData> TalentSelectList(const std::any& obj);

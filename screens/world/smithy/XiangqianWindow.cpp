@@ -11,6 +11,7 @@
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
 #include "model/PassiveManager.h"
+#include "screens/ChooserRows.h"
 
 XiangqianWindow::XiangqianWindow() : SmithyWorkWindow({"Content/Quan", "宝石", ListType::宝石}) {}
 
@@ -58,4 +59,8 @@ void XiangqianWindow::Refresh() {
         _baoshiDesc->SetText("");
         _yuanbaoLine->SetText("");
     }
+}
+
+std::vector<ListItemData> BaoshiList(const std::any&) {
+    return BagRows<MaterialItem>([](const MaterialItem&) { return true; }, true);
 }

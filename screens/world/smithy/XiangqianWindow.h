@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "core/ListWindow.h"
 #include "engine/Widgets.h"
 #include "model/Records.h"
 #include "screens/world/smithy/SmithyWorkWindow.h"
@@ -33,3 +34,6 @@ private:
     engine::Text* _baoshiDesc = nullptr;
     engine::Object* _ps = nullptr;
 };
+
+// The chooser rows of 宝石: every gem in the bag, named by its table row.
+std::vector<ListItemData> BaoshiList(const std::any& obj);
