@@ -56,7 +56,7 @@ std::string ListTypeName(ListType type) {
                                             "全部装备", "强化装备",     "打孔装备", "鉴定装备", "宝石",
                                             "所学心法", "释放招式",     "治疗招式", "传授武学", "传授心法",
                                             "丹药",     "武学总纲",     "武学精要", "装备选择", "天赋列表"};
-    static_assert(std::size(names) == EnumCount<ListType>(), "one name for each mode");
+    static_assert(static_cast<int>(std::size(names)) == EnumCount<ListType>(), "one name for each mode");
     const int i = static_cast<int>(type);
     return IsEnumValue<ListType>(i) ? names[i - static_cast<int>(EnumBounds<ListType>::first)] : "";
 }

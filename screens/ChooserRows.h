@@ -35,6 +35,15 @@ inline std::shared_ptr<Role> ChooserRole(const std::any& obj) {
     return role ? *role : nullptr;
 }
 
+// Calls fn(art, table row) for each art of `arts` that the table knows, in order.
+template <typename Fn>
+void ForEachKnownWuxue(const std::vector<std::shared_ptr<Wuxue>>& arts, Fn&& fn) {
+    for (const std::shared_ptr<Wuxue>& art : arts) {
+        if (!art) continue;
+        if (const auto data = WuxueManager::Instance().WuxueDatas().Find(art->wuxueId)) fn(art, *data);
+    }
+}
+
 // Adds a row of one learned art by its table name (the art's id as the value); none for an art the
 // table lacks.
 inline void AddWuxueRow(std::vector<ListItemData>& rows, const Wuxue& art) {

@@ -99,14 +99,10 @@ void XinfaWindow::SwitchRoleClick() {
 
 std::vector<ListItemData> LearnedXinfaList(const std::any& obj) {
     std::vector<ListItemData> rows;
-    const std::shared_ptr<Role> role = ChooserRole(obj);
-    if (!role) return rows;
-    for (const std::shared_ptr<Wuxue>& art : role->Xinfas) {
-        if (!art) continue;
-        const auto data = WuxueManager::Instance().WuxueDatas().Find(art->wuxueId);
-        if (!data) continue;
-        rows.push_back({std::any(art), data->wuxueName + " " + WuxueManager::LvText(*art), data->wuxueLevel,
-                        WuxueSchoolSprite(data->WuxueType)});
-    }
+    if (const std::shared_ptr<Role> role = ChooserRole(obj))
+        ForEachKnownWuxue(role->Xinfas, [&rows](const std::shared_ptr<Wuxue>& art, const auto& data) {
+            rows.push_back({std::any(art), data.wuxueName + " " + WuxueManager::LvText(*art), data.wuxueLevel,
+                            WuxueSchoolSprite(data.WuxueType)});
+        });
     return rows;
 }

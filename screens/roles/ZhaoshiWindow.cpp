@@ -180,14 +180,10 @@ void ZhaoshiWindow::ChangeRecoverConsumeType(int value) {
 
 std::vector<ListItemData> ReleaseList(const std::any& obj) {
     std::vector<ListItemData> rows;
-    const std::shared_ptr<Role> role = ChooserRole(obj);
-    if (!role) return rows;
-    for (const std::shared_ptr<Wuxue>& art : role->Wuxues) {
-        if (!art) continue;
-        const auto data = WuxueManager::Instance().WuxueDatas().Find(art->wuxueId);
-        if (!data || data->WuxueType == WuxueType::医术 || data->WuxueType == WuxueType::心法) continue;
-        AddWuxueRow(rows, *art);
-    }
+    if (const std::shared_ptr<Role> role = ChooserRole(obj))
+        ForEachKnownWuxue(role->Wuxues, [&rows](const std::shared_ptr<Wuxue>& art, const auto& data) {
+            if (data.WuxueType != WuxueType::医术 && data.WuxueType != WuxueType::心法) AddWuxueRow(rows, *art);
+        });
     return rows;
 }
 
