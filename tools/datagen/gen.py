@@ -895,13 +895,20 @@ SHOPS = {
 # loot pays more than the first shops ask in a day, and a flat price list left hundreds of
 # thousands of silver with nothing to buy. Each region asks PRICE_GROWTH times the one before.
 PRICE_GROWTH = float(os.environ.get("JH_PRICE_GROWTH", "1.9"))
-
+# Reputation comes slower than silver: a boss or a challenge pays a fixed sum, not loot that grows
+# with the foes. At the silver rate the league exchange of region 7 asked 260-310 k for a manual
+# when a climb arriving at level 75 had earned 88-98 k reputation in all, and region 8's workshop
+# 268 k against 139-155 k. At 1.45 a region the dearest of them asks 60 k and 40 k: each is paid
+# by what was earned on arrival, and the six manuals together still ask more than the 200-280 k
+# a climb earns in 40 hours, so reputation keeps a use to the end.
+REPUTATION_PRICE_GROWTH = float(os.environ.get("JH_REPUTATION_PRICE_GROWTH", "1.45"))
 
 
 def grown(price, kind, region):
     if kind not in (PRICE_YINLIANG, PRICE_SHENGWANG) or region <= 1:  # ingots and items stay
         return price
-    return int(round(price * PRICE_GROWTH ** (region - 1), -1))
+    growth = PRICE_GROWTH if kind == PRICE_YINLIANG else REPUTATION_PRICE_GROWTH
+    return int(round(price * growth ** (region - 1), -1))
 
 
 # The last two markets also sell the divine grade's manuals for silver: the one purchase left
