@@ -15,6 +15,7 @@
 #include "model/WuxueManager.h"
 #include "tests/battle/BattleTestSupport.h"
 #include "tools/autoplay/AutoPlayer.h"
+#include "tools/autoplay/Offers.h"
 #include "core/ProcessState.h"
 
 // The autoplayer on the game's own tables: it plays through the real rules, saves what it plays,
@@ -176,6 +177,55 @@ TEST_F(AutoplayTest, InventsArtsFromStrongPagesAndRaisesThem) {
     player.MenuPass();
     EXPECT_EQ(player.Uses().at("raise invented art"), 1);
     EXPECT_EQ(game.GetItemCount(kFistOutline), 1);
+}
+
+// Each offer is judged at the level the next region opens, in its own currency, and only once the
+// climb got there: nested market streets belong to their region, recipes to the first region of
+// their grade, the last region spans as many levels as the one before it, and offers paid in items
+// are left out.
+TEST_F(AutoplayTest, OffersAreJudgedByTheIncomeEarnedWhileTheirRegionIsCurrent) {
+    const std::vector<autoplay::Offer> offers = autoplay::PricedOffers();
+    const auto find = [&](const std::string& where, const std::string& what) -> const autoplay::Offer* {
+        for (const auto& offer : offers)
+            if (offer.where == where && offer.what == what) return &offer;
+        return nullptr;
+    };
+    struct Case {
+        const char* where;
+        const char* what;
+        PriceType currency;
+        int level;
+    };
+    for (const Case& c : {Case{"铁匠铺", "皮甲", PriceType::银两, 10}, Case{"江南珍宝阁", "觉醒丹", PriceType::元宝, 30},
+                          Case{"武林盟兑换处", "金挑战令", PriceType::声望, 90},
+                          Case{"图谱·寒霜剑", "寒霜剑", PriceType::银两, 45}}) {
+        const autoplay::Offer* offer = find(c.where, c.what);
+        ASSERT_NE(offer, nullptr) << c.where << " " << c.what;
+        EXPECT_EQ(offer->currency, c.currency) << c.what;
+        EXPECT_EQ(offer->level, c.level) << c.what;
+    }
+    int lastRegion = 0;
+    for (const auto& offer : offers) {
+        EXPECT_NE(offer.currency, PriceType::物品) << offer.where << " " << offer.what;
+        if (offer.where == "昆仑仙市") lastRegion = offer.level;
+    }
+    EXPECT_EQ(lastRegion, 110);
+
+    // A climb that reached level 40 and earned 1000 silver, 50 ingots and 10 reputation by every level.
+    const autoplay::EarnedAt earnedAt = [](int level, PriceType currency, long long& earned) {
+        if (level > 40) return false;
+        earned = currency == PriceType::银两 ? 1000 : currency == PriceType::元宝 ? 50 : 10;
+        return true;
+    };
+    const std::vector<autoplay::Offer> table = {
+        {"a", "paid", PriceType::银两, 1000, 10},     {"b", "short", PriceType::银两, 1001, 10},
+        {"c", "ingots", PriceType::元宝, 50, 40},     {"d", "reputation", PriceType::声望, 11, 20},
+        {"e", "unreached", PriceType::银两, 1, 41}};
+    const autoplay::Affordability judged = autoplay::JudgeOffers(table, earnedAt);
+    EXPECT_EQ(judged.judged, 4);
+    std::vector<std::string> shortOf;
+    for (const auto& [offer, earned] : judged.unaffordable) shortOf.push_back(offer.what + "/" + std::to_string(earned));
+    EXPECT_EQ(shortOf, (std::vector<std::string>{"short/1000", "reputation/10"}));
 }
 
 // The hero a new player has, bare-handed, wins the first two steps of the first dungeon.

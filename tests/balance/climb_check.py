@@ -4,11 +4,16 @@
 usage: climb_check.py AUTOPLAY SEEDS HOURS
 Every goal whose level or time falls inside HOURS is checked: the first art within 10 minutes,
 level 10 within 1 hour, level 45 within 10 hours, level 100 within 40 hours, and no stall over
-20.0 minutes (as printed, to 0.1 min) in the first 10 hours.
+20.0 minutes (as printed, to 0.1 min) in the first 10 hours. Then what ingots buy: the hero's
+second talent slot filled by level 45 (once the climb got there) and at least GEMS_BY_REGION6 gems
+worn on first fighting in region 6 (once it got there). And every offer the climb reached was paid
+for by the income earned by its level.
 """
 import subprocess
 import sys
 
+# "Some sockets filled" on arriving in region 6: more than one.
+GEMS_BY_REGION6 = 2
 GOALS = [("art_min", 10.0, 10.0 / 60), ("lv10_h", 1.0, 1.0), ("lv45_h", 10.0, 10.0), ("lv100_h", 40.0, 40.0)]
 
 
@@ -31,6 +36,15 @@ def main():
                 failures.append("seed %s: %s is %s, the goal is at most %g" % (seed, column, value, limit))
         if float(cells["stall_min"]) > 20.0:
             failures.append("seed %s: a stall of %s min in the first 10 hours" % (seed, cells["stall_min"]))
+        talent2 = cells["talent2_lv"]
+        if cells["lv45_h"] != "-" and (talent2 == "-" or int(talent2) > 45):
+            failures.append("seed %s: the second talent slot is filled at level %s, the goal is 45" % (seed, talent2))
+        if cells["gems_r6"] != "-" and int(cells["gems_r6"]) < GEMS_BY_REGION6:
+            failures.append("seed %s: %s gems worn on reaching region 6, the goal is at least %d"
+                            % (seed, cells["gems_r6"], GEMS_BY_REGION6))
+        paid, judged = cells["afford"].split("/")
+        if paid != judged:
+            failures.append("seed %s: %s of the %s offers reached were affordable by their level" % (seed, paid, judged))
     if len(lines) < 1 + seeds:
         failures.append("the table has fewer rows than seeds")
     for f in failures:

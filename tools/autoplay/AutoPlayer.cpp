@@ -321,6 +321,8 @@ AutoPlayer::AutoPlayer(const Config& config) : _onRun(config.onRun), _menuAction
     form.gender = Gender::男;
     form.talentId = Param::DefaultTalentId;
     Game().CreateNewSave(form);
+    NoteIncome();
+    _earnedAtLevel[Level()] = _earned;
     _lastLevel = Level();
     NoteItems();
     _nextDay = kDaySeconds;
@@ -361,7 +363,37 @@ void AutoPlayer::Act(int count) {
     NoteWealth();
 }
 
-void AutoPlayer::Count(const std::string& operation, int times) { _uses[operation] += times; }
+void AutoPlayer::Count(const std::string& operation, int times) {
+    _uses[operation] += times;
+    NoteIncome();
+}
+
+void AutoPlayer::NoteIncome() {
+    const Earned now{Game().Jinqian(), Game().Shengwang(), Game().Yuanbao()};
+    _earned.silver += std::max(0LL, now.silver - _lastBalance.silver);
+    _earned.reputation += std::max(0LL, now.reputation - _lastBalance.reputation);
+    _earned.ingots += std::max(0LL, now.ingots - _lastBalance.ingots);
+    _lastBalance = now;
+}
+
+const AutoPlayer::Earned* AutoPlayer::EarnedAtLevel(int level) const {
+    auto it = _earnedAtLevel.lower_bound(level);
+    return it == _earnedAtLevel.end() ? nullptr : &it->second;
+}
+
+int AutoPlayer::GemsOnEntering(int region) const {
+    auto it = _gemsOnEntering.find(region);
+    return it == _gemsOnEntering.end() ? -1 : it->second;
+}
+
+int AutoPlayer::GemsWorn() const {
+    int gems = 0;
+    for (const auto& role : Lineup())
+        for (auto* slot : role->EquipSlots())
+            if (*slot)
+                for (const auto& gem : (*slot)->slots) gems += gem ? 1 : 0;
+    return gems;
+}
 
 void AutoPlayer::NoteWealth() {
     while (_wealth.size() < _wealthMarks.size() && _seconds >= _wealthMarks[_wealth.size()] * 3600.0)
@@ -441,6 +473,7 @@ void AutoPlayer::MenuPass() {
     if (_actions != actions) batch.MarkChanged();
     if (_firstWuxueSeconds < 0 && !Game().Player()->Wuxues.empty()) _firstWuxueSeconds = _seconds;
     NoteItems();
+    if (_secondTalentLevel == 0 && Game().Player()->TalentId2 > 0) _secondTalentLevel = Level();
     if (Level() >= Param::MaxLevel) Progress();  // at the level cap the climb is over, not stalled
 }
 
@@ -465,6 +498,7 @@ void AutoPlayer::LevelUps() {
     bool rose = false;
     while (play::LevelUp().done()) {
         Count("level up");
+        _earnedAtLevel.emplace(Level(), _earned);
         Act();
         rose = true;
     }
@@ -1285,6 +1319,7 @@ void AutoPlayer::FightOnce() {
         Act();  // the dialog after the party falls
     }
     if (region > _region) {
+        for (int entered = _region + 1; entered <= region; ++entered) _gemsOnEntering.emplace(entered, GemsWorn());
         _region = region;
         AddRow();
     }

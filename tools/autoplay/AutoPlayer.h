@@ -56,6 +56,14 @@ public:
         double menuActionSeconds = 8.0;
     };
 
+    // What the player has earned in each currency since the new game, its starting purse included:
+    // the sum of what each operation added, whatever was spent since.
+    struct Earned {
+        long long silver = 0;
+        long long reputation = 0;
+        long long ingots = 0;
+    };
+
     // What the player had at one moment of play time.
     struct Wealth {
         double hours = 0.0;
@@ -105,6 +113,13 @@ public:
     const std::map<int, std::vector<bool>>& DungeonOutcomes() const { return _dungeonOutcomes; }
     // The wealth noted when play time first passed each hour mark asked for in NoteWealthAt.
     const std::vector<Wealth>& WealthNotes() const { return _wealth; }
+    // What had been earned when the hero first stood at `level`; null when it never did.
+    const Earned* EarnedAtLevel(int level) const;
+    // Hero level at which its second talent slot first held a talent; 0 while it holds none.
+    int SecondTalentLevel() const { return _secondTalentLevel; }
+    // Gems set in the lineup's worn gear when the player first fought in `region` (1-based); -1
+    // when it never did.
+    int GemsOnEntering(int region) const;
     // Asks for the wealth to be noted when play time passes these hours.
     void NoteWealthAt(std::vector<double> hours) { _wealthMarks = std::move(hours); }
     const std::vector<Row>& Rows() const { return _rows; }
@@ -114,6 +129,9 @@ private:
     void Act(int count = 1);
     void Count(const std::string& operation, int times = 1);
     void NoteWealth();
+    // Adds what the currencies rose by since the last look to the earnings.
+    void NoteIncome();
+    int GemsWorn() const;
     void Progress();
     void AddRow();
     void Daily();
@@ -177,6 +195,11 @@ private:
     std::map<int, std::vector<bool>> _dungeonOutcomes;
     std::vector<double> _wealthMarks;
     std::vector<Wealth> _wealth;
+    Earned _earned;
+    Earned _lastBalance;
+    std::map<int, Earned> _earnedAtLevel;
+    std::map<int, int> _gemsOnEntering;
+    int _secondTalentLevel = 0;
     // Every stall that ended: when it began and how long it lasted.
     std::vector<std::pair<double, double>> _stalls;
     std::shared_ptr<HeadlessBattleView> _view;

@@ -27,6 +27,7 @@
 #include "model/JianghuData.h"
 #include "model/JianghuManager.h"
 #include "tools/autoplay/AutoPlayer.h"
+#include "tools/autoplay/Offers.h"
 #include "tools/autoplay/ToolFolders.h"
 
 namespace {
@@ -94,6 +95,8 @@ struct Summary {
     int seed = 0;
     std::map<std::string, double> figures;
     std::map<std::string, int> uses;
+    // The offers reached that the income by then did not pay, one line each.
+    std::vector<std::string> unaffordable;
 
     std::string Text() const {
         std::ostringstream out;
@@ -101,6 +104,7 @@ struct Summary {
         out << "seed " << seed << "\n";
         for (const auto& [key, value] : figures) out << "figure " << key << " " << value << "\n";
         for (const auto& [key, value] : uses) out << "use " << value << " " << key << "\n";
+        for (const std::string& line : unaffordable) out << "unaffordable " << line << "\n";
         return out.str();
     }
 
@@ -122,6 +126,10 @@ struct Summary {
                 in >> value;
                 std::getline(in >> std::ws, key);
                 summary.uses[key] = value;
+            } else if (kind == "unaffordable") {
+                std::string line;
+                std::getline(in >> std::ws, line);
+                summary.unaffordable.push_back(line);
             }
         }
         return summary;
@@ -206,6 +214,19 @@ Summary Summarize(const autoplay::AutoPlayer& player, int seed) {
         f["reputation_" + at] = static_cast<double>(wealth.reputation);
         f["ingots_" + at] = static_cast<double>(wealth.ingots);
     }
+    // Ingots at work: the level at which the hero's second talent slot was filled, and the gems its
+    // lineup wore on first fighting in region 6.
+    f["talent2_level"] = player.SecondTalentLevel() > 0 ? player.SecondTalentLevel() : -1;
+    f["gems_region6"] = player.GemsOnEntering(6);
+    const autoplay::Affordability afford = autoplay::JudgeOffers(autoplay::PricedOffers(), autoplay::EarnedBy(player));
+    f["offers_judged"] = afford.judged;
+    f["offers_affordable"] = afford.judged - static_cast<int>(afford.unaffordable.size());
+    for (const auto& [offer, earned] : afford.unaffordable) {
+        static const char* const kCurrency[] = {"银两", "元宝", "声望", "物品"};
+        summary.unaffordable.push_back(offer.where + " " + offer.what + " " + std::to_string(offer.price) + " " +
+                                       kCurrency[static_cast<int>(offer.currency)] + " at level " +
+                                       std::to_string(offer.level) + ", earned " + std::to_string(earned));
+    }
     summary.uses = player.Uses();
     return summary;
 }
@@ -236,18 +257,33 @@ std::string Cell(const Summary& s, const std::string& key, const char* format = 
 }
 
 void PrintTable(const std::vector<Summary>& summaries) {
-    std::printf("%-5s %8s %8s %8s %8s %8s %9s %5s %7s %8s %8s %8s %10s %10s\n", "seed", "art_min", "lv10_h",
-                "lv45_h", "lv100_h", "cap_h", "stall_min", "level", "entered", "r7_first", "r8_first", "r9_first",
-                "silver40h", "reput40h");
+    std::printf("%-5s %8s %8s %8s %8s %8s %9s %5s %7s %8s %8s %8s %10s %10s %10s %7s %9s\n", "seed", "art_min",
+                "lv10_h", "lv45_h", "lv100_h", "cap_h", "stall_min", "level", "entered", "r7_first", "r8_first",
+                "r9_first", "silver40h", "reput40h", "talent2_lv", "gems_r6", "afford");
     for (const Summary& s : summaries) {
         const std::string entered = Cell(s, "dungeons_entered", "%.0f") + "/" + Cell(s, "dungeons", "%.0f");
-        std::printf("%-5d %8s %8s %8s %8s %8s %9s %5s %7s %8s %8s %8s %10s %10s\n", s.seed,
+        const std::string afford = Cell(s, "offers_affordable", "%.0f") + "/" + Cell(s, "offers_judged", "%.0f");
+        std::printf("%-5d %8s %8s %8s %8s %8s %9s %5s %7s %8s %8s %8s %10s %10s %10s %7s %9s\n", s.seed,
                     Cell(s, "first_art_min", "%.1f").c_str(), Cell(s, "level10_h").c_str(), Cell(s, "level45_h").c_str(),
                     Cell(s, "level100_h").c_str(), Cell(s, "cap_h").c_str(), Cell(s, "stall10_min", "%.1f").c_str(),
                     Cell(s, "level", "%.0f").c_str(), entered.c_str(), Cell(s, "region7_first_win_pct", "%.0f%%").c_str(),
                     Cell(s, "region8_first_win_pct", "%.0f%%").c_str(), Cell(s, "region9_first_win_pct", "%.0f%%").c_str(),
-                    Cell(s, "silver_40h", "%.0f").c_str(), Cell(s, "reputation_40h", "%.0f").c_str());
+                    Cell(s, "silver_40h", "%.0f").c_str(), Cell(s, "reputation_40h", "%.0f").c_str(),
+                    Cell(s, "talent2_level", "%.0f").c_str(), Cell(s, "gems_region6", "%.0f").c_str(), afford.c_str());
     }
+    // The offers some seed reached without the income to pay them.
+    bool allPaid = true;
+    int offers = 0;
+    for (const Summary& s : summaries) {
+        auto judged = s.figures.find("offers_judged");
+        if (judged != s.figures.end()) offers = std::max(offers, static_cast<int>(judged->second));
+        for (const std::string& line : s.unaffordable) {
+            if (allPaid) std::printf("\n");
+            allPaid = false;
+            std::printf("unaffordable, seed %d: %s\n", s.seed, line.c_str());
+        }
+    }
+    if (allPaid) std::printf("\naffordable: all %d offers\n", offers);
     // Systems used: the count of each operation per seed, and the currencies at the hour marks.
     std::set<std::string> operations;
     for (const Summary& s : summaries)
