@@ -13,6 +13,7 @@
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
 #include "model/SaveManager.h"
+#include "screens/ItemKind.h"
 #include "screens/Refusal.h"
 #include "screens/world/BeibaoWindow.h"
 #include "screens/world/ShopWindow.h"
@@ -20,7 +21,8 @@
 namespace {
 
 constexpr float kContentWidth = 400.0f;
-constexpr float kDialogWidth = 440.0f;
+// The text's width and, left of it, a column for the item's icon in its quality frame.
+constexpr float kDialogWidth = 520.0f;
 constexpr float kDialogExtraHeight = 20.0f + 250.0f;
 
 // The bag entry a chooser row carries, whatever pointer type its builder stored.
@@ -212,6 +214,10 @@ void ItemDialog::Refresh() {
             break;
     }
     _content->SetText(text);
+    if (_item)
+        ShowItemKind(gameObject(), _item->itemId, _item->itemLevel);
+    else
+        ShowItemKind(gameObject(), _shopItemData ? _shopItemData->ItemId : _itemId);
     auto& contentRect = _content->rectTransform();
     contentRect.SetWidth(kContentWidth);
     const float preferred = _content->preferredHeight();

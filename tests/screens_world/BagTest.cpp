@@ -160,7 +160,7 @@ TEST_F(Bag, TheDialogSitsBesideTheControlWithinTheScreen) {
         else
             EXPECT_FLOAT_EQ(top, std::min(c.y + h, H)) << c.y;
         EXPECT_FLOAT_EQ(Dialog().rectTransform().position().x, 400.0f);
-        EXPECT_FLOAT_EQ(Dialog().rectTransform().size().x, 440.0f);
+        EXPECT_FLOAT_EQ(Dialog().rectTransform().size().x, 520.0f);
     }
     // Near an edge of the screen it stays whole on the screen.
     Dialog().Show(engine::Rect{0, 900, 100, 100}, stone, ItemDialogType::背包);

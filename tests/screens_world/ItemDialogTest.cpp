@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "screens/battle/JiaohuoWindow.h"
 #include "core/ItemShowWindow.h"
 #include "core/ListWindow.h"
@@ -83,6 +85,38 @@ TEST_F(ItemDialogModes, LootModeShowsTextOnlyFromTheItemOrItsId) {
               "<size=38>" + ItemManager::Instance().ItemNameWithColor(sword.get()) + "</size>\n" +
                   ItemManager::Instance().EquipDesc(*sword));
     EXPECT_FALSE(driver->IsActive(kDialog + "/Lock"));  // loot shows no lock mark
+}
+
+TEST_F(ItemDialogModes, EveryModeShowsTheItemsIconInAFrameOfItsQuality) {
+    const ItemManager& items = ItemManager::Instance();
+    const auto sword = Sword();
+    sword->itemLevel = Level::Level5;
+    const ShopItemData offer{10001, PriceType::银两, 5, 0};
+    struct Case {
+        const char* mode;
+        std::function<void()> open;
+        std::string sprite;
+        Level level;
+    };
+    const Case cases[] = {
+        {"bag piece, its own grade", [&] { ItemDialogShow(rect, sword, ItemDialogType::背包); }, "item_剑", Level::Level5},
+        {"loot by id, the table's grade", [&] { ItemDialogShow(rect, 10001); }, "item_丹药_生命", items.GetItemData(10001).ItemLevel},
+        {"shop offer", [&] { ItemDialogShow(rect, offer); }, "item_丹药_生命", items.GetItemData(10001).ItemLevel},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        ASSERT_TRUE(driver->IsActive(kDialog + "/Kind")) << c.mode;
+        engine::Object* frame = driver->Resolve(kDialog + "/Kind");
+        EXPECT_EQ(frame->GetComponent<engine::Image>()->color(), ColorManager::Instance().LevelColor(c.level)) << c.mode;
+        const auto* icon = frame->Find("Icon")->GetComponent<engine::Image>();
+        ASSERT_NE(icon->sprite(), nullptr) << c.mode;
+        EXPECT_EQ(icon->sprite()->name, c.sprite) << c.mode;
+    }
+    // The icon stands in its own column: the text keeps its full width beside it.
+    const engine::Rect frame = driver->Resolve(kDialog + "/Kind")->rectTransform().WorldRect();
+    const engine::Rect text = driver->Resolve(kDialog + "/Content")->rectTransform().WorldRect();
+    EXPECT_LE(frame.xMax(), text.x);
+    EXPECT_FLOAT_EQ(text.width, 400.0f);
 }
 
 TEST_F(ItemDialogModes, LootRowsOpenItOnPiecesThemselvesAndOnOtherItemsById) {

@@ -117,10 +117,11 @@ def paint(seed, top, bottom, far, near, ridges, sun):
     return np.clip(np.rint(image), 0, 255).astype(np.uint8)
 
 
-def paint_paper(seed, size=128):
-    """A dark lacquer texture that tiles: a warm base with fine grain, seamless at its edges."""
+def paint_paper(seed, size=128, base="#2A2622"):
+    """A texture that tiles: a base colour with fine grain and soft streaks, seamless at its edges.
+    The dark base is the lacquer under panels; a light one is the paper that a tint colours."""
     rng = np.random.RandomState(seed)
-    base = hex_rgb("#2A2622")
+    base = hex_rgb(base)
     noise = rng.random_sample((size, size))
     # Wrap before blurring so that the tile has no seam.
     wrapped = np.tile(noise, (3, 3))
@@ -139,7 +140,9 @@ def main():
         Image.fromarray(paint(seed, top, bottom, far, near, ridges, sun), "RGB").save(
             os.path.join(out, name + ".png"), optimize=True)
     Image.fromarray(paint_paper(99), "RGB").save(os.path.join(out, "paper.png"), optimize=True)
-    print(f"{len(SCENES) + 1} pictures written to {out}")
+    # Near white, so that the colour of whatever lies on it (a toast's kind) shows through the grain.
+    Image.fromarray(paint_paper(98, base="#F0EDE6"), "RGB").save(os.path.join(out, "paper_light.png"), optimize=True)
+    print(f"{len(SCENES) + 2} pictures written to {out}")
 
 
 if __name__ == "__main__":
