@@ -66,6 +66,16 @@ void Painter::DrawText(const TextLayout& layout, const Rect& r, TextAnchor align
             if (c.a <= 0.0f) continue;
             // Runs of a smaller size sit on the line's bottom.
             const float runH = line.maxSize > 0 ? line.height * static_cast<float>(pr.run.size) / static_cast<float>(line.maxSize) : 0;
+            if (!pr.run.icon.empty()) {
+                // Not a text: drawn as a sprite a little inside the run's em box, untinted.
+                if (_probe) continue;
+                const auto sprite = EngineSprites::Get(pr.run.icon);
+                const float side = std::min(pr.width, runH) * 0.9f;
+                if (sprite && side > 0.0f)
+                    DrawSprite(*sprite, {x + pr.x + (pr.width - side) * 0.5f, top + (runH - side) * 0.5f, side, side},
+                               {1.0f, 1.0f, 1.0f, c.a}, 1.0f);
+                continue;
+            }
             const PixelRect px = ToPixels({x + pr.x, top, pr.width, runH});
             if (_probe) {
                 Note(pr.run, ToPixels(clip.Intersect({x + pr.x, top, pr.width, runH})),

@@ -160,6 +160,61 @@ std::vector<TextRun> ParseRichText(const std::string& text, const Color& color, 
     return runs;
 }
 
+// ---------------------------------------------------------------- word icons
+
+namespace {
+std::vector<WordIcon>& WordIconTable() {
+    static std::vector<WordIcon> table;
+    return table;
+}
+constexpr const char* kIconBlank = "\u3000";  // an ideographic space: one em wide in any face
+}  // namespace
+
+void SetWordIcons(std::vector<WordIcon> icons) { WordIconTable() = std::move(icons); }
+
+std::vector<TextRun> WithWordIcons(std::vector<TextRun> runs) {
+    const std::vector<WordIcon>& table = WordIconTable();
+    if (table.empty()) return runs;
+    std::vector<TextRun> out;
+    for (TextRun& run : runs) {
+        if (!run.icon.empty()) {
+            out.push_back(std::move(run));
+            continue;
+        }
+        std::size_t from = 0;
+        for (;;) {
+            // The first word of the table from here on.
+            std::size_t at = std::string::npos;
+            const WordIcon* found = nullptr;
+            for (const WordIcon& w : table) {
+                const std::size_t p = w.word.empty() ? std::string::npos : run.text.find(w.word, from);
+                if (p < at) at = p, found = &w;
+            }
+            if (!found) break;
+            if (at > from) {
+                TextRun before = run;
+                before.text = run.text.substr(from, at - from);
+                out.push_back(std::move(before));
+            }
+            TextRun icon = run;
+            icon.text = kIconBlank;
+            icon.icon = found->sprite;
+            out.push_back(std::move(icon));
+            TextRun word = run;
+            word.text = found->word;
+            out.push_back(std::move(word));
+            from = at + found->word.size();
+        }
+        if (from == 0) {
+            out.push_back(std::move(run));
+        } else if (from < run.text.size()) {
+            run.text = run.text.substr(from);
+            out.push_back(std::move(run));
+        }
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------- metrics
 
 float FallbackMetrics::Width(const std::string& utf8, int size, bool, FontFace) {
@@ -253,6 +308,12 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, float maxWidth, bool wra
         // The word starting here: one wide character, or non-space, non-wide characters.
         std::size_t j = i + 1;
         float wordWidth = g.width;
+        // An icon goes to a new line with the word it stands before.
+        if (!runs[static_cast<std::size_t>(g.run)].icon.empty() && j < glyphs.size() && !glyphs[j].space &&
+            !glyphs[j].newline) {
+            wordWidth += glyphs[j].width;
+            ++j;
+        }
         if (!g.wide)
             while (j < glyphs.size() && !glyphs[j].space && !glyphs[j].newline && !glyphs[j].wide) {
                 wordWidth += glyphs[j].width;
@@ -317,9 +378,10 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, float maxWidth, bool wra
             const TextRun& run = runs[static_cast<std::size_t>(g.run)];
             if (line.runs.empty() || line.runs.back().run.color != run.color || line.runs.back().run.size != run.size ||
                 line.runs.back().run.bold != run.bold || line.runs.back().run.face != run.face ||
+                line.runs.back().run.icon != run.icon || !run.icon.empty() ||
                 line.runs.back().x + line.runs.back().width != x) {
                 PlacedRun pr;
-                pr.run = {std::string(), run.color, run.size, run.bold, run.face};
+                pr.run = {std::string(), run.color, run.size, run.bold, run.face, run.icon};
                 pr.x = x;
                 line.runs.push_back(std::move(pr));
             }

@@ -24,8 +24,21 @@ struct TextRun {
     int size = 0;
     bool bold = false;
     FontFace face = FontFace::Sans;
+    std::string icon = {};  // an atlas sprite drawn in the run's box in place of its text (a blank of one em)
     bool operator==(const TextRun&) const = default;
 };
+
+// A word that every text shows an icon just before, such as a currency's coin before "银两：".
+struct WordIcon {
+    std::string word;
+    std::string sprite;
+};
+
+// The words with icons for every text from now on (the game sets them once; empty: none).
+void SetWordIcons(std::vector<WordIcon> icons);
+// The runs with an icon run (sprite, a blank of one em in the run's style) put just before each
+// word of the table; the runs unchanged without a table or a match.
+std::vector<TextRun> WithWordIcons(std::vector<TextRun> runs);
 
 // Splits rich text into styled runs. Tags: <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name>,
 // </color>, <size=N>, </size>, <b>, </b>, nested. A tag that is unknown, malformed or closes

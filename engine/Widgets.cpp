@@ -207,8 +207,13 @@ void Text::SetFit(TextFit fit) {
 }
 
 std::vector<TextRun> Text::Runs() const {
-    if (!_richText) return _text.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{{_text, color(), _fontSize, _bold, _face}};
-    return ParseRichText(_text, color(), _fontSize, _bold, _face);
+    std::vector<TextRun> runs;
+    if (!_richText) {
+        if (!_text.empty()) runs.push_back({_text, color(), _fontSize, _bold, _face});
+    } else {
+        runs = ParseRichText(_text, color(), _fontSize, _bold, _face);
+    }
+    return _wordIcons ? WithWordIcons(std::move(runs)) : runs;
 }
 
 const TextLayout& Text::Layout() const {
@@ -277,7 +282,7 @@ const TextLayout* Text::Ring(float alpha) const {
                 ringRun.run.size = run.run.size;
                 ringRun.run.bold = run.run.bold;
                 ringRun.run.color = c;
-                if (c.a > 0.0f) ringRun.run.text = run.run.text;
+                if (c.a > 0.0f && run.run.icon.empty()) ringRun.run.text = run.run.text;  // icons get no ring
             }
         }
     }
@@ -345,6 +350,7 @@ void Text::LoadProperties(const nlohmann::json& p) {
         props::Read(p, "outline", _outline);
     }
     props::Read(p, "plate", _plate);
+    props::Read(p, "wordIcons", _wordIcons);
     _layoutValid = false;
     _preferredWidth = -1.0f;
 }
@@ -365,6 +371,7 @@ void Text::SaveProperties(nlohmann::json& p) const {
     else if (_lightOutline) p["outline"] = "light";
     else if (_outline.a > 0.0f) p["outline"] = ColorToHex(_outline);
     if (_plate.a > 0.0f) p["plate"] = ColorToHex(_plate);
+    if (!_wordIcons) p["wordIcons"] = false;
 }
 
 // ---------------------------------------------------------------- CanvasGroup, Selectable

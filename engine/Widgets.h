@@ -97,6 +97,10 @@ public:
     const Color& plate() const { return _plate; }
     void SetPlate(const Color& c) { _plate = c; }
 
+    // Whether the words of the icon table (SetWordIcons) get their icon in this text ("wordIcons",
+    // on by default; off where a layout hangs the icon beside the text itself).
+    bool wordIcons() const { return _wordIcons; }
+
     // The styled runs of the text (one plain run when rich text is off).
     std::vector<TextRun> Runs() const;
     // The lines for the current width.
@@ -125,6 +129,7 @@ private:
     bool _autoOutline = false;
     bool _lightOutline = false;
     Color _plate{0.0f, 0.0f, 0.0f, 0.0f};
+    bool _wordIcons = true;
     mutable TextLayout _layout;
     mutable float _layoutWidth = -1.0f;
     mutable float _layoutHeight = -1.0f;

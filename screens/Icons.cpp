@@ -4,6 +4,7 @@
 
 #include "core/SpriteResourceManager.h"
 #include "engine/Object.h"
+#include "engine/Text.h"
 #include "engine/Widgets.h"
 #include "model/BattleRole.h"
 #include "model/RoleManager.h"
@@ -45,6 +46,10 @@ std::string RolePortraitSprite(const BattleRole& role) {
 std::string RegionSprite(const std::string& regionName) { return "region_" + regionName; }
 
 std::string RegionSceneSprite(const std::string& regionName) { return "scene_" + regionName; }
+
+void ShowCurrencyIcons() {
+    engine::SetWordIcons({{"银两：", "coin_银两"}, {"金钱：", "coin_银两"}, {"声望：", "coin_声望"}, {"元宝：", "coin_元宝"}});
+}
 
 void ShowPicture(engine::Object* root, const char* path, const std::string& sprite) {
     engine::Object* object = root ? root->Find(path) : nullptr;

@@ -25,6 +25,10 @@ std::string RegionSprite(const std::string& regionName);
 // A region's ink backdrop: "scene_<JianghuName>".
 std::string RegionSceneSprite(const std::string& regionName);
 
+// From now on every text shows a currency's coin just before the fixed texts that name it:
+// "银两：" and "金钱：" (both silver) "coin_银两", "声望：" "coin_声望", "元宝：" "coin_元宝".
+void ShowCurrencyIcons();
+
 // Shows the sprite in the Image at path under root, or hides that object for an empty or unknown
 // sprite; a layout without the object is left alone.
 void ShowPicture(engine::Object* root, const char* path, const std::string& sprite);

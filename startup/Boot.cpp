@@ -17,6 +17,7 @@
 #include "core/UIMgr.h"
 #include "core/VersionLogManager.h"
 #include "core/WindowManager.h"
+#include "screens/Icons.h"
 #include "startup/MenuWindow.h"
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -99,6 +100,7 @@ void Boot::RegisterGameTables(TableRegistry& registry) {
 
 void Boot::Awake() {
     StartedFlag() = false;
+    ShowCurrencyIcons();
     InitStoro();
     InitAdvoSDK();
     if (!Init()) return;

@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include "engine/Renderer.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Text.h"
 
 using namespace engine;
@@ -211,4 +213,77 @@ TEST_F(EngineTest, TextFitComesFromTheLayoutAndFollowsTheBox) {
     text->SaveProperties(saved);
     EXPECT_EQ(saved["face"], "brush");
     EXPECT_THROW(text->LoadProperties({{"face", "serif"}}), LayoutError);
+}
+
+namespace {
+
+// Sets a word-icon table for one test and clears it after.
+struct WordIconsFor {
+    explicit WordIconsFor(std::vector<WordIcon> icons) { SetWordIcons(std::move(icons)); }
+    ~WordIconsFor() { SetWordIcons({}); }
+};
+
+// The runs as "text" pieces, an icon run as "[sprite]".
+std::string Pieces(const std::vector<TextRun>& runs) {
+    std::string out;
+    for (const TextRun& run : runs) out += run.icon.empty() ? "|" + run.text : "|[" + run.icon + "]";
+    return out;
+}
+
+}  // namespace
+
+TEST(EngineWordIcons, AWordOfTheTableGetsItsIconJustBeforeItInTheRunsStyle) {
+    const WordIconsFor icons(std::vector<WordIcon>{{"银两：", "coin_银两"}, {"元宝：", "coin_元宝"}});
+    const struct {
+        const char* text;
+        std::string pieces;
+    } cases[] = {
+        {"银两：50", "|[coin_银两]|银两：|50"},
+        {"需要\n银两：5/9\n元宝：1/2", "|需要\n|[coin_银两]|银两：|5/9\n|[coin_元宝]|元宝：|1/2"},
+        {"<color=white>元宝：</color><color=#ffce4a>10</color>", "|[coin_元宝]|元宝：|10"},
+        {"银两不足！", "|银两不足！"},
+        {"银两 + 360", "|银两 + 360"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Pieces(WithWordIcons(ParseRichText(c.text, kWhite, 30, false))), c.pieces) << c.text;
+    // The icon takes the colour, size and face of the word it stands before.
+    const auto runs = WithWordIcons(ParseRichText("<size=40><color=#E2A432>元宝：</color></size>", kWhite, 30, false));
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].size, 40);
+    EXPECT_EQ(runs[0].color, kGold);
+    // Laid out, the icon is one em wide, a run of its own, and goes to a new line with its word.
+    FallbackMetrics m;
+    const auto line = LayoutText(WithWordIcons({{"银两：50", kWhite, 30, false}}), 500, true, 1.0f, m);
+    ASSERT_EQ(line.lines.size(), 1u);
+    ASSERT_EQ(line.lines[0].runs.size(), 2u);
+    EXPECT_EQ(line.lines[0].runs[0].run.icon, "coin_银两");
+    EXPECT_FLOAT_EQ(line.lines[0].runs[0].width, 30.0f);
+    EXPECT_FLOAT_EQ(line.lines[0].runs[1].x, 30.0f);
+    const auto wrapped = LayoutText(WithWordIcons({{"一二三银两：", kWhite, 30, false}}), 120, true, 1.0f, m);
+    ASSERT_EQ(wrapped.lines.size(), 2u);
+    EXPECT_EQ(wrapped.lines[0].runs.back().run.text, "一二三");
+    EXPECT_EQ(wrapped.lines[1].runs[0].run.icon, "coin_银两");
+}
+
+TEST_F(EngineTest, ATextDrawsItsWordIconsAsSpritesThatAreNoTextAndNoRing) {
+    EngineSprites::SetAtlas(SpriteAtlas::Parse(R"({"sprites": [{"name": "coin", "fill": "#FFD700"}]})", "inline"));
+    const WordIconsFor icons(std::vector<WordIcon>{{"银两：", "coin"}});
+    Object* canvas = MakeCanvas();
+    Text* t = MakeBox(canvas, "Price", {0, 0}, {600, 80})->AddComponent<Text>();
+    t->LoadProperties({{"text", "银两：<color=#335DDB>50</color>"}, {"outline", "auto"}});
+    NullRenderer renderer;
+    RenderScene(renderer);
+    EXPECT_EQ(renderer.stats().sprites, 1);
+    for (const std::string& drawn : renderer.drawnTexts()) EXPECT_EQ(drawn.find("\u3000"), std::string::npos) << "no blank drawn";
+    std::vector<ProbedText> probe;
+    NullRenderer probed;
+    RenderScene(probed, &probe);
+    ASSERT_EQ(probe.size(), 2u) << "the icon is not measured as a text";
+    EXPECT_EQ(probe[0].text, "银两：");
+    EXPECT_EQ(t->text(), "银两：<color=#335DDB>50</color>") << "the text itself is unchanged";
+    // A layout that hangs the icon itself turns them off.
+    t->LoadProperties({{"wordIcons", false}});
+    NullRenderer bare;
+    RenderScene(bare);
+    EXPECT_EQ(bare.stats().sprites, 0);
+    EngineSprites::SetAtlas(nullptr);
 }
