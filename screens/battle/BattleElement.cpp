@@ -97,6 +97,7 @@ void ActionRole::Init() {
 void ActionRole::Load(std::shared_ptr<::BattleRole> role) {
     _battleRole = std::move(role);
     _name->SetText(_battleRole ? _battleRole->RoleName : std::string());
+    ShowPicture(gameObject(), "Portrait", _battleRole ? RolePortraitSprite(*_battleRole) : std::string());
     _isBusy = false;
     const ColorManager& colors = ColorManager::Instance();
     _image->SetColor(_battleRole && _battleRole->Camp == Camp::我方 ? colors.ActorActionColor : colors.EnemyActionColor);

@@ -87,7 +87,8 @@ public:
     void SetTo() override;
     void SetLerp() override;
 
-    // Shows the role: its name, the side's colour; marks the portrait idle and shows it.
+    // Shows the role: its name, its face in "Portrait" (when the layout has one), the side's
+    // colour; marks the portrait idle and shows it.
     void Load(std::shared_ptr<::BattleRole> role);
     void Hide();
     const std::shared_ptr<::BattleRole>& BattleRole() const { return _battleRole; }

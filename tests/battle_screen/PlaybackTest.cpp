@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BattleScreenSupport.h"
+#include "screens/Icons.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"
 #include "core/Param.h"
@@ -170,6 +171,20 @@ TEST_F(Playback, TurnOrderChipsSlideInWithoutMeetingOrLeavingTheScreen) {
         const engine::Rect r = window->ShownActionRoles()[i]->RectTransform().WorldRect();
         EXPECT_EQ(window->ShownActionRoles()[i]->RectTransform().localPosition(), window->ActionRolesDefaultPosition()[i]);
         EXPECT_TRUE(r.x >= clip.x && r.xMax() <= clip.xMax()) << "chip " << i << " at rest lies whole inside the strip";
+    }
+    // Each chip shows its role's face, and the name stands beside it inside the chip.
+    for (ActionRole* chip : window->ShownActionRoles()) {
+        engine::Object* portrait = chip->gameObject()->Find("Portrait");
+        ASSERT_NE(portrait, nullptr);
+        EXPECT_TRUE(portrait->activeSelf());
+        const auto* face = portrait->GetComponent<engine::Image>();
+        ASSERT_NE(face->sprite(), nullptr);
+        EXPECT_EQ(face->sprite()->name, RolePortraitSprite(*chip->BattleRole()));
+        const engine::Rect faceRect = portrait->rectTransform().WorldRect();
+        const engine::Rect nameRect = chip->gameObject()->Find("Name")->rectTransform().WorldRect();
+        const engine::Rect whole = chip->RectTransform().WorldRect();
+        EXPECT_LE(faceRect.xMax(), nameRect.x);
+        EXPECT_TRUE(faceRect.x >= whole.x && nameRect.xMax() <= whole.xMax());
     }
 }
 

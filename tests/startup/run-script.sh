@@ -3,15 +3,17 @@
 # free loopback port (or, with --offline, against a closed one). Several scripts, separated by
 # commas, run one after the other as separate sessions of the game on the same data folder and
 # server. Arguments after "--" go to the server (fault injection: --fault PATH=stall:MS).
-# Pictures land in OUT_DIR.
-# usage: run-script.sh JIANGHU JH_SERVER SCRIPT[,SCRIPT...] OUT_DIR [--offline] [--size WxH] [-- SERVER_ARGS...]
+# Pictures land in OUT_DIR. With --save DIR the data folder starts with the files of DIR (a saved game).
+# usage: run-script.sh JIANGHU JH_SERVER SCRIPT[,SCRIPT...] OUT_DIR [--offline] [--size WxH] [--save DIR]
+#        [-- SERVER_ARGS...]
 set -euo pipefail
 GAME="$(realpath "$1")"; SERVER="$(realpath "$2")"; SCRIPTS="$3"; OUT="$4"; shift 4
-MODE=""; GAME_ARGS=(); SERVER_ARGS=()
+MODE=""; GAME_ARGS=(); SERVER_ARGS=(); SAVE=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --offline) MODE="--offline" ;;
     --size) [ $# -ge 2 ] || { echo "--size needs WxH"; exit 2; }; GAME_ARGS+=(--size "$2"); shift ;;
+    --save) [ $# -ge 2 ] || { echo "--save needs a folder"; exit 2; }; SAVE="$2"; shift ;;
     --) shift; SERVER_ARGS=("$@"); break ;;
     *) echo "unknown option $1"; exit 2 ;;
   esac
@@ -26,6 +28,10 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -p "$OUT" "$WORK/data"
+if [ -n "$SAVE" ]; then
+  [ -d "$SAVE" ] || { echo "no saved game in $SAVE"; exit 2; }
+  cp -R "$SAVE/." "$WORK/data/"
+fi
 if [ "$MODE" = "--offline" ]; then
   PORT=9
 else
