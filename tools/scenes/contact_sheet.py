@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Puts the main screens' pictures side by side into docs/screens.png (for the README).
 
-The pictures are the ones the screen test takes (ctest -R startup_screens) at 540×960.
+The pictures are the ones the screen tests take (ctest -R startup_screens) at 540×960: a new
+player's menu, world, area, shop, smithy and item dialog, and the tabs and a battle of a hero some
+hours in.
 Needs Debian's python3-pil.
 usage: python3 tools/scenes/contact_sheet.py [SHOTS_FOLDER] [OUT.png]
 """
@@ -10,8 +12,9 @@ import sys
 
 from PIL import Image
 
-SCREENS = ["01-menu", "06-tab-juese", "09-tab-beibao", "14-tab-jianghu",
-           "16-area", "17-shop", "15b-smithy", "19-battle-later"]
+SCREENS = ["01-menu", "20-later-juese", "21-later-beibao", "22-later-wuxue",
+           "23-later-zhenfa", "24-later-dizi", "14-tab-jianghu", "16-area",
+           "17-shop", "15b-smithy", "10-bag-dialog", "25-later-battle"]
 COLUMNS, SCALE, GAP = 4, 0.5, 8
 
 
