@@ -636,13 +636,17 @@ TUNE_SLOPE = 1.2
 # Higher points cost play and fit no more seeds: 260, 270 and 300 at 75, 90 and 100 put one seed of
 # six at level 100 only at 38 h, and 248-250, 265-268 and 272-276 fitted 10-15 seeds of 20 per
 # region with the slowest at level 100 at 38-39 h.
+# Region 9's 272 became 256 once its lineups arrived weaker (the reputation prices fell and the
+# player invents arts): at 272 its gate's first ten runs were won 35 % on average, 8 seeds of 20
+# within 40-80 %; at 256, 51 % and 16 of 20, with region 8's 10 of 20 (12 before) and level 100 at
+# 21.4-34.8 h.
 LATE_FROM = int(os.environ.get("JH_LATE_FROM", "71"))
 LATE_REGION = 6
 LATE_POINTS = [  # (level, extra points): region 7, 8 and 9 open at 75, 90 and 100
     (LATE_FROM, 0),
     (75, int(os.environ.get("JH_LATE_75", "240"))),
     (90, int(os.environ.get("JH_LATE_90", "260"))),
-    (100, int(os.environ.get("JH_LATE_100", "272"))),
+    (100, int(os.environ.get("JH_LATE_100", "256"))),
     (120, int(os.environ.get("JH_LATE_120", "330"))),
 ]
 LATE_EXP_SLOPE = float(os.environ.get("JH_LATE_EXP", "0.08"))
