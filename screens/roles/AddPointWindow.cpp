@@ -47,12 +47,6 @@ void AddPointWindow::Init() {
     Hide();
 }
 
-void AddPointWindow::Show(std::shared_ptr<Role> role) {
-    _role = std::move(role);
-    Refresh();
-    gameObject()->SetActive(true);
-}
-
 void AddPointWindow::Refresh() {
     if (!_role) return;
     _roleName->SetText(_role->RoleName + " 属性提升");

@@ -1,19 +1,17 @@
 #pragma once
 #include <memory>
 
-#include "core/UIWindow.h"
+#include "screens/SubjectWindow.h"
 #include "engine/Widgets.h"
 #include "model/GameManager.h"
 
 class Role;
 
 // Spends a role's potential points one at a time on its six primary attributes; saves after each.
-class AddPointWindow : public UIWindow {
+class AddPointWindow : public SubjectWindow<Role> {
 public:
     // Binds the texts and the six "+" buttons and the close button; hides the window.
     void Init() override;
-    // Keeps the role (the player or a disciple), refreshes and activates.
-    void Show(std::shared_ptr<Role> role);
     // Spends one point on the attribute, or says that none is left.
     void AddPoint(PlayerAttrType type);
     // Tells the character tab and the disciple sheet to refresh, then hides.
@@ -22,7 +20,9 @@ public:
     const std::shared_ptr<Role>& role() const { return _role; }
 
 private:
-    void Refresh();
+    void Refresh() override;
+
+    std::shared_ptr<Role>& Subject() override { return _role; }
 
     std::shared_ptr<Role> _role;
     engine::Text* _roleName = nullptr;

@@ -29,11 +29,9 @@ void DiziRenameWindow::Init() {
     Hide();
 }
 
-void DiziRenameWindow::Show(std::shared_ptr<Dizi> dizi) {
-    _dizi = std::move(dizi);
+void DiziRenameWindow::Refresh() {
     if (_dizi) _text->SetText(_dizi->RoleName);
     _inputField->SetText("");
-    gameObject()->SetActive(true);
 }
 
 void DiziRenameWindow::Submit() {

@@ -11,12 +11,14 @@ class DiziRenameWindow : public DiziChildWindow {
 public:
     // Binds the input, the old name, the backdrop and the submit button; hides.
     void Init() override;
-    // Shows the old name, empties the input, activates.
-    void Show(std::shared_ptr<Dizi> dizi) override;
+    // Shows the old name, empties the input.
+    void Refresh() override;
     // Refuses a blank name, else renames, tells the sheet and the tab, hides and saves.
     void Submit();
 
 private:
+    std::shared_ptr<Dizi>& Subject() override { return _dizi; }
+
     std::shared_ptr<Dizi> _dizi;
     engine::Text* _text = nullptr;
     engine::InputField* _inputField = nullptr;

@@ -70,12 +70,6 @@ void DiziStatusWindow::Init() {
     Hide();
 }
 
-void DiziStatusWindow::Show(std::shared_ptr<Dizi> dizi) {
-    _dizi = std::move(dizi);
-    Refresh();
-    gameObject()->SetActive(true);
-}
-
 void DiziStatusWindow::Refresh() {
     if (!_dizi) return;
     const Dizi& dizi = *_dizi;

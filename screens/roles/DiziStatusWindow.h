@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "core/EventManager.h"
-#include "core/ModalWindow.h"
+#include "screens/SubjectWindow.h"
 #include "engine/Widgets.h"
 #include "screens/roles/DiziChildWindow.h"
 #include "screens/roles/DiziRenameWindow.h"
@@ -11,14 +11,12 @@ class Dizi;
 
 // The disciple sheet: identity, aptitude, insight, talents and attributes of one disciple, and
 // every action on it.
-class DiziStatusWindow : public ModalWindow {
+class DiziStatusWindow : public SubjectWindow<Dizi> {
 public:
     // Binds the texts and buttons, inits the child windows, listens to "DiziStatusRefresh"; hides.
     void Init() override;
-    // Keeps the disciple, refreshes, activates.
-    void Show(std::shared_ptr<Dizi> dizi);
     // Rewrites every text from the disciple (nothing without one).
-    void Refresh();
+    void Refresh() override;
     // Tells the disciple tab to refresh, hides.
     void Close();
     // Asks, then dismisses the disciple.
@@ -27,6 +25,8 @@ public:
 
 private:
     void Zhuchu(const std::shared_ptr<Dizi>& dizi);
+
+    std::shared_ptr<Dizi>& Subject() override { return _dizi; }
 
     std::shared_ptr<Dizi> _dizi;
     engine::Text* _roleName = nullptr;

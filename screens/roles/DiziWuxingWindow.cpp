@@ -26,12 +26,6 @@ void DiziWuxingWindow::Init() {
     Hide();
 }
 
-void DiziWuxingWindow::Show(std::shared_ptr<Dizi> dizi) {
-    _dizi = std::move(dizi);
-    Refresh();
-    gameObject()->SetActive(true);
-}
-
 void DiziWuxingWindow::Refresh() {
     _roleName->SetText("");
     _itemName->SetText("");

@@ -10,14 +10,14 @@ class DiziWuxingWindow : public DiziChildWindow {
 public:
     // Binds the two lines, the backdrop and the raise button; hides.
     void Init() override;
-    // Keeps the disciple, refreshes, activates.
-    void Show(std::shared_ptr<Dizi> dizi) override;
     // The insight line and the fruit line.
-    void Refresh();
+    void Refresh() override;
     // One attempt: checks the fruit and the top, spends a fruit, rolls; saves.
     void BtnClick();
 
 private:
+    std::shared_ptr<Dizi>& Subject() override { return _dizi; }
+
     std::shared_ptr<Dizi> _dizi;
     engine::Text* _roleName = nullptr;
     engine::Text* _itemName = nullptr;

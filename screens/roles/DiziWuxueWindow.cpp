@@ -67,12 +67,6 @@ void DiziWuxueWindow::Init() {
     Hide();
 }
 
-void DiziWuxueWindow::Show(std::shared_ptr<Dizi> dizi) {
-    _dizi = std::move(dizi);
-    Refresh();
-    gameObject()->SetActive(true);
-}
-
 void DiziWuxueWindow::Refresh() {
     if (!_dizi) return;
     const Dizi& dizi = *_dizi;

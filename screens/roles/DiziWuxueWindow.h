@@ -50,14 +50,14 @@ class DiziWuxueWindow : public DiziChildWindow {
 public:
     // Binds the texts and both columns, listens to the two slot events; hides.
     void Init() override;
-    // Keeps the disciple, refreshes, activates.
-    void Show(std::shared_ptr<Dizi> dizi) override;
     // Title, count lines and slots.
-    void Refresh();
+    void Refresh() override;
     // Spends the first stage's manual and teaches the art at level 1; saves.
     void ChuanshouCallBack(const std::any& obj);
 
 private:
+    std::shared_ptr<Dizi>& Subject() override { return _dizi; }
+
     std::shared_ptr<Dizi> _dizi;
     engine::Text* _roleName = nullptr;
     engine::Text* _wuxueDesc = nullptr;

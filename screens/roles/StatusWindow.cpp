@@ -77,12 +77,6 @@ void StatusWindow::Init() {
     Hide();
 }
 
-void StatusWindow::Show(std::shared_ptr<Role> role) {
-    _role = std::move(role);
-    Refresh();
-    gameObject()->SetActive(true);
-}
-
 void StatusWindow::Refresh() {
     if (!_role) return;
     const Role& role = *_role;

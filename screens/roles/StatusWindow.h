@@ -2,25 +2,25 @@
 #include <memory>
 #include <string>
 
-#include "core/ModalWindow.h"
+#include "screens/SubjectWindow.h"
 #include "engine/Widgets.h"
 
 class Role;
 
 // The read-only attribute sheet of one role: derived attributes, regeneration and passive rates,
 // what it wears and its inner art. It switches to another role in place.
-class StatusWindow : public ModalWindow {
+class StatusWindow : public SubjectWindow<Role> {
 public:
     // Binds the lines and buttons; hides.
     void Init() override;
-    // Keeps the role, refreshes and activates.
-    void Show(std::shared_ptr<Role> role);
     // Shows the glossary of the passive terms.
     void InfoClick();
     const std::shared_ptr<Role>& role() const { return _role; }
 
 private:
-    void Refresh();
+    void Refresh() override;
+
+    std::shared_ptr<Role>& Subject() override { return _role; }
 
     std::shared_ptr<Role> _role;
     engine::Text* _roleName = nullptr;

@@ -98,12 +98,6 @@ void ZhuangbeiWindow::Init() {
     Hide();
 }
 
-void ZhuangbeiWindow::Show(std::shared_ptr<Role> role) {
-    _role = std::move(role);
-    Refresh();
-    gameObject()->SetActive(true);
-}
-
 void ZhuangbeiWindow::Refresh() {
     if (!_role) return;
     const Role& role = *_role;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/ListWindow.h"
-#include "core/ModalWindow.h"
+#include "screens/SubjectWindow.h"
 #include "engine/Widgets.h"
 #include "screens/roles/SwitchEquipWindow.h"
 
@@ -12,14 +12,12 @@ enum class EquipType : int;
 
 // The eight equipment slots of one role and its resulting attributes. Items move between the bag
 // and the slots, each move saved at once.
-class ZhuangbeiWindow : public ModalWindow {
+class ZhuangbeiWindow : public SubjectWindow<Role> {
 public:
     // Binds the name, slots, attribute lines and buttons, hides the empty sub-window; hides.
     void Init() override;
-    // Keeps the role, refreshes and activates.
-    void Show(std::shared_ptr<Role> role);
     // Redraws the name, the slots and the attributes of the role.
-    void Refresh();
+    void Refresh() override;
     // Tells the character tab and then the disciple sheet to refresh, and hides.
     void CloseWindow();
     // Opens the role picker; a pick shows that role.
@@ -35,6 +33,8 @@ public:
     const std::shared_ptr<Role>& role() const { return _role; }
 
 private:
+    std::shared_ptr<Role>& Subject() override { return _role; }
+
     std::shared_ptr<Role> _role;
     engine::Text* _roleName = nullptr;
     engine::Text* _slotTexts[8] = {};
