@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/ModalWindow.h"
-#include "engine/Widgets.h"
+#include "screens/roles/ArtLevelUpView.h"
 
 class WuxueRange;
 
 // A level-up view of a martial art whose refresh and level-up button do nothing.
-class LevelUpWuxueWindow : public ModalWindow {
+class LevelUpWuxueWindow : public ArtLevelUpView {
 public:
     // Finds the texts and both range previews (initialising them), binds the buttons; hides.
     void Init() override;
@@ -21,11 +20,6 @@ public:
 
 private:
     int _wuxueId = 0;
-    engine::Text* _title = nullptr;
-    engine::Text* _currentDesc = nullptr;
-    engine::Text* _nextDesc = nullptr;
-    engine::Text* _needMiji = nullptr;
-    engine::Text* _needExperience = nullptr;
     WuxueRange* _currentRange = nullptr;
     WuxueRange* _nextRange = nullptr;
 };

@@ -1,13 +1,12 @@
 #pragma once
 #include <memory>
 
-#include "core/ModalWindow.h"
-#include "engine/Widgets.h"
+#include "screens/roles/ArtLevelUpView.h"
 
 class Wuxue;
 
 // A level-up view of an inner art that fills its texts; its level-up button does nothing.
-class XinfaLevelUpWindow : public ModalWindow {
+class XinfaLevelUpWindow : public ArtLevelUpView {
 public:
     // Finds the texts, binds the buttons; hides.
     void Init() override;
@@ -21,9 +20,4 @@ public:
 
 private:
     std::shared_ptr<Wuxue> _wuxue;
-    engine::Text* _title = nullptr;
-    engine::Text* _currentDesc = nullptr;
-    engine::Text* _nextDesc = nullptr;
-    engine::Text* _needMiji = nullptr;
-    engine::Text* _needExperience = nullptr;
 };
