@@ -105,48 +105,42 @@ void ZhaoshiWindow::SwitchRoleClick() {
     });
 }
 
-void ZhaoshiWindow::ZhaoshiItemClick(int index) {
-    _releaseIndex = index;
+void ZhaoshiWindow::ChooseMove(ListType chooser, int& cellIndex, int index, MoveSetter set) {
+    cellIndex = index;
     WindowManager::Instance().ShowList(
-        ListType::释放招式,
-        [this](const std::any& obj) {
+        chooser,
+        [this, cell = &cellIndex, set](const std::any& obj) {
             const int* id = std::any_cast<int>(&obj);
             if (!_role || !id) return;
-            GameManager::Instance().SetZhaoshi(*_role, _releaseIndex, *id);
-            Refresh();
-            SaveManager::Instance().Save();
+            SetMove(set, *cell, *id);
         },
         std::any(_role), false, nullptr);
+}
+
+void ZhaoshiWindow::SetMove(MoveSetter set, int index, int wuxueId) {
+    (GameManager::Instance().*set)(*_role, index, wuxueId);
+    Refresh();
+    SaveManager::Instance().Save();
+}
+
+void ZhaoshiWindow::ZhaoshiItemClick(int index) {
+    ChooseMove(ListType::释放招式, _releaseIndex, index, &GameManager::SetZhaoshi);
 }
 
 void ZhaoshiWindow::ZhaoshiItemPress(int index) {
     if (!_role) return;
     _releaseIndex = index;
-    GameManager::Instance().SetZhaoshi(*_role, index, 0);
-    Refresh();
-    SaveManager::Instance().Save();
+    SetMove(&GameManager::SetZhaoshi, index, 0);
 }
 
 void ZhaoshiWindow::RecoverZhaoshiItemClick(int index) {
-    _recoverReleaseIndex = index;
-    WindowManager::Instance().ShowList(
-        ListType::治疗招式,
-        [this](const std::any& obj) {
-            const int* id = std::any_cast<int>(&obj);
-            if (!_role || !id) return;
-            GameManager::Instance().SetRecoverRelease(*_role, _recoverReleaseIndex, *id);
-            Refresh();
-            SaveManager::Instance().Save();
-        },
-        std::any(_role), false, nullptr);
+    ChooseMove(ListType::治疗招式, _recoverReleaseIndex, index, &GameManager::SetRecoverRelease);
 }
 
 void ZhaoshiWindow::RecoverZhaoshiItemPress(int index) {
     if (!_role) return;
     _recoverReleaseIndex = index;
-    GameManager::Instance().SetRecoverRelease(*_role, index, 0);
-    Refresh();
-    SaveManager::Instance().Save();
+    SetMove(&GameManager::SetRecoverRelease, index, 0);
 }
 
 void ZhaoshiWindow::SetRecoverPre(int value) {

@@ -6,9 +6,11 @@
 
 #include "core/ListWindow.h"
 #include "core/EventManager.h"
+#include "core/ListWindow.h"
 #include "core/ModalWindow.h"
 #include "engine/Widgets.h"
 
+class GameManager;
 class Role;
 
 // One move cell: a click chooses a move for its slot, a long press empties it. The two kinds of
@@ -75,6 +77,13 @@ private:
     void ZhaoshiItemPress(int index);
     void RecoverZhaoshiItemClick(int index);
     void RecoverZhaoshiItemPress(int index);
+    // The game's setter of one cell of a column (attack or heal).
+    using MoveSetter = void (GameManager::*)(Role& role, int index, int wuxueId);
+    // Keeps index as the column's clicked cell and opens the column's chooser; a pick sets that
+    // cell.
+    void ChooseMove(ListType chooser, int& cellIndex, int index, MoveSetter set);
+    // Sets the cell to the art (0 empties it), refreshes, saves; needs a role.
+    void SetMove(MoveSetter set, int index, int wuxueId);
     void SetRecoverPre(int value);
     void ShowPriorities();
 
