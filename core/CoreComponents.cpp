@@ -26,26 +26,10 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     // with a text field sends by its "Submit" or "SubmitBtn": Esc and Enter press those.
     engine::Input::SetCancelButtonNames({"CloseBtn", "NoBtn"});
     engine::Input::SetSubmitButtonNames({"Submit", "SubmitBtn"});
-    registry.Register<AdIcon>("AdIcon");
-    registry.Register<ButtonPress>("ButtonPress");
-    RegisterWindow<ConfirmWindow>(registry);
-    RegisterWindow<DialogWindow>(registry);
-    registry.Register<EventManager>("EventManager");
-    RegisterWindow<ItemShowWindow>(registry, WindowPlace::PromptLayer);
-    registry.Register<ListItem>("ListItem");
-    RegisterWindow<ListWindow>(registry, WindowPlace::PromptLayer);
-    RegisterWindow<LogWindow>(registry);
-    registry.Register<NavBtn>("NavBtn");
-    RegisterWindow<NormalWindow>(registry);
-    registry.Register<PromptItem>("PromptItem");
-    RegisterWindow<PromptWindow>(registry);
-    RegisterWindow<ScrollRectWindow>(registry);
-    registry.Register<ServicePump>("ServicePump");
-    registry.Register<TextItem>("TextItem");
-    RegisterWindow<TextWindow>(registry);
-    registry.Register<TimerMgr>("TimerMgr");
-    registry.Register<UICtrl>("UICtrl");
-    registry.Register<UIMgr>("UIMgr");
-    RegisterWindow<UIWindow>(registry);
-    registry.Register<WindowManager>("WindowManager");
+    RegisterComponents<
+        AdIcon, ButtonPress, EventManager, ListItem, NavBtn, PromptItem, ServicePump, TextItem, TimerMgr, UICtrl, UIMgr,
+        WindowManager>(registry);
+    RegisterWindows<
+        ConfirmWindow, DialogWindow, LogWindow, NormalWindow, PromptWindow, ScrollRectWindow, TextWindow, UIWindow>(registry);
+    RegisterWindows<ItemShowWindow, ListWindow>(registry, WindowPlace::PromptLayer);
 }

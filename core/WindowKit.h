@@ -25,3 +25,16 @@ void RegisterWindow(engine::ComponentRegistry& registry, WindowPlace place = Win
     registry.Register<T>(name);
     if (place == WindowPlace::PromptLayer) AddPromptLayerWindow(name);
 }
+
+// Registers each window class Ts at place, in the order given (RegisterWindow).
+template <typename... Ts>
+void RegisterWindows(engine::ComponentRegistry& registry, WindowPlace place = WindowPlace::Nested) {
+    (RegisterWindow<Ts>(registry, place), ...);
+}
+
+// Registers each component class Ts that is not a window (rows, cells, managers) under its own
+// class name, the component type its layout gives.
+template <typename... Ts>
+void RegisterComponents(engine::ComponentRegistry& registry) {
+    (registry.Register<Ts>(HoloTypeName<Ts>()), ...);
+}

@@ -25,12 +25,8 @@
 #endif
 
 void RegisterStartupComponents(engine::ComponentRegistry& registry) {
-    registry.Register<Boot>("Boot");
-    registry.Register<Main>("Main");
-    registry.Register<Menu>("Menu");
-    RegisterWindow<MenuWindow>(registry);
-    RegisterWindow<MoreWindow>(registry);
-    RegisterWindow<TiaoshiWindow>(registry);
+    RegisterComponents<Boot, Main, Menu>(registry);
+    RegisterWindows<MenuWindow, MoreWindow, TiaoshiWindow>(registry);
 }
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {

@@ -36,48 +36,15 @@
 
 void RegisterRoleScreens(engine::ComponentRegistry& registry) {
     InstallRoleListBuilders();
-    RegisterWindow<AboutWindow>(registry);
-    RegisterWindow<AddPointWindow>(registry, WindowPlace::PromptLayer);
-    RegisterWindow<CreateCustomWuxueWindow>(registry);
-    RegisterWindow<CreatePlayerWindow>(registry, WindowPlace::PromptLayer);
-    registry.Register<CreateWuxueItem>("CreateWuxueItem");
-    RegisterWindow<CreateWuxueMainWindow>(registry);
-    RegisterWindow<CreateWuxueWindow>(registry);
-    registry.Register<DiziItem>("DiziItem");
-    registry.Register<DiziReleaseItem>("DiziReleaseItem");
-    RegisterWindow<DiziRenameWindow>(registry);
-    RegisterWindow<DiziStatusWindow>(registry, WindowPlace::PromptLayer);
-    RegisterWindow<DiziWindow>(registry);
-    RegisterWindow<DiziWuxingWindow>(registry);
-    registry.Register<DiziConsumeItem>("DiziConsumeItem");
-    RegisterWindow<DiziWuxueWindow>(registry);
-    RegisterWindow<DiziXiaohaoWindow>(registry);
-    registry.Register<DiziXinfaItem>("DiziXinfaItem");
-    RegisterWindow<JueseWindow>(registry);
-    RegisterWindow<LevelUpWindow>(registry);
-    RegisterWindow<LevelUpWuxueWindow>(registry);
-    registry.Register<QianghuaWuxueItem>("QianghuaWuxueItem");
-    RegisterWindow<QianghuaWuxueWindow>(registry);
-    registry.Register<RecoverZhaoshiItem>("RecoverZhaoshiItem");
-    RegisterWindow<RoleSwitchWindow>(registry, WindowPlace::PromptLayer);
-    RegisterWindow<StatusWindow>(registry, WindowPlace::PromptLayer);
-    RegisterWindow<SwitchEquipWindow>(registry);
-    registry.Register<SwitchRoleItem>("SwitchRoleItem");
-    registry.Register<SwitchTalentItem>("SwitchTalentItem");
-    RegisterWindow<TalentInfoWindow>(registry, WindowPlace::PromptLayer);
-    RegisterWindow<TalentWindow>(registry);
-    RegisterWindow<WuxueChuanshouWindow>(registry);
-    RegisterWindow<WuxueInfoWindow>(registry, WindowPlace::PromptLayer);
-    registry.Register<WuxueItem>("WuxueItem");
-    RegisterWindow<WuxueLevelUpWindow>(registry);
-    registry.Register<WuxueRange>("WuxueRange");
-    RegisterWindow<WuxueWindow>(registry);
-    RegisterWindow<XinfaLevelUpWindow>(registry);
-    RegisterWindow<XinfaWindow>(registry, WindowPlace::PromptLayer);
-    RegisterWindow<XiuweiWindow>(registry);
-    registry.Register<ZhaoshiItem>("ZhaoshiItem");
-    RegisterWindow<ZhaoshiWindow>(registry, WindowPlace::PromptLayer);
-    registry.Register<ZhenfaItem>("ZhenfaItem");
-    RegisterWindow<ZhenfaWindow>(registry);
-    RegisterWindow<ZhuangbeiWindow>(registry, WindowPlace::PromptLayer);
+    RegisterComponents<
+        CreateWuxueItem, DiziItem, DiziReleaseItem, DiziConsumeItem, DiziXinfaItem, QianghuaWuxueItem,
+        RecoverZhaoshiItem, SwitchRoleItem, SwitchTalentItem, WuxueItem, WuxueRange, ZhaoshiItem, ZhenfaItem>(registry);
+    RegisterWindows<
+        AboutWindow, CreateCustomWuxueWindow, CreateWuxueMainWindow, CreateWuxueWindow, DiziRenameWindow, DiziWindow,
+        DiziWuxingWindow, DiziWuxueWindow, DiziXiaohaoWindow, JueseWindow, LevelUpWindow, LevelUpWuxueWindow,
+        QianghuaWuxueWindow, SwitchEquipWindow, TalentWindow, WuxueChuanshouWindow, WuxueLevelUpWindow, WuxueWindow,
+        XinfaLevelUpWindow, XiuweiWindow, ZhenfaWindow>(registry);
+    RegisterWindows<
+        AddPointWindow, CreatePlayerWindow, DiziStatusWindow, RoleSwitchWindow, StatusWindow, TalentInfoWindow,
+        WuxueInfoWindow, XinfaWindow, ZhaoshiWindow, ZhuangbeiWindow>(registry, WindowPlace::PromptLayer);
 }

@@ -25,31 +25,12 @@
 #include "model/Records.h"
 
 void RegisterWorldScreens(engine::ComponentRegistry& registry) {
-    registry.Register<AreaItem>("AreaItem");
-    RegisterWindow<AreaWindow>(registry);
-    registry.Register<Beibao>("Beibao");
-    registry.Register<BeibaoItem>("BeibaoItem");
-    RegisterWindow<BeibaoWindow>(registry);
-    RegisterWindow<CodeWindow>(registry);
-    RegisterWindow<EveryDayWindow>(registry);
-    RegisterWindow<GiftWindow>(registry);
-    registry.Register<GongfangItem>("GongfangItem");
-    RegisterWindow<GongfangListWindow>(registry, WindowPlace::PromptLayer);
-    RegisterWindow<GongfangWindow>(registry, WindowPlace::PromptLayer);
-    RegisterWindow<GongnengWindow>(registry);
-    registry.Register<HeaderNav>("HeaderNav");
-    RegisterWindow<ItemDialog>(registry, WindowPlace::PromptLayer);
-    registry.Register<JianghuItem>("JianghuItem");
-    RegisterWindow<JianghuWindow>(registry);
-    registry.Register<PaimingItem>("PaimingItem");
-    RegisterWindow<PaimingListWindow>(registry);
-    RegisterWindow<PaimingWindow>(registry);
-    registry.Register<ShopItem>("ShopItem");
-    RegisterWindow<QiandaoWindow>(registry);
-    RegisterWindow<SellAllWindow>(registry);
-    RegisterWindow<ShopWindow>(registry, WindowPlace::PromptLayer);
-    registry.Register<ZhaomuItem>("ZhaomuItem");
-    RegisterWindow<ZhaomuWindow>(registry);
+    RegisterComponents<
+        AreaItem, Beibao, BeibaoItem, GongfangItem, HeaderNav, JianghuItem, PaimingItem, ShopItem, ZhaomuItem>(registry);
+    RegisterWindows<
+        AreaWindow, BeibaoWindow, CodeWindow, EveryDayWindow, GiftWindow, GongnengWindow, JianghuWindow,
+        PaimingListWindow, PaimingWindow, QiandaoWindow, SellAllWindow, ZhaomuWindow>(registry);
+    RegisterWindows<GongfangListWindow, GongfangWindow, ItemDialog, ShopWindow>(registry, WindowPlace::PromptLayer);
     WindowManager::SetEquipDescriber([](const EquipItem& piece) {
         const ItemManager& items = ItemManager::Instance();
         return std::pair<std::string, std::string>(items.ItemNameWithColor(&piece), items.EquipDesc(piece));

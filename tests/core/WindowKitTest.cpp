@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -129,3 +130,30 @@ TEST_F(WindowKit, ARegisteredPopupMissingFromTheLayoutStopsStartUpNamingIt) {
 }
 
 }  // namespace
+
+// A row and two pop-ups registered through the kit's lists.
+class KitProbeRow : public engine::Component {};
+class KitProbeFirst : public ModalWindow {
+public:
+    void Init() override {}
+};
+class KitProbeSecond : public ModalWindow {
+public:
+    void Init() override {}
+};
+
+TEST_F(WindowKit, RegistrationListsNameEachClassOnceAndKeepThePopupsOrder) {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    RegisterComponents<KitProbeRow>(registry);
+    RegisterWindows<KitProbeSecond, KitProbeFirst>(registry, WindowPlace::PromptLayer);
+    for (const char* name : {"KitProbeRow", "KitProbeFirst", "KitProbeSecond"}) {
+        const std::shared_ptr<engine::Component> made = registry.Create(name);
+        ASSERT_TRUE(made) << name;
+        EXPECT_EQ(registry.NameOf(*made), name);
+    }
+    const std::vector<std::string>& popups = PromptLayerWindowNames();
+    ASSERT_GE(popups.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(popups.end() - 2, popups.end()),
+              (std::vector<std::string>{"KitProbeSecond", "KitProbeFirst"}));
+    EXPECT_EQ(std::count(popups.begin(), popups.end(), "KitProbeRow"), 0);
+}

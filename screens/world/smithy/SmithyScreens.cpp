@@ -34,21 +34,10 @@ void InstallSmithyListBuilders() {
 }  // namespace
 
 void RegisterSmithyScreens(engine::ComponentRegistry& registry) {
-    RegisterWindow<CreateMenpaiConsumeWindow>(registry);
-    RegisterWindow<CreateMenpaiWindow>(registry, WindowPlace::PromptLayer);
-    RegisterWindow<DakongWindow>(registry);
-    registry.Register<DuanzaoItem>("DuanzaoItem");
-    RegisterWindow<DuanzaoWindow>(registry);
-    RegisterWindow<JiandingWindow>(registry);
-    RegisterWindow<JuexingWindow>(registry);
-    RegisterWindow<MenpaiWindow>(registry);
-    RegisterWindow<PeifangWindow>(registry, WindowPlace::PromptLayer);
-    RegisterWindow<QianghuaWindow>(registry);
-    RegisterWindow<SwitchTalentWindow>(registry);
-    RegisterWindow<TalentDialogWindow>(registry);
-    registry.Register<TalentJuexingItem>("TalentJuexingItem");
-    RegisterWindow<XiangqianWindow>(registry);
-    RegisterWindow<XilianWindow>(registry);
-    RegisterWindow<ZhujianWindow>(registry);
+    RegisterComponents<DuanzaoItem, TalentJuexingItem>(registry);
+    RegisterWindows<
+        CreateMenpaiConsumeWindow, DakongWindow, DuanzaoWindow, JiandingWindow, JuexingWindow, MenpaiWindow,
+        QianghuaWindow, SwitchTalentWindow, TalentDialogWindow, XiangqianWindow, XilianWindow, ZhujianWindow>(registry);
+    RegisterWindows<CreateMenpaiWindow, PeifangWindow>(registry, WindowPlace::PromptLayer);
     InstallSmithyListBuilders();
 }
