@@ -9,6 +9,7 @@
 #include "core/EventText.h"
 #include "core/GameError.h"
 #include "core/WindowManager.h"
+#include "core/RowPool.h"
 #include "model/GameManager.h"
 #include "model/Records.h"
 #include "model/WuxueManager.h"
@@ -83,13 +84,7 @@ void CreateWuxueMainWindow::Refresh() {
                     std::to_string(moves ? WuxueManager::CustomReleaseCount(*save) : WuxueManager::CustomXinfaCount(*save)));
     _btnText->SetText(moves ? "自创招式" : "自创心法");
     for (CreateWuxueItem* item : _createWuxueItems) item->Hide();
-    while (_createWuxueItems.size() < datas.size()) {
-        engine::Object* row = engine::Instantiate(_itemTemplate, _content);
-        row->SetName("CreateWuxueItem" + std::to_string(_createWuxueItems.size()));
-        auto* item = RequireComponent<CreateWuxueItem>(row, "");
-        item->Init();
-        _createWuxueItems.push_back(item);
-    }
+    GrowRows(_createWuxueItems, datas.size(), _itemTemplate, _content);
     // ids grow with each invention, so ascending ids are the order of invention
     std::vector<int> ids;
     for (const auto& [id, data] : datas) ids.push_back(id);

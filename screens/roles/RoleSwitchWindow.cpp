@@ -7,6 +7,7 @@
 #include "core/EventText.h"
 #include "core/GameError.h"
 #include "core/SpriteResourceManager.h"
+#include "core/RowPool.h"
 #include "model/GameManager.h"
 #include "model/Records.h"
 #include "model/RoleManager.h"
@@ -57,13 +58,7 @@ void RoleSwitchWindow::Show(std::shared_ptr<Role> role, RoleSwitchAction action)
                     ")");
     _content->rectTransform().SetSizeDelta({n <= 16 ? 660.0f : 960.0f, 800.0f});
     for (SwitchRoleItem* item : _switchRoleItems) item->Hide();
-    while (_switchRoleItems.size() < n) {
-        engine::Object* row = engine::Instantiate(_itemTemplate, _content);
-        row->SetName("SwitchRoleItem" + std::to_string(_switchRoleItems.size()));
-        auto* item = RequireComponent<SwitchRoleItem>(row, "");
-        item->Init();
-        _switchRoleItems.push_back(item);
-    }
+    GrowRows(_switchRoleItems, n, _itemTemplate, _content);
     for (std::size_t i = 0; i < n; ++i) {
         std::shared_ptr<Role> dizi = save.dizis[i];
         _switchRoleItems[i]->Show(dizi, role && role == dizi);

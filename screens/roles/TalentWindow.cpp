@@ -11,6 +11,7 @@
 #include "core/LayoutBind.h"
 #include "core/Param.h"
 #include "core/WindowManager.h"
+#include "core/RowPool.h"
 #include "model/PassiveManager.h"
 #include "model/Records.h"
 #include "model/TalentManager.h"
@@ -64,12 +65,7 @@ void TalentWindow::Show(int talentId) {
 void TalentWindow::Refresh() {
     for (SwitchTalentItem* item : _switchTalentItems) item->Hide();
     const std::vector<int>& talentIds = _createPlayerWindow->TalentIds();
-    while (_switchTalentItems.size() < talentIds.size()) {
-        engine::Object* row = engine::Instantiate(_itemTemplate, _content);
-        auto* item = RequireComponent<SwitchTalentItem>(row, "");
-        item->Init();
-        _switchTalentItems.push_back(item);
-    }
+    GrowRows(_switchTalentItems, talentIds.size(), _itemTemplate, _content, RowNames::Template);
     for (std::size_t i = 0; i < talentIds.size(); ++i)
         _switchTalentItems[i]->Load(talentIds[i], talentIds[i] == _currentTalentId);
     const TalentManager& talents = TalentManager::Instance();

@@ -8,6 +8,7 @@
 #include "core/LayoutBind.h"
 #include "core/SpriteResourceManager.h"
 #include "core/WindowManager.h"
+#include "core/RowPool.h"
 #include "model/GameManager.h"
 #include "model/ItemManager.h"
 #include "model/JianghuManager.h"
@@ -124,13 +125,7 @@ void AreaWindow::Refresh() {
         list = jianghu.AreaToAreaList(_id);
     }
     for (AreaItem* item : _areaItems) item->Hide();
-    while (_areaItems.size() < list.size()) {
-        engine::Object* row = engine::Instantiate(_itemTemplate, _content);
-        row->SetName("AreaItem" + std::to_string(_areaItems.size()));  // rows are told apart by name
-        auto* item = RequireComponent<AreaItem>(row, "");
-        item->Init();
-        _areaItems.push_back(item);
-    }
+    GrowRows(_areaItems, list.size(), _itemTemplate, _content);
     for (std::size_t i = 0; i < list.size(); ++i) _areaItems[i]->Show(list[i]);
 }
 

@@ -9,6 +9,7 @@
 #include "core/LayoutBind.h"
 #include "core/SpriteResourceManager.h"
 #include "core/WindowManager.h"
+#include "core/RowPool.h"
 #include "model/GameManager.h"
 #include "model/JianghuManager.h"
 #include "screens/Icons.h"
@@ -113,13 +114,7 @@ void JianghuWindow::Hide() { gameObject()->SetActive(false); }
 void JianghuWindow::Refresh() {
     for (JianghuItem* item : _jianghuItems) item->Hide();
     const std::vector<int>& regions = JianghuManager::Instance().JianghuList();
-    while (_jianghuItems.size() < regions.size()) {
-        engine::Object* row = engine::Instantiate(_itemTemplate, _content);
-        row->SetName("JianghuItem" + std::to_string(_jianghuItems.size()));  // rows are told apart by name
-        auto* item = RequireComponent<JianghuItem>(row, "");
-        item->Init();
-        _jianghuItems.push_back(item);
-    }
+    GrowRows(_jianghuItems, regions.size(), _itemTemplate, _content);
     for (std::size_t i = 0; i < regions.size(); ++i) _jianghuItems[i]->Show(regions[i]);
     const bool hasMenpai = GameManager::Instance().save && GameManager::Instance().save->hasMenpai;
     _createMenpai->SetActive(!hasMenpai);

@@ -6,6 +6,7 @@
 #include "core/GameError.h"
 #include "core/LayoutBind.h"
 #include "core/WindowManager.h"
+#include "core/RowPool.h"
 #include "model/GameManager.h"
 #include "model/JianghuData.h"
 #include "model/JianghuManager.h"
@@ -67,13 +68,7 @@ void ZhaomuWindow::Init() {
 void ZhaomuWindow::Show() {
     for (ZhaomuItem* item : _zhaomuItems) item->gameObject()->SetActive(false);
     const std::vector<int> sites = GameManager::Instance().ZhaomuAreaIds();
-    while (_zhaomuItems.size() < sites.size()) {
-        engine::Object* row = engine::Instantiate(_itemTemplate, _zhaomuContent);
-        row->SetName("ZhaomuItem" + std::to_string(_zhaomuItems.size()));  // rows are told apart by name
-        auto* item = RequireComponent<ZhaomuItem>(row, "");
-        item->Init();
-        _zhaomuItems.push_back(item);
-    }
+    GrowRows(_zhaomuItems, sites.size(), _itemTemplate, _zhaomuContent);
     for (std::size_t i = 0; i < sites.size(); ++i) _zhaomuItems[i]->Show(sites[i]);
     _prompt->SetActive(sites.empty());
     gameObject()->SetActive(true);

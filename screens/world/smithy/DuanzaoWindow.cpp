@@ -10,6 +10,7 @@
 #include "core/LayoutBind.h"
 #include "core/ListWindow.h"
 #include "core/WindowManager.h"
+#include "core/RowPool.h"
 #include "model/ItemManager.h"
 #include "model/PassiveManager.h"
 #include "screens/world/smithy/XiangqianWindow.h"
@@ -96,12 +97,7 @@ void DuanzaoWindow::Refresh() {
     }
     _desc->SetText("镶嵌装备：" + ItemManager::Instance().ItemNameWithColor(_equipItem.get()));
     const auto& slots = _equipItem->slots;
-    while (_duanzaoItems.size() < slots.size()) {
-        engine::Object* row = engine::Instantiate(_itemTemplate, _content);
-        auto* item = RequireComponent<DuanzaoItem>(row, "");
-        item->Init();
-        _duanzaoItems.push_back(item);
-    }
+    GrowRows(_duanzaoItems, slots.size(), _itemTemplate, _content, RowNames::Template);
     for (std::size_t i = 0; i < slots.size(); ++i) _duanzaoItems[i]->Show(slots[i], static_cast<int>(i));
     _nullDesc->SetActive(slots.empty());
 }
