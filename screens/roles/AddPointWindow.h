@@ -17,14 +17,10 @@ public:
     // Tells the character tab and the disciple sheet to refresh, then hides.
     void Close();
     // The role being raised.
-    const std::shared_ptr<Role>& role() const { return _role; }
 
 private:
     void Refresh() override;
 
-    std::shared_ptr<Role>& Subject() override { return _role; }
-
-    std::shared_ptr<Role> _role;
     engine::Text* _roleName = nullptr;
     engine::Text* _attrTexts[6] = {};
     engine::Text* _qiannengText = nullptr;

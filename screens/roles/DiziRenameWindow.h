@@ -17,9 +17,6 @@ public:
     void Submit();
 
 private:
-    std::shared_ptr<Dizi>& Subject() override { return _dizi; }
-
-    std::shared_ptr<Dizi> _dizi;
     engine::Text* _text = nullptr;
     engine::InputField* _inputField = nullptr;
 };

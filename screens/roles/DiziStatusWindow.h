@@ -21,14 +21,10 @@ public:
     void Close();
     // Asks, then dismisses the disciple.
     void ZhuchuBtnClick();
-    const std::shared_ptr<Dizi>& dizi() const { return _dizi; }
 
 private:
     void Zhuchu(const std::shared_ptr<Dizi>& dizi);
 
-    std::shared_ptr<Dizi>& Subject() override { return _dizi; }
-
-    std::shared_ptr<Dizi> _dizi;
     engine::Text* _roleName = nullptr;
     engine::Text* _shenFen = nullptr;
     engine::Text* _ziZhi = nullptr;

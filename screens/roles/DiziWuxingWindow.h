@@ -16,9 +16,6 @@ public:
     void BtnClick();
 
 private:
-    std::shared_ptr<Dizi>& Subject() override { return _dizi; }
-
-    std::shared_ptr<Dizi> _dizi;
     engine::Text* _roleName = nullptr;
     engine::Text* _itemName = nullptr;
 };

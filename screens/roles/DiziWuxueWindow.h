@@ -56,9 +56,6 @@ public:
     void ChuanshouCallBack(const std::any& obj);
 
 private:
-    std::shared_ptr<Dizi>& Subject() override { return _dizi; }
-
-    std::shared_ptr<Dizi> _dizi;
     engine::Text* _roleName = nullptr;
     engine::Text* _wuxueDesc = nullptr;
     engine::Text* _xinfaDesc = nullptr;

@@ -15,14 +15,10 @@ public:
     void Init() override;
     // Shows the glossary of the passive terms.
     void InfoClick();
-    const std::shared_ptr<Role>& role() const { return _role; }
 
 private:
     void Refresh() override;
 
-    std::shared_ptr<Role>& Subject() override { return _role; }
-
-    std::shared_ptr<Role> _role;
     engine::Text* _roleName = nullptr;
     engine::Text* _attrs[12] = {};
     engine::Text* _hpPre = nullptr;

@@ -30,12 +30,8 @@ public:
     void RemoveEquipCallBack(EquipType equipType);
     // Puts the picked bag piece into its slot, the old piece back into the bag; saves.
     void EquipClickCallBack(const std::any& obj);
-    const std::shared_ptr<Role>& role() const { return _role; }
 
 private:
-    std::shared_ptr<Role>& Subject() override { return _role; }
-
-    std::shared_ptr<Role> _role;
     engine::Text* _roleName = nullptr;
     engine::Text* _slotTexts[8] = {};
     engine::Object* _slotRects[8] = {};
