@@ -73,6 +73,7 @@ void LoadTables() {
     JianghuManager::Instance().Init();
     ExperienceManager::Instance().Init();
     BuffManager::Instance().Init();
+    BuffManager::InstallItemTexts();
 }
 
 const JianghuData& RegionAtLevel(int level) {

@@ -31,9 +31,11 @@ const BuffType kAllKinds[] = {
 };
 }  // namespace
 
-void BuffManager::Init() {
-    // Remnant-page texts in the item catalogue read the buff descriptions from here.
+void BuffManager::InstallItemTexts() {
     ItemManager::Instance().SetBuffText([](::BuffType type, int value) { return BuffText(type, value); });
+}
+
+void BuffManager::Init() {
     std::map<::BuffType, BuffData> datas;
     std::map<::BuffType, int> weights;
     TableReader reader(kTable);

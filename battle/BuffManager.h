@@ -49,6 +49,9 @@ public:
     static std::string BuffText(BuffType type, int value);
     // An art's buff effect with its chance, "(自身)" when it goes on the caster.
     static std::string BuffText(const ReleaseWuxueEffect& effect);
+    // Gives the item catalogue the buff descriptions that remnant-page texts read (BuffText); part
+    // of InstallGameHooks, and what the headless tools call, which have no screens.
+    static void InstallItemTexts();
 
 private:
     friend class Singleton<BuffManager>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ProcessState.h"
 #include "core/HoloUtils.h"
 #include "core/Param.h"
 #include "engine/Log.h"
@@ -114,7 +115,14 @@ std::string Grant(const GiftData& gift) {
 
 }  // namespace
 
-SaveBatch::SaveBatch() { ++batches; }
+SaveBatch::SaveBatch() {
+    // A test that ends inside a batch leaves no open batch to the next one.
+    ProcessState::OnReset(&batches, [] {
+        batches = 0;
+        savedInBatch = false;
+    });
+    ++batches;
+}
 
 void SaveBatch::MarkChanged() { savedInBatch = true; }
 

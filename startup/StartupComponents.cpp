@@ -19,6 +19,10 @@
 #include "screens/world/WorldScreens.h"
 #define JH_WORLD_SCREENS 1
 #endif
+#if defined(JH_HAS_SCREENS) && __has_include("screens/GameHooks.h")
+#include "screens/GameHooks.h"
+#define JH_GAME_HOOKS 1
+#endif
 #if defined(JH_HAS_SCREENS) && __has_include("screens/world/smithy/SmithyScreens.h")
 #include "screens/world/smithy/SmithyScreens.h"
 #define JH_SMITHY_SCREENS 1
@@ -41,6 +45,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterSmithyScreens(registry);
 #endif
     RegisterStartupComponents(registry);
+#ifdef JH_GAME_HOOKS
+    InstallGameHooks();
+#endif
 }
 
 void RegisterStartupScenes() {

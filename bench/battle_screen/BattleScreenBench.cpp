@@ -7,6 +7,7 @@
 
 #include "battle/BattleManager.h"
 #include "bench/support/BenchFighter.h"
+#include "screens/GameHooks.h"
 #include "screens/battle/BattlePools.h"
 #include "battle/BattleSave.h"
 #include "battle/BattleSimulation.h"
@@ -36,7 +37,9 @@ void BeginBattle() { BeginBenchBattle(Fighter); }
 void BM_ScreenFrameNineAgainstNine(benchmark::State& state) {
     engine::Debug::SetSink([](engine::LogLevel, const std::string&) {});
     engine::ResetEngine();
+    ProcessState::ResetAll();
     RegisterCoreComponents(engine::ComponentRegistry::Instance());
+    InstallGameHooks();
     battle_sim::UseTableFolder(std::string(JH_SOURCE_DIR) + "/tests/battle_screen/fixtures");
     battle_sim::LoadTables();
     battle_save::SetSaveHook([] {});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ProcessState.h"
 #include "core/ColorManager.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"
@@ -50,7 +51,7 @@ void BM_EmitToTenListeners(benchmark::State& state) {
                         }));
     for (auto _ : state) bus.Emit(EventText::BeibaoRefresh, 1);
     benchmark::DoNotOptimize(sum);
-    EventManager::ResetInstance();
+    ProcessState::ResetAll();
 }
 BENCHMARK(BM_EmitToTenListeners);
 

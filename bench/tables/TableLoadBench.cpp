@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/ProcessState.h"
 #include "core/ColorManager.h"
 #include "core/HoloUtils.h"
 #include "model/TableCheck.h"
@@ -76,7 +77,7 @@ void BM_LoadAllTablesFromMemory(benchmark::State& state) {
         benchmark::DoNotOptimize(report);
     }
     Report(state, g_allocations.load() - before, report);
-    HoloUtils::SetTextLoader(nullptr);
+    ProcessState::ResetAll();
 }
 BENCHMARK(BM_LoadAllTablesFromMemory)->Unit(benchmark::kMillisecond);
 
@@ -94,7 +95,7 @@ void BM_LoadAllTablesFromDisk(benchmark::State& state) {
         benchmark::DoNotOptimize(report);
     }
     Report(state, g_allocations.load() - before, report);
-    HoloUtils::SetTextLoader(nullptr);
+    ProcessState::ResetAll();
 }
 BENCHMARK(BM_LoadAllTablesFromDisk)->Unit(benchmark::kMillisecond);
 

@@ -35,7 +35,6 @@
 #include "screens/roles/SwitchEquipWindow.h"
 
 void RegisterRoleScreens(engine::ComponentRegistry& registry) {
-    InstallRoleListBuilders();
     RegisterComponents<
         CreateWuxueItem, DiziItem, DiziReleaseItem, DiziConsumeItem, DiziXinfaItem, QianghuaWuxueItem,
         RecoverZhaoshiItem, SwitchRoleItem, SwitchTalentItem, WuxueItem, WuxueRange, ZhaoshiItem, ZhenfaItem>(registry);

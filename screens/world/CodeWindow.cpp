@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/ProcessState.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"
 #include "core/HoloUtils.h"
@@ -64,7 +65,10 @@ std::vector<std::string>& CodeSetting() {
 
 }  // namespace
 
-void CodeWindow::SetCodes(std::vector<std::string> codes) { CodeSetting() = std::move(codes); }
+void CodeWindow::SetCodes(std::vector<std::string> codes) {
+    ProcessState::OnReset(&CodeSetting(), [] { CodeSetting().clear(); });
+    CodeSetting() = std::move(codes);
+}
 
 void CodeWindow::Init() {
     _inputField = RequireComponent<engine::InputField>(gameObject(), "Content/Input");

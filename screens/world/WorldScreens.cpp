@@ -31,12 +31,4 @@ void RegisterWorldScreens(engine::ComponentRegistry& registry) {
         AreaWindow, BeibaoWindow, CodeWindow, EveryDayWindow, GiftWindow, GongnengWindow, JianghuWindow,
         PaimingListWindow, PaimingWindow, QiandaoWindow, SellAllWindow, ZhaomuWindow>(registry);
     RegisterWindows<GongfangListWindow, GongfangWindow, ItemDialog, ShopWindow>(registry, WindowPlace::PromptLayer);
-    WindowManager::SetEquipDescriber([](const EquipItem& piece) {
-        const ItemManager& items = ItemManager::Instance();
-        return std::pair<std::string, std::string>(items.ItemNameWithColor(&piece), items.EquipDesc(piece));
-    });
-    ItemShowWindow::SetItemDescriber([](int itemId) {
-        const ItemManager& items = ItemManager::Instance();
-        return std::pair<std::string, std::string>(items.ItemNameWithColor(itemId), items.ItemDesc(itemId, "\n"));
-    });
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/BattleManager.h"
+#include "screens/GameHooks.h"
 #include "screens/battle/BattlePools.h"
 #include "battle/BattleSave.h"
 #include "screens/battle/BattleWindow.h"
@@ -85,7 +86,9 @@ class BattleScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ResetEngine();
+        ProcessState::ResetAll();
         RegisterCoreComponents(engine::ComponentRegistry::Instance());
+        InstallGameHooks();
         engine::Screen::SetSize(1080, 1920);
         app = std::make_unique<engine::App>(MakeRenderer());
         driver = std::make_unique<engine::TestDriver>(*app, 0.05f);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/ProcessState.h"
 #include "core/AdvoManager.h"
 #include "core/WindowManager.h"
 #include "platform/AdService.h"
@@ -15,10 +16,7 @@ protected:
         ads().SetService(service);
         ads().LoadRewardAD();
     }
-    void TearDown() override {
-        AdvoManager::ResetInstance();
-        WindowManager::ResetInstance();
-    }
+    void TearDown() override { ProcessState::ResetAll(); }
     static AdvoManager& ads() { return AdvoManager::Instance(); }
     void MakeReady() {
         service->FinishLoad(true);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ProcessState.h"
 #include "core/EventManager.h"
 #include "core/EventText.h"
 
@@ -16,7 +17,7 @@ namespace {
 class EventBus : public ::testing::Test {
 protected:
     void SetUp() override { EventManager::Instance().Init(); }
-    void TearDown() override { EventManager::ResetInstance(); }
+    void TearDown() override { ProcessState::ResetAll(); }
     EventManager& bus = EventManager::Instance();
     std::vector<std::string> calls;
     EventManager::EventAction Recorder(const void* owner, const std::string& method) {

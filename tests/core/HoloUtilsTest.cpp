@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/ProcessState.h"
 #include "core/GameError.h"
 #include "core/HoloUtils.h"
 #include "core/RandomSource.h"
@@ -23,7 +24,7 @@ TEST(CsvReader, StripsOneCarriageReturnPerLine) {
 
 class RandomRolls : public ::testing::Test {
 protected:
-    void TearDown() override { HoloUtils::SetRandomSource(nullptr); }
+    void TearDown() override { ProcessState::ResetAll(); }
     std::shared_ptr<ScriptedRandomSource> Script(std::initializer_list<int> v) {
         auto s = std::make_shared<ScriptedRandomSource>(v);
         HoloUtils::SetRandomSource(s);

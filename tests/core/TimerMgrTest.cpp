@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "core/ProcessState.h"
 #include "core/TimerMgr.h"
 #include "engine/App.h"
 
@@ -12,7 +13,7 @@ namespace {
 class Timers : public ::testing::Test {
 protected:
     void SetUp() override { timers.Init(); }
-    void TearDown() override { TimerMgr::ResetInstance(); }
+    void TearDown() override { ProcessState::ResetAll(); }
     // Runs frames of dt and records the accumulated time of each firing of the timer tagged by its param.
     void Run(int frames, float dt) {
         for (int i = 0; i < frames; ++i) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/ProcessState.h"
 #include "core/CoreComponents.h"
 #include "core/GameError.h"
 #include "core/HoloUtils.h"
@@ -33,10 +34,7 @@ void UseVersionLogFixture(const std::string& file) {
 
 class VersionLog : public ::testing::Test {
 protected:
-    void TearDown() override {
-        HoloUtils::SetTextLoader(nullptr);
-        VersionLogManager::ResetInstance();
-    }
+    void TearDown() override { ProcessState::ResetAll(); }
 };
 
 TEST_F(VersionLog, NewestEntryFirstWithABlankLineBetween) {

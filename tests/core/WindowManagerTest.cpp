@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "core/ProcessState.h"
 #include "core/WindowManager.h"
 
 namespace {
@@ -11,7 +12,7 @@ using Kind = WindowManager::MessageKind;
 
 class Facade : public ::testing::Test {
 protected:
-    void TearDown() override { WindowManager::ResetInstance(); }
+    void TearDown() override { ProcessState::ResetAll(); }
     WindowManager& wm = WindowManager::Instance();
 };
 

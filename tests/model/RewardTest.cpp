@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/ProcessState.h"
 #include "core/Param.h"
 #include "model/SaveManager.h"
 #include "platform/DataFolder.h"
@@ -22,7 +23,6 @@ protected:
                   ("jh_model_reward_" + std::to_string(::getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
-        SaveManager::ResetInstance();
         SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(_folder));
     }
     void TearDown() override {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/ProcessState.h"
 #include "core/Param.h"
 #include "model/SaveManager.h"
 #include "platform/DataFolder.h"
@@ -20,7 +21,6 @@ protected:
         ModelTest::SetUp();
         _folder = std::filesystem::temp_directory_path() / ("jh_model_scenario_" + std::to_string(::getpid()));
         std::filesystem::remove_all(_folder);
-        SaveManager::ResetInstance();
         SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(_folder));
         Game().save.reset();
     }

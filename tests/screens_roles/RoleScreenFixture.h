@@ -25,6 +25,7 @@
 #include "engine/TestDriver.h"
 #include "model/GameManager.h"
 #include "model/Records.h"
+#include "screens/GameHooks.h"
 #include "screens/roles/RoleScreens.h"
 #include "tests/support/CanvasStandIns.h"
 #include "tests/support/ReadFile.h"
@@ -40,6 +41,7 @@ protected:
         ProcessState::ResetAll();
         RegisterCoreComponents(engine::ComponentRegistry::Instance());
         RegisterRoleScreens(engine::ComponentRegistry::Instance());
+        InstallGameHooks();
         engine::Screen::SetSize(1080, 1920);
         app = std::make_unique<engine::App>();
         driver = std::make_unique<engine::TestDriver>(*app, 0.125f);

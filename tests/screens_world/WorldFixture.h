@@ -20,6 +20,7 @@
 #include "core/SpriteResourceManager.h"
 #include "core/UIWindow.h"
 #include "core/WindowManager.h"
+#include "screens/GameHooks.h"
 #include "screens/world/CodeWindow.h"
 #include "engine/App.h"
 #include "engine/Component.h"
@@ -52,6 +53,7 @@ protected:
         ProcessState::ResetAll();
         RegisterCoreComponents(engine::ComponentRegistry::Instance());
         RegisterScreens(engine::ComponentRegistry::Instance());
+        InstallGameHooks();
         engine::Screen::SetSize(1080, 1920);
         ColorManager::Instance().Init();
         SpriteResourceManager::Instance().Init();

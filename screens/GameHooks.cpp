@@ -1,0 +1,26 @@
+#include "screens/GameHooks.h"
+
+#include <string>
+#include <utility>
+
+#include "battle/BuffManager.h"
+#include "core/ItemShowWindow.h"
+#include "core/WindowManager.h"
+#include "model/ItemManager.h"
+#include "model/Records.h"
+#include "screens/roles/RoleLists.h"
+#include "screens/world/smithy/SmithyLists.h"
+
+void InstallGameHooks() {
+    BuffManager::InstallItemTexts();
+    InstallRoleListBuilders();
+    InstallSmithyListBuilders();
+    WindowManager::SetEquipDescriber([](const EquipItem& piece) {
+        const ItemManager& items = ItemManager::Instance();
+        return std::pair<std::string, std::string>(items.ItemNameWithColor(&piece), items.EquipDesc(piece));
+    });
+    ItemShowWindow::SetItemDescriber([](int itemId) {
+        const ItemManager& items = ItemManager::Instance();
+        return std::pair<std::string, std::string>(items.ItemNameWithColor(itemId), items.ItemDesc(itemId, "\n"));
+    });
+}
