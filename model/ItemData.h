@@ -124,6 +124,11 @@ enum class PriceType : int {
     声望 = 2,
     物品 = 3,
 };
+template <>
+struct EnumBounds<PriceType> {
+    static constexpr PriceType first = PriceType::银两;
+    static constexpr PriceType last = PriceType::物品;
+};
 
 // One effect kind of a pill; 100-113 are the debuff values of BuffType, 114 all of them.
 enum class PillEffectType : int {

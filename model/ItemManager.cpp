@@ -66,9 +66,7 @@ std::vector<EquipPassiveRange> ParsePassiveRanges(const std::string& text, const
 }
 
 RangeType ParseRangeType(const std::string& text) {
-    const int value = ToInt(text, "an integer reach");
-    if (value < 0 || value > 4) throw CellError("expected a reach 0-4, found " + std::to_string(value));
-    return static_cast<RangeType>(value);
+    return TableCell::ToEnumCell<RangeType>(text, "reach");
 }
 
 // The type value of an essential page must name a member of the kind its attribute names.
@@ -76,7 +74,7 @@ void CheckEssentialValue(CanyeAttrType attrType, int value) {
     bool ok = true;
     std::string kind;
     switch (attrType) {
-        case CanyeAttrType::RangeType: ok = value >= 0 && value <= 4; kind = "reach"; break;
+        case CanyeAttrType::RangeType: ok = IsEnumValue<RangeType>(value); kind = "reach"; break;
         case CanyeAttrType::BuffType: ok = IsBuffType(value); kind = "buff kind"; break;
         case CanyeAttrType::PassiveType: ok = IsPassiveType(value); kind = "passive kind"; break;
         case CanyeAttrType::ReleasePassiveType: ok = IsReleasePassiveType(value); kind = "special-effect kind"; break;
@@ -199,6 +197,12 @@ std::shared_ptr<ItemData> ParseEquip(const std::string& param, const Refer& refe
     return equip;
 }
 
+// Whether `value` names a pill effect: a recovery or a cure, the two runs of PillEffectType.
+bool IsPillEffectType(int value) {
+    return (value >= static_cast<int>(PillEffectType::恢复生命值) && value <= static_cast<int>(PillEffectType::复活单位)) ||
+           (value >= static_cast<int>(PillEffectType::解除虚弱状态) && value <= static_cast<int>(PillEffectType::解除所有异常状态));
+}
+
 std::shared_ptr<ItemData> ParsePill(const std::string& param) {
     auto pill = std::make_shared<PillItemData>();
     auto f = SplitExactly(param, "#", 2, "a pill cell");
@@ -207,7 +211,13 @@ std::shared_ptr<ItemData> ParsePill(const std::string& param) {
         for (const auto& entry : Split(f[1], "@")) {
             auto parts = SplitExactly(entry, "$", 2, "a pill effect");
             PillEffect effect;
-            effect.EffectType = static_cast<PillEffectType>(ToInt(parts[0], "an integer effect type"));
+            const int kind = ToInt(parts[0], "an integer effect type");
+            if (!IsPillEffectType(kind))
+                throw CellError("expected a pill effect kind " + std::to_string(static_cast<int>(PillEffectType::恢复生命值)) + "-" +
+                                std::to_string(static_cast<int>(PillEffectType::复活单位)) + " or " +
+                                std::to_string(static_cast<int>(PillEffectType::解除虚弱状态)) + "-" +
+                                std::to_string(static_cast<int>(PillEffectType::解除所有异常状态)) + ", found " + std::to_string(kind));
+            effect.EffectType = static_cast<PillEffectType>(kind);
             effect.Value = ToInt(parts[1], "an integer effect value");
             pill->Effects.push_back(effect);
         }
@@ -238,9 +248,7 @@ std::shared_ptr<ItemData> ParseCanye(const std::string& param) {
     const int canyeType = ToInt(f[0], "an integer page kind");
     if (!IsEnumValue<CanyeType>(canyeType)) throw CellError("expected a page kind 0-13, found " + std::to_string(canyeType));
     canye->CanyeType = static_cast<CanyeType>(canyeType);
-    const int attrType = ToInt(f[1], "an integer attribute kind");
-    if (!IsEnumValue<CanyeAttrType>(attrType)) throw CellError("expected an attribute kind 0-5, found " + std::to_string(attrType));
-    canye->CanyeAttrType = static_cast<CanyeAttrType>(attrType);
+    canye->CanyeAttrType = TableCell::ToEnumCell<CanyeAttrType>(f[1], "attribute kind");
     canye->CanyeValue = ToInt(f[2], "an integer page value");
     if (canyeType <= 8) ParseRangeType(f[2]);
     if (canyeType >= 10) CheckEssentialValue(canye->CanyeAttrType, canye->CanyeValue);
@@ -250,9 +258,7 @@ std::shared_ptr<ItemData> ParseCanye(const std::string& param) {
 std::shared_ptr<ItemData> ParseRecipe(const std::string& param, const Refer& refer) {
     auto peifang = std::make_shared<PeifangItemData>();
     auto f = SplitExactly(param, "#", 5, "a recipe cell");
-    const int peifangType = ToInt(f[0], "an integer recipe kind");
-    if (peifangType < 0 || peifangType > 2) throw CellError("expected a recipe kind 0-2, found " + std::to_string(peifangType));
-    peifang->peifangType = static_cast<PeifangType>(peifangType);
+    peifang->peifangType = TableCell::ToEnumCell<PeifangType>(f[0], "recipe kind");
     peifang->makeItemId = ToInt(f[1], "an integer item ID");
     refer("Item", peifang->makeItemId, "recipe product");
     if (f[2].empty()) throw CellError("expected at least one ingredient in a recipe cell");
@@ -265,9 +271,7 @@ std::shared_ptr<ItemData> ParseRecipe(const std::string& param, const Refer& ref
         peifang->needItems.push_back(need);
     }
     peifang->needJinqian = TableCell::ToIntAtLeast(f[3], 0, "price");
-    const int priceType = ToInt(f[4], "an integer price kind");
-    if (priceType < 0 || priceType > 3) throw CellError("expected a price kind 0-3, found " + std::to_string(priceType));
-    peifang->PriceType = static_cast<PriceType>(priceType);
+    peifang->PriceType = TableCell::ToEnumCell<PriceType>(f[4], "price kind");
     return peifang;
 }
 

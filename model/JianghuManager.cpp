@@ -36,9 +36,7 @@ int ParseLevel(const std::string& text) {
 }
 
 PriceType ParsePriceType(const std::string& text, const std::string& what) {
-    const int value = ToInt(text, "an integer price kind in " + what);
-    if (value < 0 || value > 3) throw CellError("expected a price kind 0-3 in " + what + ", found " + std::to_string(value));
-    return static_cast<PriceType>(value);
+    return TableCell::ToEnumCell<PriceType>(text, "price kind", " in " + what);
 }
 
 }  // namespace

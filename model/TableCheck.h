@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/EnumRange.h"
 #include "core/GameError.h"
 #include "core/Singleton.h"
 
@@ -88,6 +89,18 @@ std::vector<std::string> SplitAtLeast(const std::string& text, const std::string
 int ToIntAtLeast(const std::string& text, int min, const std::string& what);
 // "#"-separated integers; an empty text gives an empty list.
 std::vector<int> IntList(const std::string& text, const std::string& separator);
+// The member of E (whose members run without gaps) that the cell numbers; throws CellError naming the
+// `kind` and, after it, `where` (" in a shop offer"): "expected a reach 0-4, found 7", the bounds
+// read from E's own.
+template <typename E>
+E ToEnumCell(const std::string& text, const std::string& kind, const std::string& where = "") {
+    const std::string article = std::string("aeiou").find(kind.empty() ? 'x' : kind[0]) != std::string::npos ? "an " : "a ";
+    const int value = ToInt(text, "an integer " + kind + where);
+    if (!IsEnumValue<E>(value))
+        throw CellError("expected " + article + kind + " " + std::to_string(static_cast<int>(EnumBounds<E>::first)) + "-" +
+                        std::to_string(static_cast<int>(EnumBounds<E>::last)) + where + ", found " + std::to_string(value));
+    return static_cast<E>(value);
+}
 }  // namespace TableCell
 
 // A table's columns are declared once, as an enumeration in file order whose enumerators are named

@@ -111,6 +111,8 @@ TEST_F(ItemTable, MalformedRowsStopTheLoadWithTheirPlace) {
         {"1,a,,0,0,0,0,0#0#4$1$2##2#0@0#0#0", 7, "expected 2 '@'-fields in the random passive count, found 1"},
         {"1,a,,0,1,0,0,0", 7, "expected 2 '#'-fields in a pill cell, found 1"},
         {"1,a,,0,1,0,0,0#0$", 7, "expected an integer effect value, found \"\""},
+        {"1,a,,0,1,0,0,0#5$10", 7, "expected a pill effect kind 0-4 or 100-114, found 5"},
+        {"1,a,,0,1,0,0,0#115$10", 7, "expected a pill effect kind 0-4 or 100-114, found 115"},
         {"1,a,,0,3,0,0,4#5", 7, "expected 3 '#'-fields in a gem cell, found 2"},
         {"1,a,,0,4,0,0,", 7, "expected an integer art ID, found \"\""},
         {"1,a,,0,5,0,0,0#0#7", 7, "expected a reach 0-4, found 7"},
