@@ -120,7 +120,8 @@ public:
     ActionCommands GetActionLists();
     // The buff countdown of the current role after its action.
     std::optional<ActionCommand> BuffReduceRound();
-    // HP or MP recovery as the receiver gets it (P(304), 重伤 / 滞气).
+    // HP recovery as the receiver gets it: raised by its 生命恢复效果提高百分比, lowered by its 重伤
+    // percentage, never below 0.
     static int AddHpWithPassive(const BattleRole& role, int hp);
     // MP recovery less the receiver's 滞气 percentage, never below 0.
     static int AddMpWithPassive(const BattleRole& role, int mp);
@@ -164,7 +165,7 @@ public:
     static int DamageAddition(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue);
     // The art's own damage passives added to the damage (none for the basic attack).
     static int PassiveDamageAddition(int damage, const BattleRole& role, const BattleRole& target, const Wuxue* wuxue);
-    // Flat damage of the weapon kind in hand (passives 113-118).
+    // Flat damage of the weapon kind in hand (拳类武器伤害 to 奇门类武器伤害).
     static int WuqiDamage(const BattleRole& role);
     // 0, or the critical multiplier in percent (at least 150 before the passives).
     static int CriticalRate(const BattleRole& role, const BattleRole& target);
@@ -172,7 +173,7 @@ public:
     static void QidunDamage(const BattleRole& role, const BattleRole& target, int damage, int& hpDamage, int& mpDamage);
     // True when the role has fallen for good; a role with RebornCount left gets up with 1 HP.
     static bool RoleDie(BattleRole& role, ActionData& action, std::string& log);
-    // The target's counter value (passive 418), 0 against an art that forbids counters.
+    // The target's 反击 value, 0 against an art that forbids counters.
     static int AbleFanji(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue);
     // Counter damage of role on target: fanjiPre percent of its basic attack, at least 1.
     int FanjiDamageValue(const BattleRole& role, const BattleRole& target, int fanjiPre) const;
@@ -197,7 +198,7 @@ public:
     // Removes the listed kinds the actor carries (a closed record with their texts), or none.
     static std::optional<ActionData> PurifyRole(const std::shared_ptr<BattleRole>& actor, const std::vector<BuffType>& kinds,
                                                 std::string& log);
-    // Healing done by the role raised by its passive 305.
+    // Healing done by the role raised by its 提高使用武学治疗效果百分比.
     static int ReleaseAddHpWithPassive(const BattleRole& role, int hp);
 
     // The victory of a step or wave: loot, experience, silver, log, grants, then the next step or

@@ -35,7 +35,7 @@ int BattleWgDef(const BattleRole& role, const BattleSide& side);
 int BattleNgDef(const BattleRole& role, const BattleSide& side);
 int BattleHit(const BattleRole& role, const BattleSide& side);
 int BattleDodge(const BattleRole& role, const BattleSide& side);
-// Turn-order value, with the HP-based extras of passives 426 and 429.
+// Turn-order value, with the HP-based extras of 生命值降低提高行动力 and 生命值越高提高行动力.
 int BattleAction(const BattleRole& role, const BattleSide& side);
 int BattleCritical(const BattleRole& role);
 int BattleCriticalDef(const BattleRole& role);
@@ -54,7 +54,7 @@ void AddMp(BattleRole& role, int amount);
 
 // The first learned art with that ID, or null.
 std::shared_ptr<Wuxue> GetWuxue(const BattleRole& role, int wuxueId);
-// MP cost of the art for this role (passive 436 lowers it).
+// MP cost of the art for this role (its 武学招式内力消耗减少百分比 lowers it).
 int WuxueConsume(const BattleRole& role, const Wuxue& wuxue);
 // The same for the learned art with that ID (0 when the role has not learned it).
 int WuxueConsume(const BattleRole& role, int wuxueId);
@@ -81,11 +81,11 @@ std::vector<BuffType> GetPurifyBuffTypes(const BattleRole& role, const std::vect
 // True when any buff on the role is a debuff.
 bool HasDebuff(const BattleRole& role);
 
-// Roll for a further combo hit after n combo hits: ceil(0.8^n x P(414)).
+// Roll for a further combo hit after n combo hits: ceil(0.8^n x 连击).
 bool AbleLianji(const BattleRole& role, int lianjiCount);
-// Roll for a follow-up attack after a kill: P(415).
+// Roll for a follow-up attack after a kill: 连斩.
 bool AbleLianZhan(const BattleRole& role);
-// Roll P(420) first, then MP for the art; a basic attack (null) is never repeated this way.
+// Roll 左右互博 first, then MP for the art; a basic attack (null) is never repeated this way.
 bool AbleLeftAndRight(const BattleRole& role, const Wuxue* wuxue);
 // Poison damage this turn.
 int DuDamage(const BattleRole& role);

@@ -62,6 +62,7 @@ public:
     void DrawSprite(const Sprite& sprite, const PixelRect& r, const Color& tint, float fillAmount) override { ++_stats.sprites; }
     void DrawText(const std::string& utf8, int size, bool bold, FontFace face, float x, float y, float scale,
                   const Color& color) override;
+    // Nothing is painted, so there is nothing to clip or to present.
     void SetClip(const PixelRect* r) override {}
     void EndFrame() override {}
     bool SaveScreenshot(const std::string& path, std::string& error) override;

@@ -74,7 +74,8 @@ public:
     std::string EquipDesc(const EquipItem& item) const;
     // "<passive name>：min ~ max" of a gem.
     std::string BaoshiEffectText(int itemId) const;
-    // Attribute caption of a remnant page.
+    // The attribute caption of a remnant page: the placeholder "残页属性（临时）" for every page, since
+    // pages carry no caption of their own yet.
     std::string CanyeAttrText(int itemId) const;
 
     // --- prices ---

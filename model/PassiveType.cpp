@@ -9,8 +9,8 @@
 
 namespace {
 
-// Every passive kind in value order. The phrases of 204, 205 and 207 name the weapon family and
-// the gender that the kind actually reduces.
+// Every passive kind in value order. The phrases of 减少暗器伤害百分比, 减少奇门伤害百分比 and
+// 减少女性伤害百分比 name the weapon family and the gender that the kind actually reduces.
 constexpr PassiveTypeInfo kPassiveTypes[] = {
     {0, "增加生命值", "生命值 + ", PassiveTextForm::Flat},
     {1, "增加生命值百分比", "生命值 + ", PassiveTextForm::Percent},

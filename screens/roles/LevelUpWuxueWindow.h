@@ -12,9 +12,9 @@ public:
     // Keeps the art and activates without refreshing.
     void Show(int wuxueId);
     using UIWindow::Show;
-    // Does nothing.
+    // Does nothing: arts are raised in WuxueLevelUpWindow; this window keeps only its layout and ID.
     void Refresh() {}
-    // Does nothing.
+    // Does nothing, for the same reason: the button has no operation behind it.
     void LevelUpClick() {}
     int wuxueId() const { return _wuxueId; }
 

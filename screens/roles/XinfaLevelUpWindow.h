@@ -15,7 +15,7 @@ public:
     using UIWindow::Show;
     // Title, both effect texts, manual and experience lines; false at the top level.
     bool Refresh();
-    // Does nothing.
+    // Does nothing: the view only shows what the next level needs; raising happens in the art windows.
     void LevelUpClick() {}
 
 private:

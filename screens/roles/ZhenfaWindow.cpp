@@ -93,4 +93,5 @@ void ZhenfaWindow::GongnengBtnClick() {
         ListType::阵法, [this](const std::any& zhenfaId) { ZhenfaChoose(zhenfaId); }, std::any(false), true, nullptr);
 }
 
+// Formations are not applied to the lineup: the chooser offers no rows and a choice changes nothing.
 void ZhenfaWindow::ZhenfaChoose(const std::any&) {}

@@ -64,4 +64,5 @@ void MenpaiWindow::Juexing() { _juexingWindow->Show(); }
 
 void MenpaiWindow::Qiehuan() { _switchTalentWindow->Show(); }
 
+// Renaming is not part of the sect's rules; the button stays for the hub's layout.
 void MenpaiWindow::Gaiming() {}

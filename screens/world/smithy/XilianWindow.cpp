@@ -19,6 +19,7 @@ void XilianWindow::Init() {
     Hide();
 }
 
+// No screen opens this window, so there is no gem to choose for it.
 void XilianWindow::ChooseBaoshi() {}
 
 void XilianWindow::ChooseCallBack(const std::any& obj) {

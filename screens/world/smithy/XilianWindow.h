@@ -9,7 +9,7 @@ class XilianWindow : public ModalWindow {
 public:
     // Finds its three texts, binds the backdrop, choose and re-roll buttons; hides.
     void Init() override;
-    // Offers no choice.
+    // Offers no choice: no screen opens the refining window, so its gem button has nothing to offer.
     void ChooseBaoshi();
     // Keeps the chosen stone's id and refreshes.
     void ChooseCallBack(const std::any& obj);
