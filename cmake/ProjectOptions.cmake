@@ -49,3 +49,15 @@ function(jh_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE jh_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# jh_add_group_folders(): adds, in name order, every sub-folder of the current folder that has a
+# CMakeLists.txt; each is one group, owned by the layer it exercises.
+function(jh_add_group_folders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
