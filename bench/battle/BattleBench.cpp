@@ -12,6 +12,7 @@
 #include "battle/BattleSave.h"
 #include "battle/BattleSimulation.h"
 #include "battle/HeadlessBattleView.h"
+#include "bench/support/BenchFighter.h"
 #include "core/HoloUtils.h"
 #include "core/RandomSource.h"
 #include "engine/Log.h"
@@ -45,25 +46,19 @@ void LoadFixtureTables() {
     loaded = true;
 }
 
+// A stronger, higher-level fighter than the screen benches' one, its attack and defences scaled
+// from `atk`, acting in cell order.
 std::shared_ptr<BattleRole> Fighter(const std::string& name, Camp camp, int cell, int hp, int atk) {
-    auto role = std::make_shared<BattleRole>();
-    role->RoleName = name;
-    role->Camp = camp;
-    role->Gender = cell % 2 ? Gender::女 : Gender::男;
+    auto role = BenchFighter(name, camp, cell, hp);
     role->Level = 50;
-    role->Hp = role->MaxHp = hp;
     role->Mp = role->MaxMp = 400;
     role->WgAtk = atk;
     role->NgAtk = atk / 2;
     role->WgDef = atk / 4;
     role->NgDef = atk / 5;
-    role->Hit = 60;
     role->Dodge = 30;
     role->Critical = 15;
     role->Action = 40 + cell * 3;
-    role->Wuxues = std::make_shared<BattleRole::WuxueList>();
-    role->Release = std::make_shared<BattleRole::ReleaseSlots>();
-    role->RecoverStrategy = std::make_shared<RecoverStrategy>(RecoverStrategy::CreateDefault());
     return role;
 }
 
