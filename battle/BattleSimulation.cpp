@@ -54,14 +54,7 @@ int PartyExperience() {
 }  // namespace
 
 void UseTableFolder(const std::string& folder) {
-    HoloUtils::SetTextLoader([folder](const std::string& path) -> std::optional<std::string> {
-        const std::string name = path.substr(path.find_last_of('/') + 1);
-        std::ifstream in(folder + "/" + name + ".csv", std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    });
+    HoloUtils::SetTextLoader(HoloUtils::TableFolderLoader(folder));
 }
 
 void LoadTables() {

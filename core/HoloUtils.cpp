@@ -73,6 +73,14 @@ std::string HoloUtils::LoadCsvText(const std::string& fileName) {
 
 std::optional<std::string> HoloUtils::LoadText(const std::string& path) { return LoaderSlot()(path); }
 
+HoloUtils::TextLoader HoloUtils::TableFolderLoader(std::string folder) {
+    return [folder = std::move(folder)](const std::string& path) -> std::optional<std::string> {
+        const std::string prefix = "Datas/Csv/";
+        if (path.rfind(prefix, 0) != 0) return std::nullopt;
+        return engine::ReadFileText(folder + "/" + path.substr(prefix.size()) + ".csv");
+    };
+}
+
 void HoloUtils::SetTextLoader(TextLoader loader) {
     ProcessState::OnReset(&LoaderSlot(), [] { SetTextLoader(nullptr); });
     LoaderSlot() = loader ? std::move(loader) : TextLoader(ReadResourceFile);

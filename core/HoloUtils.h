@@ -37,6 +37,9 @@ public:
     static std::string LoadCsvText(const std::string& fileName);
     // Replaces the resource text loader (the engine installs its own; tests point it at fixtures).
     static void SetTextLoader(TextLoader loader);
+    // A loader of the tables in one folder: "Datas/Csv/<name>" is <folder>/<name>.csv, and any
+    // other path is missing.
+    static TextLoader TableFolderLoader(std::string folder);
     // The raw text of a resource through the text loader; nullopt when missing (table checks
     // use it to report file line numbers).
     static std::optional<std::string> LoadText(const std::string& path);

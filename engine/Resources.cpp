@@ -47,8 +47,11 @@ void Resources::SetRoot(const std::string& folder) {
     ClearCache();
 }
 
-std::optional<std::string> Resources::FilePath(const std::string& path) {
-    const std::string base = Root() + "/" + path;
+namespace {
+
+// The first of <folder>/<path> with .json, .csv, .txt or no extension that is a regular file.
+std::optional<std::string> FileBelow(const std::string& folder, const std::string& path) {
+    const std::string base = folder + "/" + path;
     for (const char* ext : {".json", ".csv", ".txt", ""}) {
         std::error_code ec;
         const std::string file = base + ext;
@@ -57,14 +60,23 @@ std::optional<std::string> Resources::FilePath(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(const std::string& path) {
-    const auto file = FilePath(path);
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
+}  // namespace
+
+std::optional<std::string> ReadFileText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();
-    return ss.str();
+    return std::move(ss).str();
+}
+
+std::optional<std::string> Resources::FilePath(const std::string& path) { return FileBelow(Root(), path); }
+
+std::optional<std::string> Resources::LoadText(const std::string& path) { return LoadTextBelow(Root(), path); }
+
+std::optional<std::string> Resources::LoadTextBelow(const std::string& folder, const std::string& path) {
+    const auto file = FileBelow(folder, path);
+    return file ? ReadFileText(*file) : std::nullopt;
 }
 
 std::shared_ptr<const Prefab> Resources::LoadPrefab(const std::string& path) {

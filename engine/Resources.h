@@ -34,12 +34,17 @@ public:
     static void SetRoot(const std::string& folder);
     // The text of a resource, or nullopt when none of .json, .csv, .txt or no extension exists.
     static std::optional<std::string> LoadText(const std::string& path);
+    // The same below `folder` instead of the root (tools reading another copy of the resources).
+    static std::optional<std::string> LoadTextBelow(const std::string& folder, const std::string& path);
     // The file that LoadText would read, or nullopt.
     static std::optional<std::string> FilePath(const std::string& path);
     // A template (cached). Null when missing; throws LayoutError when the file is not valid JSON.
     static std::shared_ptr<const Prefab> LoadPrefab(const std::string& path);
     static void ClearCache();
 };
+
+// The whole content of a file, byte for byte; nullopt when it cannot be opened.
+std::optional<std::string> ReadFileText(const std::string& file);
 
 // Builds a copy of a template under parent (null: a root of the current scene), runs the creation
 // hooks once the whole copy exists and returns its root. Throws LayoutError naming the file and the

@@ -14,16 +14,7 @@
 
 inline void LoadFuzzCatalogues() {
     static const bool loaded = [] {
-        HoloUtils::SetTextLoader([](const std::string& path) -> std::optional<std::string> {
-            const std::string prefix = "Datas/Csv/";
-            if (path.rfind(prefix, 0) != 0) return std::nullopt;
-            std::ifstream in(std::string(JH_SOURCE_DIR) + "/tests/save/fixtures/" + path.substr(prefix.size()) + ".csv",
-                             std::ios::binary);
-            if (!in) return std::nullopt;
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            return ss.str();
-        });
+        HoloUtils::SetTextLoader(HoloUtils::TableFolderLoader(std::string(JH_SOURCE_DIR) + "/tests/save/fixtures"));
         TalentManager::Instance().Init();
         ItemManager::Instance().Init();
         WuxueManager::Instance().Init();

@@ -18,22 +18,11 @@
 
 namespace {
 
-std::optional<std::string> ReadFixture(const std::string& path) {
-    const std::string prefix = "Datas/Csv/";
-    if (path.rfind(prefix, 0) != 0) return std::nullopt;
-    std::ifstream in(std::string(JH_SOURCE_DIR) + "/tests/model/fixtures/" + path.substr(prefix.size()) + ".csv",
-                     std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // A game state whose bag is full of equipment, pills, props and gems of every grade.
 void FullBag() {
     static bool loaded = false;
     if (!loaded) {
-        HoloUtils::SetTextLoader(ReadFixture);
+        HoloUtils::SetTextLoader(HoloUtils::TableFolderLoader(std::string(JH_SOURCE_DIR) + "/tests/model/fixtures"));
         HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(11));
         ColorManager::Instance().Init();
         TalentManager::Instance().Init();

@@ -12,6 +12,7 @@
 #include "core/ProcessState.h"
 #include "core/ColorManager.h"
 #include "core/HoloUtils.h"
+#include "engine/Resources.h"
 #include "model/TableCheck.h"
 #include "tools/datacheck/Datacheck.h"
 
@@ -34,25 +35,30 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-std::string ResourcesDir() {
-    const char* env = std::getenv("JH_RESOURCES");
-    return env && *env ? env : JH_RESOURCES_DIR;
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void Report(benchmark::State& state, long long allocations, const TableReport& report) {
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     std::size_t records = 0;
     for (const auto& count : report.counts) records += count.records;
     state.counters["records"] = static_cast<double>(records);
     if (!report.Ok()) state.SkipWithError(report.ToString().c_str());
+}
+
+// Loads every game table once per iteration through the text loader installed, after one
+// untimed load when `warm` (to fill a caching loader), and reports allocations and records.
+void MeasureLoadAll(benchmark::State& state, bool warm) {
+    ColorManager::Instance().Init();
+    auto& registry = TableRegistry::Instance();
+    registry.Clear();
+    RegisterGameTables(registry);
+    TableReport report;
+    if (warm) report = registry.LoadAll();
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        report = registry.LoadAll();
+        benchmark::DoNotOptimize(report);
+    }
+    Report(state, g_allocations.load() - before, report);
+    ProcessState::ResetAll();
 }
 
 // The whole start-up load of the shipped tables: every table, roster values and the reference
@@ -62,40 +68,18 @@ void BM_LoadAllTablesFromMemory(benchmark::State& state) {
     HoloUtils::SetTextLoader([&texts](const std::string& path) -> std::optional<std::string> {
         auto it = texts.find(path);
         if (it != texts.end()) return it->second;
-        auto text = ReadFile(ResourcesDir() + "/" + path + ".csv");
+        auto text = engine::ReadFileText(engine::Resources::Root() + "/" + path + ".csv");
         if (text) texts.emplace(path, *text);
         return text;
     });
-    ColorManager::Instance().Init();
-    auto& registry = TableRegistry::Instance();
-    registry.Clear();
-    RegisterGameTables(registry);
-    TableReport report = registry.LoadAll();
-    const long long before = g_allocations.load();
-    for (auto _ : state) {
-        report = registry.LoadAll();
-        benchmark::DoNotOptimize(report);
-    }
-    Report(state, g_allocations.load() - before, report);
-    ProcessState::ResetAll();
+    MeasureLoadAll(state, true);
 }
 BENCHMARK(BM_LoadAllTablesFromMemory)->Unit(benchmark::kMillisecond);
 
 // The same with the tables read from the Resources folder each time.
 void BM_LoadAllTablesFromDisk(benchmark::State& state) {
-    HoloUtils::SetTextLoader([](const std::string& path) { return ReadFile(ResourcesDir() + "/" + path + ".csv"); });
-    ColorManager::Instance().Init();
-    auto& registry = TableRegistry::Instance();
-    registry.Clear();
-    RegisterGameTables(registry);
-    TableReport report;
-    const long long before = g_allocations.load();
-    for (auto _ : state) {
-        report = registry.LoadAll();
-        benchmark::DoNotOptimize(report);
-    }
-    Report(state, g_allocations.load() - before, report);
-    ProcessState::ResetAll();
+    HoloUtils::SetTextLoader([](const std::string& path) { return engine::ReadFileText(engine::Resources::Root() + "/" + path + ".csv"); });
+    MeasureLoadAll(state, false);
 }
 BENCHMARK(BM_LoadAllTablesFromDisk)->Unit(benchmark::kMillisecond);
 

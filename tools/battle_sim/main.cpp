@@ -18,6 +18,7 @@
 #include "core/HoloUtils.h"
 #include "core/RandomSource.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "model/GameManager.h"
 #include "model/JianghuManager.h"
 #include "model/SaveManager.h"
@@ -128,14 +129,12 @@ int main(int argc, char** argv) {
         else battle_sim::LoadTables();
         std::string saveBytes;
         if (!saveFile.empty()) {
-            std::ifstream in(saveFile, std::ios::binary);
-            if (!in) {
+            auto bytes = engine::ReadFileText(saveFile);
+            if (!bytes) {
                 std::cerr << "battle_sim: cannot read " << saveFile << "\n";
                 return 1;
             }
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            saveBytes = bytes.str();
+            saveBytes = std::move(*bytes);
         }
         if (regionParty) party = battle_sim::PartySizeAtLevel(level);
         if (autoParty || newHero) {

@@ -9,6 +9,7 @@
 #include "battle/BuffManager.h"
 #include "core/ColorManager.h"
 #include "core/HoloUtils.h"
+#include "engine/Resources.h"
 #include "model/ItemData.h"
 #include "model/ItemManager.h"
 #include "model/TableCheck.h"
@@ -41,16 +42,7 @@ void RegisterGameTables(TableRegistry& registry) {
 }
 
 int RunDatacheck(const std::string& resourcesFolder, TableRegistry& registry, std::ostream& out) {
-    HoloUtils::SetTextLoader([resourcesFolder](const std::string& path) -> std::optional<std::string> {
-        for (const char* ext : {".csv", ".txt", ""}) {
-            std::ifstream in(resourcesFolder + "/" + path + ext, std::ios::binary);
-            if (!in) continue;
-            std::ostringstream text;
-            text << in.rdbuf();
-            return text.str();
-        }
-        return std::nullopt;
-    });
+    HoloUtils::SetTextLoader([resourcesFolder](const std::string& path) { return engine::Resources::LoadTextBelow(resourcesFolder, path); });
     ColorManager::Instance().Init();
     TableReport report = registry.LoadAll();
     const bool itemsLoaded = std::any_of(report.counts.begin(), report.counts.end(),

@@ -17,6 +17,7 @@
 #include "core/ColorManager.h"
 #include "core/HoloUtils.h"
 #include "core/RandomSource.h"
+#include "engine/Resources.h"
 #include "model/JianghuManager.h"
 #include "model/RoleManager.h"
 #include "model/TableCheck.h"
@@ -104,16 +105,7 @@ int main(int argc, char** argv) {
         occurrence = *value;
     }
 
-    HoloUtils::SetTextLoader([folder](const std::string& path) -> std::optional<std::string> {
-        for (const char* ext : {".csv", ".txt", ""}) {
-            std::ifstream in(folder + "/" + path + ext, std::ios::binary);
-            if (!in) continue;
-            std::ostringstream text;
-            text << in.rdbuf();
-            return text.str();
-        }
-        return std::nullopt;
-    });
+    HoloUtils::SetTextLoader([folder](const std::string& path) { return engine::Resources::LoadTextBelow(folder, path); });
     if (seed) HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(*seed));
     ColorManager::Instance().Init();
     auto& registry = TableRegistry::Instance();
