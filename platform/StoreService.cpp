@@ -24,6 +24,33 @@ std::string RandomHex(std::size_t digits) {
 
 }  // namespace
 
+void QueuedStoreService::SetComplianceCallback(std::function<void(int, const std::string&)> callback) {
+    _compliance = std::move(callback);
+}
+
+void QueuedStoreService::ShowUpdatePrompt(std::function<void()> onCancel) {
+    _updateCancel = onCancel ? std::move(onCancel) : [] {};
+}
+
+void QueuedStoreService::CloseUpdatePrompt() {
+    if (!_updateCancel) return;
+    _queue.push_back(std::move(_updateCancel));
+    _updateCancel = nullptr;
+}
+
+void QueuedStoreService::QueueCompliance(int code, const std::string& message) {
+    if (!_compliance) return;
+    _queue.push_back([cb = _compliance, code, message] { cb(code, message); });
+}
+
+void QueuedStoreService::Poll() {
+    std::deque<std::function<void()>> due;
+    due.swap(_queue);
+    for (auto& f : due) f();
+}
+
+// ---------------------------------------------------------------------------------------------
+
 DesktopStoreService::DesktopStoreService(const DataFolder& folder, bool promptOnLogin)
     : _folder(folder), _promptOnLogin(promptOnLogin) {}
 
@@ -31,9 +58,6 @@ void DesktopStoreService::Initialise(const StoreOptions&, const std::vector<Comp
     _initialised = true;
 }
 
-void DesktopStoreService::SetComplianceCallback(std::function<void(int, const std::string&)> callback) {
-    _compliance = std::move(callback);
-}
 
 std::optional<StoreAccount> DesktopStoreService::ReadAccount() const {
     auto text = _folder.Read(kAccountFile);
@@ -122,24 +146,7 @@ void DesktopStoreService::CancelLoginPrompt() {
 
 void DesktopStoreService::StartCompliance(const std::string&) {
     // The desktop build has no age check: every account passes at once.
-    if (!_compliance) return;
-    _queue.push_back([cb = _compliance] { cb(500, "desktop compliance passed"); });
-}
-
-void DesktopStoreService::ShowUpdatePrompt(std::function<void()> onCancel) {
-    _updateCancel = onCancel ? std::move(onCancel) : [] {};
-}
-
-void DesktopStoreService::DismissUpdatePrompt() {
-    if (!_updateCancel) return;
-    _queue.push_back(std::move(_updateCancel));
-    _updateCancel = nullptr;
-}
-
-void DesktopStoreService::Poll() {
-    std::deque<std::function<void()>> due;
-    due.swap(_queue);
-    for (auto& f : due) f();
+    QueueCompliance(500, "desktop compliance passed");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -150,8 +157,8 @@ void FakeStoreService::Initialise(const StoreOptions& options, const std::vector
 }
 
 void FakeStoreService::SetComplianceCallback(std::function<void(int, const std::string&)> callback) {
-    _compliance = std::move(callback);
-    complianceCallbackSet = static_cast<bool>(_compliance);
+    QueuedStoreService::SetComplianceCallback(std::move(callback));
+    complianceCallbackSet = HasComplianceCallback();
 }
 
 void FakeStoreService::ScriptQuery(Query outcome, StoreAccount account, std::string message) {
@@ -196,24 +203,9 @@ void FakeStoreService::StartCompliance(const std::string& unionId) { complianceS
 
 void FakeStoreService::ShowUpdatePrompt(std::function<void()> onCancel) {
     ++updatePromptCount;
-    _updateCancel = onCancel ? std::move(onCancel) : [] {};
+    QueuedStoreService::ShowUpdatePrompt(std::move(onCancel));
 }
 
-void FakeStoreService::FireCompliance(int code, const std::string& message) {
-    if (!_compliance) return;
-    _queue.push_back([cb = _compliance, code, message] { cb(code, message); });
-}
-
-void FakeStoreService::CancelUpdatePrompt() {
-    if (!_updateCancel) return;
-    _queue.push_back(std::move(_updateCancel));
-    _updateCancel = nullptr;
-}
-
-void FakeStoreService::Poll() {
-    std::deque<std::function<void()>> due;
-    due.swap(_queue);
-    for (auto& f : due) f();
-}
+void FakeStoreService::FireCompliance(int code, const std::string& message) { QueueCompliance(code, message); }
 
 }  // namespace platform

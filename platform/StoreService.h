@@ -71,22 +71,44 @@ public:
     virtual bool HasQueued() const { return true; }
 };
 
+// What the desktop stand-in and the test fake share: results and callbacks wait in a queue until
+// Poll, and dismissing the update prompt queues its cancel callback.
+class QueuedStoreService : public StoreService {
+public:
+    void SetComplianceCallback(std::function<void(int, const std::string&)> callback) override;
+    void ShowUpdatePrompt(std::function<void()> onCancel) override;
+    void Poll() override;
+    bool HasQueued() const override { return !_queue.empty(); }
+    // Whether the update prompt is open.
+    bool UpdatePromptOpen() const { return _updateCancel != nullptr; }
+
+protected:
+    // Closes the open update prompt and queues its cancel callback; nothing when none is open.
+    void CloseUpdatePrompt();
+    // Queues the registered compliance callback with (code, message); nothing when none is set.
+    void QueueCompliance(int code, const std::string& message);
+    // Whether a compliance callback is registered.
+    bool HasComplianceCallback() const { return static_cast<bool>(_compliance); }
+
+    std::deque<std::function<void()>> _queue;
+
+private:
+    std::function<void(int, const std::string&)> _compliance;
+    std::function<void()> _updateCancel;
+};
+
 // The desktop stand-in. The account lives in the data folder ("storo_account.json"); the first
 // login creates it with generated open and union IDs, either at once or, in prompt mode, after the
 // game's login prompt is answered through SubmitLoginPrompt / CancelLoginPrompt.
-class DesktopStoreService final : public StoreService {
+class DesktopStoreService final : public QueuedStoreService {
 public:
     // The stand-in keeps its account in `folder`, which must outlive it.
     DesktopStoreService(const DataFolder& folder, bool promptOnLogin);
 
     void Initialise(const StoreOptions& options, const std::vector<ComplianceOptions>& compliance) override;
-    void SetComplianceCallback(std::function<void(int, const std::string&)> callback) override;
     void QueryCurrentAccount(std::function<void(const StoreQueryResult&)> done) override;
     void Login(const std::vector<std::string>& scopes, std::function<void(const StoreLoginResult&)> done) override;
     void StartCompliance(const std::string& unionId) override;
-    void ShowUpdatePrompt(std::function<void()> onCancel) override;
-    void Poll() override;
-    bool HasQueued() const override { return !_queue.empty(); }
 
     // Whether a login waits for the player's answer to the login prompt (prompt mode).
     bool LoginPromptOpen() const { return _loginDone != nullptr; }
@@ -95,10 +117,8 @@ public:
     void SubmitLoginPrompt(const std::string& displayName);
     // Answers the login prompt with a cancel.
     void CancelLoginPrompt();
-    // Whether the update prompt is open.
-    bool UpdatePromptOpen() const { return _updateCancel != nullptr; }
     // Dismisses the update prompt, which runs its cancel callback.
-    void DismissUpdatePrompt();
+    void DismissUpdatePrompt() { CloseUpdatePrompt(); }
 
 private:
     std::optional<StoreAccount> ReadAccount() const;
@@ -107,14 +127,11 @@ private:
     const DataFolder& _folder;
     bool _promptOnLogin;
     bool _initialised = false;
-    std::function<void(int, const std::string&)> _compliance;
     std::function<void(const StoreLoginResult&)> _loginDone;
-    std::function<void()> _updateCancel;
-    std::deque<std::function<void()>> _queue;
 };
 
 // Scriptable fake for tests: the query and login outcomes are set beforehand; every call is recorded.
-class FakeStoreService final : public StoreService {
+class FakeStoreService final : public QueuedStoreService {
 public:
     // What QueryCurrentAccount answers.
     enum class Query : int { Present = 0, None = 1, Fails = 2 };
@@ -127,8 +144,6 @@ public:
     void Login(const std::vector<std::string>& scopes, std::function<void(const StoreLoginResult&)> done) override;
     void StartCompliance(const std::string& unionId) override;
     void ShowUpdatePrompt(std::function<void()> onCancel) override;
-    void Poll() override;
-    bool HasQueued() const override { return !_queue.empty(); }
 
     // Scripts the query outcome; `account` is what Present answers, `message` what Fails answers.
     void ScriptQuery(Query outcome, StoreAccount account = {}, std::string message = "query failed");
@@ -137,7 +152,7 @@ public:
     // Fires the registered compliance callback (on the next Poll).
     void FireCompliance(int code, const std::string& message);
     // Runs the cancel callback of the open update prompt (on the next Poll) and closes it.
-    void CancelUpdatePrompt();
+    void CancelUpdatePrompt() { CloseUpdatePrompt(); }
 
     // What the fake saw.
     std::optional<StoreOptions> initOptions;
@@ -155,9 +170,6 @@ private:
     LoginOutcome _login = LoginOutcome::Cancelled;
     StoreAccount _loginAccount;
     std::string _loginMessage = "login failed";
-    std::function<void(int, const std::string&)> _compliance;
-    std::function<void()> _updateCancel;
-    std::deque<std::function<void()>> _queue;
 };
 
 }  // namespace platform
