@@ -15,15 +15,11 @@ std::string AdInfo::ToJson() const { return nlohmann::json{{"placementId", place
 
 std::string AdError::ToJson() const { return nlohmann::json{{"code", code}, {"message", message}}.dump(); }
 
-namespace {
-
-void RunQueue(std::deque<std::function<void()>>& queue) {
+void AdEventQueue::Run() {
     std::deque<std::function<void()>> due;
-    due.swap(queue);
+    due.swap(_queue);
     for (auto& f : due) f();
 }
-
-}  // namespace
 
 DesktopAdService::DesktopAdService(bool noFill, double loadDelay, double videoSeconds)
     : _noFill(noFill), _loadDelay(loadDelay), _videoSeconds(videoSeconds) {}
@@ -43,21 +39,17 @@ bool DesktopAdService::IsReady(const std::string& placementId) const { return _r
 
 void DesktopAdService::Show(const std::string& placementId, const AdExtras&) {
     if (_playing || !IsReady(placementId)) {
-        Fire([this, placementId] {
-            if (_events.playFailed) _events.playFailed(placementId, AdError{-1, "no video is ready"});
-        });
+        _events.Fire(&AdEvents::playFailed, placementId, AdError{-1, "no video is ready"});
         return;
     }
     _ready = false;
     _playing = true;
     _playTimer = _videoSeconds;
-    Fire([this, info = Info()] {
-        if (_events.videoStarted) _events.videoStarted(info);
-    });
+    _events.Fire(&AdEvents::videoStarted, Info());
 }
 
 double DesktopAdService::PollDue() const {
-    if (!_queue.empty() || _playing) return 0.0;
+    if (!_events.Empty() || _playing) return 0.0;
     if (_loading) return std::max(0.0, _loadTimer);
     return std::numeric_limits<double>::infinity();
 }
@@ -69,14 +61,10 @@ void DesktopAdService::Poll(double seconds) {
             _loading = false;
             const std::string placement = _placement;
             if (_noFill) {
-                Fire([this, placement] {
-                    if (_events.loadFailed) _events.loadFailed(placement, AdError{204, "no fill"});
-                });
+                _events.Fire(&AdEvents::loadFailed, placement, AdError{204, "no fill"});
             } else {
                 _ready = true;
-                Fire([this, placement] {
-                    if (_events.loaded) _events.loaded(placement);
-                });
+                _events.Fire(&AdEvents::loaded, placement);
             }
         }
     }
@@ -85,18 +73,12 @@ void DesktopAdService::Poll(double seconds) {
         if (_playTimer <= 0.0) {
             _playing = false;
             const AdInfo info = Info();
-            Fire([this, info] {
-                if (_events.videoEnded) _events.videoEnded(info);
-            });
-            Fire([this, info] {
-                if (_events.reward) _events.reward(info);
-            });
-            Fire([this, info] {
-                if (_events.closed) _events.closed(info);
-            });
+            _events.Fire(&AdEvents::videoEnded, info);
+            _events.Fire(&AdEvents::reward, info);
+            _events.Fire(&AdEvents::closed, info);
         }
     }
-    RunQueue(_queue);
+    _events.Run();
 }
 
 AdOverlay DesktopAdService::Overlay() const {
@@ -112,9 +94,7 @@ AdOverlay DesktopAdService::Overlay() const {
 void DesktopAdService::PressClose() {
     if (!_playing) return;
     _playing = false;
-    Fire([this, info = Info()] {
-        if (_events.closed) _events.closed(info);
-    });
+    _events.Fire(&AdEvents::closed, Info());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -125,7 +105,7 @@ void FakeAdService::Initialise(const std::string& id, const std::string& key) {
 }
 
 void FakeAdService::Subscribe(AdEvents events) {
-    _events = std::move(events);
+    _events.Subscribe(std::move(events));
     subscribed = true;
 }
 
@@ -146,48 +126,30 @@ void FakeAdService::FinishLoad(bool filled, AdError error) {
     _ready = filled;
     const std::string placement = _placement;
     if (filled) {
-        Fire([this, placement] {
-            if (_events.loaded) _events.loaded(placement);
-        });
+        _events.Fire(&AdEvents::loaded, placement);
     } else {
-        Fire([this, placement, error] {
-            if (_events.loadFailed) _events.loadFailed(placement, error);
-        });
+        _events.Fire(&AdEvents::loadFailed, placement, error);
     }
 }
 
 void FakeAdService::WatchToEnd() {
     const AdInfo info = Info();
-    Fire([this, info] {
-        if (_events.videoStarted) _events.videoStarted(info);
-    });
-    Fire([this, info] {
-        if (_events.videoEnded) _events.videoEnded(info);
-    });
-    Fire([this, info] {
-        if (_events.reward) _events.reward(info);
-    });
-    Fire([this, info] {
-        if (_events.closed) _events.closed(info);
-    });
+    _events.Fire(&AdEvents::videoStarted, info);
+    _events.Fire(&AdEvents::videoEnded, info);
+    _events.Fire(&AdEvents::reward, info);
+    _events.Fire(&AdEvents::closed, info);
 }
 
 void FakeAdService::CloseEarly() {
     const AdInfo info = Info();
-    Fire([this, info] {
-        if (_events.videoStarted) _events.videoStarted(info);
-    });
-    Fire([this, info] {
-        if (_events.closed) _events.closed(info);
-    });
+    _events.Fire(&AdEvents::videoStarted, info);
+    _events.Fire(&AdEvents::closed, info);
 }
 
 void FakeAdService::Click() {
-    Fire([this, placement = _placement] {
-        if (_events.clicked) _events.clicked(placement);
-    });
+    _events.Fire(&AdEvents::clicked, _placement);
 }
 
-void FakeAdService::Poll(double) { RunQueue(_queue); }
+void FakeAdService::Poll(double) { _events.Run(); }
 
 }  // namespace platform

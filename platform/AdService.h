@@ -39,6 +39,33 @@ struct AdEvents {
     std::function<void(const AdInfo&)> closed;
 };
 
+// The subscribed handlers and the events that wait for the next Poll, shared by the stand-in and
+// the fake.
+class AdEventQueue {
+public:
+    AdEventQueue() = default;
+    // Queued events refer to this queue, so it stays where it was made.
+    AdEventQueue(const AdEventQueue&) = delete;
+    AdEventQueue& operator=(const AdEventQueue&) = delete;
+
+    // Replaces the handlers; events already queued run the new ones.
+    void Subscribe(AdEvents events) { _handlers = std::move(events); }
+    // Queues the event `handler` with `args`; it is skipped when no handler is set by the time it runs.
+    template <typename Handler, typename... Args>
+    void Fire(Handler AdEvents::*handler, Args... args) {
+        _queue.push_back([this, handler, args...] {
+            if (const auto& h = _handlers.*handler) h(args...);
+        });
+    }
+    // Runs the events queued so far (those they queue wait for the next run).
+    void Run();
+    bool Empty() const { return _queue.empty(); }
+
+private:
+    AdEvents _handlers;
+    std::deque<std::function<void()>> _queue;
+};
+
 // The rewarded-video ad service. Events never run inside the call that causes them: they run in
 // Poll(), on its thread.
 class AdService {
@@ -81,7 +108,7 @@ public:
 
     void Initialise(const std::string& appId, const std::string& appKey) override;
     void SetDebugLog(bool on) override { _debugLog = on; }
-    void Subscribe(AdEvents events) override { _events = std::move(events); }
+    void Subscribe(AdEvents events) override { _events.Subscribe(std::move(events)); }
     void Load(const std::string& placementId, const AdExtras& extras) override;
     bool IsReady(const std::string& placementId) const override;
     void Show(const std::string& placementId, const AdExtras& extras) override;
@@ -96,20 +123,18 @@ public:
 
 private:
     AdInfo Info() const { return AdInfo{_placement, "desktop"}; }
-    void Fire(std::function<void()> event) { _queue.push_back(std::move(event)); }
 
     bool _noFill;
     double _loadDelay;
     double _videoSeconds;
     bool _debugLog = false;
-    AdEvents _events;
+    AdEventQueue _events;
     std::string _placement;
     bool _loading = false;
     double _loadTimer = 0.0;
     bool _ready = false;
     bool _playing = false;
     double _playTimer = 0.0;
-    std::deque<std::function<void()>> _queue;
 };
 
 // Scriptable fake for tests: the test decides when loads finish and drives a shown video's events.
@@ -123,7 +148,7 @@ public:
     void Show(const std::string& placementId, const AdExtras& extras) override;
     void Poll(double seconds) override;
     // Each frame while events wait; else never (the test drives the rest).
-    double PollDue() const override { return _queue.empty() ? std::numeric_limits<double>::infinity() : 0.0; }
+    double PollDue() const override { return _events.Empty() ? std::numeric_limits<double>::infinity() : 0.0; }
 
     // Finishes the pending load as filled (loaded event, ready) or as a failure.
     void FinishLoad(bool filled, AdError error = {204, "no fill"});
@@ -145,13 +170,11 @@ public:
     std::vector<std::string> shows;  // placement of each show request, in order
 
 private:
-    void Fire(std::function<void()> event) { _queue.push_back(std::move(event)); }
     AdInfo Info() const { return AdInfo{_placement, "fake"}; }
 
-    AdEvents _events;
+    AdEventQueue _events;
     bool _ready = false;
     std::string _placement;
-    std::deque<std::function<void()>> _queue;
 };
 
 }  // namespace platform
