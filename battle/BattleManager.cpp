@@ -34,10 +34,6 @@ namespace {
 const ColorManager& Colors() { return ColorManager::Instance(); }
 WuxueManager& Wuxues() { return WuxueManager::Instance(); }
 
-int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
-// ceil(product / 100) in single precision, the product formed in integers first (0 for 0 without
-// the division: an absent passive or amount is the usual case).
-int CeilPct(long long product) { return product == 0 ? 0 : Ceil(static_cast<float>(product) / 100.0f); }
 
 bool Alive(const std::shared_ptr<BattleRole>& role) { return role && !br::IsDie(*role); }
 
@@ -402,13 +398,13 @@ int BattleManager::ActiveActorsCount(const BattleRole& role) const {
 int BattleManager::AddHpWithPassive(const BattleRole& role, int hp) {
     if (hp == 0) return 0;  // what the rule below gives for 0, without its look-ups
     int v = br::BuffTypeValue(role, BuffType::重伤);
-    return std::max(0, hp + CeilPct(static_cast<long long>(hp) * (br::P(role, PassiveType::生命恢复效果提高百分比) - v)));
+    return std::max(0, hp + br::CeilPercent(static_cast<long long>(hp) * (br::P(role, PassiveType::生命恢复效果提高百分比) - v)));
 }
 
 int BattleManager::AddMpWithPassive(const BattleRole& role, int mp) {
     if (mp == 0) return 0;  // what the rule below gives for 0, without its look-up
     int w = br::BuffTypeValue(role, BuffType::滞气);
-    return std::max(0, mp - CeilPct(static_cast<long long>(mp) * w));
+    return std::max(0, mp - br::CeilPercent(static_cast<long long>(mp) * w));
 }
 
 ActionData BattleManager::CreateActionData(const std::shared_ptr<BattleRole>& role, const std::vector<std::string>& texts) {

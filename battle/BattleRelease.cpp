@@ -18,16 +18,6 @@ namespace {
 const ColorManager& Colors() { return ColorManager::Instance(); }
 WuxueManager& Wuxues() { return WuxueManager::Instance(); }
 
-int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
-// ceil(product / 100) in single precision, the product formed in integers first (0 for 0 without
-// the division: an absent passive or amount is the usual case).
-int CeilPct(long long product) { return product == 0 ? 0 : Ceil(static_cast<float>(product) / 100.0f); }
-// ceil(numerator / denominator) in single precision; 0 when the denominator is not positive.
-int CeilRatio(long long numerator, int denominator) {
-    if (denominator <= 0) return 0;
-    return Ceil(static_cast<float>(numerator) / static_cast<float>(denominator));
-}
-
 void AppendBuffColored(std::string& out, BuffType type) {
     Colors().AppendBuffTypeText(out, static_cast<int>(type), BuffTypeName(type));
 }
@@ -135,10 +125,10 @@ int BattleManager::DealReleaseDamage(BattleRole& role, const BattleTargetRole& e
     BattleRole& target = *entry.BattleRole;
     const bool conform = WuqiIsConform(role.WuqiType, art);
     if (!conform) log += BattleText::WuqiNotConform();
-    int dmg = CeilPct(static_cast<long long>(DamageValue(role, target, art, conform)) * entry.DamagePre);
+    int dmg = br::CeilPercent(static_cast<long long>(DamageValue(role, target, art, conform)) * entry.DamagePre);
     if (lianjiCount >= 1) dmg = br::CeilDecay(dmg, lianjiCount);
     const int critical = CriticalRate(role, target);
-    if (critical >= 1) dmg = CeilPct(static_cast<long long>(dmg) * critical);
+    if (critical >= 1) dmg = br::CeilPercent(static_cast<long long>(dmg) * critical);
     int hpPart = 0;
     int mpPart = 0;
     QidunDamage(role, target, dmg, hpPart, mpPart);
@@ -160,17 +150,17 @@ int BattleManager::DealReleaseDamage(BattleRole& role, const BattleTargetRole& e
 
 void BattleManager::DrainOnHit(BattleRole& role, BattleRole& target, int dmg, ActionData& attacker, ActionData& data,
                                std::string& log) {
-    if (int burn = CeilPct(static_cast<long long>(dmg) * br::P(role, PassiveType::打蓝)); burn >= 1) {
+    if (int burn = br::CeilPercent(static_cast<long long>(dmg) * br::P(role, PassiveType::打蓝)); burn >= 1) {
         br::AddMp(target, -burn);
         Colors().AppendMpText(data.NewText(), -burn);
         BattleText::NeiliDamageText(log, target, burn);
     }
-    if (int steal = AddHpWithPassive(role, CeilPct(static_cast<long long>(dmg) * br::P(role, PassiveType::吸血))); steal >= 1) {
+    if (int steal = AddHpWithPassive(role, br::CeilPercent(static_cast<long long>(dmg) * br::P(role, PassiveType::吸血))); steal >= 1) {
         br::AddHp(role, steal);
         Colors().AppendHpText(attacker.NewText(), steal);
         BattleText::XixueText(log, role, steal);
     }
-    if (int steal = AddMpWithPassive(role, CeilPct(static_cast<long long>(dmg) * br::P(role, PassiveType::吸内))); steal >= 1) {
+    if (int steal = AddMpWithPassive(role, br::CeilPercent(static_cast<long long>(dmg) * br::P(role, PassiveType::吸内))); steal >= 1) {
         br::AddMp(role, steal);
         Colors().AppendMpText(attacker.NewText(), steal);
         BattleText::XineiText(log, role, steal);
@@ -207,7 +197,7 @@ void BattleManager::ReflectOnHit(BattleRole& role, const BattleRole& target, int
                                  ActionData& data, std::string& log) {
     const int reflect = br::P(target, PassiveType::反震);
     if (reflect < 1) return;
-    const int r = CeilPct(static_cast<long long>(dmg) * reflect);
+    const int r = br::CeilPercent(static_cast<long long>(dmg) * reflect);
     br::AddHp(role, -r);
     AppendAgainText(data.NewText(), ActionType::反震);
     Colors().AppendHpText(attacker.NewText(), -r);
@@ -240,12 +230,12 @@ bool BattleManager::WuqiIsConform(WuqiType wuqiType, const Wuxue* wuxue) {
 int BattleManager::DamageValue(const BattleRole& role, const BattleRole& target, const Wuxue* wuxue, bool wuqiIsConform) const {
     const int wgDef = br::BattleWgDef(target, *this);
     const int ngDef = br::BattleNgDef(target, *this);
-    const int dw = Ceil(static_cast<float>(wgDef) - static_cast<float>(static_cast<long long>(wgDef) * br::P(role, PassiveType::无视外攻防御)) / 100.0f);
-    const int dn = Ceil(static_cast<float>(ngDef) - static_cast<float>(static_cast<long long>(ngDef) * br::P(role, PassiveType::无视内攻防御)) / 100.0f);
+    const int dw = br::Ceil(static_cast<float>(wgDef) - static_cast<float>(static_cast<long long>(wgDef) * br::P(role, PassiveType::无视外攻防御)) / 100.0f);
+    const int dn = br::Ceil(static_cast<float>(ngDef) - static_cast<float>(static_cast<long long>(ngDef) * br::P(role, PassiveType::无视内攻防御)) / 100.0f);
     const int base = BaseDamageValue(br::BattleWgAtk(role, *this), br::BattleNgAtk(role, *this), dw, dn, wuxue, wuqiIsConform, 0);
-    int d = Ceil(static_cast<float>(static_cast<long long>(base) * DamageAddition(role, target, wuxue)) / 100.0f +
+    int d = br::Ceil(static_cast<float>(static_cast<long long>(base) * DamageAddition(role, target, wuxue)) / 100.0f +
                  static_cast<float>(base));
-    d += CeilPct(static_cast<long long>(role.MaxHp) * br::P(role, PassiveType::增加生命值百分比伤害)) + CeilPct(static_cast<long long>(role.MaxMp) * br::P(role, PassiveType::增加内力值百分比伤害));
+    d += br::CeilPercent(static_cast<long long>(role.MaxHp) * br::P(role, PassiveType::增加生命值百分比伤害)) + br::CeilPercent(static_cast<long long>(role.MaxMp) * br::P(role, PassiveType::增加内力值百分比伤害));
     if (d <= 20) d += HoloUtils::Range(-1, 1);
     else if (d <= 100) d += HoloUtils::Range(-5, 5);
     else d += HoloUtils::Range(-10, 10);
@@ -276,12 +266,12 @@ int BattleManager::BaseDamageValue(int wgAtk, int ngAtk, int wgDef, int ngDef, W
     int inner = 0;
     int floor = 0;
     if (a != 0.0f) {
-        outer = Ceil(a - std::max(4.0f * dw / a, 1.25f) * dw);
-        floor += Ceil(a * 0.06f * dw / (1.0f + 0.06f * dw));
+        outer = br::Ceil(a - std::max(4.0f * dw / a, 1.25f) * dw);
+        floor += br::Ceil(a * 0.06f * dw / (1.0f + 0.06f * dw));
     }
     if (c != 0.0f) {
-        inner = Ceil(static_cast<float>(ngAtk) - std::max(3.0f * dn / c, 1.0f) * dn);
-        floor += Ceil(c * 0.06f * dn / (1.0f + 0.06f * dn));
+        inner = br::Ceil(static_cast<float>(ngAtk) - std::max(3.0f * dn / c, 1.0f) * dn);
+        floor += br::Ceil(c * 0.06f * dn / (1.0f + 0.06f * dn));
     }
     return std::max(std::max(outer, 0) + std::max(inner, 0), floor);
 }
@@ -296,8 +286,8 @@ int BattleManager::DamageAddition(const BattleRole& role, const BattleRole& targ
     if (br::HasDebuff(target)) add += br::P(role, PassiveType::伤害追加百分比);
     if (role.Gender == Gender::女) add += br::P(role, PassiveType::女性角色伤害提高百分比);
     if (role.Gender == Gender::男) add += br::P(role, PassiveType::男性角色伤害提高百分比);
-    if (int v = br::P(role, PassiveType::生命值降低提高伤害); v != 0) add += CeilRatio(static_cast<long long>(v) * br::LossHp(role), role.MaxHp);
-    if (int v = br::P(role, PassiveType::生命值越高提高伤害); v != 0) add += CeilRatio(static_cast<long long>(v) * role.Hp, role.MaxHp);
+    if (int v = br::P(role, PassiveType::生命值降低提高伤害); v != 0) add += br::CeilRatio(static_cast<long long>(v) * br::LossHp(role), role.MaxHp);
+    if (int v = br::P(role, PassiveType::生命值越高提高伤害); v != 0) add += br::CeilRatio(static_cast<long long>(v) * role.Hp, role.MaxHp);
     if (const auto taken = DamageTakenPassive(q)) add -= br::P(target, *taken);
     if (role.Gender == Gender::男) add -= br::P(target, PassiveType::减少男性伤害百分比);
     if (role.Gender == Gender::女) add -= br::P(target, PassiveType::减少女性伤害百分比);
@@ -312,24 +302,24 @@ int BattleManager::PassiveDamageAddition(int damage, const BattleRole& role, con
     for (const ReleasePassive& passive : Wuxues().GetReleasePassives(*wuxue)) {
         const long long v = passive.Value;
         switch (passive.ReleasePassiveType) {
-            case ReleasePassiveType::攻击附加内力百分比伤害: flat += CeilPct(v * role.Mp); break;
-            case ReleasePassiveType::附加力量百分比伤害: flat += CeilPct(v * role.Liliang); break;
-            case ReleasePassiveType::附加体魄百分比伤害: flat += CeilPct(v * role.Tipo); break;
-            case ReleasePassiveType::附加内力百分比伤害: flat += CeilPct(v * role.Neigong); break;
-            case ReleasePassiveType::附加真气百分比伤害: flat += CeilPct(v * role.Zhenqi); break;
-            case ReleasePassiveType::附加身法百分比伤害: flat += CeilPct(v * role.Shenfa); break;
-            case ReleasePassiveType::附加轻功百分比伤害: flat += CeilPct(v * role.Qingong); break;
+            case ReleasePassiveType::攻击附加内力百分比伤害: flat += br::CeilPercent(v * role.Mp); break;
+            case ReleasePassiveType::附加力量百分比伤害: flat += br::CeilPercent(v * role.Liliang); break;
+            case ReleasePassiveType::附加体魄百分比伤害: flat += br::CeilPercent(v * role.Tipo); break;
+            case ReleasePassiveType::附加内力百分比伤害: flat += br::CeilPercent(v * role.Neigong); break;
+            case ReleasePassiveType::附加真气百分比伤害: flat += br::CeilPercent(v * role.Zhenqi); break;
+            case ReleasePassiveType::附加身法百分比伤害: flat += br::CeilPercent(v * role.Shenfa); break;
+            case ReleasePassiveType::附加轻功百分比伤害: flat += br::CeilPercent(v * role.Qingong); break;
             case ReleasePassiveType::男性角色释放伤害提升:
                 if (role.Gender == Gender::男) pct += passive.Value;
                 break;
             case ReleasePassiveType::女性角色释放伤害提升:
                 if (role.Gender == Gender::女) pct += passive.Value;
                 break;
-            case ReleasePassiveType::敌方易损生命伤害提升: pct += CeilRatio(v * br::LossHp(target), target.MaxHp); break;
+            case ReleasePassiveType::敌方易损生命伤害提升: pct += br::CeilRatio(v * br::LossHp(target), target.MaxHp); break;
             default: break;
         }
     }
-    return static_cast<int>(damage + flat + CeilPct(static_cast<long long>(pct) * damage));
+    return static_cast<int>(damage + flat + br::CeilPercent(static_cast<long long>(pct) * damage));
 }
 
 int BattleManager::WuqiDamage(const BattleRole& role) {
@@ -339,21 +329,21 @@ int BattleManager::WuqiDamage(const BattleRole& role) {
 
 int BattleManager::CriticalRate(const BattleRole& role, const BattleRole& target) {
     int chance = role.Critical - target.CriticalDef +
-                 CeilRatio(static_cast<long long>(br::P(role, PassiveType::生命值越高提高暴击)) * role.Hp, role.MaxHp) +
-                 CeilRatio(static_cast<long long>(br::P(role, PassiveType::生命值降低提高暴击)) * br::LossHp(role), role.MaxHp);
+                 br::CeilRatio(static_cast<long long>(br::P(role, PassiveType::生命值越高提高暴击)) * role.Hp, role.MaxHp) +
+                 br::CeilRatio(static_cast<long long>(br::P(role, PassiveType::生命值降低提高暴击)) * br::LossHp(role), role.MaxHp);
     if (!HoloUtils::IsInRate(chance)) return 0;
     int m = std::max(chance, 150);
-    m += CeilPct(static_cast<long long>(m) * (br::P(role, PassiveType::增加暴击伤害百分比) - br::P(target, PassiveType::减少暴击伤害百分比)));
+    m += br::CeilPercent(static_cast<long long>(m) * (br::P(role, PassiveType::增加暴击伤害百分比) - br::P(target, PassiveType::减少暴击伤害百分比)));
     return std::max(m, 0);
 }
 
 void BattleManager::QidunDamage(const BattleRole&, const BattleRole& target, int damage, int& hpDamage, int& mpDamage) {
-    const int share = CeilPct(static_cast<long long>(damage) * br::P(target, PassiveType::气盾));
+    const int share = br::CeilPercent(static_cast<long long>(damage) * br::P(target, PassiveType::气盾));
     const int strength = br::P(target, PassiveType::气盾强度);
-    const int cost = strength >= 1 ? Ceil(static_cast<float>(share) / (static_cast<float>(strength) / 100.0f)) : share;
+    const int cost = strength >= 1 ? br::Ceil(static_cast<float>(share) / (static_cast<float>(strength) / 100.0f)) : share;
     if (target.Mp < cost) {
         mpDamage = target.Mp;
-        hpDamage = damage - CeilPct(static_cast<long long>(target.Mp) * strength);
+        hpDamage = damage - br::CeilPercent(static_cast<long long>(target.Mp) * strength);
     } else {
         hpDamage = damage - share;
         mpDamage = cost;
@@ -380,8 +370,8 @@ int BattleManager::AbleFanji(const BattleRole&, const BattleRole& target, const 
 
 int BattleManager::FanjiDamageValue(const BattleRole& role, const BattleRole& target, int fanjiPre) const {
     const int d = DamageValue(role, target, nullptr, true);
-    int c = CeilPct(static_cast<long long>(fanjiPre) * d);
-    c += CeilPct(static_cast<long long>(c) * (br::P(role, PassiveType::增加反击伤害百分比) - br::P(target, PassiveType::减少反击伤害百分比)));
+    int c = br::CeilPercent(static_cast<long long>(fanjiPre) * d);
+    c += br::CeilPercent(static_cast<long long>(c) * (br::P(role, PassiveType::增加反击伤害百分比) - br::P(target, PassiveType::减少反击伤害百分比)));
     return std::max(c, 1);
 }
 
@@ -408,7 +398,7 @@ void BattleManager::AppendFoeBuffs(const BattleRole& role, const std::vector<Rel
     const int pct = br::P(role, PassiveType::增加毒伤百分比);
     if (wuxue && wuxue->WuxueType == WuxueType::毒术) {
         int p = Wuxues().DuDamage(wuxue->wuxueId, wuxue->level);
-        if (wuxue->wuxueId == role.WuqiWuxueId) p += CeilPct(static_cast<long long>(p) * role.WuqiWuxueAddition);
+        if (wuxue->wuxueId == role.WuqiWuxueId) p += br::CeilPercent(static_cast<long long>(p) * role.WuqiWuxueAddition);
         flat += p;
     }
     auto taken = [skipSelf](const ReleaseWuxueEffect& e) { return !skipSelf || !e.IsSelf; };
@@ -428,13 +418,13 @@ void BattleManager::AppendFoeBuffs(const BattleRole& role, const std::vector<Rel
         if (&effect == poison) {
             rate = 100;
             const int raised = effect.Value + flat;
-            value = raised + CeilPct(static_cast<long long>(raised) * pct);
+            value = raised + br::CeilPercent(static_cast<long long>(raised) * pct);
         }
         if (!HoloUtils::IsInRate(rate + extra)) continue;
         buffs.push_back(Buff{effect.BuffType, 0, value, effect.Round});
     }
     if (!poison && flat > 0 && HoloUtils::IsInRate(100 + extra))
-        buffs.push_back(Buff{BuffType::中毒, 0, flat + CeilPct(static_cast<long long>(flat) * pct), 1});
+        buffs.push_back(Buff{BuffType::中毒, 0, flat + br::CeilPercent(static_cast<long long>(flat) * pct), 1});
 }
 
 std::vector<Buff> BattleManager::ReleaseSelfEffectToBuff(const std::vector<ReleaseWuxueEffect>& effects) {

@@ -21,7 +21,6 @@ namespace {
 std::string Gain(const std::string& what, int value) {
     return "获得" + what + " <color=#FCFD59>" + std::to_string(value) + "</color>\n";
 }
-int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -161,8 +160,8 @@ int BattleManager::GetTrueExperience(int experience) const {
     const int a = ActorAvgLevel();
     const int b = EnemyAvgLevel();
     if (a <= b + 3) return experience;
-    if (a > b + 5) return Ceil(static_cast<float>(experience) * 0.2f);
-    return Ceil(static_cast<float>(experience) * 0.8f);
+    if (a > b + 5) return br::Ceil(static_cast<float>(experience) * 0.2f);
+    return br::Ceil(static_cast<float>(experience) * 0.8f);
 }
 
 namespace {

@@ -10,8 +10,6 @@
 namespace battle_role {
 namespace {
 
-int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
-
 // Steps 2 to 4 of the stat rule: the raising buff, then the lowering one, both on s1.
 int AttrWithBuffType(const BattleRole& role, int s1, BuffType up, BuffType down) {
     int s2 = s1;
@@ -27,7 +25,14 @@ int Stat(const BattleRole& role, const BattleSide& side, int base, BuffType up, 
 
 }  // namespace
 
-int CeilPercent(int product) { return product == 0 ? 0 : Ceil(static_cast<float>(product) / 100.0f); }
+int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
+
+int CeilPercent(long long product) { return product == 0 ? 0 : Ceil(static_cast<float>(product) / 100.0f); }
+
+int CeilRatio(long long numerator, int denominator) {
+    if (denominator <= 0) return 0;
+    return Ceil(static_cast<float>(numerator) / static_cast<float>(denominator));
+}
 
 int CeilDecay(int value, int n) {
     // 0.8^n is formed exactly enough that 100 decays to 80, 64, 52 (ceil of 51.2), 41, ...

@@ -98,8 +98,13 @@ int MpReflux(const BattleRole& role);
 // With 迷惑, a 50 percent roll decides IsMeihuoing; without it IsMeihuoing is false and nothing is rolled.
 void RefreshMeihuo(BattleRole& role);
 
-// ceil() in single precision of an integer product divided by 100.
-int CeilPercent(int product);
+// ceil() of a single-precision value, as an int.
+int Ceil(float value);
+// ceil() in single precision of an integer product divided by 100, the product formed in integers
+// first (0 for 0 without the division: an absent passive or amount is the usual case).
+int CeilPercent(long long product);
+// ceil(numerator / denominator) in single precision; 0 when the denominator is not positive.
+int CeilRatio(long long numerator, int denominator);
 // ceil(0.8^n x value) as the combo rules use it.
 int CeilDecay(int value, int n);
 
