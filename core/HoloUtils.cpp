@@ -15,6 +15,7 @@
 #include "core/GameError.h"
 #include "core/RandomSource.h"
 #include "engine/Resources.h"
+#include "engine/Utf8.h"
 
 namespace {
 
@@ -155,38 +156,11 @@ std::pair<int, int> LevelPair(Level level, const int (&mins)[9], const int (&max
 
 // Decodes the next UTF-8 code point at pos; a malformed byte counts as one code point of its own value.
 char32_t NextCodePoint(const std::string& s, std::size_t& pos) {
-    const auto b0 = static_cast<unsigned char>(s[pos]);
-    int extra = 0;
-    char32_t cp = b0;
-    if (b0 < 0x80) {
-        extra = 0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = b0 & 0x07;
-    } else {
-        ++pos;
-        return b0;
+    if (const auto sequence = engine::DecodeUtf8(s, pos)) {
+        pos += sequence->length;
+        return sequence->codePoint;
     }
-    if (pos + static_cast<std::size_t>(extra) >= s.size()) {
-        ++pos;
-        return b0;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        const auto b = static_cast<unsigned char>(s[pos + static_cast<std::size_t>(i)]);
-        if ((b & 0xC0) != 0x80) {
-            ++pos;
-            return b0;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    pos += static_cast<std::size_t>(extra) + 1;
-    return cp;
+    return static_cast<unsigned char>(s[pos++]);
 }
 
 }  // namespace
@@ -312,37 +286,7 @@ int HoloUtils::StringLength(const std::string& str) {
     return width;
 }
 
-bool HoloUtils::IsUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        if (b0 < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t extra = 0;
-        char32_t min = 0;
-        char32_t cp = 0;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            extra = 1, min = 0x80, cp = b0 & 0x1Fu;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            extra = 2, min = 0x800, cp = b0 & 0x0Fu;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            extra = 3, min = 0x10000, cp = b0 & 0x07u;
-        } else {
-            return false;
-        }
-        if (text.size() - i <= extra) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto b = static_cast<unsigned char>(text[i + k]);
-            if ((b & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (b & 0x3Fu);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
+bool HoloUtils::IsUtf8(std::string_view text) { return engine::IsValidUtf8(text); }
 
 std::size_t HoloUtils::CodePointCount(std::string_view text) {
     std::size_t count = 0;

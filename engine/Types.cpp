@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Utf8.h"
+
 namespace engine {
 
 Rect Rect::Intersect(const Rect& o) const {
@@ -24,13 +26,6 @@ std::uint8_t Color::Byte(float c) {
 }
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 struct NamedColor {
     const char* name;
@@ -61,7 +56,7 @@ std::optional<Color> ParseColor(const std::string& text) {
         if (n != 6 && n != 8) return std::nullopt;
         int bytes[4] = {0, 0, 0, 255};
         for (std::size_t i = 0; i < n / 2; ++i) {
-            const int hi = HexDigit(text[1 + 2 * i]), lo = HexDigit(text[2 + 2 * i]);
+            const int hi = HexDigitValue(text[1 + 2 * i]), lo = HexDigitValue(text[2 + 2 * i]);
             if (hi < 0 || lo < 0) return std::nullopt;
             bytes[i] = hi * 16 + lo;
         }

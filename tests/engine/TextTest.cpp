@@ -1,8 +1,12 @@
 #include "EngineFixture.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/Renderer.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 
 using namespace engine;
 
@@ -286,4 +290,35 @@ TEST_F(EngineTest, ATextDrawsItsWordIconsAsSpritesThatAreNoTextAndNoRing) {
     RenderScene(bare);
     EXPECT_EQ(bare.stats().sprites, 0);
     EngineSprites::SetAtlas(nullptr);
+}
+
+TEST(Utf8Test, DecodesOneSequenceAndRefusesMalformedOnes) {
+    struct Case {
+        std::string text;
+        std::size_t pos;
+        std::optional<std::pair<char32_t, std::size_t>> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a", 0, {{U'a', 1}}},
+        {"é", 0, {{U'é', 2}}},
+        {"x江", 1, {{U'江', 3}}},
+        {"😀", 0, {{U'😀', 4}}},
+        {"\xE6\xB1", 0, std::nullopt},          // cut short
+        {"\xC0\xAF", 0, std::nullopt},          // overlong
+        {"\xED\xA0\x80", 0, std::nullopt},      // surrogate
+        {"\xF4\x90\x80\x80", 0, std::nullopt},  // past U+10FFFF
+        {"\x80", 0, std::nullopt},              // continuation byte as a lead
+        {"a", 1, std::nullopt},                 // past the end
+    };
+    for (const auto& c : cases) {
+        const auto got = engine::DecodeUtf8(c.text, c.pos);
+        ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.text;
+        if (!got) continue;
+        EXPECT_EQ(got->codePoint, c.expected->first) << c.text;
+        EXPECT_EQ(got->length, c.expected->second) << c.text;
+    }
+    EXPECT_EQ(engine::HexDigitValue('7'), 7);
+    EXPECT_EQ(engine::HexDigitValue('b'), 11);
+    EXPECT_EQ(engine::HexDigitValue('F'), 15);
+    EXPECT_EQ(engine::HexDigitValue('g'), -1);
 }
