@@ -90,24 +90,15 @@ bool Knows(const Role& role, int wuxueId) {
     return false;
 }
 
-// Areas of the regions the hero's level opens, in world order, sub-areas inside their region.
-std::vector<int> OpenAreas(int level, AreaType type) {
+// Every area of a region: its own list, then the areas of each sub-area after the list, the
+// sub-areas' entries included.
+std::vector<int> RegionAreas(int regionId) {
     const JianghuManager& world = JianghuManager::Instance();
-    std::vector<int> out;
-    std::vector<int> stack;
-    for (int regionId : world.JianghuList()) {
-        if (world.JianghuDatas().at(regionId)->enterLevel > level) break;
-        std::vector<int> todo = world.JianghuToAreaList(regionId);
-        for (std::size_t i = 0; i < todo.size(); ++i) {
-            const AreaData& area = world.GetAreaData(todo[i]);
-            if (area.areaType == AreaType::区域) {
-                for (int child : world.AreaToAreaList(todo[i])) todo.push_back(child);
-            } else if (area.areaType == type) {
-                out.push_back(todo[i]);
-            }
-        }
-    }
-    return out;
+    std::vector<int> todo = world.JianghuToAreaList(regionId);
+    for (std::size_t i = 0; i < todo.size(); ++i)
+        if (world.GetAreaType(todo[i]) == AreaType::区域)
+            for (int child : world.AreaToAreaList(todo[i])) todo.push_back(child);
+    return todo;
 }
 
 int RegionOf(int areaId) {
@@ -115,12 +106,8 @@ int RegionOf(int areaId) {
     int index = 0;
     for (int regionId : world.JianghuList()) {
         ++index;
-        std::vector<int> todo = world.JianghuToAreaList(regionId);
-        for (std::size_t i = 0; i < todo.size(); ++i) {
-            if (todo[i] == areaId) return index;
-            if (world.GetAreaType(todo[i]) == AreaType::区域)
-                for (int child : world.AreaToAreaList(todo[i])) todo.push_back(child);
-        }
+        for (int id : RegionAreas(regionId))
+            if (id == areaId) return index;
     }
     return 0;
 }
@@ -284,6 +271,23 @@ bool WorthTeaching(const Dizi& dizi, int wuxueId) {
 }
 
 // Whether the hero's own next step in one of its arts asks for this manual.
+// Goes through the role's arts and inner arts, strongest first, and raises each while `raise`
+// does: it gets the art and its next level-up stage and answers whether it raised the art.
+template <typename Raise>
+void RaiseEachArt(const Role& role, Raise raise) {
+    const WuxueManager& wuxues = WuxueManager::Instance();
+    std::vector<std::shared_ptr<Wuxue>> arts = role.Wuxues;
+    arts.insert(arts.end(), role.Xinfas.begin(), role.Xinfas.end());
+    std::stable_sort(arts.begin(), arts.end(), Stronger);
+    for (const auto& art : arts) {
+        while (art && !WuxueManager::IsMaxLevel(art.get())) {
+            const auto& data = wuxues.GetWuxueData(art->wuxueId);
+            if (!data.wuxueLevelUpStages || data.wuxueLevelUpStages->empty()) break;
+            if (!raise(art, wuxues.GetWuxueLevelUpStage(art->wuxueId, art->level))) break;
+        }
+    }
+}
+
 bool HeroWantsManual(int mijiId) {
     const WuxueManager& wuxues = WuxueManager::Instance();
     const auto& hero = Game().Player();
@@ -309,6 +313,17 @@ bool MoneyToSpare(const ShopItemData& offer, bool spareIngots) {
 }
 
 }  // namespace
+
+std::vector<int> OpenAreas(int level, AreaType type) {
+    const JianghuManager& world = JianghuManager::Instance();
+    std::vector<int> out;
+    for (int regionId : world.JianghuList()) {
+        if (world.JianghuDatas().at(regionId)->enterLevel > level) break;
+        for (int id : RegionAreas(regionId))
+            if (world.GetAreaType(id) == type) out.push_back(id);
+    }
+    return out;
+}
 
 AutoPlayer::AutoPlayer(const Config& config) : _onRun(config.onRun), _menuActionSeconds(config.menuActionSeconds) {
     HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(config.seed));
@@ -556,25 +571,17 @@ void AutoPlayer::TeachDizis() {
 }
 
 void AutoPlayer::RaiseDiziWuxues() {
-    const WuxueManager& wuxues = WuxueManager::Instance();
     for (const auto& role : Lineup()) {
         auto dizi = std::dynamic_pointer_cast<Dizi>(role);
         if (!dizi) continue;
-        std::vector<std::shared_ptr<Wuxue>> arts = dizi->Wuxues;
-        arts.insert(arts.end(), dizi->Xinfas.begin(), dizi->Xinfas.end());
-        std::stable_sort(arts.begin(), arts.end(), Stronger);
-        for (const auto& art : arts) {
-            while (art && !WuxueManager::IsMaxLevel(art.get())) {
-                const auto& data = wuxues.GetWuxueData(art->wuxueId);
-                if (!data.wuxueLevelUpStages || data.wuxueLevelUpStages->empty()) break;
-                // The hero's own step comes first: its last copy of the manual stays for it.
-                const int mijiId = wuxues.GetWuxueLevelUpStage(art->wuxueId, art->level).mijiId;
-                if (HeroWantsManual(mijiId) && Game().GetItemCount(mijiId) < 2) break;
-                if (!play::ChuanshouWuxue(art).done()) break;
-                Count("raise dizi art");
-                Act();
-            }
-        }
+        RaiseEachArt(*dizi, [this](const std::shared_ptr<Wuxue>& art, const WuxueLevelUpStage& stage) {
+            // The hero's own step comes first: its last copy of the manual stays for it.
+            if (HeroWantsManual(stage.mijiId) && Game().GetItemCount(stage.mijiId) < 2) return false;
+            if (!play::ChuanshouWuxue(art).done()) return false;
+            Count("raise dizi art");
+            Act();
+            return true;
+        });
     }
 }
 
@@ -791,23 +798,14 @@ void AutoPlayer::SetMoves() {
 }
 
 void AutoPlayer::LevelWuxues() {
-    const WuxueManager& wuxues = WuxueManager::Instance();
-    const auto& player = Game().Player();
-    std::vector<std::shared_ptr<Wuxue>> arts = player->Wuxues;
-    arts.insert(arts.end(), player->Xinfas.begin(), player->Xinfas.end());
-    std::stable_sort(arts.begin(), arts.end(), Stronger);
-    for (const auto& art : arts) {
-        while (art && !WuxueManager::IsMaxLevel(art.get())) {
-            const auto& data = wuxues.GetWuxueData(art->wuxueId);
-            if (!data.wuxueLevelUpStages || data.wuxueLevelUpStages->empty()) break;
-            const WuxueLevelUpStage& stage = wuxues.GetWuxueLevelUpStage(art->wuxueId, art->level);
-            if (stage.experience > _artBudget) break;
-            if (!play::LevelUpWuxue(art).done()) break;
-            _artBudget -= stage.experience;
-            Count("raise art");
-            Act();
-        }
-    }
+    RaiseEachArt(*Game().Player(), [this](const std::shared_ptr<Wuxue>& art, const WuxueLevelUpStage& stage) {
+        if (stage.experience > _artBudget) return false;
+        if (!play::LevelUpWuxue(art).done()) return false;
+        _artBudget -= stage.experience;
+        Count("raise art");
+        Act();
+        return true;
+    });
 }
 
 void AutoPlayer::InventWuxues() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/HeadlessBattleView.h"
+#include "model/JianghuData.h"
 #include "model/Records.h"
 
 // A headless player of the real game: from a new hero it fights dungeons and challenges, shops,
@@ -250,6 +251,10 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// The areas of `type` in the regions a hero of `level` may enter, in world order, the areas of a
+// sub-area after its region's own list.
+std::vector<int> OpenAreas(int level, AreaType type);
 
 // Loads every table the autoplayer reads (the battle's and the smithy's); throws TableLoadError.
 void LoadTables();

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -143,20 +144,7 @@ double HoursTo(const autoplay::AutoPlayer& player, int level) {
 }
 
 // The dungeons of the world (sub-areas included).
-std::vector<int> AllDungeons() {
-    const JianghuManager& world = JianghuManager::Instance();
-    std::vector<int> out;
-    for (int regionId : world.JianghuList()) {
-        std::vector<int> todo = world.JianghuToAreaList(regionId);
-        for (std::size_t i = 0; i < todo.size(); ++i) {
-            if (world.GetAreaType(todo[i]) == AreaType::区域)
-                for (int child : world.AreaToAreaList(todo[i])) todo.push_back(child);
-            else if (world.GetAreaType(todo[i]) == AreaType::副本)
-                out.push_back(todo[i]);
-        }
-    }
-    return out;
-}
+std::vector<int> AllDungeons() { return autoplay::OpenAreas(std::numeric_limits<int>::max(), AreaType::副本); }
 
 Summary Summarize(const autoplay::AutoPlayer& player, int seed) {
     Summary summary;
