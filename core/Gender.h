@@ -15,9 +15,6 @@ struct EnumBounds<Gender> {
 
 // The member name as shown to the player ("男", "女"); other values give "".
 inline std::string GenderName(Gender gender) {
-    switch (gender) {
-        case Gender::男: return "男";
-        case Gender::女: return "女";
-    }
-    return "";
+    static constexpr std::array<std::string_view, 2> kNames = {"男", "女"};
+    return EnumName(gender, kNames);
 }

@@ -29,48 +29,18 @@ void AddClamped(int& field, int amount) {
 }  // namespace
 
 std::string BeibaoTypeName(BeibaoType type) {
-    switch (type) {
-        case BeibaoType::全部: return "全部";
-        case BeibaoType::武器: return "武器";
-        case BeibaoType::防具: return "防具";
-        case BeibaoType::鞋子: return "鞋子";
-        case BeibaoType::饰品: return "饰品";
-        case BeibaoType::秘籍: return "秘籍";
-        case BeibaoType::残页: return "残页";
-        case BeibaoType::丹药: return "丹药";
-        case BeibaoType::蓝图: return "蓝图";
-        case BeibaoType::道具: return "道具";
-        case BeibaoType::材料: return "材料";
-    }
-    return "";
+    static constexpr std::array<std::string_view, 11> kNames = {"全部", "武器", "防具", "鞋子", "饰品", "秘籍", "残页", "丹药", "蓝图", "道具", "材料"};
+    return EnumName(type, kNames);
 }
 
 std::string PlayerAttrTypeName(PlayerAttrType type) {
-    switch (type) {
-        case PlayerAttrType::力量: return "力量";
-        case PlayerAttrType::体魄: return "体魄";
-        case PlayerAttrType::内功: return "内功";
-        case PlayerAttrType::真气: return "真气";
-        case PlayerAttrType::身法: return "身法";
-        case PlayerAttrType::轻功: return "轻功";
-    }
-    return "";
+    static constexpr std::array<std::string_view, 6> kNames = {"力量", "体魄", "内功", "真气", "身法", "轻功"};
+    return EnumName(type, kNames);
 }
 
 std::string WuxueNavTypeName(WuxueNavType type) {
-    switch (type) {
-        case WuxueNavType::全部: return "全部";
-        case WuxueNavType::拳掌: return "拳掌";
-        case WuxueNavType::剑术: return "剑术";
-        case WuxueNavType::刀法: return "刀法";
-        case WuxueNavType::棍法: return "棍法";
-        case WuxueNavType::奇门: return "奇门";
-        case WuxueNavType::暗器: return "暗器";
-        case WuxueNavType::医术: return "医术";
-        case WuxueNavType::毒术: return "毒术";
-        case WuxueNavType::心法: return "心法";
-    }
-    return "";
+    static constexpr std::array<std::string_view, 10> kNames = {"全部", "拳掌", "剑术", "刀法", "棍法", "奇门", "暗器", "医术", "毒术", "心法"};
+    return EnumName(type, kNames);
 }
 
 // ---------------------------------------------------------------------------------------------

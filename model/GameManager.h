@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EnumRange.h"
 #include "core/Singleton.h"
 #include "model/Records.h"
 
@@ -22,6 +23,11 @@ enum class BeibaoType : int {
     道具 = 9,
     材料 = 10,
 };
+template <>
+struct EnumBounds<BeibaoType> {
+    static constexpr BeibaoType first = BeibaoType::全部;
+    static constexpr BeibaoType last = BeibaoType::材料;
+};
 
 // The primary attribute one potential point raises.
 enum class PlayerAttrType : int {
@@ -31,6 +37,11 @@ enum class PlayerAttrType : int {
     真气 = 3,
     身法 = 4,
     轻功 = 5,
+};
+template <>
+struct EnumBounds<PlayerAttrType> {
+    static constexpr PlayerAttrType first = PlayerAttrType::力量;
+    static constexpr PlayerAttrType last = PlayerAttrType::轻功;
 };
 
 // The tabs of the martial-arts list; tab n >= 1 shows WuxueType n - 1.
@@ -45,6 +56,11 @@ enum class WuxueNavType : int {
     医术 = 7,
     毒术 = 8,
     心法 = 9,
+};
+template <>
+struct EnumBounds<WuxueNavType> {
+    static constexpr WuxueNavType first = WuxueNavType::全部;
+    static constexpr WuxueNavType last = WuxueNavType::心法;
 };
 
 // Member names as shown to the player; "" for a value outside the enumeration.

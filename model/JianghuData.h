@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EnumRange.h"
 #include "core/Level.h"
 #include "model/ItemData.h"
 #include "core/Gender.h"
@@ -16,6 +17,11 @@ enum class AreaType : int {
     店铺 = 2,
     挑战 = 3,
     工坊 = 4,
+};
+template <>
+struct EnumBounds<AreaType> {
+    static constexpr AreaType first = AreaType::区域;
+    static constexpr AreaType last = AreaType::工坊;
 };
 
 // Member name as text; "" outside the enumeration.

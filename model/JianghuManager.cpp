@@ -42,14 +42,8 @@ PriceType ParsePriceType(const std::string& text, const std::string& what) {
 }  // namespace
 
 std::string AreaTypeName(AreaType value) {
-    switch (value) {
-        case AreaType::区域: return "区域";
-        case AreaType::副本: return "副本";
-        case AreaType::店铺: return "店铺";
-        case AreaType::挑战: return "挑战";
-        case AreaType::工坊: return "工坊";
-    }
-    return "";
+    static constexpr std::array<std::string_view, 5> kNames = {"区域", "副本", "店铺", "挑战", "工坊"};
+    return EnumName(value, kNames);
 }
 
 const EnemyDataPtr& EnemiesData::At(int position) const {

@@ -1,9 +1,13 @@
 #include <optional>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "core/EnumRange.h"
+#include "model/GameManager.h"
 #include "model/ItemData.h"
+#include "model/JianghuData.h"
 #include "model/PassiveType.h"
 #include "model/WuxueData.h"
 
@@ -48,6 +52,24 @@ TEST(EnumBounds, TakeEveryMemberAndNothingPast) {
     EXPECT_FALSE(IsEnumValue<CanyeType>(14));
     EXPECT_EQ(ToEnum<RangeType>(4), RangeType::全部);
     EXPECT_EQ(ToEnum<RangeType>(5), std::nullopt);
+}
+
+// Names come from one list per enumeration: its ends and a member inside give their own spelling,
+// a value past either end gives "".
+TEST(EnumNames, NameEveryMemberAndNothingPast) {
+    const std::pair<std::string, std::string> cases[] = {
+        {BeibaoTypeName(BeibaoType::全部), "全部"},
+        {BeibaoTypeName(BeibaoType::材料), "材料"},
+        {BeibaoTypeName(static_cast<BeibaoType>(11)), ""},
+        {PlayerAttrTypeName(PlayerAttrType::内功), "内功"},
+        {PlayerAttrTypeName(static_cast<PlayerAttrType>(-1)), ""},
+        {WuxueNavTypeName(WuxueNavType::心法), "心法"},
+        {WuxueNavTypeName(static_cast<WuxueNavType>(10)), ""},
+        {AreaTypeName(AreaType::区域), "区域"},
+        {AreaTypeName(AreaType::工坊), "工坊"},
+        {AreaTypeName(static_cast<AreaType>(5)), ""},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].first, cases[i].second) << "case " << i;
 }
 
 }  // namespace
