@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -659,31 +660,34 @@ struct SdlRenderer::Impl {
     }
 };
 
-std::string SdlRenderer::FindBrushFont() {
-    static const char* const kCandidates[] = {
-        "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf",
-        "/usr/share/fonts/truetype/arphic/ukai.ttc",
-    };
-    for (const char* c : kCandidates) {
+namespace {
+
+// The first of the font files that is installed, or "".
+std::string FirstInstalled(std::initializer_list<const char*> candidates) {
+    for (const char* c : candidates) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(c, ec)) return c;
     }
     return "";
 }
 
+}  // namespace
+
+std::string SdlRenderer::FindBrushFont() {
+    return FirstInstalled({
+        "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf",
+        "/usr/share/fonts/truetype/arphic/ukai.ttc",
+    });
+}
+
 std::string SdlRenderer::FindCjkFont() {
-    static const char* const kCandidates[] = {
+    return FirstInstalled({
         "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
         "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
         "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
         "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
         "/usr/share/fonts/truetype/arphic/uming.ttc",
-    };
-    for (const char* c : kCandidates) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(c, ec)) return c;
-    }
-    return "";
+    });
 }
 
 SdlRenderer::SdlRenderer(const Options& options) : _impl(std::make_unique<Impl>()) {
