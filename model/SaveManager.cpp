@@ -42,6 +42,22 @@ constexpr int kCustomStart = 100000;
 void Log(const std::string& line) { engine::Debug::LogWarning("save: " + line); }
 
 // The rule repairs made to a loaded state, each kind once.
+// Runs `check`, which answers a fault ("" when sound; a throw is a fault too). On a fault logs
+// it, tells the player the cloud save was not loaded and answers false.
+template <typename Check>
+bool CloudSavePasses(Check check) {
+    std::string why;
+    try {
+        why = check();
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    if (why.empty()) return true;
+    Log("cloud save rejected: " + why);
+    WindowManager::Instance().Error("云存档数据无效，未加载");
+    return false;
+}
+
 void LogRepairs(const std::string& source, const std::vector<std::string>& repairs) {
     for (const std::string& line : repairs) Log(source + " repaired: " + line);
 }
@@ -512,17 +528,7 @@ std::shared_ptr<Dizi> SaveManager::JsonSaveToSaveDizi(const Dizi& dizi) {
 }
 
 bool SaveManager::JsonSaveToSave(const JsonSave& json) {
-    std::string invalid;
-    try {
-        invalid = ValidateJsonSave(json);
-    } catch (const std::exception& e) {
-        invalid = e.what();
-    }
-    if (!invalid.empty()) {
-        Log("cloud save rejected: " + invalid);
-        WindowManager::Instance().Error("云存档数据无效，未加载");
-        return false;
-    }
+    if (!CloudSavePasses([&] { return ValidateJsonSave(json); })) return false;
     auto save = std::make_shared<::Save>();
     ForEachSharedSaveField([&](std::string_view, auto saveField, auto jsonField) { (*save).*saveField = json.*jsonField; });
     save->player = JsonSaveToSavePlayer(*json.player);
@@ -563,18 +569,11 @@ bool SaveManager::JsonSaveToSave(const JsonSave& json) {
     }
 
     // The same rules as a loaded file, on the state as the game would hold it.
-    std::string why;
-    try {
-        CheckLoadedSave(*save);
-        why = CheckSaveRules(*save);
-    } catch (const std::exception& e) {
-        why = e.what();
-    }
-    if (!why.empty()) {
-        Log("cloud save rejected: " + why);
-        WindowManager::Instance().Error("云存档数据无效，未加载");
+    if (!CloudSavePasses([&] {
+            CheckLoadedSave(*save);
+            return CheckSaveRules(*save);
+        }))
         return false;
-    }
     LogRepairs("cloud save", RepairSave(*save));
 
     const std::shared_ptr<::Save> previous = GameManager::Instance().save;
