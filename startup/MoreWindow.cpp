@@ -20,6 +20,20 @@
 #include "platform/StoreService.h"
 #include "startup/MenuWindow.h"
 
+namespace {
+
+// Asks `question` with the usual 确定 and 取消; on 确定 runs `step` of the window, when it still exists.
+void ConfirmThen(MoreWindow* window, const std::string& question, void (MoreWindow::*step)()) {
+    WindowManager::Instance().Confirm(
+        question,
+        [self = engine::Ref<MoreWindow>(window), step](const std::any&) {
+            if (MoreWindow* w = self.get()) (w->*step)();
+        },
+        {}, nullptr, "确定", "取消");
+}
+
+}  // namespace
+
 void MoreWindow::Init(MenuWindow* menuWindow) {
     _menuWindow = menuWindow;
     engine::Object* self = gameObject();
@@ -33,12 +47,7 @@ void MoreWindow::Init(MenuWindow* menuWindow) {
 void MoreWindow::Show() { gameObject()->SetActive(true); }
 
 void MoreWindow::CloudBtn() {
-    WindowManager::Instance().Confirm(
-        "加载云存档每日仅限一次机会。加载云存档，本地存档将丢失，是否加载云存档？",
-        [self = engine::Ref<MoreWindow>(this)](const std::any&) {
-            if (MoreWindow* w = self.get()) w->LoadCloud();
-        },
-        {}, nullptr, "确定", "取消");
+    ConfirmThen(this, "加载云存档每日仅限一次机会。加载云存档，本地存档将丢失，是否加载云存档？", &MoreWindow::LoadCloud);
 }
 
 void MoreWindow::LoadCloud() {
@@ -92,12 +101,7 @@ void MoreWindow::CloudLoadCallBack(const std::string& err, const std::string& bo
 }
 
 void MoreWindow::ReStartBtn() {
-    WindowManager::Instance().Confirm(
-        "重新开始游戏后,原存档将丢失。是否重新开始游戏?",
-        [self = engine::Ref<MoreWindow>(this)](const std::any&) {
-            if (MoreWindow* w = self.get()) w->ReStart();
-        },
-        {}, nullptr, "确定", "取消");
+    ConfirmThen(this, "重新开始游戏后,原存档将丢失。是否重新开始游戏?", &MoreWindow::ReStart);
 }
 
 void MoreWindow::ReStart() {

@@ -33,6 +33,27 @@ std::optional<std::pair<int, std::string>> SupportReply(const std::string& body)
     return std::make_pair(*status, fields[1]);
 }
 
+// The reply to a support request of the window's menu, or nullopt when the menu has closed
+// meanwhile, the request failed (logged) or the reply has another shape.
+std::optional<std::pair<int, std::string>> SupportAnswer(const engine::Ref<MenuWindow>& menuWindow, const char* what,
+                                                         const std::string& err, const std::string& body) {
+    if (MenuDroppedAfterClose(menuWindow, what)) return std::nullopt;
+    if (!err.empty()) {
+        engine::Debug::Log(err);
+        return std::nullopt;
+    }
+    return SupportReply(body);
+}
+
+// Posts a support request; its reply goes to `answer` of the window, when it still exists.
+void PostSupport(TiaoshiWindow* window, const std::string& path, const HttpUtils::Form& form,
+                 void (TiaoshiWindow::*answer)(const std::string&, const std::string&)) {
+    HttpUtils::Post(Param::domain() + path, form,
+                    [self = engine::Ref<TiaoshiWindow>(window), answer](const std::string& err, const std::string& body) {
+                        if (TiaoshiWindow* w = self.get()) (w->*answer)(err, body);
+                    });
+}
+
 }  // namespace
 
 void TiaoshiWindow::Init(MenuWindow* menuWindow) {
@@ -59,20 +80,12 @@ void TiaoshiWindow::Submit() {
         WindowManager::Instance().Error("当前数据无法调试");
         return;
     }
-    HttpUtils::Post(Param::domain() + "/Morvane/ErrorSave",
-                    {{"open_id", GameManager::Instance().OpenId}, {"code", Code()}},
-                    [self = engine::Ref<TiaoshiWindow>(this)](const std::string& err, const std::string& body) {
-                        if (TiaoshiWindow* w = self.get()) w->ErrorSaveCallBack(err, body);
-                    });
+    PostSupport(this, "/Morvane/ErrorSave", {{"open_id", GameManager::Instance().OpenId}, {"code", Code()}},
+                &TiaoshiWindow::ErrorSaveCallBack);
 }
 
 void TiaoshiWindow::ErrorSaveCallBack(const std::string& err, const std::string& body) {
-    if (MenuDroppedAfterClose(_menuWindow, "support code reply")) return;
-    if (!err.empty()) {
-        engine::Debug::Log(err);
-        return;
-    }
-    const auto reply = SupportReply(body);
+    const auto reply = SupportAnswer(_menuWindow, "support code reply", err, body);
     if (!reply) return;
     if (reply->first != 200) {
         WindowManager::Instance().Error(reply->second);
@@ -84,20 +97,13 @@ void TiaoshiWindow::ErrorSaveCallBack(const std::string& err, const std::string&
         WindowManager::Instance().Error("当前数据无法调试");
         return;
     }
-    HttpUtils::Post(Param::domain() + "/Morvane/ErrorSaveUpload",
-                    {{"open_id", GameManager::Instance().OpenId}, {"code", Code()}, {"content", *content}},
-                    [self = engine::Ref<TiaoshiWindow>(this)](const std::string& err, const std::string& body) {
-                        if (TiaoshiWindow* w = self.get()) w->ErrorSaveUploadCallBack(err, body);
-                    });
+    PostSupport(this, "/Morvane/ErrorSaveUpload",
+                {{"open_id", GameManager::Instance().OpenId}, {"code", Code()}, {"content", *content}},
+                &TiaoshiWindow::ErrorSaveUploadCallBack);
 }
 
 void TiaoshiWindow::ErrorSaveUploadCallBack(const std::string& err, const std::string& body) {
-    if (MenuDroppedAfterClose(_menuWindow, "support upload reply")) return;
-    if (!err.empty()) {
-        engine::Debug::Log(err);
-        return;
-    }
-    const auto reply = SupportReply(body);
+    const auto reply = SupportAnswer(_menuWindow, "support upload reply", err, body);
     if (!reply) return;
     if (reply->first == 200) {
         WindowManager::Instance().Prompt(reply->second);
