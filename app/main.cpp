@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -113,14 +114,24 @@ enum class Request { Run, Help, Version };
 Request Parse(int argc, char** argv, Args& a, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&]() -> const char* {
-            if (i + 1 < argc) return argv[++i];
-            error = arg + " needs a value";
-            return nullptr;
-        };
-        auto bad = [&](const char* v, const char* what) {
+        static const std::set<std::string> kTakesValue = {"--script", "--size",   "--frames", "--draw-every",
+                                                          "--settings", "--server", "--font"};
+        const char* v = nullptr;
+        if (kTakesValue.count(arg)) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return Request::Run;
+            }
+            v = argv[++i];
+        }
+        auto bad = [&](const char* what) {
             error = arg + " needs " + what + ", not \"" + v + "\"";
             return Request::Run;
+        };
+        // Reads a count of zero or more into `out`; false for anything else.
+        auto count = [&](int& out) {
+            char rest = 0;
+            return std::sscanf(v, "%d%c", &out, &rest) == 1 && out >= 0;
         };
         if (arg == "--help" || arg == "-h") {
             return Request::Help;
@@ -133,38 +144,22 @@ Request Parse(int argc, char** argv, Args& a, std::string& error) {
         } else if (arg == "--demo") {
             a.demo = true;
         } else if (arg == "--script") {
-            const char* v = value();
-            if (!v) return Request::Run;
             a.script = v;
         } else if (arg == "--size") {
-            const char* v = value();
-            if (!v) return Request::Run;
             char rest = 0;
             if (std::sscanf(v, "%dx%d%c", &a.width, &a.height, &rest) != 2 || a.width <= 0 || a.height <= 0)
-                return bad(v, "WIDTHxHEIGHT in pixels");
+                return bad("WIDTHxHEIGHT in pixels");
         } else if (arg == "--frames") {
-            const char* v = value();
-            if (!v) return Request::Run;
-            char rest = 0;
-            if (std::sscanf(v, "%d%c", &a.frames, &rest) != 1 || a.frames < 0) return bad(v, "a count");
+            if (!count(a.frames)) return bad("a count");
         } else if (arg == "--draw-every") {
-            const char* v = value();
-            if (!v) return Request::Run;
-            char rest = 0;
-            if (std::sscanf(v, "%d%c", &a.drawEvery, &rest) != 1 || a.drawEvery < 0) return bad(v, "a count");
+            if (!count(a.drawEvery)) return bad("a count");
         } else if (arg == "--settings") {
-            const char* v = value();
-            if (!v) return Request::Run;
             a.settings = v;
         } else if (arg == "--server") {
-            const char* v = value();
-            if (!v) return Request::Run;
             a.server = v;
             if (a.server.rfind("http://", 0) != 0 && a.server.rfind("https://", 0) != 0)
-                return bad(v, "an http:// or https:// address");
+                return bad("an http:// or https:// address");
         } else if (arg == "--font") {
-            const char* v = value();
-            if (!v) return Request::Run;
             a.font = v;
         } else {
             error = "unknown option " + arg;
