@@ -22,6 +22,13 @@ std::vector<std::weak_ptr<Component>>& PendingAwake() {
 
 void Bump() { ++SceneManager::Version(); }
 
+// Sets `field` to `value`; true when that changed it.
+template <typename T>
+bool Replace(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
 
 }  // namespace
 
@@ -30,38 +37,26 @@ void Bump() { ++SceneManager::Version(); }
 void RectTransform::Changed() { Bump(); }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
-    if (_anchorMin == v) return;
-    _anchorMin = v;
-    Changed();
+    if (Replace(_anchorMin, v)) Changed();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
-    if (_anchorMax == v) return;
-    _anchorMax = v;
-    Changed();
+    if (Replace(_anchorMax, v)) Changed();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     SetAnchorMin(min);
     SetAnchorMax(max);
 }
 void RectTransform::SetPivot(Vector2 v) {
-    if (_pivot == v) return;
-    _pivot = v;
-    Changed();
+    if (Replace(_pivot, v)) Changed();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-    if (_anchoredPosition == v) return;
-    _anchoredPosition = v;
-    Changed();
+    if (Replace(_anchoredPosition, v)) Changed();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
-    if (_sizeDelta == v) return;
-    _sizeDelta = v;
-    Changed();
+    if (Replace(_sizeDelta, v)) Changed();
 }
 void RectTransform::SetLocalScale(Vector3 v) {
-    if (_localScale == v) return;
-    _localScale = v;
-    Changed();
+    if (Replace(_localScale, v)) Changed();
 }
 
 Rect RectTransform::ParentRect() const {
