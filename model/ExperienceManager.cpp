@@ -5,6 +5,7 @@
 #include "core/GameError.h"
 #include "core/Param.h"
 #include "model/TableCheck.h"
+#include "model/ManagerTable.h"
 
 namespace {
 
@@ -47,11 +48,8 @@ void ExperienceManager::Init() {
 }
 
 void ExperienceManager::Register(TableRegistry& registry) {
-    registry.AddTable({kTable, TableRegistry::ExperienceOrder, {}, [] {
-                           ExperienceManager::Instance().Init();
-                           return ExperienceManager::Instance().Experiences().size();
-                       },
-                       nullptr});
+    registry.AddTable(ManagerTable<ExperienceManager>(kTable, TableRegistry::ExperienceOrder, {},
+                                                      [](const ExperienceManager& m) { return m.Experiences().size(); }));
 }
 
 int ExperienceManager::GetExperience(int level) const {

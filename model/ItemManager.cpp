@@ -17,6 +17,7 @@
 #include "model/RoleData.h"
 #include "model/WuxueData.h"
 #include "model/WuxueManager.h"
+#include "model/ManagerTable.h"
 
 namespace {
 
@@ -329,11 +330,8 @@ void ItemManager::Init() {
 }
 
 void ItemManager::Register(TableRegistry& registry) {
-    registry.AddTable({"Item", TableRegistry::ItemOrder, {}, [] {
-                           ItemManager::Instance().Init();
-                           return ItemManager::Instance().ItemDatas().size();
-                       },
-                       [] { return ItemManager::Instance().References(); }});
+    registry.AddTable(ManagerTable<ItemManager>("Item", TableRegistry::ItemOrder, {},
+                                                [](const ItemManager& m) { return m.ItemDatas().size(); }));
     registry.AddCatalogue("Item", [](int id) { return ItemManager::Instance().ItemDatas().count(id) != 0; });
     registry.AddCheck("item IDs the game names", [](LoadErrors& errors) {
         const auto& datas = ItemManager::Instance().ItemDatas();

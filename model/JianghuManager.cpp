@@ -13,6 +13,7 @@
 #include "model/RoleManager.h"
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
+#include "model/ManagerTable.h"
 
 namespace {
 
@@ -393,12 +394,8 @@ void JianghuManager::LoadJianghuRoles(int menpaiId, const EnemyData& enemy) {
 }
 
 void JianghuManager::Register(TableRegistry& registry) {
-    registry.AddTable({"Jianghu", TableRegistry::JianghuOrder, {"Item", "Role", "Talent", "Wuxue"},
-                       [] {
-                           Instance().Init();
-                           return Instance().JianghuDatas().size();
-                       },
-                       [] { return Instance().References(); }});
+    registry.AddTable(ManagerTable<JianghuManager>("Jianghu", TableRegistry::JianghuOrder, {"Item", "Role", "Talent", "Wuxue"},
+                                                   [](const JianghuManager& m) { return m.JianghuDatas().size(); }));
     registry.AddPart("Area", "Jianghu", [] { return Instance().AreaDatas().size(); });
     registry.AddPart("Menpai", "Jianghu", [] { return Instance().MenpaiCount(); });
     registry.AddPart("Chuanwen", "Jianghu", [] { return Instance().Chuanwens().size(); });

@@ -12,6 +12,7 @@
 #include "model/JianghuManager.h"
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
+#include "model/ManagerTable.h"
 
 namespace {
 
@@ -145,11 +146,8 @@ void RoleManager::Init() {
 }
 
 void RoleManager::Register(TableRegistry& registry) {
-    registry.AddTable({"Role", TableRegistry::RoleOrder, {"Talent", "Item", "Wuxue"}, [] {
-                           RoleManager::Instance().Init();
-                           return RoleManager::Instance().RoleDatas().size();
-                       },
-                       [] { return RoleManager::Instance().References(); }});
+    registry.AddTable(ManagerTable<RoleManager>("Role", TableRegistry::RoleOrder, {"Talent", "Item", "Wuxue"},
+                                                [](const RoleManager& m) { return m.RoleDatas().size(); }));
     registry.AddCatalogue("Role", [](int id) { return RoleManager::Instance().RoleDatas().count(id) != 0; });
     registry.AddCheck("role templates use fitting items and arts", [](LoadErrors& errors) {
         RoleManager::Instance().CheckTemplates(errors);

@@ -6,6 +6,7 @@
 #include "core/GameError.h"
 #include "core/HoloUtils.h"
 #include "model/PassiveManager.h"
+#include "model/ManagerTable.h"
 
 namespace {
 
@@ -64,11 +65,8 @@ void TalentManager::Init() {
 }
 
 void TalentManager::Register(TableRegistry& registry) {
-    registry.AddTable({"Talent", TableRegistry::TalentOrder, {}, [] {
-                           TalentManager::Instance().Init();
-                           return TalentManager::Instance().TalentDatas().size();
-                       },
-                       [] { return TalentManager::Instance().References(); }});
+    registry.AddTable(ManagerTable<TalentManager>("Talent", TableRegistry::TalentOrder, {},
+                                                  [](const TalentManager& m) { return m.TalentDatas().size(); }));
     registry.AddCatalogue("Talent", [](int id) { return TalentManager::Instance().TalentDatas().Contains(id); });
 }
 

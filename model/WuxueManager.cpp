@@ -9,6 +9,7 @@
 #include "core/Param.h"
 #include "model/ItemManager.h"
 #include "model/PassiveManager.h"
+#include "model/ManagerTable.h"
 
 namespace {
 
@@ -228,11 +229,8 @@ void WuxueManager::Init() {
 }
 
 void WuxueManager::Register(TableRegistry& registry) {
-    registry.AddTable({"Wuxue", TableRegistry::WuxueOrder, {}, [] {
-                           WuxueManager::Instance().Init();
-                           return WuxueManager::Instance().WuxueDatas().size();
-                       },
-                       [] { return WuxueManager::Instance().References(); }});
+    registry.AddTable(ManagerTable<WuxueManager>("Wuxue", TableRegistry::WuxueOrder, {},
+                                                 [](const WuxueManager& m) { return m.WuxueDatas().size(); }));
     registry.AddCatalogue("Wuxue", [](int id) { return WuxueManager::Instance().WuxueDatas().Contains(id); });
     registry.AddCheck("martial arts reach the top level", [](LoadErrors& errors) {
         const auto& wm = WuxueManager::Instance();

@@ -1,6 +1,7 @@
 #include "model/ZhenfaManager.h"
 
 #include "model/PassiveManager.h"
+#include "model/ManagerTable.h"
 
 namespace {
 
@@ -50,11 +51,8 @@ void ZhenfaManager::Init() {
 }
 
 void ZhenfaManager::Register(TableRegistry& registry) {
-    registry.AddTable({"Zhenfa", TableRegistry::ZhenfaOrder, {}, [] {
-                           ZhenfaManager::Instance().Init();
-                           return ZhenfaManager::Instance().ZhenfaDatas().size();
-                       },
-                       nullptr});
+    registry.AddTable(ManagerTable<ZhenfaManager>("Zhenfa", TableRegistry::ZhenfaOrder, {},
+                                                  [](const ZhenfaManager& m) { return m.ZhenfaDatas().size(); }));
 }
 
 std::string ZhenfaManager::ZhenfaName(int zhenfaId) const {
