@@ -20,6 +20,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 SRC="$(cd "$(dirname "$0")/../.." && pwd)"
+. "$SRC/tests/startup/local-server.sh"
 WORK="$(mktemp -d)"
 SERVER_PID=""
 cleanup() {
@@ -35,19 +36,9 @@ fi
 if [ "$MODE" = "--offline" ]; then
   PORT=9
 else
-  : > "$WORK/server.out"  # exists before the server's own redirect, which a busy machine may delay
-  "$SERVER" --port 0 --db "$WORK/server.db" ${SERVER_ARGS[@]+"${SERVER_ARGS[@]}"} > "$WORK/server.out" 2>&1 &
-  SERVER_PID=$!
-  for _ in $(seq 1 100); do
-    PORT="$(sed -n 's/^jh_server listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$WORK/server.out" | head -1)"
-    [ -n "$PORT" ] && break
-    sleep 0.05
-  done
-  [ -n "$PORT" ] || { echo "jh_server did not start"; cat "$WORK/server.out"; exit 1; }
+  start_server "$WORK" ${SERVER_ARGS[@]+"${SERVER_ARGS[@]}"}
 fi
-sed -e "s#\"domain\": *\"[^\"]*\"#\"domain\": \"http://127.0.0.1:$PORT\"#" \
-    -e "s#\"data_folder\": *\"[^\"]*\"#\"data_folder\": \"$WORK/data\"#" \
-    "$SRC/config/settings.example.json" > "$WORK/settings.json"
+write_settings "$WORK/settings.json" "$WORK/data"
 IFS=',' read -r -a SCRIPT_LIST <<< "$SCRIPTS"
 for SCRIPT in "${SCRIPT_LIST[@]}"; do
   SCRIPT="$(realpath "$SCRIPT")"

@@ -7,6 +7,7 @@
 set -euo pipefail
 GAME="$(realpath "$1")"; SERVER="$(realpath "$2")"
 SRC="$(cd "$(dirname "$0")/../.." && pwd)"
+. "$SRC/tests/startup/local-server.sh"
 SCRIPTS="$SRC/tests/startup/scripts"
 WORK="$(mktemp -d)"
 SERVER_PID=""; GAME_PID=""
@@ -22,19 +23,8 @@ export JH_RESOURCES="${JH_RESOURCES:-$SRC/Resources}"
 
 for way in quit TERM INT; do
   RUN="$WORK/$way"; mkdir -p "$RUN/data"
-  : > "$RUN/server.out"
-  "$SERVER" --port 0 --db "$RUN/server.db" > "$RUN/server.out" 2>&1 &
-  SERVER_PID=$!
-  PORT=""
-  for _ in $(seq 1 100); do
-    PORT="$(sed -n 's/^jh_server listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$RUN/server.out" | head -1)"
-    [ -n "$PORT" ] && break
-    sleep 0.05
-  done
-  [ -n "$PORT" ] || fail "jh_server did not start: $(cat "$RUN/server.out")"
-  sed -e "s#\"domain\": *\"[^\"]*\"#\"domain\": \"http://127.0.0.1:$PORT\"#" \
-      -e "s#\"data_folder\": *\"[^\"]*\"#\"data_folder\": \"$RUN/data\"#" \
-      "$SRC/config/settings.example.json" > "$RUN/settings.json"
+  start_server "$RUN"
+  write_settings "$RUN/settings.json" "$RUN/data"
   play() { (cd "$RUN" && exec "$GAME" --headless --settings "$RUN/settings.json" --script "$1"); }
 
   cp "$SCRIPTS/quit-1-dungeon.txt" "$RUN/session.txt"
