@@ -41,27 +41,28 @@ void BM_LoadRoleTable(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadRoleTable);
 
-// One enemy battle value: an aptitude draw, the template's passives (equipment made on the fly)
-// and the sum; the roster computes one per ranked enemy while the world tables load.
-void BM_EnemyBattleValue(benchmark::State& state) {
+// Measures `work` on each dungeon enemy of the shipped tables in turn, one per iteration.
+template <typename Work>
+void OverDungeonEnemies(benchmark::State& state, Work work) {
     LoadShippedTables();
     const auto enemies = AllDungeonEnemies();
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(RoleManager::Instance().BattleValue(*enemies[i]));
+        benchmark::DoNotOptimize(work(*enemies[i]));
         i = (i + 1) % enemies.size();
     }
+}
+
+// One enemy battle value: an aptitude draw, the template's passives (equipment made on the fly)
+// and the sum; the roster computes one per ranked enemy while the world tables load.
+void BM_EnemyBattleValue(benchmark::State& state) {
+    OverDungeonEnemies(state, [](const EnemyData& enemy) { return RoleManager::Instance().BattleValue(enemy); });
 }
 BENCHMARK(BM_EnemyBattleValue);
 
 void BM_EnemyBattleCopy(benchmark::State& state) {
-    LoadShippedTables();
-    const auto enemies = AllDungeonEnemies();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(RoleManager::Instance().EnemyDataToBattleRole(*enemies[i]));
-        i = (i + 1) % enemies.size();
-    }
+    OverDungeonEnemies(state,
+                       [](const EnemyData& enemy) { return RoleManager::Instance().EnemyDataToBattleRole(enemy); });
 }
 BENCHMARK(BM_EnemyBattleCopy);
 
