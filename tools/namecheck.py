@@ -55,6 +55,18 @@ def CodeOnly(text: str) -> str:
     return PREPROCESSOR.sub(Blank, text)
 
 
+def MatchingBrace(code: str, i: int) -> int:
+    """The index of the brace that closes the one at code[i], or len(code) when none does."""
+    depth, j = 0, i
+    while j < len(code):
+        depth += code[j] == "{"
+        depth -= code[j] == "}"
+        if depth == 0:
+            break
+        j += 1
+    return j
+
+
 def TopLevelParen(statement: str) -> int:
     """Index of the first '(' outside template angle brackets, before any '=' or -1."""
     depth = 0
@@ -165,13 +177,7 @@ def Check(path: Path, shown: str, members: bool, functions: bool = True):
             start = i
         if ch == "{" and statement.count("(") > statement.count(")"):
             # A brace initialiser inside parentheses (a default argument, a call): part of the statement.
-            depth, j = 0, i
-            while j < len(code):
-                depth += code[j] == "{"
-                depth -= code[j] == "}"
-                if depth == 0:
-                    break
-                j += 1
+            j = MatchingBrace(code, i)
             statement += " {} "
             i = j + 1
             continue
@@ -194,13 +200,7 @@ def Check(path: Path, shown: str, members: bool, functions: bool = True):
             elif TopLevelParen(head) >= 0 and not re.search(r"\)\s*(?:const|override|final|noexcept|mutable|try|&|\s)*$", head) \
                     and re.search(r"[A-Za-z0-9_>]$", head) and re.search(r"\)\s*:", head):
                 # A brace initialiser in a constructor's initialiser list.
-                depth, j = 0, i
-                while j < len(code):
-                    depth += code[j] == "{"
-                    depth -= code[j] == "}"
-                    if depth == 0:
-                        break
-                    j += 1
+                j = MatchingBrace(code, i)
                 statement += " () "
                 i = j + 1
                 continue
@@ -212,13 +212,7 @@ def Check(path: Path, shown: str, members: bool, functions: bool = True):
                 statement = ""
             else:
                 # A brace initialiser of a data member: part of the statement.
-                depth, j = 0, i
-                while j < len(code):
-                    depth += code[j] == "{"
-                    depth -= code[j] == "}"
-                    if depth == 0:
-                        break
-                    j += 1
+                j = MatchingBrace(code, i)
                 statement += " {} "
                 i = j + 1
                 continue
