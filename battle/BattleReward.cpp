@@ -38,9 +38,9 @@ void BattleManager::BattleWin() {
     const JianghuManager& world = JianghuManager::Instance();
 
     for (const auto& item : CreateRewardItems(_areaId, _step)) {
-        if (auto equip = std::dynamic_pointer_cast<EquipItem>(item)) {
+        if (auto equip = ItemAs<EquipItem>(item)) {
             if (game.AddEquipItem(equip)) _rewardItems.push_back(item);
-        } else if (auto page = std::dynamic_pointer_cast<CanyeItem>(item)) {
+        } else if (auto page = ItemAs<CanyeItem>(item)) {
             if (game.AddCanyeItem(page)) _rewardItems.push_back(item);
         } else if (game.AddItem(item->itemId, item->itemCount)) {
             auto same = std::find_if(_rewardItems.begin(), _rewardItems.end(),

@@ -34,7 +34,7 @@ constexpr EquipType kSlotTypes[] = {EquipType::武器, EquipType::护肩, EquipT
 std::shared_ptr<EquipItem> OrdinaryPiece(EquipType type, WuxueType artKind, Level grade) {
     const ItemManager& items = ItemManager::Instance();
     for (const auto& [id, data] : items.ItemDatas()) {
-        const auto* equip = dynamic_cast<const EquipItemData*>(data.get());
+        const auto* equip = ItemDataAs<EquipItemData>(data.get());
         if (!equip || equip->equipType != type || equip->ItemLevel != grade || equip->WuxueId != 0) continue;
         if (type == EquipType::武器 && items.GetWuxueType(id) != artKind) continue;
         auto piece = items.CreateShopEquip(id);

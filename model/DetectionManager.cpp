@@ -10,6 +10,7 @@
 #include "model/ExperienceManager.h"
 #include "model/GameManager.h"
 #include "model/ItemData.h"
+#include "model/ItemKinds.h"
 #include "model/ItemManager.h"
 #include "model/JianghuData.h"
 #include "model/Price.h"
@@ -41,8 +42,7 @@ Refusal StageRefusal(const WuxueLevelUpStage& stage) {
 Refusal ProductRefusal(int productId, const std::vector<MakeNeedItem>& needs) {
     const GameManager& game = GameManager::Instance();
     if (game.FreeBeibaoCount() == 0 && !game.AbleAddItem(productId, 1)) {
-        const ItemType type = ItemManager::Instance().GetItemType(productId);
-        const bool stacks = type != ItemType::装备 && type != ItemType::残页 && game.GetItemCount(productId) > 0;
+        const bool stacks = KindOf(ItemManager::Instance().GetItemType(productId)).stacks && game.GetItemCount(productId) > 0;
         const bool freesPlace = std::any_of(needs.begin(), needs.end(), [&](const MakeNeedItem& need) {
             return need.itemId != productId && need.itemCount > 0 && game.GetItemCount(need.itemId) == need.itemCount;
         });
@@ -73,7 +73,7 @@ Refusal DetectionManager::LevelUpRefusal() const {
 
 Refusal DetectionManager::PeifangRefusal(int itemId) const {
     const auto& items = ItemManager::Instance();
-    const auto* recipe = dynamic_cast<const PeifangItemData*>(&items.GetItemData(itemId));
+    const auto* recipe = ItemDataAs<PeifangItemData>(&items.GetItemData(itemId));
     if (!recipe) return "配方信息异常";
     const GameManager& game = GameManager::Instance();
     for (const auto& need : recipe->needItems)
@@ -116,7 +116,7 @@ Refusal DetectionManager::JiandingRefusal(const EquipItem& equipItem) const {
     // Tested before the stone: a piece with nothing to draw would take it and stay as it was.
     const auto& datas = ItemManager::Instance().ItemDatas();
     const auto found = datas.find(equipItem.itemId);
-    const auto* data = found == datas.end() ? nullptr : dynamic_cast<const EquipItemData*>(found->second.get());
+    const auto* data = found == datas.end() ? nullptr : ItemDataAs<EquipItemData>(found->second.get());
     if (!data || data->EquipRandomPassiveRanges.empty()) {
         engine::Debug::LogError("identification: item " + std::to_string(equipItem.itemId) + " has no random passive list");
         return "该装备无法鉴定";
@@ -137,7 +137,6 @@ Refusal DetectionManager::LearnXinfaRefusal(int itemId, int level) const {
 Refusal DetectionManager::AddItemRefusal(int itemId, int count) const {
     const GameManager& game = GameManager::Instance();
     if (game.AbleAddItem(itemId, count)) return std::nullopt;
-    const ItemType type = ItemManager::Instance().GetItemType(itemId);
-    if (type != ItemType::装备 && type != ItemType::残页 && game.GetItemCount(itemId) > 0) return "物品数量已达上限";
+    if (KindOf(ItemManager::Instance().GetItemType(itemId)).stacks && game.GetItemCount(itemId) > 0) return "物品数量已达上限";
     return "背包已满，无法获得物品";
 }

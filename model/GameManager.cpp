@@ -14,6 +14,7 @@
 #include "model/DuanzaoManager.h"
 #include "model/ItemData.h"
 #include "model/ItemIds.h"
+#include "model/ItemKinds.h"
 #include "model/ItemManager.h"
 
 namespace {
@@ -114,8 +115,7 @@ int GameManager::FreeBeibaoCount() const {
 
 bool GameManager::AddItem(int itemId, int count) {
     if (itemId <= 0) return false;
-    const ItemType type = ItemManager::Instance().GetItemData(itemId).ItemType;
-    if (type == ItemType::装备 || type == ItemType::残页)
+    if (!KindOf(ItemManager::Instance().GetItemData(itemId).Kind()).stacks)
         throw GameError("GameManager.AddItem方法无法添加装备或残页");
 
     Save& s = CurrentSave();
@@ -144,8 +144,7 @@ bool GameManager::AddItem(int itemId, int count) {
 bool GameManager::AbleAddItem(int itemId, int count) const {
     if (itemId <= 0) return false;
     if (count <= 0) return true;
-    const ItemType type = ItemManager::Instance().GetItemData(itemId).ItemType;
-    if (type == ItemType::装备 || type == ItemType::残页) return FreeBeibaoCount() >= count;
+    if (!KindOf(ItemManager::Instance().GetItemData(itemId).Kind()).stacks) return FreeBeibaoCount() >= count;
     for (const auto& item : CurrentSave().items) {
         if (item && item->itemId == itemId)
             return static_cast<long long>(item->itemCount) + count <= Param::ItemCountMax;
@@ -203,21 +202,10 @@ void GameManager::SellItem(const std::vector<bool>& levels, const std::vector<bo
 
 void GameManager::ItemSort() {
     auto& items = CurrentSave().items;
-    // Group order of the sorted bag.
-    const auto group = [](const Item& item) {
-        if (dynamic_cast<const EquipItem*>(&item)) return 0;
-        if (dynamic_cast<const PillItem*>(&item)) return 1;
-        if (dynamic_cast<const PropItem*>(&item)) return 2;
-        if (dynamic_cast<const MaterialItem*>(&item)) return 3;
-        if (dynamic_cast<const MijiItem*>(&item)) return 4;
-        if (dynamic_cast<const CanyeItem*>(&item)) return 5;
-        if (dynamic_cast<const PeifangItem*>(&item)) return 6;
-        return 7;
-    };
-    std::array<std::vector<std::shared_ptr<Item>>, 8> groups;
+    std::vector<std::vector<std::shared_ptr<Item>>> groups(ItemKinds().size());
     for (auto& item : items) {
         if (!item) continue;
-        groups[static_cast<std::size_t>(group(*item))].push_back(std::move(item));
+        groups[static_cast<std::size_t>(KindOf(*item).sortGroup)].push_back(std::move(item));
     }
     items.clear();
     for (auto& entries : groups) {
@@ -230,30 +218,7 @@ void GameManager::ItemSort() {
 }
 
 std::vector<std::shared_ptr<Item>> GameManager::GetItems(BeibaoType beibaoType) const {
-    const auto equipOf = [](const Item& item, std::initializer_list<EquipType> kinds) {
-        const auto* equip = dynamic_cast<const EquipItem*>(&item);
-        return equip && std::find(kinds.begin(), kinds.end(), equip->equipType) != kinds.end();
-    };
-    const auto belongs = [&](const Item& item) {
-        switch (beibaoType) {
-            case BeibaoType::全部: return true;
-            case BeibaoType::武器: return equipOf(item, {EquipType::武器});
-            case BeibaoType::防具: return equipOf(item, {EquipType::防具});
-            case BeibaoType::鞋子: return equipOf(item, {EquipType::鞋子});
-            case BeibaoType::饰品:
-                return equipOf(item, {EquipType::腰带, EquipType::玉佩, EquipType::项链, EquipType::戒子});
-            case BeibaoType::秘籍: return dynamic_cast<const MijiItem*>(&item) != nullptr;
-            case BeibaoType::残页: return dynamic_cast<const CanyeItem*>(&item) != nullptr;
-            case BeibaoType::丹药: return dynamic_cast<const PillItem*>(&item) != nullptr;
-            case BeibaoType::蓝图: {
-                const auto* peifang = dynamic_cast<const PeifangItem*>(&item);
-                return peifang && peifang->peifangType == PeifangType::蓝图;
-            }
-            case BeibaoType::道具: return dynamic_cast<const PropItem*>(&item) != nullptr;
-            case BeibaoType::材料: return dynamic_cast<const MaterialItem*>(&item) != nullptr;
-        }
-        return false;
-    };
+    const auto belongs = [&](const Item& item) { return beibaoType == BeibaoType::全部 || KindOf(item).tab(item) == beibaoType; };
     std::vector<std::shared_ptr<Item>> result;
     for (const auto& item : CurrentSave().items)
         if (item && belongs(*item)) result.push_back(item);
@@ -408,7 +373,7 @@ void GameManager::Xiangqian(EquipItem& equipItem, int index, int baoshiId) {
 }
 
 void GameManager::JiandingEquip(EquipItem& equipItem) {
-    const auto* data = dynamic_cast<const EquipItemData*>(&ItemManager::Instance().GetItemData(equipItem.itemId));
+    const auto* data = ItemDataAs<EquipItemData>(&ItemManager::Instance().GetItemData(equipItem.itemId));
     if (!data) throw GameError("GameManager.JiandingEquip: item " + std::to_string(equipItem.itemId) + " is no equipment");
     const int index = static_cast<int>(equipItem.itemLevel);
     const int most = index < 3 ? 1 : index / 3;

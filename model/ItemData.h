@@ -180,11 +180,23 @@ public:
     bool NetWorked = false;
     // Base sale price; 0 means the default of the item type.
     int SellPrice = 0;
+
+    // The kind, which each subclass sets to its own on construction.
+    ::ItemType Kind() const { return ItemType; }
 };
 
+// The table entry as the class of its kind T when Kind() names that kind, else null.
+template <typename T>
+const T* ItemDataAs(const ItemData* data) {
+    return data && data->Kind() == T::kKind ? static_cast<const T*>(data) : nullptr;
+}
+
 // Equipment: slot and weapon kind, passive ranges, random-passive and socket counts, art bonus.
-class EquipItemData : public ItemData {
+class EquipItemData final : public ItemData {
 public:
+    static constexpr ::ItemType kKind = ::ItemType::装备;
+    EquipItemData() { ItemType = kKind; }
+
     EquipType equipType = EquipType::武器;
     ::WuqiType WuqiType = ::WuqiType::无;
     std::vector<EquipPassiveRange> EquipFixPassiveRanges;
@@ -200,32 +212,48 @@ public:
 };
 
 // A pill: the grid cells it reaches and its effects.
-class PillItemData : public ItemData {
+class PillItemData final : public ItemData {
 public:
+    static constexpr ::ItemType kKind = ::ItemType::丹药;
+    PillItemData() { ItemType = kKind; }
+
     ::RangeType RangeType{};
     std::vector<PillEffect> Effects;
 };
 
 // A prop: no fields of its own.
-class PropItemData : public ItemData {};
+class PropItemData final : public ItemData {
+public:
+    static constexpr ::ItemType kKind = ::ItemType::道具;
+    PropItemData() { ItemType = kKind; }
+};
 
 // A gem: the passive it adds in a socket and that value's range.
-class MaterialItemData : public ItemData {
+class MaterialItemData final : public ItemData {
 public:
+    static constexpr ::ItemType kKind = ::ItemType::宝石;
+    MaterialItemData() { ItemType = kKind; }
+
     ::PassiveType PassiveType{};
     std::pair<int, int> PassiveRange{0, 0};
 };
 
 // A manual: the art it teaches (the table never sets the kind, so it stays 招式).
-class MijiItemData : public ItemData {
+class MijiItemData final : public ItemData {
 public:
+    static constexpr ::ItemType kKind = ::ItemType::秘籍;
+    MijiItemData() { ItemType = kKind; }
+
     MijiType mijiType = MijiType::招式;
     int wuxueId = 0;
 };
 
 // A remnant page: its kind, the attribute kind of an essential and the catalogue value.
-class CanyeItemData : public ItemData {
+class CanyeItemData final : public ItemData {
 public:
+    static constexpr ::ItemType kKind = ::ItemType::残页;
+    CanyeItemData() { ItemType = kKind; }
+
     ::CanyeType CanyeType = ::CanyeType::拳法总纲;
     ::CanyeAttrType CanyeAttrType = ::CanyeAttrType::无;
     // A RangeType for the outline kinds, the chosen type value for the essentials.
@@ -233,8 +261,11 @@ public:
 };
 
 // A recipe: the item made, its ingredients and the price.
-class PeifangItemData : public ItemData {
+class PeifangItemData final : public ItemData {
 public:
+    static constexpr ::ItemType kKind = ::ItemType::配方;
+    PeifangItemData() { ItemType = kKind; }
+
     PeifangType peifangType = PeifangType::蓝图;
     int makeItemId = 0;
     std::vector<MakeNeedItem> needItems;

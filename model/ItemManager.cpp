@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "core/ColorManager.h"
 #include "core/GameError.h"
@@ -11,6 +10,7 @@
 #include "engine/Log.h"
 #include "model/BuffType.h"
 #include "model/ItemIds.h"
+#include "model/ItemKinds.h"
 #include "model/JianghuData.h"
 #include "model/PassiveManager.h"
 #include "model/PassiveType.h"
@@ -21,8 +21,6 @@
 
 namespace {
 
-using TableCell::SplitExactly;
-using TableCell::Split;
 using TableCell::ToInt;
 
 template <typename E>
@@ -30,58 +28,6 @@ std::string EnumName(E value, std::initializer_list<const char*> names, int firs
     const int index = static_cast<int>(value) - first;
     if (index < 0 || index >= static_cast<int>(names.size())) return "";
     return *(names.begin() + index);
-}
-
-// "min@max" with min <= max.
-std::pair<int, int> ParseCountRange(const std::string& text, const std::string& what) {
-    auto parts = SplitExactly(text, "@", 2, what);
-    std::pair<int, int> range{ToInt(parts[0], "an integer minimum in " + what),
-                              ToInt(parts[1], "an integer maximum in " + what)};
-    if (range.first > range.second)
-        throw CellError("expected minimum <= maximum in " + what + ", found " + std::to_string(range.first) + "@" +
-                        std::to_string(range.second));
-    return range;
-}
-
-PassiveType ParsePassiveType(const std::string& text, const std::string& what) {
-    const int value = ToInt(text, "an integer passive kind in " + what);
-    if (!IsPassiveType(value)) throw CellError("expected a passive kind in " + what + ", found " + std::to_string(value));
-    return static_cast<PassiveType>(value);
-}
-
-// "type$min$max" entries separated by "@"; an empty text gives an empty list.
-std::vector<EquipPassiveRange> ParsePassiveRanges(const std::string& text, const std::string& what) {
-    std::vector<EquipPassiveRange> ranges;
-    if (text.empty()) return ranges;
-    for (const auto& entry : Split(text, "@")) {
-        auto parts = SplitExactly(entry, "$", 3, "an entry of the " + what);
-        EquipPassiveRange range;
-        range.PassiveType = ParsePassiveType(parts[0], "the " + what);
-        range.valueRange = {ToInt(parts[1], "an integer minimum in the " + what),
-                            ToInt(parts[2], "an integer maximum in the " + what)};
-        if (range.valueRange.first > range.valueRange.second)
-            throw CellError("expected minimum <= maximum in the " + what + ", found " + entry);
-        ranges.push_back(range);
-    }
-    return ranges;
-}
-
-RangeType ParseRangeType(const std::string& text) {
-    return TableCell::ToEnumCell<RangeType>(text, "reach");
-}
-
-// The type value of an essential page must name a member of the kind its attribute names.
-void CheckEssentialValue(CanyeAttrType attrType, int value) {
-    bool ok = true;
-    std::string kind;
-    switch (attrType) {
-        case CanyeAttrType::RangeType: ok = IsEnumValue<RangeType>(value); kind = "reach"; break;
-        case CanyeAttrType::BuffType: ok = IsBuffType(value); kind = "buff kind"; break;
-        case CanyeAttrType::PassiveType: ok = IsPassiveType(value); kind = "passive kind"; break;
-        case CanyeAttrType::ReleasePassiveType: ok = IsReleasePassiveType(value); kind = "special-effect kind"; break;
-        default: break;
-    }
-    if (!ok) throw CellError("expected a " + kind + " as the page value, found " + std::to_string(value));
 }
 
 // Area factor of a reach for remnant-page damage.
@@ -173,123 +119,6 @@ std::string PillEffectTypeName(PillEffectType value) {
 
 namespace {
 
-// Records an ID that the row's parameter cell names in another catalogue.
-using Refer = std::function<void(const std::string& catalogue, int id, const std::string& what)>;
-
-std::shared_ptr<ItemData> ParseEquip(const std::string& param, const Refer& refer) {
-    auto equip = std::make_shared<EquipItemData>();
-    auto f = SplitExactly(param, "#", 8, "an equipment cell");
-    const int equipType = ToInt(f[0], "an integer equipment type");
-    if (!IsEnumValue<EquipType>(equipType)) throw CellError("expected an equipment type 0-7, found " + std::to_string(equipType));
-    equip->equipType = static_cast<EquipType>(equipType);
-    const int wuqiType = ToInt(f[1], "an integer weapon type");
-    if (!IsEnumValue<WuqiType>(wuqiType)) throw CellError("expected a weapon type 0-6, found " + std::to_string(wuqiType));
-    equip->WuqiType = static_cast<WuqiType>(wuqiType);
-    equip->EquipFixPassiveRanges = ParsePassiveRanges(f[2], "fixed passive list");
-    equip->EquipRandomPassiveRanges = ParsePassiveRanges(f[3], "random passive list");
-    equip->RandomPassiveRange = ParseCountRange(f[4], "the random passive count");
-    equip->SlotRange = ParseCountRange(f[5], "the socket count");
-    equip->WuxueId = ToInt(f[6], "an integer art ID");
-    equip->WuxueAddition = ToInt(f[7], "an integer art bonus");
-    if (equip->RandomPassiveRange.second > 0 && equip->EquipRandomPassiveRanges.empty())
-        throw CellError("random passive count can reach " + std::to_string(equip->RandomPassiveRange.second) +
-                        " but the random passive list is empty");
-    if (equip->WuxueId > 0) refer("Wuxue", equip->WuxueId, "weapon art");
-    return equip;
-}
-
-// Whether `value` names a pill effect: a recovery or a cure, the two runs of PillEffectType.
-bool IsPillEffectType(int value) {
-    return (value >= static_cast<int>(PillEffectType::恢复生命值) && value <= static_cast<int>(PillEffectType::复活单位)) ||
-           (value >= static_cast<int>(PillEffectType::解除虚弱状态) && value <= static_cast<int>(PillEffectType::解除所有异常状态));
-}
-
-std::shared_ptr<ItemData> ParsePill(const std::string& param) {
-    auto pill = std::make_shared<PillItemData>();
-    auto f = SplitExactly(param, "#", 2, "a pill cell");
-    pill->RangeType = ParseRangeType(f[0]);
-    if (!f[1].empty()) {
-        for (const auto& entry : Split(f[1], "@")) {
-            auto parts = SplitExactly(entry, "$", 2, "a pill effect");
-            PillEffect effect;
-            const int kind = ToInt(parts[0], "an integer effect type");
-            if (!IsPillEffectType(kind))
-                throw CellError("expected a pill effect kind " + std::to_string(static_cast<int>(PillEffectType::恢复生命值)) + "-" +
-                                std::to_string(static_cast<int>(PillEffectType::复活单位)) + " or " +
-                                std::to_string(static_cast<int>(PillEffectType::解除虚弱状态)) + "-" +
-                                std::to_string(static_cast<int>(PillEffectType::解除所有异常状态)) + ", found " + std::to_string(kind));
-            effect.EffectType = static_cast<PillEffectType>(kind);
-            effect.Value = ToInt(parts[1], "an integer effect value");
-            pill->Effects.push_back(effect);
-        }
-    }
-    return pill;
-}
-
-std::shared_ptr<ItemData> ParseBaoshi(const std::string& param) {
-    auto gem = std::make_shared<MaterialItemData>();
-    auto f = SplitExactly(param, "#", 3, "a gem cell");
-    gem->PassiveType = ParsePassiveType(f[0], "a gem cell");
-    gem->PassiveRange = {ToInt(f[1], "an integer minimum"), ToInt(f[2], "an integer maximum")};
-    if (gem->PassiveRange.first > gem->PassiveRange.second)
-        throw CellError("expected minimum <= maximum in a gem cell, found " + param);
-    return gem;
-}
-
-std::shared_ptr<ItemData> ParseManual(const std::string& param, const Refer& refer) {
-    auto miji = std::make_shared<MijiItemData>();
-    miji->wuxueId = ToInt(param, "an integer art ID");
-    refer("Wuxue", miji->wuxueId, "manual art");
-    return miji;
-}
-
-std::shared_ptr<ItemData> ParseCanye(const std::string& param) {
-    auto canye = std::make_shared<CanyeItemData>();
-    auto f = SplitExactly(param, "#", 3, "a remnant page cell");
-    const int canyeType = ToInt(f[0], "an integer page kind");
-    if (!IsEnumValue<CanyeType>(canyeType)) throw CellError("expected a page kind 0-13, found " + std::to_string(canyeType));
-    canye->CanyeType = static_cast<CanyeType>(canyeType);
-    canye->CanyeAttrType = TableCell::ToEnumCell<CanyeAttrType>(f[1], "attribute kind");
-    canye->CanyeValue = ToInt(f[2], "an integer page value");
-    if (canyeType <= 8) ParseRangeType(f[2]);
-    if (canyeType >= 10) CheckEssentialValue(canye->CanyeAttrType, canye->CanyeValue);
-    return canye;
-}
-
-std::shared_ptr<ItemData> ParseRecipe(const std::string& param, const Refer& refer) {
-    auto peifang = std::make_shared<PeifangItemData>();
-    auto f = SplitExactly(param, "#", 5, "a recipe cell");
-    peifang->peifangType = TableCell::ToEnumCell<PeifangType>(f[0], "recipe kind");
-    peifang->makeItemId = ToInt(f[1], "an integer item ID");
-    refer("Item", peifang->makeItemId, "recipe product");
-    if (f[2].empty()) throw CellError("expected at least one ingredient in a recipe cell");
-    for (const auto& entry : Split(f[2], "@")) {
-        auto parts = SplitExactly(entry, "$", 2, "a recipe ingredient");
-        MakeNeedItem need;
-        need.itemId = ToInt(parts[0], "an integer ingredient ID");
-        need.itemCount = TableCell::ToIntAtLeast(parts[1], 1, "ingredient count");
-        refer("Item", need.itemId, "recipe ingredient");
-        peifang->needItems.push_back(need);
-    }
-    peifang->needJinqian = TableCell::ToIntAtLeast(f[3], 0, "price");
-    peifang->PriceType = TableCell::ToEnumCell<PriceType>(f[4], "price kind");
-    return peifang;
-}
-
-// The kind's own part of an item row: what its parameter cell holds.
-std::shared_ptr<ItemData> ParseParam(ItemType type, const std::string& param, const Refer& refer) {
-    switch (type) {
-        case ItemType::装备: return ParseEquip(param, refer);
-        case ItemType::丹药: return ParsePill(param);
-        case ItemType::道具: return std::make_shared<PropItemData>();
-        case ItemType::宝石: return ParseBaoshi(param);
-        case ItemType::秘籍: return ParseManual(param, refer);
-        case ItemType::残页: return ParseCanye(param);
-        case ItemType::配方: return ParseRecipe(param, refer);
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void ItemManager::Init() {
@@ -297,7 +126,7 @@ void ItemManager::Init() {
     TableReader reader("Item");
     ItemDataMap datas;
     std::vector<TableRef> refs;
-    const Refer refer = [&](const std::string& catalogue, int id, const std::string& what) {
+    const ItemRefer refer = [&](const std::string& catalogue, int id, const std::string& what) {
         refs.push_back({catalogue, id, "Item", reader.Line(), ColumnIndex(C::Param), what});
     };
 
@@ -309,17 +138,17 @@ void ItemManager::Init() {
         const bool netWorked = ToInt(reader.Cell(row, C::NetWorked, "NetWorked"), "an integer networked flag") > 0;
         const int sellPrice = TableCell::ToIntAtLeast(reader.Cell(row, C::SellPrice, "SellPrice"), 0, "sale price");
         if (!IsEnumValue<ItemType>(type)) return;
+        const ItemKind& kind = KindOf(static_cast<ItemType>(type));
         reader.At(C::ItemLevel);
         if (!IsValidLevel(level)) throw CellError("expected a grade 0-8, found " + std::to_string(level));
         reader.At(C::ItemId);
         if (datas.count(itemId)) throw CellError("item ID " + std::to_string(itemId) + " occurs twice");
 
-        std::shared_ptr<ItemData> data = ParseParam(static_cast<ItemType>(type), reader.Cell(row, C::Param, "parameter cell"), refer);
+        std::shared_ptr<ItemData> data = kind.parse(reader.Cell(row, C::Param, "parameter cell"), refer);
         data->ItemId = itemId;
         data->ItemName = reader.Cell(row, C::ItemName, "ItemName");
         data->Desc = reader.Cell(row, C::Desc, "Desc");
         data->ItemLevel = static_cast<Level>(level);
-        data->ItemType = static_cast<ItemType>(type);
         data->NetWorked = netWorked;
         data->SellPrice = sellPrice;
         datas.emplace(itemId, std::move(data));
@@ -347,47 +176,12 @@ const ItemData& ItemManager::GetItemData(int itemId) const {
     return *it->second;
 }
 
-template <typename T>
-const T& ItemManager::DataAs(int itemId) const {
-    const auto* typed = dynamic_cast<const T*>(&GetItemData(itemId));
-    if (!typed) throw GameError("item " + std::to_string(itemId) + " is not of the expected kind");
-    return *typed;
-}
-
 // ---------------------------------------------------------------- factory
 
 std::shared_ptr<Item> ItemManager::CreateNewItem(int itemId, int count) const {
     auto it = _itemDatas.find(itemId);
     if (it == _itemDatas.end()) return nullptr;
-    const ItemData& data = *it->second;
-    std::shared_ptr<Item> item;
-    switch (data.ItemType) {
-        case ItemType::装备: return CreateNewEquip(itemId);
-        case ItemType::残页: return CreateNewCanye(itemId, Level::Level1);
-        case ItemType::丹药: item = std::make_shared<PillItem>(); break;
-        case ItemType::道具: item = std::make_shared<PropItem>(); break;
-        case ItemType::宝石: item = std::make_shared<MaterialItem>(); break;
-        case ItemType::秘籍: {
-            const auto& miji = static_cast<const MijiItemData&>(data);
-            auto made = std::make_shared<MijiItem>();
-            made->mijiType = miji.mijiType;
-            made->wuxueId = miji.wuxueId;
-            item = made;
-            break;
-        }
-        case ItemType::配方: {
-            auto made = std::make_shared<PeifangItem>();
-            made->peifangType = static_cast<const PeifangItemData&>(data).peifangType;
-            item = made;
-            break;
-        }
-        default: return nullptr;
-    }
-    item->itemId = itemId;
-    item->itemLevel = data.ItemLevel;
-    item->itemCount = count;
-    item->isLocked = false;
-    return item;
+    return KindOf(it->second->Kind()).create(*it->second, count);
 }
 
 std::shared_ptr<EquipItem> ItemManager::CreateNewEquip(int itemId) const {
@@ -517,7 +311,7 @@ std::string ItemManager::ItemNameWithColor(int itemId) const {
     auto it = _itemDatas.find(itemId);
     if (it == _itemDatas.end()) return "";
     const ItemData& data = *it->second;
-    if (data.ItemType == ItemType::装备 || data.ItemType == ItemType::残页) {
+    if (!KindOf(data.Kind()).stacks) {
         engine::Debug::LogError("无法使用该方法");
         return "";
     }
@@ -527,7 +321,7 @@ std::string ItemManager::ItemNameWithColor(int itemId) const {
 std::string ItemManager::ItemNameWithColor(const Item* item) const {
     if (!item) return "";
     std::string text = InLevelColor(item->itemLevel, GetItemData(item->itemId).ItemName);
-    if (const auto* equip = dynamic_cast<const EquipItem*>(item); equip && equip->qianghuaLevel > 0)
+    if (const auto* equip = ItemAs<EquipItem>(item); equip && equip->qianghuaLevel > 0)
         text += ColorManager::Instance().QianghuaLevelColor(" + " + std::to_string(equip->qianghuaLevel),
                                                             equip->qianghuaLevel);
     return text;
@@ -545,19 +339,11 @@ std::string ItemManager::ItemNameWithColor(const ShopItemData& offer) const {
 
 std::string ItemManager::ItemDesc(int itemId, const std::string& s) const {
     const ItemData& data = GetItemData(itemId);
-    switch (data.ItemType) {
-        case ItemType::配方: return PeifangDesc(itemId, s);
-        case ItemType::秘籍: {
-            const auto& miji = static_cast<const MijiItemData&>(data);
-            return data.Desc + "【" + WuxueTypeName(WuxueManager::Instance().GetWuxueType(miji.wuxueId)) + "】";
-        }
-        case ItemType::丹药: return PillDesc(itemId, s);
-        default: return data.Desc;
-    }
+    return KindOf(data.Kind()).describe(data, s);
 }
 
 std::string ItemManager::PillDesc(int itemId, const std::string& s) const {
-    const auto* pill = dynamic_cast<const PillItemData*>(&GetItemData(itemId));
+    const auto* pill = ItemDataAs<PillItemData>(&GetItemData(itemId));
     if (!pill || pill->Effects.empty()) return "";
     static const char* const kDebuffs[] = {"虚弱", "破甲", "内伤", "破气", "迟缓", "致盲", "缚足",
                                            "中毒", "散功", "晕眩", "封穴", "重伤", "滞气", "迷惑"};
@@ -703,21 +489,12 @@ std::string ItemManager::EquipDesc(const EquipItem& item) const {
 // ---------------------------------------------------------------- prices and queries
 
 int ItemManager::SellPrice(ItemType type) {
-    switch (type) {
-        case ItemType::装备: return 20;
-        case ItemType::丹药: return 10;
-        case ItemType::道具: return 5;
-        case ItemType::宝石: return 5;
-        case ItemType::秘籍: return 10;
-        case ItemType::残页: return 10;
-        case ItemType::配方: return 5;
-    }
-    return 5;
+    return IsEnumValue<ItemType>(static_cast<int>(type)) ? KindOf(type).sellPrice : 5;
 }
 
 int ItemManager::SellPrice(const Item& item) const {
     const ItemData& data = GetItemData(item.itemId);
-    const long long base = data.SellPrice != 0 ? data.SellPrice : SellPrice(data.ItemType);
+    const long long base = data.SellPrice != 0 ? data.SellPrice : SellPrice(data.Kind());
     // Worked out in 64 bits: a large stack must not wrap round to a negative price.
     const long long price = base * item.itemCount * (LevelIndex(item.itemLevel) + 1);
     return static_cast<int>(std::clamp<long long>(price, 0, Param::ResourceMax));
@@ -725,15 +502,15 @@ int ItemManager::SellPrice(const Item& item) const {
 
 bool ItemManager::IsEquip(int itemId) const {
     auto it = _itemDatas.find(itemId);
-    return it != _itemDatas.end() && it->second->ItemType == ItemType::装备;
+    return it != _itemDatas.end() && it->second->Kind() == ItemType::装备;
 }
 
 bool ItemManager::IsCanye(int itemId) const {
     auto it = _itemDatas.find(itemId);
-    return it != _itemDatas.end() && it->second->ItemType == ItemType::残页;
+    return it != _itemDatas.end() && it->second->Kind() == ItemType::残页;
 }
 
-ItemType ItemManager::GetItemType(int itemId) const { return GetItemData(itemId).ItemType; }
+ItemType ItemManager::GetItemType(int itemId) const { return GetItemData(itemId).Kind(); }
 
 CanyeAttrType ItemManager::GetCanyeAttrType(int canyeItemId) const {
     return DataAs<CanyeItemData>(canyeItemId).CanyeAttrType;
@@ -750,7 +527,7 @@ EquipPassiveRange ItemManager::BaoshiPassiveRange(int itemId) const {
 WuqiType ItemManager::GetWuqiType(int itemId) const {
     auto it = _itemDatas.find(itemId);
     if (it == _itemDatas.end()) return WuqiType::拳;
-    const auto* equip = dynamic_cast<const EquipItemData*>(it->second.get());
+    const auto* equip = ItemDataAs<EquipItemData>(it->second.get());
     return equip ? equip->WuqiType : WuqiType::拳;
 }
 
@@ -782,7 +559,7 @@ bool ItemManager::PillAbleReborn(int pillId) const {
 
 const std::vector<PillEffect>& ItemManager::PillEffects(int pillId) const {
     static const std::vector<PillEffect> kNone;
-    const auto* pill = dynamic_cast<const PillItemData*>(&GetItemData(pillId));
+    const auto* pill = ItemDataAs<PillItemData>(&GetItemData(pillId));
     return pill ? pill->Effects : kNone;
 }
 
@@ -794,7 +571,7 @@ std::vector<BuffType> ItemManager::PurifyBuffTypes(int pillId) const {
 }
 
 RangeType ItemManager::PillRangeType(int pillId) const {
-    const auto* pill = dynamic_cast<const PillItemData*>(&GetItemData(pillId));
+    const auto* pill = ItemDataAs<PillItemData>(&GetItemData(pillId));
     return pill ? pill->RangeType : RangeType::单点;
 }
 

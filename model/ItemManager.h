@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/GameError.h"
 #include "core/Level.h"
 #include "core/Singleton.h"
 #include "model/ItemData.h"
@@ -36,6 +37,13 @@ public:
     const std::vector<TableRef>& References() const { return _references; }
     // The catalogue row of an ID; throws GameError when missing.
     const ItemData& GetItemData(int itemId) const;
+    // The catalogue row of an ID as its kind's class T; throws GameError when missing or of another kind.
+    template <typename T>
+    const T& DataAs(int itemId) const {
+        const T* typed = ItemDataAs<T>(&GetItemData(itemId));
+        if (!typed) throw GameError("item " + std::to_string(itemId) + " is not of the expected kind");
+        return *typed;
+    }
 
     // --- factory ---
     // A new bag item of any kind; null for an ID not in the catalogue.
@@ -66,6 +74,8 @@ public:
     // --- descriptions ---
     // Recipe, manual or pill text by kind; the catalogue Desc otherwise. `s` separates lines.
     std::string ItemDesc(int itemId, const std::string& s) const;
+    // Product, ingredients and price lines of a recipe.
+    std::string PeifangDesc(int itemId, const std::string& s) const;
     // Range and effect lines of a pill; "" without effects or for a non-pill.
     std::string PillDesc(int itemId, const std::string& s) const;
     // The description and rolled values of a remnant page.
@@ -123,10 +133,7 @@ private:
     friend class Singleton<ItemManager>;
     ItemManager() = default;
 
-    template <typename T>
-    const T& DataAs(int itemId) const;
     std::vector<Passive> CreateEquipRandomPassive(const EquipItemData& data, int count) const;
-    std::string PeifangDesc(int itemId, const std::string& s) const;
     std::string GetCanyeJingyaoText(int attrType, int typeValue, int value) const;
 
     ItemDataMap _itemDatas;

@@ -175,7 +175,7 @@ Outcome SellAll(const std::vector<bool>& levels, const std::vector<bool>& itemTy
 }
 
 Outcome UseMiji(const std::shared_ptr<Item>& item) {
-    const auto* miji = dynamic_cast<const MijiItem*>(item.get());
+    const auto* miji = ItemAs<MijiItem>(item.get());
     if (!miji) return Outcome::Refused("");
     if (auto refusal = Game().LearnWuxueRefusal(*Game().Player(), miji->wuxueId)) return Outcome::Refused(*refusal);
     Game().LearnWuxue(miji->wuxueId);
@@ -208,7 +208,7 @@ Outcome Peifang(PeifangType mode, int peifangItemId) {
         }
     }
     if (auto refusal = DetectionManager::Instance().PeifangRefusal(peifangItemId)) return Outcome::Refused(*refusal);
-    const auto& recipe = dynamic_cast<const PeifangItemData&>(ItemManager::Instance().GetItemData(peifangItemId));
+    const auto& recipe = ItemManager::Instance().DataAs<PeifangItemData>(peifangItemId);
     // The recipe itself is used up with the ingredients, so its last copy frees its bag place.
     std::vector<MakeNeedItem> taken{{peifangItemId, 1}};
     taken.insert(taken.end(), recipe.needItems.begin(), recipe.needItems.end());

@@ -38,7 +38,7 @@ const EquipItemData* WeaponData(int itemId) {
     const auto& items = ItemManager::Instance().ItemDatas();
     auto it = items.find(itemId);
     if (it == items.end()) return nullptr;
-    return dynamic_cast<const EquipItemData*>(it->second.get());
+    return ItemDataAs<EquipItemData>(it->second.get());
 }
 
 std::shared_ptr<const EnemyEquipData> ParseEquip(const std::string& cell) {
@@ -166,7 +166,7 @@ void RoleManager::CheckTemplates(LoadErrors& errors) const {
             if (!e) continue;
             const int column = ColumnIndex(RoleColumn::Wuqi) + static_cast<int>(slot);
             auto item = items.find(e->ItemId);
-            if (item != items.end() && !dynamic_cast<const EquipItemData*>(item->second.get()))
+            if (item != items.end() && !ItemDataAs<EquipItemData>(item->second.get()))
                 errors.push_back({"Role", line, column, "template equipment " + std::to_string(e->ItemId) +
                                                             " is not an equipment row of the item table"});
             for (int gem : {e->BaoshiId1, e->BaoshiId2, e->BaoshiId3, e->BaoshiId4, e->BaoshiId5}) {

@@ -61,15 +61,20 @@ void CheckEquipKinds(const EquipItem& e, const std::string& where) {
 
 void CheckItemKinds(const Item& item, const std::string& where) {
     WithinEnum(item.itemLevel, where + ": grade");
-    if (const auto* equip = dynamic_cast<const EquipItem*>(&item)) {
-        CheckEquipKinds(*equip, where);
-    } else if (const auto* miji = dynamic_cast<const MijiItem*>(&item)) {
-        WithinEnum(miji->mijiType, where + ": manual kind");
-    } else if (const auto* peifang = dynamic_cast<const PeifangItem*>(&item)) {
-        WithinEnum(peifang->peifangType, where + ": recipe kind");
-    } else if (const auto* canye = dynamic_cast<const CanyeItem*>(&item)) {
-        WithinEnum(canye->WuxueType, where + ": page school");
-        WithinEnum(canye->canyeType, where + ": page kind");
+    // Every kind has its arm, so that a new kind's own enumerations are not left unchecked.
+    switch (item.Kind()) {
+        case ItemType::装备: CheckEquipKinds(*ItemAs<EquipItem>(&item), where); break;
+        case ItemType::秘籍: WithinEnum(ItemAs<MijiItem>(&item)->mijiType, where + ": manual kind"); break;
+        case ItemType::配方: WithinEnum(ItemAs<PeifangItem>(&item)->peifangType, where + ": recipe kind"); break;
+        case ItemType::残页: {
+            const auto& canye = *ItemAs<CanyeItem>(&item);
+            WithinEnum(canye.WuxueType, where + ": page school");
+            WithinEnum(canye.canyeType, where + ": page kind");
+            break;
+        }
+        case ItemType::丹药:
+        case ItemType::道具:
+        case ItemType::宝石: break;
     }
 }
 
@@ -306,7 +311,7 @@ private:
     static const ItemData* KnownItem(int itemId, ItemType kind) {
         const auto& items = ItemManager::Instance().ItemDatas();
         auto it = items.find(itemId);
-        if (it == items.end() || !it->second || it->second->ItemType != kind) return nullptr;
+        if (it == items.end() || !it->second || it->second->Kind() != kind) return nullptr;
         return it->second.get();
     }
 
@@ -314,7 +319,7 @@ private:
         // A piece never stacks.
         if (e.itemCount != 1 && Fix("equipment count other than 1, set to 1")) e.itemCount = 1;
         // The table decides which slot a piece goes to.
-        if (const auto* equip = dynamic_cast<const EquipItemData*>(&data); equip && equip->equipType != e.equipType)
+        if (const auto* equip = ItemDataAs<EquipItemData>(&data); equip && equip->equipType != e.equipType)
             if (Fix("equipment of another type than its table row, given the table's")) e.equipType = equip->equipType;
         if (e.slots.size() > static_cast<std::size_t>(Param::SlotMax) &&
             Fix("equipment with more than " + N(Param::SlotMax) + " sockets, cut to " + N(Param::SlotMax)))
@@ -348,7 +353,7 @@ private:
             }
             Equip(*item, *data);
             // A piece in another type's slot goes back to the bag, as taking it off would.
-            const auto* equip = dynamic_cast<const EquipItemData*>(data);
+            const auto* equip = ItemDataAs<EquipItemData>(data);
             const EquipType type = _apply || !equip ? item->equipType : equip->equipType;
             if (type != kSlotTypes[i] && Fix("equipment worn in another type's slot, put in the bag")) {
                 _s.items.push_back(item);
@@ -457,13 +462,13 @@ private:
                 Fix("bag item " + N(item->itemId) + " the tables do not have, left out");
                 continue;
             }
-            if (auto* equip = dynamic_cast<EquipItem*>(item.get())) {
+            if (auto* equip = ItemAs<EquipItem>(item.get())) {
                 Equip(*equip, *data);
             } else if (item->itemCount < 1) {
                 // An empty stack is no item.
                 Fix("bag stack of " + N(item->itemCount) + " left out");
                 continue;
-            } else if (const auto* miji = dynamic_cast<const MijiItem*>(item.get()); miji && !FindWuxue(miji->wuxueId)) {
+            } else if (const auto* miji = ItemAs<MijiItem>(item.get()); miji && !FindWuxue(miji->wuxueId)) {
                 Fix("manual of art " + N(miji->wuxueId) + " the tables do not have, left out");
                 continue;
             }

@@ -102,7 +102,7 @@ std::shared_ptr<EquipItem> SlotItem(const std::shared_ptr<EquipItem>& item) {
 
 // The cloud form's item of one bag entry, with its empty sockets made empty again.
 std::shared_ptr<Item> BagItem(std::shared_ptr<Item> item) {
-    if (auto equip = std::dynamic_pointer_cast<EquipItem>(item)) {
+    if (auto equip = ItemAs<EquipItem>(item)) {
         for (auto& slot : equip->slots) {
             if (slot && slot->itemId == 0) slot.reset();
         }
@@ -226,7 +226,7 @@ void CheckLoadedSave(const ::Save& s) {
     };
     for (const auto& item : s.items) {
         hold(item.get(), "bag");
-        if (const auto* equip = dynamic_cast<const EquipItem*>(item.get())) holdEquip(*equip);
+        if (const auto* equip = ItemAs<EquipItem>(item.get())) holdEquip(*equip);
     }
     for (const Role* r : roles) {
         for (const auto* slot : r->EquipSlots()) {

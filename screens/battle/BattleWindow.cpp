@@ -517,7 +517,7 @@ std::vector<ListItemData> PillList(const std::any&) {
     const auto& save = GameManager::Instance().save;
     if (!save) return rows;
     for (const std::shared_ptr<Item>& item : save->items) {
-        if (!dynamic_cast<const PillItem*>(item.get())) continue;
+        if (!ItemAs<PillItem>(item.get())) continue;
         rows.push_back({std::any(item),
                         ItemManager::Instance().ItemNameWithColor(item->itemId) + " x " + std::to_string(item->itemCount),
                         item->itemLevel, ItemKindSprite(item->itemId)});

@@ -52,7 +52,7 @@ void JiaohuoItem::Hide() { gameObject()->SetActive(false); }
 
 void JiaohuoItem::Inspect() {
     if (!_item || !Opener()) return;
-    const bool itself = dynamic_cast<const EquipItem*>(_item.get()) || dynamic_cast<const CanyeItem*>(_item.get());
+    const bool itself = ItemAs<EquipItem>(_item.get()) || ItemAs<CanyeItem>(_item.get());
     Opener()(_rect->WorldRect(), itself ? _item : nullptr, _item->itemId);
 }
 

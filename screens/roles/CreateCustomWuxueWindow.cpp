@@ -165,7 +165,7 @@ std::vector<ListItemData> CanyeRows(WuxueType type, const std::function<bool(con
 // The outline page a chooser was opened for, or null.
 const CanyeItem* OutlineOf(const std::any& obj) {
     const auto* item = std::any_cast<std::shared_ptr<Item>>(&obj);
-    return item ? dynamic_cast<const CanyeItem*>(item->get()) : nullptr;
+    return item ? ItemAs<CanyeItem>(item->get()) : nullptr;
 }
 
 }  // namespace

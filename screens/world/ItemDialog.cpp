@@ -161,9 +161,9 @@ std::string ItemDialog::ItemText(int itemId) {
 
 std::string ItemDialog::ItemText(const Item& item) {
     const ItemManager& items = ItemManager::Instance();
-    if (const auto* equip = dynamic_cast<const EquipItem*>(&item))
+    if (const auto* equip = ItemAs<EquipItem>(&item))
         return "<size=38>" + items.ItemNameWithColor(&item) + "</size>\n" + items.EquipDesc(*equip);
-    if (const auto* canye = dynamic_cast<const CanyeItem*>(&item))
+    if (const auto* canye = ItemAs<CanyeItem>(&item))
         return "<size=38>" + items.ItemNameWithColor(&item) + "</size>\n" + items.CanyeDesc(*canye);
     return ItemText(item.itemId);
 }
@@ -182,7 +182,7 @@ void ItemDialog::Refresh() {
             _lockText->SetText(locked ? "解锁" : "锁定");
             _sell->SetActive(true);
             _btnBox->SetActive(true);
-            const bool miji = dynamic_cast<const MijiItem*>(_item.get()) != nullptr;
+            const bool miji = ItemAs<MijiItem>(_item.get()) != nullptr;
             _use->SetActive(miji);
             _gridLayoutGroup->SetCellSize(miji ? engine::Vector2{120, 60} : engine::Vector2{190, 60});
             if (_item) text = ItemText(*_item);
@@ -247,7 +247,7 @@ void ItemDialog::Place(float h) {
 }
 
 void ItemDialog::UseItem() {
-    if (!dynamic_cast<const MijiItem*>(_item.get())) return;
+    if (!ItemAs<MijiItem>(_item.get())) return;
     if (Refused(play::UseMiji(_item))) return;
     EventManager::Instance().Emit(EventText::BeibaoRefresh);
     Hide();
@@ -282,13 +282,13 @@ void ItemDialog::SelectItem() {
 }
 
 void ItemDialog::ChangeEquipItem() {
-    const auto* equip = dynamic_cast<const EquipItem*>(_item.get());
+    const auto* equip = ItemAs<EquipItem>(_item.get());
     if (_changeEquipAction && equip) _changeEquipAction(equip->equipType);
     Hide();
 }
 
 void ItemDialog::RemoveEquipItem() {
-    const auto* equip = dynamic_cast<const EquipItem*>(_item.get());
+    const auto* equip = ItemAs<EquipItem>(_item.get());
     if (_removeEquipAction && equip) _removeEquipAction(equip->equipType);
     Hide();
 }

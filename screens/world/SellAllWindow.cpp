@@ -10,6 +10,7 @@
 #include "core/LayoutBind.h"
 #include "core/WindowManager.h"
 #include "model/GameManager.h"
+#include "model/ItemKinds.h"
 #include "model/ItemManager.h"
 #include "screens/Refusal.h"
 #include "screens/world/WorldOpeners.h"
@@ -29,11 +30,7 @@ bool& SellAllWindow::LevelFlag(Save& save, int index) {
     return *flags[index];
 }
 
-bool& SellAllWindow::TypeFlag(Save& save, int itemType) {
-    bool* flags[kTypeCount] = {&save.sellEquip, &save.sellPill,  &save.sellProp,   &save.sellCailiao,
-                               &save.sellMiji,  &save.sellCanye, &save.sellPeifang};
-    return *flags[itemType];
-}
+bool& SellAllWindow::TypeFlag(Save& save, int itemType) { return save.*KindOf(static_cast<ItemType>(itemType)).sellAll; }
 
 void SellAllWindow::Init() {
     for (int i = 0; i < kLevelCount; ++i) {

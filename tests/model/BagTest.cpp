@@ -2,7 +2,9 @@
 
 #include <climits>
 
+#include "core/GameError.h"
 #include "core/Param.h"
+#include "model/ItemKinds.h"
 #include "ModelFixture.h"
 
 using ::testing::ElementsAre;
@@ -233,6 +235,34 @@ TEST(ItemRecordTest, EachBagClassTellsItsKind) {
         {std::make_shared<PeifangItem>(), ItemType::配方},
     };
     for (const auto& [item, kind] : cases) EXPECT_EQ(item->Kind(), kind) << ItemTypeName(kind);
+}
+
+// Each kind's descriptor reads rows into its own table class and makes bag entries of its own
+// class, and the typed views answer for that kind alone.
+TEST_F(BagTest, EachKindsDescriptorMakesItsOwnClasses) {
+    const std::pair<int, ItemType> cases[] = {
+        {10001, ItemType::装备}, {20010, ItemType::丹药}, {20013, ItemType::道具}, {20024, ItemType::宝石},
+        {20025, ItemType::秘籍}, {20026, ItemType::残页}, {20030, ItemType::配方},
+    };
+    ASSERT_EQ(std::size(cases), ItemKinds().size());
+    for (const ItemKind& k : ItemKinds()) {
+        EXPECT_TRUE(k.parse && k.create && k.tab && k.icon && k.sellAll && k.describe) << ItemTypeName(k.type);
+    }
+    for (const auto& [id, kind] : cases) {
+        SCOPED_TRACE(ItemTypeName(kind));
+        EXPECT_EQ(KindOf(kind).type, kind);
+        const ItemData& data = ItemManager::Instance().GetItemData(id);
+        EXPECT_EQ(data.Kind(), kind);
+        const auto item = ItemManager::Instance().CreateNewItem(id, 1);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->Kind(), kind);
+        EXPECT_EQ(item->itemId, id);
+        EXPECT_EQ(ItemAs<EquipItem>(item) != nullptr, kind == ItemType::装备);
+        EXPECT_EQ(ItemAs<CanyeItem>(item.get()) != nullptr, kind == ItemType::残页);
+        EXPECT_EQ(ItemDataAs<PeifangItemData>(&data) != nullptr, kind == ItemType::配方);
+        EXPECT_FALSE(KindOf(kind).icon(data).empty());
+    }
+    EXPECT_THROW(KindOf(static_cast<ItemType>(7)), GameError);
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ bool BetterPage(const std::shared_ptr<CanyeItem>& a, const std::shared_ptr<Canye
 std::vector<std::shared_ptr<CanyeItem>> Pages() {
     std::vector<std::shared_ptr<CanyeItem>> pages;
     for (const auto& item : Game().save->items)
-        if (auto page = std::dynamic_pointer_cast<CanyeItem>(item)) pages.push_back(page);
+        if (auto page = ItemAs<CanyeItem>(item)) pages.push_back(page);
     std::stable_sort(pages.begin(), pages.end(), BetterPage);
     return pages;
 }
@@ -250,7 +250,7 @@ bool Kept(const EquipItem& piece) {
 // yet identified, and its table gives hidden attributes to draw from).
 bool Unidentified(const EquipItem& piece) {
     if (piece.identifyType != IdentifyType::未鉴定 || !Kept(piece)) return false;
-    const auto* data = dynamic_cast<const EquipItemData*>(&ItemManager::Instance().GetItemData(piece.itemId));
+    const auto* data = ItemDataAs<EquipItemData>(&ItemManager::Instance().GetItemData(piece.itemId));
     return data && !data->EquipRandomPassiveRanges.empty();
 }
 
@@ -540,7 +540,7 @@ void AutoPlayer::LearnManuals() {
     const auto& player = Game().Player();
     std::vector<std::shared_ptr<MijiItem>> manuals;
     for (const auto& item : Game().save->items)
-        if (auto miji = std::dynamic_pointer_cast<MijiItem>(item)) manuals.push_back(miji);
+        if (auto miji = ItemAs<MijiItem>(item)) manuals.push_back(miji);
     for (const auto& miji : manuals) {
         if (Knows(*player, miji->wuxueId)) continue;
         if (!play::UseMiji(miji).done()) continue;
@@ -555,7 +555,7 @@ void AutoPlayer::TeachDizis() {
     // The manuals at hand, the best grade first.
     std::vector<std::shared_ptr<MijiItem>> manuals;
     for (const auto& item : Game().save->items)
-        if (auto miji = std::dynamic_pointer_cast<MijiItem>(item)) manuals.push_back(miji);
+        if (auto miji = ItemAs<MijiItem>(item)) manuals.push_back(miji);
     std::stable_sort(manuals.begin(), manuals.end(),
                      [](const auto& a, const auto& b) { return Grade(a->wuxueId) > Grade(b->wuxueId); });
     for (const auto& role : Lineup()) {
@@ -693,7 +693,7 @@ void AutoPlayer::Shop() {
         for (int shopId : OpenAreas(Level(), AreaType::店铺)) {
             for (const ShopItemData& offer : world.AreaAs<ShopData>(shopId).ShopItemDatas) {
                 const ItemData& data = items.GetItemData(offer.ItemId);
-                const auto* miji = dynamic_cast<const MijiItemData*>(&data);
+                const auto* miji = ItemDataAs<MijiItemData>(&data);
                 bool wanted = false;
                 if (pass == 0 && miji) {
                     wanted = !Knows(*player, miji->wuxueId) && Game().GetItemCount(offer.ItemId) == 0;
@@ -745,7 +745,7 @@ void AutoPlayer::EquipAll() {
             std::shared_ptr<EquipItem> best;
             int bestValue = now;
             for (const auto& item : bag) {
-                auto piece = std::dynamic_pointer_cast<EquipItem>(item);
+                auto piece = ItemAs<EquipItem>(item);
                 if (!piece) continue;
                 const int value = ValueWith(*role, piece);
                 if (value > bestValue) {

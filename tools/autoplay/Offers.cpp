@@ -59,7 +59,7 @@ std::vector<Offer> PricedOffers() {
         }
     }
     for (const auto& [id, item] : ItemManager::Instance().ItemDatas()) {
-        const auto* recipe = dynamic_cast<const PeifangItemData*>(item.get());
+        const auto* recipe = ItemDataAs<PeifangItemData>(item.get());
         if (!recipe || !Priced(recipe->PriceType)) continue;
         // A grade no region has comes with the last region.
         auto opens = gradeOpens.lower_bound(recipe->ItemLevel);

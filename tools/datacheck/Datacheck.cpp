@@ -26,7 +26,7 @@ void CheckIdentifiableEquipment(LoadErrors& errors) {
         if (row.cells.empty()) continue;
         const int id = std::atoi(row.cells[ColumnIndex(ItemColumn::ItemId)].c_str());
         const auto it = datas.find(id);
-        const auto* equip = it == datas.end() ? nullptr : dynamic_cast<const EquipItemData*>(it->second.get());
+        const auto* equip = it == datas.end() ? nullptr : ItemDataAs<EquipItemData>(it->second.get());
         if (equip && equip->EquipRandomPassiveRanges.empty())
             errors.push_back({"Item", row.line, kParamColumn,
                               "equipment " + std::to_string(id) +

@@ -39,7 +39,7 @@ const ModeTexts& Texts(PeifangType type) {
 const PeifangItemData* RecipeData(int itemId) {
     const auto& datas = ItemManager::Instance().ItemDatas();
     if (datas.find(itemId) == datas.end()) return nullptr;
-    return dynamic_cast<const PeifangItemData*>(&ItemManager::Instance().GetItemData(itemId));
+    return ItemDataAs<PeifangItemData>(&ItemManager::Instance().GetItemData(itemId));
 }
 
 }  // namespace
