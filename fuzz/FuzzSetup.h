@@ -11,10 +11,11 @@
 #include "model/RoleManager.h"
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
+#include "tests/support/FixtureTables.h"
 
 inline void LoadFuzzCatalogues() {
     static const bool loaded = [] {
-        HoloUtils::SetTextLoader(HoloUtils::TableFolderLoader(std::string(JH_SOURCE_DIR) + "/tests/save/fixtures"));
+        UseFixtureTables(SaveTables());
         TalentManager::Instance().Init();
         ItemManager::Instance().Init();
         WuxueManager::Instance().Init();

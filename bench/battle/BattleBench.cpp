@@ -17,6 +17,7 @@
 #include "core/RandomSource.h"
 #include "engine/Log.h"
 #include "model/WuxueManager.h"
+#include "tests/support/FixtureTables.h"
 
 namespace {
 std::atomic<long long> g_allocations{0};
@@ -38,7 +39,7 @@ namespace {
 void LoadFixtureTables() {
     static bool loaded = false;
     if (loaded) return;
-    battle_sim::UseTableFolder(std::string(JH_SOURCE_DIR) + "/tests/battle/fixtures");
+    UseFixtureTables(BattleTables());
     battle_sim::LoadTables();
     battle_save::SetSaveHook([] {});
     // The game's own quiet log: warnings and errors only, so lines below them are not built.

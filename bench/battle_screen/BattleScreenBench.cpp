@@ -24,6 +24,7 @@
 #include "model/GameManager.h"
 #include "model/Records.h"
 #include "core/ProcessState.h"
+#include "tests/support/FixtureTables.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void BM_ScreenFrameNineAgainstNine(benchmark::State& state) {
     ProcessState::ResetAll();
     RegisterCoreComponents(engine::ComponentRegistry::Instance());
     InstallGameHooks();
-    battle_sim::UseTableFolder(std::string(JH_SOURCE_DIR) + "/tests/battle_screen/fixtures");
+    UseFixtureTables(BattleScreenTables());
     battle_sim::LoadTables();
     battle_save::SetSaveHook([] {});
     GameManager::Instance().save = std::make_shared<Save>();

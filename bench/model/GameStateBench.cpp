@@ -15,6 +15,7 @@
 #include "model/RoleManager.h"
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
+#include "tests/support/FixtureTables.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ namespace {
 void FullBag() {
     static bool loaded = false;
     if (!loaded) {
-        HoloUtils::SetTextLoader(HoloUtils::TableFolderLoader(std::string(JH_SOURCE_DIR) + "/tests/model/fixtures"));
+        UseFixtureTables(ModelTables());
         HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(11));
         ColorManager::Instance().Init();
         TalentManager::Instance().Init();

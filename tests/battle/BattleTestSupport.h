@@ -22,6 +22,7 @@
 #include "model/RoleManager.h"
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
+#include "tests/support/FixtureTables.h"
 #include "tests/support/PlainBattleRole.h"
 #include "tests/support/ReadFile.h"
 #include "core/ProcessState.h"
@@ -59,11 +60,8 @@ inline void UseTables(const std::string& folder) {
     });
 }
 
-inline std::string FixtureDir() { return std::string(JH_SOURCE_DIR) + "/tests/battle/fixtures"; }
-
-// Loads the tables the battle reads, in start-up order.
-inline void LoadTables(const std::string& folder) {
-    UseTables(folder);
+// Loads the tables the battle reads, in start-up order, through the current table loader.
+inline void InitBattleTables() {
     TalentManager::Instance().Init();
     ItemManager::Instance().Init();
     WuxueManager::Instance().Init();
@@ -72,6 +70,18 @@ inline void LoadTables(const std::string& folder) {
     JianghuManager::Instance().Init();
     ExperienceManager::Instance().Init();
     BuffManager::Instance().Init();
+}
+
+// Loads the tables the battle reads from a folder holding "<name>.csv".
+inline void LoadTables(const std::string& folder) {
+    UseTables(folder);
+    InitBattleTables();
+}
+
+// Loads the battle tests' fixture tables.
+inline void LoadFixtureTables() {
+    UseFixtureTables(BattleTables());
+    InitBattleTables();
 }
 
 }  // namespace battle_test
@@ -90,7 +100,7 @@ protected:
     };
 
     void SetUp() override {
-        LoadTables(FixtureDir());
+        LoadFixtureTables();
         auto save = std::make_shared<Save>();
         hero = std::make_shared<Player>();
         hero->UnquieID = "hero";

@@ -54,7 +54,10 @@ protected:
 
 TEST_P(GoldenTraceTest, MatchesTheCheckedInTrace) {
     const GoldenCase& c = GetParam();
-    LoadTables(c.gameData ? std::string(JH_RESOURCES_DIR) + "/Datas/Csv" : FixtureDir());
+    if (c.gameData)
+        LoadTables(std::string(JH_RESOURCES_DIR) + "/Datas/Csv");
+    else
+        LoadFixtureTables();
     GameManager::Instance().save = battle_sim::GenerateParty(c.party, c.level);
     battle_save::SetSaveHook([] {});
     HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(static_cast<std::uint64_t>(c.seed)));

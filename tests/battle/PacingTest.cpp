@@ -45,7 +45,7 @@ TEST_F(PacingTest, CommandTimeIsItsLongestAnimationAndTheDoubleSpeedHalvesIt) {
 
 // A real battle played without recording still counts its playing time, and Clear starts it over.
 TEST_F(PacingTest, HeadlessViewCountsPlaybackWithoutRecording) {
-    LoadTables(FixtureDir());
+    LoadFixtureTables();
     GameManager::Instance().save = battle_sim::GenerateParty(1, 10);
     battle_save::SetSaveHook([] {});
     HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(1));

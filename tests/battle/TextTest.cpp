@@ -71,7 +71,7 @@ TEST_F(TextTest, ArtEffectsBecomeBuffsOnlyOnTheirSide) {
 }
 
 TEST_F(TextTest, BuffTableLoadsAndReportsItsFaults) {
-    UseTables(FixtureDir());
+    UseFixtureTables(BattleTables());
     BuffManager::Instance().Init();
     EXPECT_EQ(BuffManager::Instance().Count(), 23u);
     EXPECT_EQ(BuffManager::Instance().BuffIcon(BuffType::中毒), "b107");

@@ -36,6 +36,7 @@
 #include "model/RoleManager.h"
 #include "model/TalentManager.h"
 #include "model/WuxueManager.h"
+#include "tests/support/FixtureTables.h"
 #include "tests/support/PlainBattleRole.h"
 #include "tests/support/CanvasStandIns.h"
 #include "tests/support/ReadFile.h"
@@ -47,10 +48,7 @@ inline const std::string kWindow = "Canvas/Main/BattleLayer/BattleWindow";
 
 // Points the table loader at this group's fixture tables and loads what a battle reads.
 inline void LoadFixtureTables() {
-    const std::string folder = std::string(JH_SOURCE_DIR) + "/tests/battle_screen/fixtures";
-    HoloUtils::SetTextLoader([folder](const std::string& path) -> std::optional<std::string> {
-        return ReadFile(folder + "/" + path.substr(path.find_last_of('/') + 1) + ".csv");
-    });
+    UseFixtureTables(BattleScreenTables());
     TalentManager::Instance().Init();
     ItemManager::Instance().Init();
     WuxueManager::Instance().Init();

@@ -28,16 +28,14 @@
 #include "tests/support/FixtureTables.h"
 #include "core/ProcessState.h"
 
-// Loads the small tables of tests/model/fixtures into every manager the game state uses and
+// Loads the game-state tables of the test fixtures into every manager the game state uses and
 // gives each test a fresh game state with one player in the centre of the lineup.
 class ModelTest : public ::testing::Test {
 protected:
-    static std::string FixtureDir() { return std::string(JH_SOURCE_DIR) + "/tests/model/fixtures/"; }
-
     void SetUp() override {
         ProcessState::ResetAll();
         ColorManager::Instance().Init();
-        UseFixtureTables(FixtureDir(), _overrides);
+        UseFixtureTables(ModelTables(), &_overrides);
         HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(7));
         TalentManager::Instance().Init();
         ItemManager::Instance().Init();

@@ -18,16 +18,14 @@
 #include "tests/support/FixtureTables.h"
 #include "core/ProcessState.h"
 
-// Points the table loader at tests/role_tables/fixtures, with per-test replacements of whole tables,
+// Points the table loader at the role catalogues of the test fixtures, with per-test replacements of whole tables,
 // and resets the managers and the random source around each test.
 class RoleTablesTest : public ::testing::Test {
 protected:
-    static std::string FixtureDir() { return std::string(JH_SOURCE_DIR) + "/tests/role_tables/fixtures/"; }
-
     void SetUp() override {
         ColorManager::Instance().Init();
         ProcessState::ResetAll();
-        UseFixtureTables(FixtureDir(), _overrides);
+        UseFixtureTables(RoleTableTables(), &_overrides);
     }
 
     void TearDown() override {

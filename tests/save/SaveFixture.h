@@ -29,20 +29,17 @@
 #include "platform/DataFolder.h"
 #include "platform/Settings.h"
 #include "tests/platform/TempDir.h"
+#include "tests/support/FixtureTables.h"
 #include "tests/support/ReadFile.h"
 #include "core/ProcessState.h"
 
-// Small catalogues from tests/save/fixtures, a fresh data folder and a fresh SaveManager per test.
+// The small catalogues a save names, a fresh data folder and a fresh SaveManager per test.
 class SaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ProcessState::ResetAll();
         ColorManager::Instance().Init();
-        HoloUtils::SetTextLoader([](const std::string& path) -> std::optional<std::string> {
-            const std::string prefix = "Datas/Csv/";
-            if (path.rfind(prefix, 0) != 0) return std::nullopt;
-            return ReadFile(std::string(JH_SOURCE_DIR) + "/tests/save/fixtures/" + path.substr(prefix.size()) + ".csv");
-        });
+        UseFixtureTables(SaveTables());
         TalentManager::Instance().Init();
         ItemManager::Instance().Init();
         WuxueManager::Instance().Init();

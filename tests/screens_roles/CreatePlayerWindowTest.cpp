@@ -20,7 +20,7 @@ class CreatePlayer : public RoleScreenTest {
 protected:
     void SetUp() override {
         RoleScreenTest::SetUp();
-        UseFixture("Talent");
+        UseFixture(RoleScreenTalent());
         TalentManager::Instance().Init();
         ads = std::make_shared<platform::FakeAdService>();
         AdvoManager::Instance().SetService(ads);

@@ -28,6 +28,7 @@
 #include "screens/GameHooks.h"
 #include "screens/roles/RoleScreens.h"
 #include "tests/support/CanvasStandIns.h"
+#include "tests/support/FixtureWorlds.h"
 #include "tests/support/ReadFile.h"
 #include "core/ProcessState.h"
 
@@ -50,7 +51,7 @@ protected:
             const std::string prefix = "Datas/Csv/";
             if (path.rfind(prefix, 0) == 0) {
                 const std::string name = path.substr(prefix.size());
-                if (_fixtures.count(name)) return ReadFile(std::string(JH_SOURCE_DIR) + "/tests/screens_roles/fixtures/" + name + ".csv");
+                if (auto it = _fixtures.find(name); it != _fixtures.end()) return it->second;
             }
             return ReadFile(std::string(JH_SOURCE_DIR) + "/Resources/" + path + ".csv");
         });
@@ -81,8 +82,8 @@ protected:
         return texts;
     }
 
-    // Reads this table from tests/screens_roles/fixtures instead of the game's data.
-    void UseFixture(const std::string& table) { _fixtures[table] = true; }
+    // Reads this fixture table instead of the game's data.
+    void UseFixture(const FixtureTable& table) { _fixtures[table.Name()] = table.Text(); }
 
     // A root "Canvas" holding one instance of each template, the first one's object returned.
     engine::Object* Stage(const std::vector<std::string>& prefabs) {
@@ -105,6 +106,6 @@ protected:
 
 private:
     void RemoveSaveFolder();
-    std::map<std::string, bool> _fixtures;
+    std::map<std::string, std::string> _fixtures;  // table name -> text
     std::string _folder;
 };

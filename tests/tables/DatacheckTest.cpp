@@ -23,8 +23,8 @@ protected:
                                                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_folder);
         fs::create_directories(_folder / "Datas" / "Csv");
-        for (const auto& entry : fs::directory_iterator(FixtureDir()))
-            fs::copy_file(entry.path(), _folder / "Datas" / "Csv" / entry.path().filename());
+        for (const auto& [name, text] : WorldTables())
+            std::ofstream(_folder / "Datas" / "Csv" / (name + ".csv"), std::ios::binary) << text;
         // The tables of this fixture world; the game registers the rest as well.
         auto& registry = TableRegistry::Instance();
         TalentManager::Register(registry);

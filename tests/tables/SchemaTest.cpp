@@ -5,6 +5,7 @@
 #include <set>
 
 #include "model/TableSchema.h"
+#include "tests/support/FixtureWorlds.h"
 #include "tests/support/ReadFile.h"
 
 namespace {
@@ -12,13 +13,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every table text the repository holds, shipped or fixture, starts with the header its schema
-// names, so a test never passes on a file whose columns mean something else.
+// names, so a test never passes on a file whose columns mean something else. The base fixtures in
+// tests/support/tables are read by column name; what the tests see is the sets built from them.
 TEST(TableSchema, ShippedAndFixtureHeadersMatchTheSchema) {
     const fs::path root(JH_SOURCE_DIR);
     int checked = 0;
     for (const fs::path& base : {root / "Resources" / "Datas" / "Csv", root / "tests"}) {
         for (const auto& entry : fs::recursive_directory_iterator(base)) {
-            if (entry.path().extension() != ".csv") continue;
+            if (entry.path().extension() != ".csv" || entry.path().parent_path() == root / "tests" / "support" / "tables")
+                continue;
             const TableSchema* schema = FindTableSchema(entry.path().stem().string());
             if (!schema) continue;  // a deliberately broken copy under another name
             ++checked;
@@ -27,6 +30,11 @@ TEST(TableSchema, ShippedAndFixtureHeadersMatchTheSchema) {
         }
     }
     EXPECT_GT(checked, 12);  // the shipped tables at least were found
+    for (const FixtureTables& tables : {BattleTables(), BattleScreenTables(), ModelTables(), RoleTableTables(), SaveTables(),
+                                        WorldTables(), TablesOf({RoleScreenTalent()})}) {
+        for (const auto& [name, text] : tables)
+            for (const LoadError& error : CheckHeader(*FindTableSchema(name), text)) ADD_FAILURE() << "fixture: " << error.ToString();
+    }
 }
 
 TEST(TableSchema, HeaderFaultsNameTheColumn) {
@@ -79,6 +87,52 @@ TEST(TableSchema, ExportNamesEveryEnumerationItUses) {
     const std::string json = ExportTableSchemas();
     EXPECT_NE(json.find("\"增加生命值\": 0"), std::string::npos);
     EXPECT_EQ(json.back(), '\n');
+}
+
+}  // namespace
+
+namespace {
+
+// A base fixture is read by column name: its columns may come in any order and a column it does
+// not name gets the neutral value of its layout, so a column the schema gains reaches every test
+// table without editing the base files; the changes of a test group keep the order they ask for.
+TEST(FixtureTable, ReadsByNameFillsMissingColumnsAndAppliesChanges) {
+    struct Case {
+        const char* name;
+        FixtureTable table;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"any column order", FixtureTable("Menpai", "MenpaiName,MenpaiId\n甲,1\n乙,2\n"), "MenpaiId,MenpaiName\n1,甲\n2,乙\n"},
+        {"missing columns", FixtureTable("Role", "RoleId,RoleName\n7,甲\n"),
+         "RoleId,RoleName,Gender,ZizhiMin,ZizhiMax,Talent1,Talent2,Talent3,Talent4,Wuqi,Hujian,Fangju,Yaodai,Xiezi,Jiezi,"
+         "Yupei,Xianglian,Xinfa,Wuxues\n7,甲,0,0,0,0,0,0,0,0]0]0]0]0]0]0,0]0]0]0]0]0]0,0]0]0]0]0]0]0,0]0]0]0]0]0]0,"
+         "0]0]0]0]0]0]0,0]0]0]0]0]0]0,0]0]0]0]0]0]0,0]0]0]0]0]0]0,0]0,\n"},
+        {"lowest allowed number", FixtureTable("Experience", "Experiences\n0#100\n"), "MaxLevel,Experiences\n1,0#100\n"},
+        {"only, in the order asked", FixtureTable("Menpai", "MenpaiId,MenpaiName\n1,a\n2,b\n3,c\n").Only({3, 1}),
+         "MenpaiId,MenpaiName\n3,c\n1,a\n"},
+        {"without, set and put", FixtureTable("Menpai", "MenpaiId,MenpaiName\n1,a\n2,b\n3,c\n").Without({2}).Set(3, "MenpaiName", "z").Put("1,y").Put("4,d"),
+         "MenpaiId,MenpaiName\n1,y\n3,z\n4,d\n"},
+        {"put in the base layout", FixtureTable("Menpai", "MenpaiName,MenpaiId\na,1\n").Put("b,2"), "MenpaiId,MenpaiName\n1,a\n2,b\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.table.Text(), c.text) << c.name;
+}
+
+// A change that names a row, a column or a table that is not there fails loudly instead of
+// leaving a test on data it does not expect.
+TEST(FixtureTable, WrongNamesThrow) {
+    const std::string menpai = "MenpaiId,MenpaiName\n1,a\n";
+    const std::function<void()> faults[] = {
+        [] { FixtureTable("Nowhere", "Id\n1\n"); },
+        [] { FixtureTable("Menpai", "MenpaiId,Motto\n1,a\n"); },
+        [] { FixtureTable("Menpai", "MenpaiId,MenpaiName\n1\n"); },
+        [&] { FixtureTable("Menpai", menpai).Set(2, "MenpaiName", "b"); },
+        [&] { FixtureTable("Menpai", menpai).Set(1, "Motto", "b"); },
+        [&] { FixtureTable("Menpai", menpai).Only({1, 2}); },
+        [&] { FixtureTable("Menpai", menpai).Without({2}); },
+        [&] { FixtureTable("Menpai", menpai).Put("2,b,c"); },
+    };
+    for (std::size_t i = 0; i < std::size(faults); ++i) EXPECT_THROW(faults[i](), std::invalid_argument) << i;
 }
 
 }  // namespace

@@ -16,16 +16,14 @@
 #include "tests/support/SchemaHeader.h"
 #include "core/ProcessState.h"
 
-// Points the table loader at tests/tables/fixtures/world, with per-test replacements of whole
+// Points the table loader at the loaders' world of the test fixtures, with per-test replacements of whole
 // tables, and resets the managers and the random source around each test.
 class TablesTest : public ::testing::Test {
 protected:
-    static std::string FixtureDir() { return std::string(JH_SOURCE_DIR) + "/tests/tables/fixtures/world/"; }
-
     void SetUp() override {
         ProcessState::ResetAll();
         ColorManager::Instance().Init();
-        UseFixtureTables(FixtureDir(), _overrides);
+        UseFixtureTables(WorldTables(), &_overrides);
     }
 
     void TearDown() override {
