@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "battle/BattleSimulation.h"
@@ -100,6 +101,45 @@ TEST_F(AutoplayTest, FirstTwoHoursFollowTheCurve) {
         EXPECT_LE(levelTenAt, 3600.0);
         EXPECT_GE(player.Region(), 2);
         EXPECT_LE(player.LongestStallSeconds(), 20 * 60.0) << "from " << player.LongestStallStart() / 3600.0 << " h";
+    }
+}
+
+// Probing a gate fights it from copies of the state with random streams of their own: the climb
+// goes on exactly as it would without the probes, and each region's chance is noted once.
+TEST_F(AutoplayTest, GateProbesLeaveTheClimbAsItWas) {
+    struct Climb {
+        std::vector<autoplay::Row> rows;
+        std::map<std::string, int> uses;
+        std::map<int, std::vector<bool>> outcomes;
+        std::map<int, double> odds;
+    };
+    const auto play = [](int probes) {
+        autoplay::TempFolder folder("autoplay-test");
+        autoplay::AutoPlayer::Config config{1, folder.Path(), {}};
+        config.gateProbes = probes;
+        config.firstProbedRegion = 1;
+        autoplay::AutoPlayer player(config);
+        while (player.Seconds() < 3600.0) player.Turn();
+        return Climb{player.Rows(), player.Uses(), player.DungeonOutcomes(), player.GateOdds()};
+    };
+    const Climb probed = play(40);
+    const Climb plain = play(0);
+    ASSERT_EQ(probed.rows.size(), plain.rows.size());
+    for (std::size_t i = 0; i < plain.rows.size(); ++i) {
+        EXPECT_DOUBLE_EQ(probed.rows[i].hours, plain.rows[i].hours) << "row " << i;
+        EXPECT_EQ(probed.rows[i].level, plain.rows[i].level) << "row " << i;
+        EXPECT_EQ(probed.rows[i].silver, plain.rows[i].silver) << "row " << i;
+        EXPECT_EQ(probed.rows[i].battleValue, plain.rows[i].battleValue) << "row " << i;
+    }
+    EXPECT_EQ(probed.uses, plain.uses);
+    EXPECT_EQ(probed.outcomes, plain.outcomes);
+    EXPECT_TRUE(plain.odds.empty());
+    // Seed 1 reaches the second region within the hour: both gates were judged on arrival.
+    ASSERT_EQ(probed.odds.size(), 2u);
+    for (const auto& [region, odds] : probed.odds) {
+        EXPECT_TRUE(region == 1 || region == 2) << region;
+        EXPECT_GE(odds, 0.0);
+        EXPECT_LE(odds, 100.0);
     }
 }
 

@@ -325,8 +325,14 @@ std::vector<int> OpenAreas(int level, AreaType type) {
     return out;
 }
 
-AutoPlayer::AutoPlayer(const Config& config) : _onRun(config.onRun), _menuActionSeconds(config.menuActionSeconds) {
-    HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(config.seed));
+AutoPlayer::AutoPlayer(const Config& config)
+    : _onRun(config.onRun),
+      _menuActionSeconds(config.menuActionSeconds),
+      _seed(config.seed),
+      _random(std::make_shared<SeededRandomSource>(config.seed)),
+      _gateProbes(config.gateProbes),
+      _firstProbedRegion(config.firstProbedRegion) {
+    HoloUtils::SetRandomSource(_random);
     SaveManager::Instance().SetDataFolder(std::make_shared<platform::DataFolder>(config.dataFolder));
     _view = std::make_shared<HeadlessBattleView>();
     _view->SetRecording(false);
@@ -373,12 +379,14 @@ double AutoPlayer::LevelReachedAt(int level) const {
 }
 
 void AutoPlayer::Act(int count) {
+    if (_probing) return;
     _seconds += _menuActionSeconds * count;
     _actions += count;
     NoteWealth();
 }
 
 void AutoPlayer::Count(const std::string& operation, int times) {
+    if (_probing) return;
     _uses[operation] += times;
     NoteIncome();
 }
@@ -1095,6 +1103,30 @@ int AutoPlayer::PickDungeon() const {
     return open.empty() ? 0 : open.back();
 }
 
+double AutoPlayer::ProbeWinShare(int areaId) {
+    // Whatever a probe run changes (the bag, the pills, the experience, the random stream) goes
+    // with its copy; the state and the stream are put back however the probes end.
+    struct Restore {
+        AutoPlayer& player;
+        std::shared_ptr<Save> held = Game().save;
+        ~Restore() {
+            Game().save = held;
+            HoloUtils::SetRandomSource(player._random);
+            player._probing = false;
+        }
+    } restore{*this};
+    const std::string bytes = SaveManager::SerializeSave(*restore.held);
+    _probing = true;
+    int wins = 0;
+    for (int probe = 0; probe < _gateProbes; ++probe) {
+        Game().save = SaveManager::DeserializeSave(bytes);
+        HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(
+            (_seed << 32) ^ (static_cast<std::uint64_t>(areaId) << 16) ^ static_cast<std::uint64_t>(probe)));
+        if (play::EnterDungeon(areaId).done() && PlayBattle(areaId)) ++wins;
+    }
+    return 100.0 * wins / _gateProbes;
+}
+
 bool AutoPlayer::GivenUp(int areaId) const {
     auto given = _gaveUp.find(areaId);
     return given != _gaveUp.end() && given->second.level == Level() && _runs < given->second.retryAt;
@@ -1282,9 +1314,11 @@ void AutoPlayer::FightOnce() {
         Act();  // nothing to fight: the player looks round the world tab and play time still passes
         return;
     }
+    const int region = RegionOf(areaId);
+    if (_gateProbes > 0 && region >= _firstProbedRegion && !_dungeonRuns.count(areaId) && RegionGate(region) == areaId)
+        _gateOdds.emplace(region, ProbeWinShare(areaId));
     Act();  // the world tab, the region, the area
     if (!play::EnterDungeon(areaId).done()) return;
-    const int region = RegionOf(areaId);
     BattleManager& battle = BattleManager::Instance();
     const double before = _view->PlaybackSeconds();
     const int wins = battle.WinCount();
@@ -1333,6 +1367,17 @@ TempFolder::TempFolder(const std::string& prefix) {
 TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
+}
+
+int RegionGate(int region) {
+    const JianghuManager& world = JianghuManager::Instance();
+    if (region < 1 || region > static_cast<int>(world.JianghuList().size())) return 0;
+    int gate = 0;
+    for (int areaId : world.JianghuToAreaList(world.JianghuList()[static_cast<std::size_t>(region - 1)]))
+        if (world.GetAreaType(areaId) == AreaType::副本 &&
+            (gate == 0 || world.AreaAs<DungeonData>(areaId).DungeonLevel < world.AreaAs<DungeonData>(gate).DungeonLevel))
+            gate = areaId;
+    return gate;
 }
 
 void LoadTables() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/HeadlessBattleView.h"
+#include "core/RandomSource.h"
 #include "model/JianghuData.h"
 #include "model/Records.h"
 
@@ -55,6 +56,10 @@ public:
         std::function<void(const Run&)> onRun;
         // Play time one menu action takes (a tap through a window and its confirmation).
         double menuActionSeconds = 8.0;
+        // Runs fought from the same state to judge the lineup's chance at a region's gate when it
+        // first arrives there, from region firstProbedRegion (1-based) on; 0 judges none.
+        int gateProbes = 100;
+        int firstProbedRegion = 7;
     };
 
     // What the player has earned in each currency since the new game, its starting purse included:
@@ -112,6 +117,9 @@ public:
     const std::map<int, std::pair<int, int>>& DungeonRuns() const { return _dungeonRuns; }
     // The outcome of every run at each dungeon, in the order fought.
     const std::map<int, std::vector<bool>>& DungeonOutcomes() const { return _dungeonOutcomes; }
+    // The share of the probe runs (percent) the lineup won at each probed region's gate (by 1-based
+    // region) when it first arrived there; a region it never reached is missing.
+    const std::map<int, double>& GateOdds() const { return _gateOdds; }
     // The wealth noted when play time first passed each hour mark asked for in NoteWealthAt.
     const std::vector<Wealth>& WealthNotes() const { return _wealth; }
     // What had been earned when the hero first stood at `level`; null when it never did.
@@ -184,6 +192,10 @@ private:
     // Whether a price in ingots leaves the ingots kept.
     bool SpareIngots(int amount) const;
     bool GivenUp(int areaId) const;
+    // Fights the area's battle from the present state again and again, each time from a copy of
+    // the state and with a random stream of its own, and answers the share won in percent; the
+    // game, its random stream and the play figures are as they were before.
+    double ProbeWinShare(int areaId);
     // Sets aside the share of experience gained that goes to raising arts.
     void SetAsideForWuxues(int gained);
     std::vector<std::shared_ptr<Role>> Lineup() const;
@@ -191,6 +203,13 @@ private:
 
     std::function<void(const Run&)> _onRun;
     double _menuActionSeconds = 8.0;
+    std::uint64_t _seed = 1;
+    std::shared_ptr<RandomSource> _random;
+    int _gateProbes = 0;
+    int _firstProbedRegion = 0;
+    std::map<int, double> _gateOdds;
+    // Set while probe runs are fought: they take no play time and count no operation.
+    bool _probing = false;
     std::map<std::string, int> _uses;
     std::map<int, std::pair<int, int>> _dungeonRuns;
     std::map<int, std::vector<bool>> _dungeonOutcomes;
@@ -255,6 +274,10 @@ private:
 // The areas of `type` in the regions a hero of `level` may enter, in world order, the areas of a
 // sub-area after its region's own list.
 std::vector<int> OpenAreas(int level, AreaType type);
+
+// A region's gate (region 1-based): the dungeon of its own list the area list shows lowest; 0 when
+// it lists none.
+int RegionGate(int region);
 
 // Loads every table the autoplayer reads (the battle's and the smithy's); throws TableLoadError.
 void LoadTables();

@@ -166,34 +166,21 @@ Summary Summarize(const autoplay::AutoPlayer& player, int seed) {
     }
     f["dungeons_entered"] = entered;
     f["dungeons"] = total;
-    // Each late region's gate, the dungeon the area list shows lowest: its first ten runs are what
-    // a player meets on arriving there. And the share of all runs won in the region.
+    // The chance each late region's gate gave the lineup that first arrived there (its probe runs),
+    // and the share of all runs won in the region.
     const JianghuManager& world = JianghuManager::Instance();
-    for (int region = 7; region <= 9 && region <= static_cast<int>(world.JianghuList().size()); ++region) {
-        std::vector<int> dungeons;
-        for (int areaId : world.JianghuToAreaList(world.JianghuList()[static_cast<std::size_t>(region - 1)]))
-            if (world.GetAreaType(areaId) == AreaType::副本) dungeons.push_back(areaId);
-        if (dungeons.empty()) continue;
-        const int gate = *std::min_element(dungeons.begin(), dungeons.end(), [&](int a, int b) {
-            return world.AreaAs<DungeonData>(a).DungeonLevel < world.AreaAs<DungeonData>(b).DungeonLevel;
-        });
-        const std::string name = "region" + std::to_string(region);
+    for (const auto& [region, odds] : player.GateOdds()) f["region" + std::to_string(region) + "_gate_win_pct"] = odds;
+    for (int region = autoplay::AutoPlayer::Config{}.firstProbedRegion; region <= static_cast<int>(world.JianghuList().size()); ++region) {
         int runs = 0, wins = 0;
-        for (int areaId : dungeons) {
+        for (int areaId : world.JianghuToAreaList(world.JianghuList()[static_cast<std::size_t>(region - 1)])) {
             auto it = player.DungeonOutcomes().find(areaId);
             if (it == player.DungeonOutcomes().end()) continue;
             runs += static_cast<int>(it->second.size());
             wins += static_cast<int>(std::count(it->second.begin(), it->second.end(), true));
-            if (areaId == gate) {
-                const std::size_t first = std::min<std::size_t>(10, it->second.size());
-                f[name + "_first_win_pct"] =
-                    100.0 * static_cast<double>(std::count(it->second.begin(), it->second.begin() + static_cast<long>(first), true)) /
-                    static_cast<double>(first);
-            }
         }
         if (runs > 0) {
-            f[name + "_win_pct"] = 100.0 * wins / runs;
-            f[name + "_runs"] = runs;
+            f["region" + std::to_string(region) + "_win_pct"] = 100.0 * wins / runs;
+            f["region" + std::to_string(region) + "_runs"] = runs;
         }
     }
     for (const auto& wealth : player.WealthNotes()) {
@@ -245,17 +232,17 @@ std::string Cell(const Summary& s, const std::string& key, const char* format = 
 }
 
 void PrintTable(const std::vector<Summary>& summaries) {
-    std::printf("%-5s %8s %8s %8s %8s %8s %9s %5s %7s %8s %8s %8s %10s %10s %10s %7s %9s\n", "seed", "art_min",
-                "lv10_h", "lv45_h", "lv100_h", "cap_h", "stall_min", "level", "entered", "r7_first", "r8_first",
-                "r9_first", "silver40h", "reput40h", "talent2_lv", "gems_r6", "afford");
+    std::printf("%-5s %8s %8s %8s %8s %8s %9s %5s %7s %9s %9s %9s %10s %10s %10s %7s %9s\n", "seed", "art_min",
+                "lv10_h", "lv45_h", "lv100_h", "cap_h", "stall_min", "level", "entered", "r7_chance", "r8_chance",
+                "r9_chance", "silver40h", "reput40h", "talent2_lv", "gems_r6", "afford");
     for (const Summary& s : summaries) {
         const std::string entered = Cell(s, "dungeons_entered", "%.0f") + "/" + Cell(s, "dungeons", "%.0f");
         const std::string afford = Cell(s, "offers_affordable", "%.0f") + "/" + Cell(s, "offers_judged", "%.0f");
-        std::printf("%-5d %8s %8s %8s %8s %8s %9s %5s %7s %8s %8s %8s %10s %10s %10s %7s %9s\n", s.seed,
+        std::printf("%-5d %8s %8s %8s %8s %8s %9s %5s %7s %9s %9s %9s %10s %10s %10s %7s %9s\n", s.seed,
                     Cell(s, "first_art_min", "%.1f").c_str(), Cell(s, "level10_h").c_str(), Cell(s, "level45_h").c_str(),
                     Cell(s, "level100_h").c_str(), Cell(s, "cap_h").c_str(), Cell(s, "stall10_min", "%.1f").c_str(),
-                    Cell(s, "level", "%.0f").c_str(), entered.c_str(), Cell(s, "region7_first_win_pct", "%.0f%%").c_str(),
-                    Cell(s, "region8_first_win_pct", "%.0f%%").c_str(), Cell(s, "region9_first_win_pct", "%.0f%%").c_str(),
+                    Cell(s, "level", "%.0f").c_str(), entered.c_str(), Cell(s, "region7_gate_win_pct", "%.0f%%").c_str(),
+                    Cell(s, "region8_gate_win_pct", "%.0f%%").c_str(), Cell(s, "region9_gate_win_pct", "%.0f%%").c_str(),
                     Cell(s, "silver_40h", "%.0f").c_str(), Cell(s, "reputation_40h", "%.0f").c_str(),
                     Cell(s, "talent2_level", "%.0f").c_str(), Cell(s, "gems_region6", "%.0f").c_str(), afford.c_str());
     }
