@@ -7,13 +7,18 @@ level 10 within 1 hour, level 45 within 10 hours, level 100 within 40 hours, and
 20.0 minutes (as printed, to 0.1 min) in the first 10 hours. Then what ingots buy: the hero's
 second talent slot filled by level 45 (once the climb got there) and at least GEMS_BY_REGION6 gems
 worn on first fighting in region 6 (once it got there). And every offer the climb reached was paid
-for by the income earned by its level.
+for by the income earned by its level. Last, the late regions' gates: the chance the arriving
+lineups had of winning each, averaged over the seeds that got there, lies within GATE_BAND.
 """
 import subprocess
 import sys
 
 # "Some sockets filled" on arriving in region 6: more than one.
 GEMS_BY_REGION6 = 2
+# A late region's gate is won on arrival this often (percent): strength-gated, neither a wall nor a
+# walk-over.
+GATE_BAND = (40.0, 80.0)
+GATES = ["r7_chance", "r8_chance", "r9_chance"]
 GOALS = [("art_min", 10.0, 10.0 / 60), ("lv10_h", 1.0, 1.0), ("lv45_h", 10.0, 10.0), ("lv100_h", 40.0, 40.0)]
 
 
@@ -25,8 +30,8 @@ def main():
     lines = out.splitlines()
     header = lines[0].split()
     failures = []
-    for line in lines[1:1 + seeds]:
-        cells = dict(zip(header, line.split()))
+    rows = [dict(zip(header, line.split())) for line in lines[1:1 + seeds]]
+    for cells in rows:
         seed = cells["seed"]
         for column, limit, within in GOALS:
             if within > hours:
@@ -45,6 +50,14 @@ def main():
         paid, judged = cells["afford"].split("/")
         if paid != judged:
             failures.append("seed %s: %s of the %s offers reached were affordable by their level" % (seed, paid, judged))
+    for column in GATES:
+        chances = [float(cells[column].rstrip("%")) for cells in rows if cells[column] != "-"]
+        if not chances:
+            continue  # no seed got there
+        mean = sum(chances) / len(chances)
+        if not GATE_BAND[0] <= mean <= GATE_BAND[1]:
+            failures.append("%s: the lineups arriving there win it %.0f %% of the time on average, the goal is %g-%g %%"
+                            % (column, mean, GATE_BAND[0], GATE_BAND[1]))
     if len(lines) < 1 + seeds:
         failures.append("the table has fewer rows than seeds")
     for f in failures:

@@ -640,6 +640,13 @@ TUNE_SLOPE = 1.2
 # player invents arts): at 272 its gate's first ten runs were won 35 % on average, 8 seeds of 20
 # within 40-80 %; at 256, 51 % and 16 of 20, with region 8's 10 of 20 (12 before) and level 100 at
 # 21.4-34.8 h.
+# Judged by the chance the arriving lineup has (a hundred runs fought from its state on arrival),
+# these points give 61 %, 59 % and 51 % on average at the gates of regions 7, 8 and 9, with 14, 10
+# and 16 seeds of 20 within 40-80 %. The seeds' chances spread over 14-100 %, and which seeds are
+# strong is the climb's own luck, not these points: ten points fewer in every late region (230, 250
+# and 246) fitted 13, 8 and 15 seeds, and seed 2's chance at region 7 went from 74 % to 21 %. Gates
+# of three steps instead of five or six are won on arrival by nearly every lineup (96 %, 96 % and
+# 57 % on average) and do not narrow the spread either (region 9: 31-86 % where it was 25-79 %).
 LATE_FROM = int(os.environ.get("JH_LATE_FROM", "71"))
 LATE_REGION = 6
 LATE_POINTS = [  # (level, extra points): region 7, 8 and 9 open at 75, 90 and 100
