@@ -644,7 +644,8 @@ TUNE_SLOPE = 1.2
 # these points give 61 %, 59 % and 51 % on average at the gates of regions 7, 8 and 9, with 14, 10
 # and 16 seeds of 20 within 40-80 %. The seeds' chances spread over 14-100 %, and which seeds are
 # strong is the climb's own luck, not these points: ten points fewer in every late region (230, 250
-# and 246) fitted 13, 8 and 15 seeds, and seed 2's chance at region 7 went from 74 % to 21 %. Gates
+# and 246) fitted 13, 8 and 15 seeds, and seed 2's chance at region 7 went from 74 % to 21 %;
+# region 9's 240 lifted its average to 59 % but fitted 13 seeds, not 16 (22-98 %). Gates
 # of three steps instead of five or six are won on arrival by nearly every lineup (96 %, 96 % and
 # 57 % on average) and do not narrow the spread either (region 9: 31-86 % where it was 25-79 %).
 LATE_FROM = int(os.environ.get("JH_LATE_FROM", "71"))
