@@ -7,12 +7,15 @@
 
 #include "battle/BattleSimulation.h"
 #include "core/Param.h"
+#include "model/DuanzaoManager.h"
 #include "model/GameManager.h"
 #include "model/ItemData.h"
 #include "model/ItemManager.h"
 #include "model/JianghuData.h"
 #include "model/JianghuManager.h"
+#include "model/RoleManager.h"
 #include "model/SaveManager.h"
+#include "model/TalentManager.h"
 #include "model/WuxueManager.h"
 #include "tests/battle/BattleTestSupport.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -217,6 +220,66 @@ TEST_F(AutoplayTest, InventsArtsFromStrongPagesAndRaisesThem) {
     player.MenuPass();
     EXPECT_EQ(player.Uses().at("raise invented art"), 1);
     EXPECT_EQ(game.GetItemCount(kFistOutline), 1);
+}
+
+// A gem costs a few ingots, bettering a filled talent slot a hundred or more: the ingots kept for
+// that awakening still pay for a gem in an empty socket, while those kept to fill an empty slot
+// do not.
+TEST_F(AutoplayTest, IngotsKeptForAnAwakeningGoToGemsUnlessItFillsAnEmptySlot) {
+    const TalentManager& talents = TalentManager::Instance();
+    // The cheapest awakening of the tables, and the first gem.
+    const TalentData* awakening = nullptr;
+    for (int id : talents.JuexingTalentIds()) {
+        const auto data = talents.TalentDatas().Find(id);
+        if (data && data->yuanbao > 0 && (!awakening || data->yuanbao < awakening->yuanbao)) awakening = &*data;
+    }
+    ASSERT_NE(awakening, nullptr);
+    int gem = 0;
+    for (const auto& [id, data] : ItemManager::Instance().ItemDatas())
+        if (data->ItemType == ItemType::宝石 && (gem == 0 || id < gem)) gem = id;
+    ASSERT_GT(gem, 0);
+    ASSERT_LT(DuanzaoManager::Instance().XiangqianYuanbao(gem), awakening->yuanbao);
+    for (const bool slotFilled : {true, false}) {
+        SCOPED_TRACE(slotFilled ? "second slot filled" : "second slot empty");
+        autoplay::TempFolder folder("autoplay-test");
+        autoplay::AutoPlayer player({1, folder.Path(), {}});
+        GameManager& game = GameManager::Instance();
+        Role& hero = *game.Player();
+        hero.Level = Param::JuexingTalent2Level + 5;
+        // Filled, the second slot holds the lower-grade talent that adds least, which the awakening
+        // betters.
+        const auto valueWith = [&](int talentId) {
+            hero.TalentId2 = talentId;
+            return RoleManager::Instance().BattleValue(hero);
+        };
+        int held = 0;
+        for (const auto& [id, data] : talents.TalentDatas()) {
+            if (id == hero.TalentId || data->ableJuexing || data->talentLevel >= awakening->talentLevel) continue;
+            if (held == 0 || valueWith(id) < valueWith(held)) held = id;
+        }
+        ASSERT_GT(held, 0);
+        ASSERT_GE(valueWith(awakening->talentId), valueWith(held));
+        hero.TalentId2 = slotFilled ? held : 0;
+        // A worn piece of the hero's grade with one empty socket, the gem, the awakening's item,
+        // and one ingot short of the awakening.
+        std::shared_ptr<EquipItem> piece;
+        for (const auto& [id, data] : ItemManager::Instance().ItemDatas()) {
+            const auto* equip = dynamic_cast<const EquipItemData*>(data.get());
+            if (equip && equip->equipType == EquipType::防具 && equip->ItemLevel == JianghuManager::LvToLevel(hero.Level)) {
+                piece = ItemManager::Instance().CreateNewEquip(id);
+                break;
+            }
+        }
+        ASSERT_NE(piece, nullptr);
+        piece->slots = {nullptr};
+        *hero.EquipSlot(EquipType::防具) = piece;
+        ASSERT_TRUE(game.AddItem(gem, 1));
+        ASSERT_TRUE(game.AddItem(awakening->juexingItemId, 1));
+        game.AddYuanbao(awakening->yuanbao - 1 - game.Yuanbao());
+        player.MenuPass();
+        EXPECT_EQ(piece->slots[0] != nullptr, slotFilled);
+        EXPECT_EQ(game.GetItemCount(gem), slotFilled ? 0 : 1);
+    }
 }
 
 // Each offer is judged at the level the next region opens, in its own currency, and only once the

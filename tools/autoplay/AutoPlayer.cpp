@@ -246,6 +246,18 @@ bool Kept(const EquipItem& piece) {
     return grade > 0 && grade + 1 >= static_cast<int>(JianghuManager::LvToLevel(Game().PlayerLevel()));
 }
 
+// Calls `visit(role, piece, index)` for each empty socket of the kept pieces the lineup wears.
+template <typename Visit>
+void EachEmptySocket(const std::vector<std::shared_ptr<Role>>& lineup, Visit visit) {
+    for (const auto& role : lineup)
+        for (auto* slot : role->EquipSlots()) {
+            const std::shared_ptr<EquipItem> piece = *slot;
+            if (!piece || !Kept(*piece)) continue;
+            for (std::size_t i = 0; i < piece->slots.size(); ++i)
+                if (!piece->slots[i]) visit(role, piece, i);
+        }
+}
+
 // Whether the piece is worth identifying: a kept one the smithy's identification list offers (not
 // yet identified, and its table gives hidden attributes to draw from).
 bool Unidentified(const EquipItem& piece) {
@@ -472,7 +484,7 @@ void AutoPlayer::MenuPass() {
     Daily();
     LevelUps();
     Talents();
-    _keptIngots = IngotsKept();
+    KeepIngots();
     LearnManuals();
     Shop();
     Workshops();
@@ -647,10 +659,11 @@ std::pair<int, int> AutoPlayer::PlannedAwakening() const {
     return {best->id, best->slot};
 }
 
-int AutoPlayer::IngotsKept() const {
-    const int id = PlannedAwakening().first;
-    if (id == 0) return 0;
-    return TalentManager::Instance().TalentDatas().Find(id)->yuanbao;
+void AutoPlayer::KeepIngots() {
+    const auto [id, slot] = PlannedAwakening();
+    _keptIngots = id == 0 ? 0 : TalentManager::Instance().TalentDatas().Find(id)->yuanbao;
+    const bool fillsEmptySlot = id != 0 && *TalentSlots(*Game().Player())[static_cast<std::size_t>(slot - 1)] == 0;
+    _keptFromInlays = fillsEmptySlot ? _keptIngots : 0;
 }
 
 bool AutoPlayer::SpareIngots(int amount) const { return Game().Yuanbao() - amount >= _keptIngots; }
@@ -887,36 +900,30 @@ void AutoPlayer::Smithy() {
             Act();
         }
     }
+    BuyGems();
     Inlay();
 }
 
 void AutoPlayer::Inlay() {
     const DuanzaoManager& duanzao = DuanzaoManager::Instance();
-    for (const auto& role : Lineup()) {
-        for (auto* slot : role->EquipSlots()) {
-            const std::shared_ptr<EquipItem> piece = *slot;
-            if (!piece || !Kept(*piece)) continue;
-            for (std::size_t i = 0; i < piece->slots.size(); ++i) {
-                if (piece->slots[i]) continue;
-                // The gem at hand that raises the wearer most, its ingots spare.
-                const int now = RoleManager::Instance().BattleValue(*role);
-                int gem = 0;
-                int bestValue = now;
-                for (const auto& item : Game().save->items) {
-                    if (!item || item->Kind() != ItemType::宝石 || item->itemId == gem) continue;
-                    if (!SpareIngots(duanzao.XiangqianYuanbao(item->itemId))) continue;
-                    const int value = ValueWithBaoshi(*role, *piece, i, item->itemId);
-                    if (value > bestValue) {
-                        bestValue = value;
-                        gem = item->itemId;
-                    }
-                }
-                if (gem == 0 || !play::Xiangqian(piece, static_cast<int>(i), gem).done()) break;
-                Count("inlay");
-                Act();
+    EachEmptySocket(Lineup(), [&](const std::shared_ptr<Role>& role, const std::shared_ptr<EquipItem>& piece,
+                                  std::size_t index) {
+        // The gem at hand that raises the wearer most, its ingots spare of an empty talent slot's.
+        int gem = 0;
+        int bestValue = RoleManager::Instance().BattleValue(*role);
+        for (const auto& item : Game().save->items) {
+            if (!item || item->Kind() != ItemType::宝石 || item->itemId == gem) continue;
+            if (Game().Yuanbao() - duanzao.XiangqianYuanbao(item->itemId) < _keptFromInlays) continue;
+            const int value = ValueWithBaoshi(*role, *piece, index, item->itemId);
+            if (value > bestValue) {
+                bestValue = value;
+                gem = item->itemId;
             }
         }
-    }
+        if (gem == 0 || !play::Xiangqian(piece, static_cast<int>(index), gem).done()) return;
+        Count("inlay");
+        Act();
+    });
 }
 
 void AutoPlayer::Identify() {
@@ -940,29 +947,41 @@ void AutoPlayer::Supplies() {
         const int level = id > 0 ? world.AreaAs<ChallengeData>(id).ChallengeLevel : 0;
         if (level > 0) wanted[world.GetChallengeItemId(level)] = 1;
     }
+    for (const auto& role : Lineup()) {
+        for (auto* slot : role->EquipSlots())
+            if (*slot && Unidentified(**slot)) ++wanted[duanzao.JiandingQuan(**slot)];
+        if (auto dizi = std::dynamic_pointer_cast<Dizi>(role); dizi && dizi->wuxing < Param::wuxingMax)
+            ++wanted[ItemManager::ZhihuiGuoItemId(dizi->wuxing)];
+    }
+    auto spare = [&](const ShopItemData& offer) {
+        return MoneyToSpare(offer, offer.PriceType != PriceType::元宝 || SpareIngots(offer.Price));
+    };
+    for (int shopId : OpenAreas(Level(), AreaType::店铺)) {
+        for (const ShopItemData& offer : world.AreaAs<ShopData>(shopId).ShopItemDatas) {
+            const auto it = wanted.find(offer.ItemId);
+            if (it == wanted.end()) continue;
+            while (Game().GetItemCount(offer.ItemId) < it->second && spare(offer) && play::BuyShopItem(&offer).done()) {
+                Count("buy supplies");
+                Act();
+            }
+        }
+    }
+}
+
+void AutoPlayer::BuyGems() {
+    const JianghuManager& world = JianghuManager::Instance();
     // Empty sockets on kept worn pieces, and where the first one is (to judge the gems on offer).
     int sockets = 0;
     std::shared_ptr<Role> socketRole;
     std::shared_ptr<EquipItem> socketPiece;
     std::size_t socketIndex = 0;
-    for (const auto& role : Lineup()) {
-        for (auto* slot : role->EquipSlots()) {
-            const std::shared_ptr<EquipItem> piece = *slot;
-            if (!piece) continue;
-            if (Unidentified(*piece)) ++wanted[duanzao.JiandingQuan(*piece)];
-            if (!Kept(*piece)) continue;
-            for (std::size_t i = 0; i < piece->slots.size(); ++i) {
-                if (piece->slots[i]) continue;
-                if (sockets++ == 0) {
-                    socketRole = role;
-                    socketPiece = piece;
-                    socketIndex = i;
-                }
-            }
-        }
-        if (auto dizi = std::dynamic_pointer_cast<Dizi>(role); dizi && dizi->wuxing < Param::wuxingMax)
-            ++wanted[ItemManager::ZhihuiGuoItemId(dizi->wuxing)];
-    }
+    EachEmptySocket(Lineup(), [&](const std::shared_ptr<Role>& role, const std::shared_ptr<EquipItem>& piece,
+                                  std::size_t index) {
+        if (sockets++ > 0) return;
+        socketRole = role;
+        socketPiece = piece;
+        socketIndex = index;
+    });
     int gems = 0;
     for (const auto& item : Game().save->items)
         if (item && item->Kind() == ItemType::宝石) gems += item->itemCount;
@@ -980,20 +999,8 @@ void AutoPlayer::Supplies() {
                 }
             }
     }
-    auto spare = [&](const ShopItemData& offer) {
-        return MoneyToSpare(offer, offer.PriceType != PriceType::元宝 || SpareIngots(offer.Price));
-    };
-    for (int shopId : OpenAreas(Level(), AreaType::店铺)) {
-        for (const ShopItemData& offer : world.AreaAs<ShopData>(shopId).ShopItemDatas) {
-            const auto it = wanted.find(offer.ItemId);
-            if (it == wanted.end()) continue;
-            while (Game().GetItemCount(offer.ItemId) < it->second && spare(offer) && play::BuyShopItem(&offer).done()) {
-                Count("buy supplies");
-                Act();
-            }
-        }
-    }
-    while (baoshiOffer && gems < sockets && spare(*baoshiOffer) && play::BuyShopItem(baoshiOffer).done()) {
+    while (baoshiOffer && gems < sockets && MoneyToSpare(*baoshiOffer, SpareIngots(baoshiOffer->Price)) &&
+           play::BuyShopItem(baoshiOffer).done()) {
         ++gems;
         Count("buy supplies");
         Act();

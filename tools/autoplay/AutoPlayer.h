@@ -160,6 +160,8 @@ private:
     void Identify();
     void Inlay();
     void Supplies();
+    // Buys gems for the empty sockets of the kept worn pieces, with the money left after the smithy.
+    void BuyGems();
     void Talents();
     void Insight();
     void TeachDizis();
@@ -187,8 +189,9 @@ private:
     bool UsePill(int lastStep);
     // The awakening the hero's talent slots want next and the slot it goes to; 0 when none.
     std::pair<int, int> PlannedAwakening() const;
-    // Ingots kept for that awakening: no other purchase takes them.
-    int IngotsKept() const;
+    // Sets aside the ingots for that awakening: no other purchase takes them, but an inlay does
+    // when the awakening only betters a filled slot.
+    void KeepIngots();
     // Whether a price in ingots leaves the ingots kept.
     bool SpareIngots(int amount) const;
     bool GivenUp(int areaId) const;
@@ -233,6 +236,9 @@ private:
     double _artBudget = 0.0;
     // Ingots kept for the planned awakening during this menu pass.
     int _keptIngots = 0;
+    // Of those, the ones an inlay leaves: a gem costs a few ingots where bettering a filled
+    // talent slot costs a hundred or more, so the sockets are filled first.
+    int _keptFromInlays = 0;
     int _region = 0;
     int _lastLevel = 0;
     int _wonSinceRow = 0;
