@@ -324,7 +324,7 @@ std::string PeifangDesc(const ItemData& data, const std::string& s) { return Ite
 
 // ---------------------------------------------------------------- the descriptors
 
-constexpr std::array<ItemKind, 7> kKinds = {{
+constexpr std::array<ItemKind, EnumCount<ItemType>()> kKinds = {{
     {.type = ItemType::装备, .parse = ParseEquip, .create = CreateEquip, .stacks = false, .sortGroup = 0,
      .tab = EquipTab, .icon = EquipIcon, .sellAll = &Save::sellEquip, .sellPrice = 20, .describe = TableDesc},
     {.type = ItemType::丹药, .parse = ParsePill, .create = CreateStack<PillItem>, .stacks = true, .sortGroup = 1,
@@ -343,22 +343,7 @@ constexpr std::array<ItemKind, 7> kKinds = {{
      .tab = PeifangTab, .icon = PeifangIcon, .sellAll = &Save::sellPeifang, .sellPrice = 5, .describe = PeifangDesc},
 }};
 
-// Every descriptor stands at its kind's place, in the order of JH_ITEM_KINDS (its functions are
-// checked by the model tests).
-constexpr bool EveryKindDescribed() {
-    std::size_t i = 0;
-    bool whole = true;
-#define JH_CHECK_KIND(kind, Record, list)                                                                  \
-    whole = whole && i < kKinds.size() && kKinds[i].type == ItemType::kind && Record::kKind == ItemType::kind && \
-            static_cast<std::size_t>(ItemType::kind) == i;                                                 \
-    ++i;
-    JH_ITEM_KINDS(JH_CHECK_KIND)
-#undef JH_CHECK_KIND
-    for (const ItemKind& k : kKinds)
-        whole = whole && k.sellPrice > 0 && k.sortGroup >= 0 && static_cast<std::size_t>(k.sortGroup) < kKinds.size();
-    return whole && i == kKinds.size() && static_cast<std::size_t>(EnumBounds<ItemType>::last) + 1 == kKinds.size();
-}
-static_assert(EveryKindDescribed(), "each ItemType member needs its line in JH_ITEM_KINDS and a whole descriptor in kKinds");
+static_assert(ItemKindsGap(kKinds).empty(), "each line of JH_ITEM_KINDS needs a whole descriptor at its place in kKinds");
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "model/ItemData.h"
 
@@ -43,5 +45,26 @@ std::span<const ItemKind> ItemKinds();
 const ItemKind& KindOf(ItemType type);
 // The descriptor of a bag entry's kind.
 inline const ItemKind& KindOf(const Item& item) { return KindOf(item.Kind()); }
-// What is missing from a descriptor ("" when nothing); start-up refuses a game with a gap.
-std::string ItemKindGap(const ItemKind& kind);
+
+// The first gap of `kinds` as the descriptors of JH_ITEM_KINDS: a kind without its descriptor at
+// its place, a bag class of another kind, a descriptor without one of its functions or with a
+// sort group or price out of range, a descriptor of no kind; "" when whole. The game's own
+// descriptors are checked when they are built and, with their functions, when the item table loads
+// (a build with sanitizers cannot compare a function template's address at compile time).
+constexpr std::string_view ItemKindsGap(std::span<const ItemKind> kinds) {
+    std::size_t i = 0;
+#define JH_CHECK_ITEM_KIND(kind, Record, list)                                                                  \
+    if (i >= kinds.size() || kinds[i].type != ItemType::kind) return "item kind " #kind " has no descriptor at its place"; \
+    if (Record::kKind != ItemType::kind) return "the bag class of item kind " #kind " is of another kind";   \
+    if (!std::is_constant_evaluated() && (!kinds[i].parse || !kinds[i].create || !kinds[i].tab ||               \
+                                          !kinds[i].icon || !kinds[i].sellAll || !kinds[i].describe))           \
+        return "the descriptor of item kind " #kind " lacks a function";                                        \
+    if (kinds[i].sortGroup < 0 || static_cast<std::size_t>(kinds[i].sortGroup) >= kinds.size() ||               \
+        kinds[i].sellPrice <= 0)                                                                                \
+        return "the descriptor of item kind " #kind " has a sort group or price out of range";                 \
+    ++i;
+    JH_ITEM_KINDS(JH_CHECK_ITEM_KIND)
+#undef JH_CHECK_ITEM_KIND
+    if (i != kinds.size()) return "a descriptor names no item kind";
+    return "";
+}

@@ -88,7 +88,9 @@ WuxueType CanyeWuxueType(CanyeType type) {
 }  // namespace
 
 std::string ItemTypeName(ItemType value) {
-    return EnumName(value, {"装备", "丹药", "道具", "宝石", "秘籍", "残页", "配方"});
+#define JH_ITEM_KIND_NAME(kind, Record, list) #kind,
+    return EnumName(value, {JH_ITEM_KINDS(JH_ITEM_KIND_NAME)});
+#undef JH_ITEM_KIND_NAME
 }
 std::string EquipTypeName(EquipType value) {
     return EnumName(value, {"武器", "防具", "护肩", "腰带", "鞋子", "玉佩", "项链", "戒子"});
@@ -122,6 +124,7 @@ namespace {
 }  // namespace
 
 void ItemManager::Init() {
+    if (const std::string_view gap = ItemKindsGap(ItemKinds()); !gap.empty()) throw GameError(std::string(gap));
     using C = ItemColumn;
     TableReader reader("Item");
     ItemDataMap datas;

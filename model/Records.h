@@ -39,21 +39,20 @@ std::string GiftTypeName(GiftType type);
 // Bag items
 // ---------------------------------------------------------------------------------------------
 
-// Kind of an item: selects the class of a table row (ItemData) and of a bag entry (Item).
-enum class ItemType : int {
-    装备 = 0,
-    丹药 = 1,
-    道具 = 2,
-    宝石 = 3,
-    秘籍 = 4,
-    残页 = 5,
-    配方 = 6,
-};
+// Kind of an item: selects the class of a table row (ItemData) and of a bag entry (Item). Its
+// members are the lines of JH_ITEM_KINDS, numbered from 0 in that order.
+#define JH_ITEM_TYPE_MEMBER(kind, Record, list) kind,
+enum class ItemType : int { JH_ITEM_KINDS(JH_ITEM_TYPE_MEMBER) };
+#undef JH_ITEM_TYPE_MEMBER
+#define JH_COUNT_ITEM_KIND(kind, Record, list) +1
 template <>
 struct EnumBounds<ItemType> {
-    static constexpr ItemType first = ItemType::装备;
-    static constexpr ItemType last = ItemType::配方;
+    static constexpr ItemType first = static_cast<ItemType>(0);
+    static constexpr ItemType last = static_cast<ItemType>(0 JH_ITEM_KINDS(JH_COUNT_ITEM_KIND) - 1);
 };
+#undef JH_COUNT_ITEM_KIND
+// The tables and saves number the kinds so.
+static_assert(static_cast<int>(ItemType::装备) == 0 && static_cast<int>(ItemType::配方) == 6);
 
 // A filled gem socket: the gem and the bonus rolled when it was inlaid.
 struct Slot {

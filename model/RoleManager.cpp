@@ -171,7 +171,7 @@ void RoleManager::CheckTemplates(LoadErrors& errors) const {
                                                             " is not an equipment row of the item table"});
             for (int gem : {e->BaoshiId1, e->BaoshiId2, e->BaoshiId3, e->BaoshiId4, e->BaoshiId5}) {
                 auto g = items.find(gem);
-                if (gem > 0 && g != items.end() && g->second->ItemType != ItemType::宝石)
+                if (gem > 0 && g != items.end() && g->second->Kind() != ItemType::宝石)
                     errors.push_back({"Role", line, column,
                                       "template gem " + std::to_string(gem) + " is not a gem row of the item table"});
             }

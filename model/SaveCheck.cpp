@@ -59,9 +59,12 @@ void CheckEquipKinds(const EquipItem& e, const std::string& where) {
         if (slot) CheckPassive(slot->passive, where + " socket");
 }
 
+// Every kind has its arm, and a kind without one stops the build, so that a new kind's own
+// enumerations are not left unchecked.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 void CheckItemKinds(const Item& item, const std::string& where) {
     WithinEnum(item.itemLevel, where + ": grade");
-    // Every kind has its arm, so that a new kind's own enumerations are not left unchecked.
     switch (item.Kind()) {
         case ItemType::装备: CheckEquipKinds(*ItemAs<EquipItem>(&item), where); break;
         case ItemType::秘籍: WithinEnum(ItemAs<MijiItem>(&item)->mijiType, where + ": manual kind"); break;
@@ -77,6 +80,7 @@ void CheckItemKinds(const Item& item, const std::string& where) {
         case ItemType::宝石: break;
     }
 }
+#pragma GCC diagnostic pop
 
 void CheckRoleKinds(const Role& r, const std::string& where) {
     WithinEnum(r.Gender, where + ": gender");

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <string_view>
+#include <vector>
 
 #include "core/GameError.h"
 #include "core/Param.h"
@@ -263,6 +265,28 @@ TEST_F(BagTest, EachKindsDescriptorMakesItsOwnClasses) {
         EXPECT_FALSE(KindOf(kind).icon(data).empty());
     }
     EXPECT_THROW(KindOf(static_cast<ItemType>(7)), GameError);
+}
+
+// The descriptor check names the first gap: a kind left without its descriptor, descriptors out
+// of their kinds' order, one without a function, one of no kind.
+TEST(ItemKindsTest, TheDescriptorCheckNamesTheGap) {
+    const std::vector<ItemKind> game(ItemKinds().begin(), ItemKinds().end());
+    EXPECT_EQ(ItemKindsGap(game), "");
+
+    const std::vector<ItemKind> noRecipe(game.begin(), game.end() - 1);
+    std::vector<ItemKind> swapped = game;
+    std::swap(swapped[1], swapped[2]);
+    std::vector<ItemKind> noParser = game;
+    noParser[5].parse = nullptr;
+    std::vector<ItemKind> extra = game;
+    extra.push_back(game.front());
+    const std::pair<const std::vector<ItemKind>*, std::string_view> cases[] = {
+        {&noRecipe, "item kind 配方 has no descriptor at its place"},
+        {&swapped, "item kind 丹药 has no descriptor at its place"},
+        {&noParser, "the descriptor of item kind 残页 lacks a function"},
+        {&extra, "a descriptor names no item kind"},
+    };
+    for (const auto& [kinds, gap] : cases) EXPECT_EQ(ItemKindsGap(*kinds), gap);
 }
 
 }  // namespace

@@ -991,7 +991,7 @@ void AutoPlayer::BuyGems() {
         int bestValue = RoleManager::Instance().BattleValue(*socketRole);
         for (int shopId : OpenAreas(Level(), AreaType::店铺))
             for (const ShopItemData& offer : world.AreaAs<ShopData>(shopId).ShopItemDatas) {
-                if (ItemManager::Instance().GetItemData(offer.ItemId).ItemType != ItemType::宝石) continue;
+                if (ItemManager::Instance().GetItemData(offer.ItemId).Kind() != ItemType::宝石) continue;
                 const int value = ValueWithBaoshi(*socketRole, *socketPiece, socketIndex, offer.ItemId);
                 if (value > bestValue) {
                     bestValue = value;
