@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/SdlRenderer.h"
+#include "tests/platform/TempDir.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,7 @@ protected:
         driver = std::make_unique<TestDriver>(*app);
     }
     SdlRenderer* sdl = nullptr;
+    TempDir tmp;  // this run's own folder: suites of other builds may run beside it
 };
 
 // The colour of one pixel of a PNG file, as 0xRRGGBB.
@@ -75,7 +77,7 @@ TEST_F(EngineSdlTest, ScreenshotShowsWidgetsScaledToTheWindow) {
     box->rectTransform().SetPivot({0, 0});
     box->rectTransform().SetSizeDelta({540, 960});  // the lower-left quarter of the canvas
     box->AddComponent<Image>()->SetColor(Color::FromBytes(255, 0, 0));
-    const std::string file = (std::filesystem::temp_directory_path() / "engine_sdl_test.png").string();
+    const std::string file = (tmp.Path() / "engine_sdl_test.png").string();
     driver->Screenshot(file);
     EXPECT_EQ(PixelAt(file, 100, 900), 0xFF0000u) << "lower-left is red";
     EXPECT_EQ(PixelAt(file, 400, 100), 0x000000u) << "upper-right is clear";
@@ -94,7 +96,7 @@ TEST_F(EngineSdlTest, FillsCoverTheirWholePixelsInsideTheClip) {
     sdl->SetClip(nullptr);
     sdl->FillRect({100, 200, 3, 2}, Color::FromBytes(0, 255, 0));
     sdl->EndFrame();
-    const std::string file = (std::filesystem::temp_directory_path() / "engine_sdl_fill_test.png").string();
+    const std::string file = (tmp.Path() / "engine_sdl_fill_test.png").string();
     std::string error;
     ASSERT_TRUE(sdl->SaveScreenshot(file, error)) << error;
     const unsigned blue = PixelAt(file, 0, 0);
@@ -131,7 +133,7 @@ TEST_F(EngineSdlTest, ScreenshotNotesEveryTextRunOverTheFrameWithoutIt) {
     hidden->SetText("山贼");
     MakeBox(canvas, "Panel", {0, -400}, {700, 200})->AddComponent<Image>()->SetColor(Color::FromBytes(90, 60, 30, 200));
 
-    const auto dir = std::filesystem::temp_directory_path() / "engine_text_boxes";
+    const auto dir = tmp.Path() / "engine_text_boxes";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     app->RenderNow();
@@ -203,7 +205,7 @@ TEST_F(EngineSdlTest, ProceduralSpritesKeepTheirColours) {
     Object* dot = Object::Create("Dot", canvas);
     dot->rectTransform().SetSizeDelta({400, 400});
     dot->AddComponent<Image>()->SetSprite(EngineSprites::Get("dot"));
-    const std::string file = (std::filesystem::temp_directory_path() / "engine_sprite_test.png").string();
+    const std::string file = (tmp.Path() / "engine_sprite_test.png").string();
     driver->Screenshot(file);
     // 540 pixels wide: the dot is 200 pixels across, centred at (270, 480).
     EXPECT_EQ(PixelAt(file, 190, 480), 0x1AD0E6u) << "fill inside the circle, left of the glyph";
@@ -213,7 +215,7 @@ TEST_F(EngineSdlTest, ProceduralSpritesKeepTheirColours) {
 }
 
 TEST_F(EngineSdlTest, SpriteFromAPngUnderTheResourceFolder) {
-    const auto dir = std::filesystem::temp_directory_path() / "engine_png_sprite";
+    const auto dir = tmp.Path() / "engine_png_sprite";
     std::filesystem::create_directories(dir / "Textures");
     SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 200, 0, 255));
@@ -345,7 +347,7 @@ TEST_F(EngineSdlTest, KeptFramesMatchFramesDrawnWhole) {
 // file leaves only the shape. A tile texture repeats under the fill without being stretched. The
 // brush face is a font of its own, measured with its own widths.
 TEST_F(EngineSdlTest, IconsAreDrawnAtTheirPixelSizeAndTheBrushFaceIsItsOwnFont) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "engine_sdl_icons";
+    const std::filesystem::path folder = tmp.Path() / "engine_sdl_icons";
     std::filesystem::create_directories(folder / "Textures");
     {
         // A square filling the middle half of a 512-unit view.
