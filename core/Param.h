@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/ItemIds.h"
+
 namespace platform {
 class Settings;
 }
@@ -51,10 +53,10 @@ public:
     static constexpr int JuexingTalent3Level = 65;            // slot 3
     static constexpr int JuexingTalent4Level = 100;           // slot 4
     static constexpr int PaimingRoleMax = 300;                // length of the role ranking
-    static constexpr int Ad1 = 20017;                         // item of daily reward slot 1
-    static constexpr int Ad2 = 20013;                         // slot 2
-    static constexpr int Ad3 = 20001;                         // slot 3
-    static constexpr int Ad4 = 20020;                         // slot 4
-    static constexpr int Ad5 = 10047;                         // slot 5
+    static constexpr int Ad1 = ItemIds::铜挑战令;              // item of daily reward slot 1
+    static constexpr int Ad2 = ItemIds::鉴定符;                // slot 2
+    static constexpr int Ad3 = ItemIds::一品强化石;            // slot 3
+    static constexpr int Ad4 = ItemIds::青灵果;                // slot 4
+    static constexpr int Ad5 = ItemIds::九转还魂丹;            // slot 5
     static constexpr int AdTime = 5;                          // ad claims per reward slot per day
 };

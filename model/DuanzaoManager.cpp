@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/GameError.h"
+#include "core/ItemIds.h"
 #include "core/Param.h"
 #include "model/ItemData.h"
-#include "model/ItemIds.h"
 #include "model/ItemManager.h"
 #include "model/PassiveManager.h"
 #include "model/TableCheck.h"

@@ -8,12 +8,12 @@
 #include "core/EventText.h"
 #include "core/GameError.h"
 #include "core/HoloUtils.h"
+#include "core/ItemIds.h"
 #include "core/Param.h"
 #include "core/WindowManager.h"
 #include "model/DetectionManager.h"
 #include "model/DuanzaoManager.h"
 #include "model/ItemData.h"
-#include "model/ItemIds.h"
 #include "model/ItemKinds.h"
 #include "model/ItemManager.h"
 

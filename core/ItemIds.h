@@ -1,7 +1,7 @@
 #pragma once
 
-// The item rows that the game's rules name by ID; the item table must hold each of them (a
-// start-up check walks kRuleItems).
+// The item rows that the game's rules and constants name by ID; the item table must hold each of
+// them (a start-up check walks kRuleItems).
 namespace ItemIds {
 
 // Strengthening stones, by the strengthening levels they reach.
