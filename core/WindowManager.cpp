@@ -184,11 +184,11 @@ void WindowManager::EquipShow(const EquipItem& equipItem) {
 }
 
 void WindowManager::PlayerNameInput() {
-    if (UIWindow* w = Window<UIWindow>("CreatePlayerWindow")) w->Show();
+    if (UIWindow* w = Window<UIWindow>(WindowOfRole(WindowRole::PlayerNameInput))) w->Show();
 }
 
 void WindowManager::MenpaiNameInput() {
-    if (UIWindow* w = Window<UIWindow>("CreateMenpaiWindow")) w->Show();
+    if (UIWindow* w = Window<UIWindow>(WindowOfRole(WindowRole::MenpaiNameInput))) w->Show();
 }
 
 void WindowManager::Record(Message message) {

@@ -126,9 +126,9 @@ public:
     static void SetEquipDescriber(EquipDescriber describer);
     // Opens the equipment detail pop-up "ItemShowWindow" on a piece; nothing without a describer.
     void EquipShow(const EquipItem& equipItem);
-    // The new-character window's Show.
+    // The Show of the window registered as WindowRole::PlayerNameInput (the new-character window).
     void PlayerNameInput();
-    // The sect-name window's Show.
+    // The Show of the window registered as WindowRole::MenpaiNameInput (the sect-name window).
     void MenpaiNameInput();
 
     // Error toast (error colours, white text) that hides itself after Param::PromptTime.

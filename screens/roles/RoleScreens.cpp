@@ -44,6 +44,7 @@ void RegisterRoleScreens(engine::ComponentRegistry& registry) {
         QianghuaWuxueWindow, SwitchEquipWindow, TalentWindow, WuxueChuanshouWindow, WuxueLevelUpWindow, WuxueWindow,
         XinfaLevelUpWindow, XiuweiWindow, ZhenfaWindow>(registry);
     RegisterWindows<
-        AddPointWindow, CreatePlayerWindow, DiziStatusWindow, RoleSwitchWindow, StatusWindow, TalentInfoWindow,
-        WuxueInfoWindow, XinfaWindow, ZhaoshiWindow, ZhuangbeiWindow>(registry, WindowPlace::PromptLayer);
+        AddPointWindow, DiziStatusWindow, RoleSwitchWindow, StatusWindow, TalentInfoWindow, WuxueInfoWindow, XinfaWindow,
+        ZhaoshiWindow, ZhuangbeiWindow>(registry, WindowPlace::PromptLayer);
+    RegisterWindow<CreatePlayerWindow>(registry, WindowPlace::PromptLayer, WindowRole::PlayerNameInput);
 }

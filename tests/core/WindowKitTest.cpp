@@ -117,6 +117,23 @@ TEST_F(WindowKit, ARegisteredPopupOpensByItsClassAndClosesByBackdropOrButton) {
     EXPECT_EQ(probe->presses, 2);
 }
 
+// The lower layers open the window registered for a role, whatever its class; a role that no
+// window plays opens nothing.
+TEST_F(WindowKit, ARoleOpensTheWindowRegisteredForIt) {
+    RegisterWindow<KitProbeWindow>(engine::ComponentRegistry::Instance(), WindowPlace::PromptLayer,
+                                   WindowRole::MenpaiNameInput);
+    engine::BuildLayout(ProbeLayout(), canvas->Find("PromptLayer/Window"), "probe");
+    wm().Init();
+    EXPECT_EQ(WindowOfRole(WindowRole::MenpaiNameInput), "KitProbeWindow");
+    EXPECT_EQ(WindowOfRole(WindowRole::PlayerNameInput), "");
+    wm().PlayerNameInput();
+    driver->Frames(1);
+    EXPECT_FALSE(driver->IsActive(kProbe));
+    wm().MenpaiNameInput();
+    driver->Frames(1);
+    EXPECT_TRUE(driver->IsActive(kProbe));
+}
+
 TEST_F(WindowKit, ARegisteredPopupMissingFromTheLayoutStopsStartUpNamingIt) {
     try {
         wm().Init();

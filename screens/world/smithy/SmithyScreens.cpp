@@ -21,5 +21,6 @@ void RegisterSmithyScreens(engine::ComponentRegistry& registry) {
     RegisterWindows<
         CreateMenpaiConsumeWindow, DakongWindow, DuanzaoWindow, JiandingWindow, JuexingWindow, MenpaiWindow,
         QianghuaWindow, SwitchTalentWindow, TalentDialogWindow, XiangqianWindow, XilianWindow, ZhujianWindow>(registry);
-    RegisterWindows<CreateMenpaiWindow, PeifangWindow>(registry, WindowPlace::PromptLayer);
+    RegisterWindow<CreateMenpaiWindow>(registry, WindowPlace::PromptLayer, WindowRole::MenpaiNameInput);
+    RegisterWindow<PeifangWindow>(registry, WindowPlace::PromptLayer);
 }
