@@ -20,6 +20,12 @@ void NullRenderer::DrawText(const std::string& utf8, int, bool, FontFace, float,
     _texts.push_back(utf8);
 }
 
+void Renderer::DrawTextRing(const std::string& utf8, int size, bool bold, FontFace face, float x, float y, float scale,
+                            const Color& color, float spread) {
+    constexpr float kOffsets[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    for (const auto& o : kOffsets) DrawText(utf8, size, bold, face, x + o[0] * spread, y + o[1] * spread, scale, color);
+}
+
 bool NullRenderer::SaveScreenshot(const std::string&, std::string& error) {
     error = "the null renderer draws no pixels (run with the SDL renderer)";
     return false;
@@ -46,7 +52,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint,
     _renderer.DrawSprite(sprite, ToPixels(r), tint, fillAmount);
 }
 
-void Painter::DrawText(const TextLayout& layout, const Rect& r, TextAnchor alignment, const TextLayout* ring) {
+template <typename F>
+void Painter::ForEachPlaced(const TextLayout& layout, const Rect& r, TextAnchor alignment, float margin, F&& f) const {
     const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     float top = r.yMax();
     if (row == 1) top = r.yMax() - (r.height - layout.height) * 0.5f;
@@ -56,35 +63,53 @@ void Painter::DrawText(const TextLayout& layout, const Rect& r, TextAnchor align
         const TextLine& line = layout.lines[li];
         const float lineTop = top;
         top -= line.height;
-        if (lineTop < clip.y || top > clip.yMax()) continue;
+        if (lineTop + margin < clip.y || top - margin > clip.yMax()) continue;
         float x = r.x;
         if (col == 1) x = r.x + (r.width - line.width) * 0.5f;
         else if (col == 2) x = r.xMax() - line.width;
         for (std::size_t ri = 0; ri < line.runs.size(); ++ri) {
             const PlacedRun& pr = line.runs[ri];
-            const Color& c = pr.run.color;
-            if (c.a <= 0.0f) continue;
+            if (pr.run.color.a <= 0.0f) continue;
             // Runs of a smaller size sit on the line's bottom.
             const float runH = line.maxSize > 0 ? line.height * static_cast<float>(pr.run.size) / static_cast<float>(line.maxSize) : 0;
-            if (!pr.run.icon.empty()) {
-                // Not a text: drawn as a sprite a little inside the run's em box, untinted.
-                if (_probe) continue;
-                const auto sprite = EngineSprites::Get(pr.run.icon);
-                const float side = std::min(pr.width, runH) * 0.9f;
-                if (sprite && side > 0.0f)
-                    DrawSprite(*sprite, {x + pr.x + (pr.width - side) * 0.5f, top + (runH - side) * 0.5f, side, side},
-                               {1.0f, 1.0f, 1.0f, c.a}, 1.0f);
-                continue;
-            }
-            const PixelRect px = ToPixels({x + pr.x, top, pr.width, runH});
-            if (_probe) {
-                Note(pr.run, ToPixels(clip.Intersect({x + pr.x, top, pr.width, runH})),
-                     ring && li < ring->lines.size() && ri < ring->lines[li].runs.size() ? &ring->lines[li].runs[ri].run.color : nullptr);
-                continue;
-            }
-            _renderer.DrawText(pr.run.text, pr.run.size, pr.run.bold, pr.run.face, px.x, px.y, _scale, c);
+            f(li, ri, pr, Rect{x + pr.x, top, pr.width, runH});
         }
     }
+}
+
+void Painter::DrawText(const TextLayout& layout, const Rect& r, TextAnchor alignment, const TextLayout* ring) {
+    const Rect clip = _clips.empty() ? Screen::CanvasRect() : _clips.back();
+    ForEachPlaced(layout, r, alignment, 0.0f, [&](std::size_t li, std::size_t ri, const PlacedRun& pr, const Rect& box) {
+        const Color& c = pr.run.color;
+        if (!pr.run.icon.empty()) {
+            // Not a text: drawn as a sprite a little inside the run's em box, untinted.
+            if (_probe) return;
+            const auto sprite = EngineSprites::Get(pr.run.icon);
+            const float side = std::min(box.width, box.height) * 0.9f;
+            if (sprite && side > 0.0f)
+                DrawSprite(*sprite, {box.x + (box.width - side) * 0.5f, box.y + (box.height - side) * 0.5f, side, side},
+                           {1.0f, 1.0f, 1.0f, c.a}, 1.0f);
+            return;
+        }
+        if (_probe) {
+            Note(pr.run, ToPixels(clip.Intersect(box)),
+                 ring && li < ring->lines.size() && ri < ring->lines[li].runs.size() ? &ring->lines[li].runs[ri].run.color : nullptr);
+            return;
+        }
+        const PixelRect px = ToPixels(box);
+        _renderer.DrawText(pr.run.text, pr.run.size, pr.run.bold, pr.run.face, px.x, px.y, _scale, c);
+    });
+}
+
+void Painter::DrawRing(const TextLayout& ring, const Rect& r, TextAnchor alignment, float spread) {
+    if (_probe) return;
+    // A line whose ring reaches into the clip is drawn; the clip cuts the rest.
+    ForEachPlaced(ring, r, alignment, spread, [&](std::size_t, std::size_t, const PlacedRun& pr, const Rect& box) {
+        if (pr.run.text.empty()) return;
+        const PixelRect px = ToPixels(box);
+        _renderer.DrawTextRing(pr.run.text, pr.run.size, pr.run.bold, pr.run.face, px.x, px.y, _scale, pr.run.color,
+                               spread * _scale);
+    });
 }
 
 void Painter::Note(const TextRun& run, const PixelRect& box, const Color* outline) {

@@ -37,6 +37,11 @@ public:
     // One run of text in a face with its top-left at (x, y) pixels, at scale pixels per design unit.
     virtual void DrawText(const std::string& utf8, int size, bool bold, FontFace face, float x, float y, float scale,
                           const Color& color) = 0;
+    // The ring of one such run: its glyphs in color at the eight offsets of spread pixels around
+    // (x, y) (across, up and down, and the diagonals), under the run drawn later. By default eight
+    // DrawText calls; a renderer may join the eight into one picture kept for the run.
+    virtual void DrawTextRing(const std::string& utf8, int size, bool bold, FontFace face, float x, float y, float scale,
+                              const Color& color, float spread);
     // Restricts drawing to r (null: the whole frame).
     virtual void SetClip(const PixelRect* r) = 0;
     virtual void EndFrame() = 0;
@@ -93,6 +98,9 @@ public:
     // runs instead, each with the colour of the same run in ring (the outline drawn around it).
     void DrawText(const TextLayout& layout, const Rect& canvasRect, TextAnchor alignment,
                   const TextLayout* ring = nullptr);
+    // Draws the ring of a text (Text::Ring) placed as DrawText places its layout, spread canvas
+    // units around every glyph of its runs; nothing while probing.
+    void DrawRing(const TextLayout& ring, const Rect& canvasRect, TextAnchor alignment, float spread);
     // While a probe is set, texts are noted in it and not drawn.
     void SetTextProbe(std::vector<ProbedText>* probe) { _probe = probe; }
     bool probing() const { return _probe != nullptr; }
@@ -103,6 +111,10 @@ public:
     bool Culled(const Rect& canvasRect) const;
 
 private:
+    // Calls f(lineIndex, runIndex, run, canvas box of the run) for each run of layout placed in r
+    // the way alignment says, on the lines that reach within margin canvas units of the clip.
+    template <typename F>
+    void ForEachPlaced(const TextLayout& layout, const Rect& r, TextAnchor alignment, float margin, F&& f) const;
     void ApplyClip();
     // Adds a run to the probe.
     void Note(const TextRun& run, const PixelRect& box, const Color* outline);

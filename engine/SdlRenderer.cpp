@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <tuple>
@@ -142,6 +143,58 @@ SDL_Surface* RasteriseIcon(const std::string& path, int side, const Color& colou
     }
     SDL_UnlockSurface(icon);
     return icon;
+}
+
+// The cache key of a run of text rendered at px pixels in a weight, face and colour.
+std::string TextKey(const std::string& utf8, int px, bool bold, FontFace face, const SDL_Color& colour) {
+    std::string key = utf8;
+    key += '\x1f';
+    key += std::to_string(px);
+    key += bold ? 'b' : 'r';
+    key += static_cast<char>('0' + static_cast<int>(face));
+    key.append(reinterpret_cast<const char*>(&colour), 3);
+    return key;
+}
+
+// The ring of a run: the glyphs (coverage as alpha) laid at each pixel offset and joined into one
+// picture in colour, whose alpha is what those copies give blended one over another, so that one
+// blended copy of it stands for all of them. Its top-left corner lies at the offsets' smallest x
+// and y (at most 0); null when SDL cannot make it.
+SDL_Surface* RingOf(SDL_Surface* glyphs, const SDL_Color& colour, std::initializer_list<std::array<int, 2>> offsets) {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const auto& o : offsets) {
+        minX = std::min(minX, o[0]);
+        maxX = std::max(maxX, o[0]);
+        minY = std::min(minY, o[1]);
+        maxY = std::max(maxY, o[1]);
+    }
+    SDL_Surface* from = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!from) return nullptr;
+    const int w = from->w + maxX - minX, h = from->h + maxY - minY;
+    // What share of the ground each pixel keeps under the copies.
+    std::vector<float> keep(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 1.0f);
+    SDL_LockSurface(from);
+    for (const auto& o : offsets)
+        for (int y = 0; y < from->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) +
+                                                              static_cast<std::ptrdiff_t>(y) * from->pitch);
+            float* out = keep.data() + static_cast<std::ptrdiff_t>(y + o[1] - minY) * w + (o[0] - minX);
+            for (int x = 0; x < from->w; ++x)
+                if (const Uint32 a = row[x] >> 24) out[x] *= 1.0f - static_cast<float>(a) / 255.0f;
+        }
+    SDL_UnlockSurface(from);
+    SDL_FreeSurface(from);
+    SDL_Surface* ring = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!ring) return nullptr;
+    const Uint32 rgb = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | Uint32{colour.b};
+    SDL_LockSurface(ring);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(ring->pixels) + static_cast<std::ptrdiff_t>(y) * ring->pitch);
+        const float* k = keep.data() + static_cast<std::ptrdiff_t>(y) * w;
+        for (int x = 0; x < w; ++x) row[x] = (Uint32{Color::Byte(1.0f - k[x])} << 24) | rgb;
+    }
+    SDL_UnlockSurface(ring);
+    return ring;
 }
 
 // True when every pixel of the surface is opaque (or it has no alpha at all).
@@ -546,6 +599,36 @@ struct SdlRenderer::Impl {
         return t;
     }
 
+    // The cached texture of a run under key, made by make the first time (null: it cannot be).
+    CachedTexture* CachedText(std::string key, const std::function<SDL_Surface*()>& make) {
+        auto it = texts.find(key);
+        if (it == texts.end()) {
+            SDL_Surface* s = make();
+            if (!s) return nullptr;
+            CachedTexture ct;
+            ct.texture = ToTexture(s);
+            ct.w = s->w;
+            ct.h = s->h;
+            SDL_FreeSurface(s);
+            if (!ct.texture) return nullptr;
+            ++rendered;
+            it = texts.emplace(std::move(key), ct).first;
+        }
+        it->second.lastUsed = frame;
+        return &it->second;
+    }
+
+    // Records a blended copy of a run's texture with its top-left at (x, y), faded by alpha.
+    void CopyText(const CachedTexture& t, int x, int y, Uint8 alpha) {
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Copy;
+        cmd.texture = t.texture;
+        cmd.source = {0, 0, t.w, t.h};
+        cmd.target = {x, y, t.w, t.h};
+        cmd.color = {255, 255, 255, alpha};
+        Record(cmd);
+    }
+
     // Drops cached textures not used for a while.
     void Sweep() {
         for (auto* cache : {&texts, &sprites})
@@ -866,36 +949,38 @@ void SdlRenderer::DrawText(const std::string& utf8, int size, bool bold, FontFac
     const int px = std::max(1, static_cast<int>(std::lround(size * scale)));
     // Rendered in its colour: plain blits are much faster than colour-modulated ones.
     const SDL_Color sc{Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b), 255};
-    std::string key = utf8;
-    key += '\x1f';
-    key += std::to_string(px);
-    key += bold ? 'b' : 'r';
-    key += static_cast<char>('0' + static_cast<int>(face));
-    key.append(reinterpret_cast<const char*>(&sc), 3);
-    auto it = m.texts.find(key);
-    if (it == m.texts.end()) {
+    const CachedTexture* t = m.CachedText(TextKey(utf8, px, bold, face, sc), [&]() -> SDL_Surface* {
         TTF_Font* f = m.Font(px, bold, face);
-        if (!f) return;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), sc);
-        if (!s) return;
-        CachedTexture ct;
-        ct.texture = m.ToTexture(s);
-        ct.w = s->w;
-        ct.h = s->h;
-        SDL_FreeSurface(s);
-        if (!ct.texture) return;
-        ++m.rendered;
-        it = m.texts.emplace(std::move(key), ct).first;
-    }
-    CachedTexture& t = it->second;
-    t.lastUsed = m.frame;
-    DrawCommand cmd;
-    cmd.kind = DrawCommand::Kind::Copy;
-    cmd.texture = t.texture;
-    cmd.source = {0, 0, t.w, t.h};
-    cmd.target = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t.w, t.h};
-    cmd.color = {255, 255, 255, Color::Byte(color.a)};
-    m.Record(cmd);
+        return f ? TTF_RenderUTF8_Blended(f, utf8.c_str(), sc) : nullptr;
+    });
+    if (t) m.CopyText(*t, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), Color::Byte(color.a));
+}
+
+void SdlRenderer::DrawTextRing(const std::string& utf8, int size, bool bold, FontFace face, float x, float y,
+                               float scale, const Color& color, float spread) {
+    Impl& m = *_impl;
+    if (utf8.empty()) return;
+    const int px = std::max(1, static_cast<int>(std::lround(size * scale)));
+    const SDL_Color sc{Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b), 255};
+    // Each copy lies where it would round to drawn on its own.
+    const int x0 = static_cast<int>(std::lround(x)), y0 = static_cast<int>(std::lround(y));
+    const int left = static_cast<int>(std::lround(x - spread)) - x0;
+    const int right = static_cast<int>(std::lround(x + spread)) - x0;
+    const int up = static_cast<int>(std::lround(y - spread)) - y0;
+    const int down = static_cast<int>(std::lround(y + spread)) - y0;
+    std::string key = TextKey(utf8, px, bold, face, sc);
+    key += '\x1e';
+    for (const int d : {left, right, up, down}) key += std::to_string(d) + ',';
+    // One picture of the eight copies, made when the run is first ringed.
+    const CachedTexture* t = m.CachedText(std::move(key), [&]() -> SDL_Surface* {
+        TTF_Font* f = m.Font(px, bold, face);
+        SDL_Surface* glyphs = f ? TTF_RenderUTF8_Blended(f, utf8.c_str(), sc) : nullptr;
+        if (!glyphs) return nullptr;
+        SDL_Surface* ring = RingOf(glyphs, sc, {{left, 0}, {right, 0}, {0, up}, {0, down}, {left, up}, {right, up}, {left, down}, {right, down}});
+        SDL_FreeSurface(glyphs);
+        return ring;
+    });
+    if (t) m.CopyText(*t, x0 + std::min({0, left, right}), y0 + std::min({0, up, down}), Color::Byte(color.a));
 }
 
 void SdlRenderer::SetClip(const PixelRect* r) {

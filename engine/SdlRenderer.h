@@ -47,6 +47,9 @@ public:
     void DrawSprite(const Sprite& sprite, const PixelRect& r, const Color& tint, float fillAmount) override;
     void DrawText(const std::string& utf8, int size, bool bold, FontFace face, float x, float y, float scale,
                   const Color& color) override;
+    // The eight copies joined into one picture in the text cache, made when the run is first ringed.
+    void DrawTextRing(const std::string& utf8, int size, bool bold, FontFace face, float x, float y, float scale,
+                      const Color& color, float spread) override;
     void SetClip(const PixelRect* r) override;
     void EndFrame() override;
     // PNG, or BMP when the path ends in ".bmp".

@@ -300,11 +300,8 @@ void Text::Draw(Painter& painter) {
         painter.FillRect(PlateRect(layout, r, _alignment, static_cast<float>(_fontSize)),
                          {_plate.r, _plate.g, _plate.b, _plate.a * painter.alpha()});
     const TextLayout* ringOf = Ring(painter.alpha());
-    if (ringOf && !painter.probing()) {
-        constexpr float d = 3.0f;  // design units: about 1.5 pixels at 540 wide
-        constexpr float kOffsets[8][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
-        for (const auto& o : kOffsets) painter.DrawText(*ringOf, {r.x + o[0], r.y + o[1], r.width, r.height}, _alignment);
-    }
+    constexpr float kRingSpread = 3.0f;  // design units: about 1.5 pixels at 540 wide
+    if (ringOf) painter.DrawRing(*ringOf, r, _alignment, kRingSpread);
     if (a >= 1.0f) {
         painter.DrawText(layout, r, _alignment, ringOf);
         return;

@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -68,6 +70,62 @@ TEST_F(EngineSdlTest, UnchangedTextIsRenderedOnceAndMeasuredWithTheFont) {
     EXPECT_EQ(sdl->renderedTexts(), first + 1) << "only the changed run is rendered again";
     // The font is proportional: a Latin letter is narrower than a CJK character.
     EXPECT_LT(CurrentFontMetrics().Width("i", 30, false, FontFace::Sans), CurrentFontMetrics().Width("江", 30, false, FontFace::Sans));
+}
+
+// A ringed run is two pictures, its text and its ring: kept while nothing changes, the ring made
+// again for a new text or outline but not for a new text colour under a fixed outline.
+TEST_F(EngineSdlTest, ARingIsOnePictureKeptUntilItsTextOrOutlineChanges) {
+    Object* canvas = MakeCanvas();
+    Text* t = MakeBox(canvas, "Label", {0, 0}, {800, 100})->AddComponent<Text>();
+    t->SetText("江湖");
+    t->SetOutline(Color::FromBytes(0, 0, 0));
+    app->Step(0.016f);
+    const int first = sdl->renderedTexts();
+    EXPECT_EQ(first, 2) << "the text and its ring";
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        int rendered;  // pictures made by the change
+    } cases[] = {
+        {"nothing", [] {}, 0},
+        {"the outline", [&] { t->SetOutline(Color::FromBytes(255, 255, 255)); }, 1},
+        {"the text", [&] { t->SetText("门派"); }, 2},
+        {"the text colour", [&] { t->SetColor(Color::FromBytes(200, 40, 40)); }, 1},
+    };
+    for (const auto& c : cases) {
+        const int before = sdl->renderedTexts();
+        c.apply();
+        for (int i = 0; i < 5; ++i) app->Step(0.016f);
+        EXPECT_EQ(sdl->renderedTexts() - before, c.rendered) << "after a change of " << c.change;
+    }
+}
+
+// The one picture of a ring lands on the pixels the eight copies it stands for cover, at whole
+// and fractional places and spreads, within the rounding of eight blends against one.
+TEST_F(EngineSdlTest, ARingPictureCoversThePixelsOfItsEightCopies) {
+    const struct {
+        float x, y, spread;
+    } cases[] = {{40, 30, 3}, {40.5f, 30.25f, 1.5f}, {41.7f, 29.4f, 1.5f}};
+    const auto frame = [&](bool joined, const auto& c) {
+        sdl->BeginFrame(540, 960);
+        sdl->FillRect({0, 0, 200, 120}, Color::FromBytes(150, 140, 120));
+        if (joined) sdl->DrawTextRing("江湖少侠", 30, false, FontFace::Sans, c.x, c.y, 1.0f, Color::FromBytes(20, 10, 0), c.spread);
+        else sdl->Renderer::DrawTextRing("江湖少侠", 30, false, FontFace::Sans, c.x, c.y, 1.0f, Color::FromBytes(20, 10, 0), c.spread);
+        sdl->EndFrame();
+        return sdl->Pixels();
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::uint32_t> copies = frame(false, c), joined = frame(true, c);
+        ASSERT_EQ(copies.size(), joined.size());
+        int worst = 0, ringed = 0;
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(static_cast<int>((copies[i] >> shift) & 0xFF) - static_cast<int>((joined[i] >> shift) & 0xFF)));
+            ringed += (copies[i] & 0xFF) < 60;
+        }
+        EXPECT_GT(ringed, 500) << c.x << "," << c.y;
+        EXPECT_LE(worst, 12) << "at " << c.x << "," << c.y << " spread " << c.spread;
+    }
 }
 
 TEST_F(EngineSdlTest, ScreenshotShowsWidgetsScaledToTheWindow) {
