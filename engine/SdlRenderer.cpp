@@ -593,8 +593,13 @@ struct SdlRenderer::Impl {
         return f;
     }
 
+    // A texture in the kept frame's own format (ARGB8888): SDL blends those a row at a time,
+    // other formats pixel by pixel through its generic converter, several times slower.
     SDL_Texture* ToTexture(SDL_Surface* s) {
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+        SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!argb) return nullptr;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, argb);
+        if (argb != s) SDL_FreeSurface(argb);
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         return t;
     }
