@@ -269,6 +269,36 @@ struct DrawCommand {
     bool operator==(const DrawCommand&) const = default;
 };
 
+// True when inner lies wholly inside outer.
+bool Contains(const Box& outer, const Box& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// True when a command sets every pixel of its bounds without reading them: an opaque fill, or a
+// copy that does not blend.
+bool Replaces(const DrawCommand& c) {
+    return c.kind == DrawCommand::Kind::Fill ? c.color[3] == 255 : !c.blend;
+}
+
+// Marks in hidden the commands whose pixels a later command replaces whole (an opaque fill, or a
+// copy that does not blend), so drawing them would change nothing that stays. Only large
+// replacements are looked for: those are the full-screen layers and panels under a window.
+void MarkHidden(const std::vector<DrawCommand>& commands, std::vector<char>& hidden, std::vector<Box>& covers) {
+    constexpr long long kLargeCover = 16 * 1024;  // pixels
+    hidden.assign(commands.size(), 0);
+    covers.clear();
+    for (std::size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        for (const Box& b : covers)
+            if (Contains(b, c.bounds)) {
+                hidden[i] = 1;
+                break;
+            }
+        if (!hidden[i] && Replaces(c) && c.bounds.area() >= kLargeCover) covers.push_back(c.bounds);
+    }
+}
+
 // Where two frames' command lists differ: commands matched in order are equal in both, and every
 // pixel outside the boxes of the unmatched ones is drawn by the same commands in the same order,
 // so it keeps its colour. Boxes near each other are merged; at most kMaxBoxes are kept.
@@ -435,6 +465,8 @@ struct SdlRenderer::Impl {
     std::vector<DrawCommand> commands;      // the frame being recorded
     std::vector<DrawCommand> lastCommands;  // the frame on the surface
     Damage damage;
+    std::vector<char> hidden;  // per command of the frame: covered whole by a later opaque one
+    std::vector<Box> covers;   // the large opaque parts of the frame
     Box appliedClip;           // the clip last given to SDL; empty: none
     long long redrawn = 0;     // pixels the last frame drew
 
@@ -489,17 +521,23 @@ struct SdlRenderer::Impl {
             // Past half the frame, one pass over all of it is cheaper than box after box.
             whole = damage.area() * 2 > frameBox.area();
         }
+        // What a later opaque layer covers whole is not drawn, nor the black under it.
+        MarkHidden(commands, hidden, covers);
+        const auto covered = [&](const Box& box) {
+            return std::any_of(covers.begin(), covers.end(), [&](const Box& c) { return Contains(c, box); });
+        };
         if (whole) {
             ApplyClip(Box{});
-            OpaqueFill(surface, ToSdl(frameBox), 0, 0, 0);
-            for (const DrawCommand& c : commands) Execute(c, frameBox);
+            if (!covered(frameBox)) OpaqueFill(surface, ToSdl(frameBox), 0, 0, 0);
+            for (std::size_t i = 0; i < commands.size(); ++i)
+                if (!hidden[i]) Execute(commands[i], frameBox);
             redrawn = frameBox.area();
             changedBoxes.assign(1, frameBox);
         } else {
             for (const Box& box : damage.boxes()) {
-                OpaqueFill(surface, ToSdl(box), 0, 0, 0);
-                for (const DrawCommand& c : commands)
-                    if (!Intersect(c.bounds, box).empty()) Execute(c, box);
+                if (!covered(box)) OpaqueFill(surface, ToSdl(box), 0, 0, 0);
+                for (std::size_t i = 0; i < commands.size(); ++i)
+                    if (!hidden[i] && !Intersect(commands[i].bounds, box).empty()) Execute(commands[i], box);
             }
             redrawn = damage.area();
             changedBoxes = damage.boxes();

@@ -172,6 +172,36 @@ TEST_F(EngineSdlTest, FillsCoverTheirWholePixelsInsideTheClip) {
     std::remove(file.c_str());
 }
 
+// What lies whole under a later opaque layer may be left out, but never what reaches past it,
+// what is drawn over it, or what lies under a layer that blends.
+TEST_F(EngineSdlTest, OpaqueLayersHideOnlyWhatTheyCoverWhole) {
+    for (const bool kept : {false, true}) {
+        sdl->SetRetained(kept);
+        for (int frame = 0; frame < 2; ++frame) {
+            sdl->BeginFrame(540, 960);
+            sdl->FillRect({0, 0, 540, 960}, Color::FromBytes(200, 0, 0));       // under everything
+            sdl->FillRect({20, 20, 40, 40}, Color::FromBytes(0, 200, 0));       // wholly under the cover
+            sdl->FillRect({180, 180, 60, 60}, Color::FromBytes(0, 200, 0));     // reaches past it
+            sdl->FillRect({0, 0, 200, 200}, Color::FromBytes(0, 0, 200));       // the cover
+            sdl->FillRect({300, 0, 200, 200}, Color::FromBytes(0, 200, 0));     // under a layer that blends
+            sdl->FillRect({300, 0, 200, 200}, Color::FromBytes(0, 0, 0, 128));
+            sdl->FillRect({50, 50, 20, 20}, Color::FromBytes(255, 255, 255, 128));  // over the cover
+            sdl->EndFrame();
+        }
+        const std::vector<std::uint32_t> px = sdl->Pixels();
+        const auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * 540 + x] & 0xFFFFFFu; };
+        const struct {
+            int x, y;
+            unsigned rgb;
+        } cases[] = {{30, 30, 0x0000C8u}, {190, 190, 0x0000C8u}, {230, 230, 0x00C800u}, {400, 400, 0xC80000u}};
+        for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y), c.rgb) << c.x << "," << c.y << (kept ? " kept" : " whole");
+        EXPECT_NEAR(static_cast<int>((at(400, 100) >> 8) & 0xFFu), 100, 2) << "the blended layer keeps what is under it";
+        EXPECT_EQ(at(400, 100) & 0xFF00FFu, 0u);
+        EXPECT_GT(at(55, 55) & 0xFFu, 0xC8u) << "drawn over the cover";
+        EXPECT_GT((at(55, 55) >> 16) & 0xFFu, 0x60u) << "drawn over the cover";
+    }
+}
+
 // Beside each picture the driver leaves the frame drawn without its texts and every run's box:
 // a plate lies under its text in both, an outlined run names its ring (a dark tagged run gets a
 // white one of its own), and a run under a panel
