@@ -443,6 +443,7 @@ struct SdlRenderer::Impl {
     SDL_Surface* surface = nullptr;  // the kept frame: the offscreen target, or what a window shows
     CanvasPlacement placement;       // where the kept frame lies in the window
     SDL_Surface* sentTo = nullptr;   // the window surface last sent a frame; another is sent all of it
+    int sentW = 0, sentH = 0;        // its pixels (SDL frees it when the window is resized: never read it)
     bool windowStale = true;         // the window must be sent the whole frame (resized, exposed)
     bool shown = true;               // the window is neither minimised nor hidden
     WindowPlace normalPlace;         // the window's place when neither fullscreen nor maximised
@@ -565,6 +566,8 @@ struct SdlRenderer::Impl {
             SDL_UpdateWindowSurface(window);
             windowStale = false;
             sentTo = target;
+            sentW = target->w;
+            sentH = target->h;
             changedBoxes.clear();
             return;
         }
@@ -1109,9 +1112,9 @@ Vector2 SdlRenderer::WindowToScreen(int x, int y) const {
     // Window points to the window surface's pixels (the same on most desktops), then into the screen.
     int winW = 1, winH = 1;
     SDL_GetWindowSize(m.window, &winW, &winH);
-    const SDL_Surface* target = m.sentTo;
-    const float kx = target && winW > 0 ? static_cast<float>(target->w) / static_cast<float>(winW) : 1.0f;
-    const float ky = target && winH > 0 ? static_cast<float>(target->h) / static_cast<float>(winH) : 1.0f;
+    const bool sent = m.sentTo != nullptr;
+    const float kx = sent && winW > 0 ? static_cast<float>(m.sentW) / static_cast<float>(winW) : 1.0f;
+    const float ky = sent && winH > 0 ? static_cast<float>(m.sentH) / static_cast<float>(winH) : 1.0f;
     const float px = x * kx - static_cast<float>(m.placement.x);
     const float py = y * ky - static_cast<float>(m.placement.y);
     return {px, static_cast<float>(m.placement.height) - py};
