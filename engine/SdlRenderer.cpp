@@ -216,13 +216,6 @@ bool Opaque(SDL_Surface* s) {
     return opaque;
 }
 
-struct CachedTexture {
-    SDL_Texture* texture = nullptr;
-    bool opaque = false;  // every pixel opaque: copied without blending while not faded
-    int w = 0, h = 0;
-    long lastUsed = 0;
-};
-
 // A rectangle of whole pixels; zero width or height is empty.
 struct Box {
     int x = 0, y = 0, w = 0, h = 0;
@@ -230,6 +223,53 @@ struct Box {
     bool empty() const { return w <= 0 || h <= 0; }
     long long area() const { return empty() ? 0 : static_cast<long long>(w) * h; }
 };
+
+struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel opaque: copied without blending while not faded
+    int w = 0, h = 0;
+    long lastUsed = 0;
+    std::vector<Box> ink;  // the parts holding a pixel that is not wholly clear; empty: all of it
+};
+
+// The parts of an ARGB8888 picture that hold a pixel not wholly clear, as boxes of whole tiles
+// (a run of tiles along a row, made taller by the same run in the rows below); empty when they
+// would leave out less than a quarter of it, and it is copied whole. A frame or an outline is
+// then copied as its edges only: its clear middle would change no pixel.
+std::vector<Box> InkOf(SDL_Surface* s) {
+    constexpr int kTile = 16;
+    const int cols = (s->w + kTile - 1) / kTile, rows = (s->h + kTile - 1) / kTile;
+    if (cols * rows < 4) return {};
+    std::vector<char> inked(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), 0);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        char* tiles = inked.data() + static_cast<std::ptrdiff_t>(y / kTile) * cols;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] >> 24) tiles[x / kTile] = 1;
+    }
+    SDL_UnlockSurface(s);
+    std::vector<Box> boxes;
+    for (int ty = 0; ty < rows; ++ty)
+        for (int tx = 0; tx < cols;) {
+            const char* tiles = inked.data() + static_cast<std::ptrdiff_t>(ty) * cols;
+            if (!tiles[tx]) {
+                ++tx;
+                continue;
+            }
+            int end = tx;
+            while (end < cols && tiles[end]) ++end;
+            const Box b{tx * kTile, ty * kTile, std::min(end * kTile, s->w) - tx * kTile, std::min((ty + 1) * kTile, s->h) - ty * kTile};
+            const auto above = std::find_if(boxes.begin(), boxes.end(), [&](const Box& o) { return o.x == b.x && o.w == b.w && o.y + o.h == b.y; });
+            if (above != boxes.end()) above->h += b.h;
+            else boxes.push_back(b);
+            tx = end;
+        }
+    long long area = 0;
+    for (const Box& b : boxes) area += b.area();
+    if (area * 4 > static_cast<long long>(s->w) * s->h * 3) return {};
+    return boxes;
+}
 
 Box Intersect(const Box& a, const Box& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -777,9 +817,16 @@ struct SdlRenderer::Impl {
                     }
                 }
         }
+        if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(s);
+            if (!argb) return nullptr;
+            s = argb;
+        }
         CachedTexture ct;
         ct.texture = ToTexture(s);
         ct.opaque = Opaque(s);
+        if (!ct.opaque) ct.ink = InkOf(s);
         ct.w = s->w;
         ct.h = s->h;
         ct.lastUsed = frame;
@@ -981,11 +1028,17 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const PixelRect& r, const Col
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Copy;
     cmd.texture = t->texture;
-    cmd.source = {0, 0, std::min(shown, t->w), t->h};
-    cmd.target = {x0, y0, cmd.source.w, cmd.source.h};
     cmd.color = {Color::Byte(tint.r), Color::Byte(tint.g), Color::Byte(tint.b), Color::Byte(tint.a)};
     cmd.blend = !(t->opaque && cmd.color[3] == 255);
-    m.Record(cmd);
+    const Box part{0, 0, std::min(shown, t->w), t->h};
+    // A picture with clear parts is copied as the parts that hold its ink.
+    const bool whole = t->ink.empty();
+    for (std::size_t i = 0, n = whole ? 1 : t->ink.size(); i < n; ++i) {
+        cmd.source = whole ? part : Intersect(t->ink[i], part);
+        if (cmd.source.empty()) continue;
+        cmd.target = {x0 + cmd.source.x, y0 + cmd.source.y, cmd.source.w, cmd.source.h};
+        m.Record(cmd);
+    }
 }
 
 void SdlRenderer::DrawText(const std::string& utf8, int size, bool bold, FontFace face, float x, float y, float scale,

@@ -172,6 +172,32 @@ TEST_F(EngineSdlTest, FillsCoverTheirWholePixelsInsideTheClip) {
     std::remove(file.c_str());
 }
 
+// A frame with a clear middle is copied as its edges: the middle keeps the ground, the edges and
+// the cut of a part shown are where a whole copy puts them.
+TEST_F(EngineSdlTest, AClearMiddleOfAPictureLeavesTheGroundUnderIt) {
+    Sprite frame;
+    frame.name = "frame";
+    frame.shape = Sprite::Shape::Rect;
+    frame.fill = Color::FromBytes(0, 0, 0, 0);
+    frame.border = Color::FromBytes(255, 255, 255);
+    frame.borderWidth = 4;
+    sdl->BeginFrame(540, 960);
+    sdl->FillRect({0, 0, 540, 960}, Color::FromBytes(0, 0, 200));
+    sdl->DrawSprite(frame, {20, 30, 300, 200}, Color::FromBytes(255, 255, 255), 0.5f);
+    sdl->EndFrame();
+    const std::vector<std::uint32_t> px = sdl->Pixels();
+    const auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * 540 + x] & 0xFFFFFFu; };
+    const struct {
+        int x, y;
+        unsigned rgb;
+    } cases[] = {
+        {21, 100, 0xFFFFFFu}, {100, 31, 0xFFFFFFu}, {169, 228, 0xFFFFFFu},  // the edges shown
+        {100, 100, 0x0000C8u}, {30, 40, 0x0000C8u},                         // the clear middle
+        {171, 31, 0x0000C8u}, {318, 100, 0x0000C8u},                        // past the part shown
+    };
+    for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y), c.rgb) << c.x << "," << c.y;
+}
+
 // What lies whole under a later opaque layer may be left out, but never what reaches past it,
 // what is drawn over it, or what lies under a layer that blends.
 TEST_F(EngineSdlTest, OpaqueLayersHideOnlyWhatTheyCoverWhole) {
