@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/App.h"
 #include "engine/EngineError.h"
@@ -321,23 +323,78 @@ bool Replaces(const DrawCommand& c) {
     return c.kind == DrawCommand::Kind::Fill ? c.color[3] == 255 : !c.blend;
 }
 
-// Marks in hidden the commands whose pixels a later command replaces whole (an opaque fill, or a
-// copy that does not blend), so drawing them would change nothing that stays. Only large
-// replacements are looked for: those are the full-screen layers and panels under a window.
-void MarkHidden(const std::vector<DrawCommand>& commands, std::vector<char>& hidden, std::vector<Box>& covers) {
-    constexpr long long kLargeCover = 16 * 1024;  // pixels
-    hidden.assign(commands.size(), 0);
-    covers.clear();
-    for (std::size_t i = commands.size(); i-- > 0;) {
-        const DrawCommand& c = commands[i];
-        for (const Box& b : covers)
-            if (Contains(b, c.bounds)) {
-                hidden[i] = 1;
-                break;
-            }
-        if (!hidden[i] && Replaces(c) && c.bounds.area() >= kLargeCover) covers.push_back(c.bounds);
+// The parts of a that lie outside cut, as at most four boxes added to out.
+void Subtract(const Box& a, const Box& cut, std::vector<Box>& out) {
+    const Box i = Intersect(a, cut);
+    if (i.empty()) {
+        out.push_back(a);
+        return;
     }
+    if (i.y > a.y) out.push_back({a.x, a.y, a.w, i.y - a.y});
+    if (i.y + i.h < a.y + a.h) out.push_back({a.x, i.y + i.h, a.w, a.y + a.h - i.y - i.h});
+    if (i.x > a.x) out.push_back({a.x, i.y, i.x - a.x, i.h});
+    if (i.x + i.w < a.x + a.w) out.push_back({i.x + i.w, i.y, a.x + a.w - i.x - i.w, i.h});
 }
+
+// What of each command of a frame is worth drawing: pixels that a later command replaces whole
+// (an opaque fill, or a copy that does not blend) change nothing that stays. Only large
+// replacements are looked for: the full-screen layers and the panels under a window.
+struct Visibility {
+    std::vector<char> hidden;                       // per command: nothing of it stays
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> parts;  // per opaque fill: its first part and count; 0: all of it
+    std::vector<Box> boxes;                         // the parts of the opaque fills that stay
+    std::vector<Box> covers;                        // the large replacing commands, last first
+    std::vector<Box> pieces, cut;                   // scratch
+
+    void Find(const std::vector<DrawCommand>& commands) {
+        constexpr long long kLargeCover = 16 * 1024;  // pixels
+        constexpr std::size_t kMaxParts = 12;         // an opaque fill is cut into at most this many parts
+        hidden.assign(commands.size(), 0);
+        parts.assign(commands.size(), {0, 0});
+        boxes.clear();
+        covers.clear();
+        for (std::size_t i = commands.size(); i-- > 0;) {
+            const DrawCommand& c = commands[i];
+            if (std::any_of(covers.begin(), covers.end(), [&](const Box& b) { return Contains(b, c.bounds); })) {
+                hidden[i] = 1;
+                continue;
+            }
+            if (!Replaces(c)) continue;
+            if (c.kind == DrawCommand::Kind::Fill) CutFill(i, c.bounds, kMaxParts);
+            if (!hidden[i] && c.bounds.area() >= kLargeCover) covers.push_back(c.bounds);
+        }
+    }
+
+private:
+    // Cuts an opaque fill around the large later covers that take a good part of it.
+    void CutFill(std::size_t i, const Box& bounds, std::size_t maxParts) {
+        pieces.assign(1, bounds);
+        bool cutAny = false;
+        for (const Box& cover : covers) {
+            cut.clear();
+            bool changed = false;
+            for (const Box& piece : pieces) {
+                if (Intersect(piece, cover).area() * 4 >= piece.area()) {
+                    Subtract(piece, cover, cut);
+                    changed = true;
+                } else {
+                    cut.push_back(piece);
+                }
+            }
+            if (!changed) continue;
+            if (cut.size() > maxParts) break;
+            pieces.swap(cut);
+            cutAny = true;
+        }
+        if (!cutAny) return;
+        if (pieces.empty()) {
+            hidden[i] = 1;
+            return;
+        }
+        parts[i] = {static_cast<std::uint32_t>(boxes.size()), static_cast<std::uint32_t>(pieces.size())};
+        boxes.insert(boxes.end(), pieces.begin(), pieces.end());
+    }
+};
 
 // Where two frames' command lists differ: commands matched in order are equal in both, and every
 // pixel outside the boxes of the unmatched ones is drawn by the same commands in the same order,
@@ -506,8 +563,7 @@ struct SdlRenderer::Impl {
     std::vector<DrawCommand> commands;      // the frame being recorded
     std::vector<DrawCommand> lastCommands;  // the frame on the surface
     Damage damage;
-    std::vector<char> hidden;  // per command of the frame: covered whole by a later opaque one
-    std::vector<Box> covers;   // the large opaque parts of the frame
+    Visibility visibility;     // what of the frame's commands stays to be seen
     Box appliedClip;           // the clip last given to SDL; empty: none
     long long redrawn = 0;     // pixels the last frame drew
 
@@ -524,16 +580,23 @@ struct SdlRenderer::Impl {
     }
 
     // Draws one command, inside limit (a part of the frame, or the whole frame).
-    void Execute(const DrawCommand& c, const Box& limit) {
+    void Execute(std::size_t index, const Box& limit) {
+        const DrawCommand& c = commands[index];
         const Box clipTo = Intersect(c.clip.empty() ? frameBox : c.clip, limit);
         if (clipTo.empty()) return;
         if (c.kind == DrawCommand::Kind::Fill) {
             const Box area = Intersect(c.target, clipTo);
             if (area.empty()) return;
             SDL_RenderFlush(renderer);  // queued copies land first
-            const SDL_Rect r = ToSdl(area);
-            if (c.color[3] < 255) BlendFill(surface, r, c.color[0], c.color[1], c.color[2], c.color[3]);
-            else OpaqueFill(surface, r, c.color[0], c.color[1], c.color[2]);
+            if (c.color[3] < 255) {
+                BlendFill(surface, ToSdl(area), c.color[0], c.color[1], c.color[2], c.color[3]);
+                return;
+            }
+            const auto [first, count] = visibility.parts[index];
+            if (count == 0) OpaqueFill(surface, ToSdl(area), c.color[0], c.color[1], c.color[2]);
+            for (std::uint32_t k = first; k < first + count; ++k)
+                if (const Box part = Intersect(visibility.boxes[k], area); !part.empty())
+                    OpaqueFill(surface, ToSdl(part), c.color[0], c.color[1], c.color[2]);
             return;
         }
         ApplyClip(clipTo == frameBox ? Box{} : clipTo);
@@ -562,23 +625,25 @@ struct SdlRenderer::Impl {
             // Past half the frame, one pass over all of it is cheaper than box after box.
             whole = damage.area() * 2 > frameBox.area();
         }
-        // What a later opaque layer covers whole is not drawn, nor the black under it.
-        MarkHidden(commands, hidden, covers);
+        // What a later opaque layer covers is not drawn, nor the black under it.
+        visibility.Find(commands);
         const auto covered = [&](const Box& box) {
+            const std::vector<Box>& covers = visibility.covers;
             return std::any_of(covers.begin(), covers.end(), [&](const Box& c) { return Contains(c, box); });
         };
+        const std::vector<char>& hidden = visibility.hidden;
         if (whole) {
             ApplyClip(Box{});
             if (!covered(frameBox)) OpaqueFill(surface, ToSdl(frameBox), 0, 0, 0);
             for (std::size_t i = 0; i < commands.size(); ++i)
-                if (!hidden[i]) Execute(commands[i], frameBox);
+                if (!hidden[i]) Execute(i, frameBox);
             redrawn = frameBox.area();
             changedBoxes.assign(1, frameBox);
         } else {
             for (const Box& box : damage.boxes()) {
                 if (!covered(box)) OpaqueFill(surface, ToSdl(box), 0, 0, 0);
                 for (std::size_t i = 0; i < commands.size(); ++i)
-                    if (!hidden[i] && !Intersect(commands[i].bounds, box).empty()) Execute(commands[i], box);
+                    if (!hidden[i] && !Intersect(commands[i].bounds, box).empty()) Execute(i, box);
             }
             redrawn = damage.area();
             changedBoxes = damage.boxes();

@@ -198,14 +198,15 @@ TEST_F(EngineSdlTest, AClearMiddleOfAPictureLeavesTheGroundUnderIt) {
     for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y), c.rgb) << c.x << "," << c.y;
 }
 
-// What lies whole under a later opaque layer may be left out, but never what reaches past it,
-// what is drawn over it, or what lies under a layer that blends.
-TEST_F(EngineSdlTest, OpaqueLayersHideOnlyWhatTheyCoverWhole) {
+// What a later opaque layer covers may be left out, but never what reaches past it (a fill
+// mostly under it keeps its edges), what is drawn over it, or what lies under a layer that blends.
+TEST_F(EngineSdlTest, OpaqueLayersLeaveOutOnlyWhatTheyCover) {
     for (const bool kept : {false, true}) {
         sdl->SetRetained(kept);
         for (int frame = 0; frame < 2; ++frame) {
             sdl->BeginFrame(540, 960);
             sdl->FillRect({0, 0, 540, 960}, Color::FromBytes(200, 0, 0));       // under everything
+            sdl->FillRect({0, 0, 220, 220}, Color::FromBytes(200, 200, 0));     // mostly under it
             sdl->FillRect({20, 20, 40, 40}, Color::FromBytes(0, 200, 0));       // wholly under the cover
             sdl->FillRect({180, 180, 60, 60}, Color::FromBytes(0, 200, 0));     // reaches past it
             sdl->FillRect({0, 0, 200, 200}, Color::FromBytes(0, 0, 200));       // the cover
@@ -219,7 +220,8 @@ TEST_F(EngineSdlTest, OpaqueLayersHideOnlyWhatTheyCoverWhole) {
         const struct {
             int x, y;
             unsigned rgb;
-        } cases[] = {{30, 30, 0x0000C8u}, {190, 190, 0x0000C8u}, {230, 230, 0x00C800u}, {400, 400, 0xC80000u}};
+        } cases[] = {{30, 30, 0x0000C8u}, {190, 190, 0x0000C8u}, {230, 230, 0x00C800u}, {400, 400, 0xC80000u},
+                     {210, 100, 0xC8C800u}, {100, 210, 0xC8C800u}, {205, 5, 0xC8C800u}, {220, 100, 0xC80000u}};
         for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y), c.rgb) << c.x << "," << c.y << (kept ? " kept" : " whole");
         EXPECT_NEAR(static_cast<int>((at(400, 100) >> 8) & 0xFFu), 100, 2) << "the blended layer keeps what is under it";
         EXPECT_EQ(at(400, 100) & 0xFF00FFu, 0u);
