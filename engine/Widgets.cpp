@@ -281,6 +281,7 @@ const TextLayout* Text::Ring(float alpha) const {
                 ringRun.width = run.width;
                 ringRun.run.size = run.run.size;
                 ringRun.run.bold = run.run.bold;
+                ringRun.run.face = run.run.face;
                 ringRun.run.color = c;
                 if (c.a > 0.0f && run.run.icon.empty()) ringRun.run.text = run.run.text;  // icons get no ring
             }

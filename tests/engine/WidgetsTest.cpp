@@ -601,6 +601,11 @@ TEST_F(EngineTest, OutlinesRingTheRunsTheirModeNames) {
     t->SetLightOutline(true);
     t->SetColor(Color::FromBytes(51, 93, 219));
     EXPECT_EQ(ringsNow(), "R-");
+    // The ring has the glyphs of the text's own face.
+    t->SetFace(FontFace::Brush);
+    ASSERT_NE(t->Ring(1.0f), nullptr);
+    for (const auto& line : t->Ring(1.0f)->lines)
+        for (const auto& run : line.runs) EXPECT_EQ(run.run.face, FontFace::Brush) << run.run.text;
 }
 
 namespace {
