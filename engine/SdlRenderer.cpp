@@ -96,13 +96,9 @@ void OpaqueFill(SDL_Surface* s, const SDL_Rect& area, Uint8 r, Uint8 g, Uint8 b)
         std::fill_n(pixels + static_cast<std::ptrdiff_t>(y) * stride + area.x, area.w, pixel);
 }
 
-// The picture smoothly scaled to w×h (it takes the source and frees it), or null. With cover it
-// keeps its aspect: the part of it that covers w×h is used, cut at focus (0 … 1) along the axis
-// that overflows.
-SDL_Surface* ScaledTo(SDL_Surface* source, int w, int h, bool cover = false, float focus = 0.5f) {
-    SDL_Surface* from = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(source);
-    if (!from) return nullptr;
+// The part of a picture to draw over w×h: all of it, or with cover (keeping its aspect) the part
+// of it that covers w×h, cut at focus (0 … 1) along the axis that overflows.
+SDL_Rect PicturePart(const SDL_Surface* from, int w, int h, bool cover, float focus) {
     SDL_Rect part{0, 0, from->w, from->h};
     if (cover) {
         const double scale = std::max(static_cast<double>(w) / from->w, static_cast<double>(h) / from->h);
@@ -111,13 +107,7 @@ SDL_Surface* ScaledTo(SDL_Surface* source, int w, int h, bool cover = false, flo
         part.x = static_cast<int>(std::lround((from->w - part.w) * focus));
         part.y = static_cast<int>(std::lround((from->h - part.h) * focus));
     }
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (to && SDL_SoftStretchLinear(from, &part, to, nullptr) != 0) {
-        SDL_FreeSurface(to);
-        to = nullptr;
-    }
-    SDL_FreeSurface(from);
-    return to;
+    return part;
 }
 
 // The SVG icon at path rasterised into a side×side RGBA surface, every pixel in colour with the
@@ -739,6 +729,41 @@ struct SdlRenderer::Impl {
         return f;
     }
 
+    // The picture (which it frees) smoothly stretched to w×h, cached under key; null when it cannot
+    // be made. The picture is stretched straight into the texture's own pixels: a backdrop over the
+    // whole screen is stretched once and copied never.
+    CachedTexture* StretchedPicture(SDL_Surface* picture, const Sprite& sp, int w, int h, const std::string& key) {
+        SDL_Surface* from = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(picture);
+        if (!from) return nullptr;
+        CachedTexture ct;
+        ct.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        // Opaque pixels stretch into opaque pixels.
+        ct.opaque = Opaque(from);
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool drawn = false;
+        if (ct.texture && SDL_LockTexture(ct.texture, nullptr, &pixels, &pitch) == 0) {
+            if (SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888)) {
+                const SDL_Rect part = PicturePart(from, w, h, sp.cover, sp.focus);
+                drawn = SDL_SoftStretchLinear(from, &part, to, nullptr) == 0;
+                if (drawn && !ct.opaque) ct.ink = InkOf(to);
+                SDL_FreeSurface(to);
+            }
+            SDL_UnlockTexture(ct.texture);
+        }
+        SDL_FreeSurface(from);
+        if (!drawn) {
+            if (ct.texture) SDL_DestroyTexture(ct.texture);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(ct.texture, SDL_BLENDMODE_BLEND);
+        ct.w = w;
+        ct.h = h;
+        ct.lastUsed = frame;
+        return &(sprites[key] = ct);
+    }
+
     // A texture in the kept frame's own format (ARGB8888): SDL blends those a row at a time,
     // other formats pixel by pixel through its generic converter, several times slower.
     SDL_Texture* ToTexture(SDL_Surface* s) {
@@ -803,7 +828,10 @@ struct SdlRenderer::Impl {
         if (!sp.png.empty()) {
             const auto file = Resources::Root() + "/" + sp.png + ".png";
             s = IMG_Load(file.c_str());
-            if (s && (s->w != w || s->h != h)) s = ScaledTo(s, w, h, sp.cover, sp.focus);
+            if (s && (s->w != w || s->h != h)) {
+                if (CachedTexture* t = StretchedPicture(s, sp, w, h, key)) return t;
+                s = nullptr;
+            }
         }
         if (!s) {
             s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
