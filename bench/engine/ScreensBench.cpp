@@ -117,6 +117,7 @@ public:
         driver.reset();
         engine::ResetEngine();
         app.reset();
+        engine::Resources::ClearCache();  // the templates go with the game, not with the next start
         ProcessState::ResetAll();
         StoroService::SetService(nullptr);
         Param::SetSettings(platform::Settings());
