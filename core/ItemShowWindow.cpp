@@ -9,15 +9,31 @@ void ItemShowWindow::Init() {
     engine::Object* self = gameObject();
     _title = RequireComponent<engine::Text>(self, "Content/Title");
     _desc = RequireComponent<engine::Text>(self, "Content/Desc");
-    _contentRect = &RequireObject(self, "Content")->rectTransform();
+    _content = RequireObject(self, "Content");
+    _kind = RequireObject(self, "Content/Kind");
+    _contentRect = &_content->rectTransform();
     _descRect = &_desc->rectTransform();
     BindModal();
     Hide();
 }
 
-void ItemShowWindow::ShowItem(const std::string& itemName, const std::string& itemDesc) {
-    _title->SetText(itemName);
-    _desc->SetText(itemDesc);
+namespace {
+ItemShowWindow::ItemPicture& Picture() {
+    static ItemShowWindow::ItemPicture picture;
+    return picture;
+}
+}  // namespace
+
+void ItemShowWindow::SetItemPicture(ItemPicture picture) {
+    ProcessState::OnReset(&Picture(), [] { Picture() = nullptr; });
+    Picture() = std::move(picture);
+}
+
+void ItemShowWindow::ShowItem(const ItemShown& shown) {
+    _title->SetText(shown.title);
+    _desc->SetText(shown.desc);
+    _kind->SetActive(false);
+    if (shown.itemId != 0 && Picture()) Picture()(_content, shown.itemId, shown.level);
     const float h = std::max(400.0f, _desc->preferredHeight());
     _descRect->SetHeight(h);
     _contentRect->SetHeight(h + 400.0f);
@@ -38,6 +54,5 @@ void ItemShowWindow::SetItemDescriber(ItemDescriber describer) {
 
 void ItemShowWindow::Show(int itemId) {
     if (!Describer()) return;
-    auto [title, text] = Describer()(itemId);
-    ShowItem(title, text);
+    ShowItem(Describer()(itemId));
 }

@@ -177,10 +177,7 @@ void WindowManager::SetEquipDescriber(EquipDescriber describer) {
 
 void WindowManager::EquipShow(const EquipItem& equipItem) {
     if (!Describer()) return;
-    if (ItemShowWindow* w = Window<ItemShowWindow>()) {
-        auto [title, text] = Describer()(equipItem);
-        w->ShowItem(title, text);
-    }
+    if (ItemShowWindow* w = Window<ItemShowWindow>()) w->ShowItem(Describer()(equipItem));
 }
 
 void WindowManager::PlayerNameInput() {

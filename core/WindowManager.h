@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/HoloSingleton.h"
+#include "core/ItemShowWindow.h"
 #include "core/ListWindow.h"
 #include "core/UIWindow.h"
 #include "core/WindowTypes.h"
@@ -121,7 +122,7 @@ public:
     void ShowList(ListType listType, ListWindow::ListAction action, std::any obj = {}, bool isItem = false,
                   CancelAction cancelAction = nullptr);
     // The title and text of a piece of equipment's detail pop-up.
-    using EquipDescriber = std::function<std::pair<std::string, std::string>(const EquipItem&)>;
+    using EquipDescriber = std::function<ItemShown(const EquipItem&)>;
     // Installs how a piece is described (the item screens know the item tables); null forgets it.
     static void SetEquipDescriber(EquipDescriber describer);
     // Opens the equipment detail pop-up "ItemShowWindow" on a piece; nothing without a describer.

@@ -8,6 +8,7 @@
 #include "core/WindowManager.h"
 #include "model/ItemManager.h"
 #include "model/Records.h"
+#include "screens/ItemKind.h"
 #include "screens/roles/RoleLists.h"
 #include "screens/world/smithy/SmithyLists.h"
 
@@ -17,10 +18,11 @@ void InstallGameHooks() {
     InstallSmithyListBuilders();
     WindowManager::SetEquipDescriber([](const EquipItem& piece) {
         const ItemManager& items = ItemManager::Instance();
-        return std::pair<std::string, std::string>(items.ItemNameWithColor(&piece), items.EquipDesc(piece));
+        return ItemShown{items.ItemNameWithColor(&piece), items.EquipDesc(piece), piece.itemId, piece.itemLevel};
     });
     ItemShowWindow::SetItemDescriber([](int itemId) {
         const ItemManager& items = ItemManager::Instance();
-        return std::pair<std::string, std::string>(items.ItemNameWithColor(itemId), items.ItemDesc(itemId, "\n"));
+        return ItemShown{items.ItemNameWithColor(itemId), items.ItemDesc(itemId, "\n"), itemId, ItemQuality(itemId)};
     });
+    ItemShowWindow::SetItemPicture([](engine::Object* slot, int itemId, Level level) { ShowItemKind(slot, itemId, level); });
 }

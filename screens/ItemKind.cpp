@@ -35,7 +35,9 @@ void ShowItemKind(engine::Object* slot, int itemId, Level level) {
             image->SetSprite(SpriteResourceManager::Instance().LoadSprite(sprite));
 }
 
-void ShowItemKind(engine::Object* slot, int itemId) {
+Level ItemQuality(int itemId) {
     const ItemData* data = FindData(itemId);
-    ShowItemKind(slot, itemId, data ? data->ItemLevel : Level::Level1);
+    return data ? data->ItemLevel : Level::Level1;
 }
+
+void ShowItemKind(engine::Object* slot, int itemId) { ShowItemKind(slot, itemId, ItemQuality(itemId)); }

@@ -21,3 +21,5 @@ std::string ItemKindSprite(int itemId);
 void ShowItemKind(engine::Object* slot, int itemId, Level level);
 // The same with the quality of the item's table entry.
 void ShowItemKind(engine::Object* slot, int itemId);
+// The quality of an item's table entry; Level1 for an unknown ID.
+Level ItemQuality(int itemId);

@@ -9,6 +9,7 @@
 
 #include "BattleScreenSupport.h"
 #include "core/ColorManager.h"
+#include "core/ItemShowWindow.h"
 #include "screens/battle/PillToRoleWindow.h"
 #include "engine/SdlRenderer.h"
 
@@ -96,6 +97,14 @@ TEST_F(BattleScreenShots, ABattleInProgressPausedThePillPickerAndTheLoot) {
     window->Jiesuan();
     driver->Frames(1);
     Shot("battle_screen_loot.png");
+
+    // The equipment pop-up over the loot: the piece's icon in the frame of its quality beside its name.
+    auto piece = std::dynamic_pointer_cast<EquipItem>(Battle().RewardItems().front());
+    ASSERT_NE(piece, nullptr);
+    piece->itemLevel = Level::Level5;
+    WindowManager::Instance().EquipShow(*piece);
+    driver->Frames(1);
+    Shot("battle_screen_item_show.png");
 }
 
 }  // namespace

@@ -277,7 +277,7 @@ TEST_F(WindowRegistry, DetailByItemIdDescribesThroughWhatIsInstalled) {
     detail->Show(10001);  // nothing installed: stays hidden
     EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Window/ItemShowWindow"));
     ItemShowWindow::SetItemDescriber(
-        [](int itemId) { return std::pair<std::string, std::string>("物品" + std::to_string(itemId), "第一行\n第二行"); });
+        [](int itemId) { return ItemShown{"物品" + std::to_string(itemId), "第一行\n第二行"}; });
     detail->Show(10001);
     EXPECT_TRUE(driver->IsActive("Canvas/PromptLayer/Window/ItemShowWindow"));
     EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Window/ItemShowWindow/Content/Title"), "物品10001");

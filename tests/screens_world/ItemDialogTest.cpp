@@ -157,6 +157,43 @@ TEST_F(ItemDialogModes, ATwoFingerTouchLeavesItOpen) {
     EXPECT_FALSE(driver->IsActive(kDialog));
 }
 
+// The detail pop-up shows the item's icon in its quality frame beside the title, as the bag does,
+// for a piece (its own grade) and by ID (the table's grade); texts alone show no frame.
+TEST_F(ItemDialogModes, DetailPopUpShowsTheItemsIconInAFrameOfItsQuality) {
+    const std::string show = "Canvas/PromptLayer/Window/ItemShowWindow";
+    auto* detail = Windows().Window<ItemShowWindow>("ItemShowWindow");
+    ASSERT_NE(detail, nullptr);
+    const auto sword = Sword();
+    sword->itemLevel = Level::Level5;
+    struct Case {
+        const char* form;
+        std::function<void()> open;
+        std::string sprite;
+        Level level;
+    };
+    const Case cases[] = {
+        {"piece", [&] { Windows().EquipShow(*sword); }, "item_剑", Level::Level5},
+        {"pill by id", [&] { detail->Show(10001); }, "item_丹药_生命", ItemManager::Instance().GetItemData(10001).ItemLevel},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        ASSERT_TRUE(driver->IsActive(show + "/Content/Kind")) << c.form;
+        engine::Object* frame = driver->Resolve(show + "/Content/Kind");
+        EXPECT_EQ(frame->GetComponent<engine::Image>()->color(), ColorManager::Instance().LevelColor(c.level)) << c.form;
+        const auto* icon = frame->Find("Icon")->GetComponent<engine::Image>();
+        ASSERT_NE(icon->sprite(), nullptr) << c.form;
+        EXPECT_EQ(icon->sprite()->name, c.sprite) << c.form;
+        driver->Frames(1);
+        const engine::Rect box = frame->rectTransform().WorldRect();
+        const engine::Rect title = driver->Resolve(show + "/Content/Title")->rectTransform().WorldRect();
+        const engine::Rect desc = driver->Resolve(show + "/Content/Desc")->rectTransform().WorldRect();
+        EXPECT_LE(box.xMax(), title.x) << c.form << ": the title keeps clear of the icon";
+        EXPECT_GE(box.y, desc.yMax() - 0.01f) << c.form << ": the icon stays above the description";
+    }
+    detail->ShowItem("玄铁剑", "攻击+10");
+    EXPECT_FALSE(driver->IsActive(show + "/Content/Kind"));
+}
+
 // The detail pop-up by item ID, as the item screens install it: a pill and a recipe (whose
 // description runs over several lines joined by line breaks).
 TEST_F(ItemDialogModes, DetailPopUpByIdShowsTheColouredNameAndTheLineBrokenDescription) {
