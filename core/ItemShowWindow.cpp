@@ -24,10 +24,7 @@ ItemShowWindow::ItemPicture& Picture() {
 }
 }  // namespace
 
-void ItemShowWindow::SetItemPicture(ItemPicture picture) {
-    ProcessState::OnReset(&Picture(), [] { Picture() = nullptr; });
-    Picture() = std::move(picture);
-}
+void ItemShowWindow::SetItemPicture(ItemPicture picture) { ProcessState::Install(Picture(), std::move(picture)); }
 
 void ItemShowWindow::ShowItem(const ItemShown& shown) {
     _title->SetText(shown.title);
@@ -47,10 +44,7 @@ ItemShowWindow::ItemDescriber& Describer() {
 }
 }  // namespace
 
-void ItemShowWindow::SetItemDescriber(ItemDescriber describer) {
-    ProcessState::OnReset(&Describer(), [] { Describer() = nullptr; });
-    Describer() = std::move(describer);
-}
+void ItemShowWindow::SetItemDescriber(ItemDescriber describer) { ProcessState::Install(Describer(), std::move(describer)); }
 
 void ItemShowWindow::Show(int itemId) {
     if (!Describer()) return;

@@ -24,6 +24,15 @@ protected:
         S().items.push_back(sword);
         return sword;
     }
+    // The frame at path is shown in the quality colour of level, its "Icon" with the sprite.
+    void ExpectKindFrame(const std::string& path, const std::string& sprite, Level level, const std::string& label) {
+        ASSERT_TRUE(driver->IsActive(path)) << label;
+        engine::Object* frame = driver->Resolve(path);
+        EXPECT_EQ(frame->GetComponent<engine::Image>()->color(), ColorManager::Instance().LevelColor(level)) << label;
+        const auto* icon = frame->Find("Icon")->GetComponent<engine::Image>();
+        ASSERT_NE(icon->sprite(), nullptr) << label;
+        EXPECT_EQ(icon->sprite()->name, sprite) << label;
+    }
     const engine::Rect rect{300, 900, 200, 100};
 };
 
@@ -105,12 +114,7 @@ TEST_F(ItemDialogModes, EveryModeShowsTheItemsIconInAFrameOfItsQuality) {
     };
     for (const Case& c : cases) {
         c.open();
-        ASSERT_TRUE(driver->IsActive(kDialog + "/Kind")) << c.mode;
-        engine::Object* frame = driver->Resolve(kDialog + "/Kind");
-        EXPECT_EQ(frame->GetComponent<engine::Image>()->color(), ColorManager::Instance().LevelColor(c.level)) << c.mode;
-        const auto* icon = frame->Find("Icon")->GetComponent<engine::Image>();
-        ASSERT_NE(icon->sprite(), nullptr) << c.mode;
-        EXPECT_EQ(icon->sprite()->name, c.sprite) << c.mode;
+        ExpectKindFrame(kDialog + "/Kind", c.sprite, c.level, c.mode);
     }
     // The icon stands in its own column: the text keeps its full width beside it.
     const engine::Rect frame = driver->Resolve(kDialog + "/Kind")->rectTransform().WorldRect();
@@ -177,14 +181,9 @@ TEST_F(ItemDialogModes, DetailPopUpShowsTheItemsIconInAFrameOfItsQuality) {
     };
     for (const Case& c : cases) {
         c.open();
-        ASSERT_TRUE(driver->IsActive(show + "/Content/Kind")) << c.form;
-        engine::Object* frame = driver->Resolve(show + "/Content/Kind");
-        EXPECT_EQ(frame->GetComponent<engine::Image>()->color(), ColorManager::Instance().LevelColor(c.level)) << c.form;
-        const auto* icon = frame->Find("Icon")->GetComponent<engine::Image>();
-        ASSERT_NE(icon->sprite(), nullptr) << c.form;
-        EXPECT_EQ(icon->sprite()->name, c.sprite) << c.form;
+        ExpectKindFrame(show + "/Content/Kind", c.sprite, c.level, c.form);
         driver->Frames(1);
-        const engine::Rect box = frame->rectTransform().WorldRect();
+        const engine::Rect box = driver->Resolve(show + "/Content/Kind")->rectTransform().WorldRect();
         const engine::Rect title = driver->Resolve(show + "/Content/Title")->rectTransform().WorldRect();
         const engine::Rect desc = driver->Resolve(show + "/Content/Desc")->rectTransform().WorldRect();
         EXPECT_LE(box.xMax(), title.x) << c.form << ": the title keeps clear of the icon";
