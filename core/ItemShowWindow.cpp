@@ -18,35 +18,35 @@ void ItemShowWindow::Init() {
 }
 
 namespace {
-ItemShowWindow::ItemPicture& Picture() {
-    static ItemShowWindow::ItemPicture picture;
-    return picture;
+// What the item screens install: how an item ID is described and how its icon is drawn.
+struct Installed {
+    ItemShowWindow::ItemDescriber describer;
+    ItemShowWindow::ItemPicture picture;
+};
+Installed& Hooks() {
+    static Installed hooks;
+    return hooks;
 }
 }  // namespace
 
-void ItemShowWindow::SetItemPicture(ItemPicture picture) { ProcessState::Install(Picture(), std::move(picture)); }
+void ItemShowWindow::SetItemPicture(ItemPicture picture) { ProcessState::Install(Hooks().picture, std::move(picture)); }
 
 void ItemShowWindow::ShowItem(const ItemShown& shown) {
     _title->SetText(shown.title);
     _desc->SetText(shown.desc);
     _kind->SetActive(false);
-    if (shown.itemId != 0 && Picture()) Picture()(_content, shown.itemId, shown.level);
+    if (shown.itemId != 0 && Hooks().picture) Hooks().picture(_content, shown.itemId, shown.level);
     const float h = std::max(400.0f, _desc->preferredHeight());
     _descRect->SetHeight(h);
     _contentRect->SetHeight(h + 400.0f);
     Show();
 }
 
-namespace {
-ItemShowWindow::ItemDescriber& Describer() {
-    static ItemShowWindow::ItemDescriber describer;
-    return describer;
+void ItemShowWindow::SetItemDescriber(ItemDescriber describer) {
+    ProcessState::Install(Hooks().describer, std::move(describer));
 }
-}  // namespace
-
-void ItemShowWindow::SetItemDescriber(ItemDescriber describer) { ProcessState::Install(Describer(), std::move(describer)); }
 
 void ItemShowWindow::Show(int itemId) {
-    if (!Describer()) return;
-    ShowItem(Describer()(itemId));
+    if (!Hooks().describer) return;
+    ShowItem(Hooks().describer(itemId));
 }
