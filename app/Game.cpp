@@ -39,7 +39,7 @@ void BuildDemo() {
     canvas->Find("Form/AttackBtn")->GetComponent<Button>()->onClick.AddListener([=] {
         if (!text || !input || !scroll) return;
         ++*round;
-        text->SetText(text->text() + "\n第 " + std::to_string(*round) + " 回合\n" + input->text() +
+        text->SetText(text->GetText() + "\n第 " + std::to_string(*round) + " 回合\n" + input->GetText() +
                       " 出战，造成 <color=#FF6D43>" + std::to_string(100 + *round * 7) + "</color> 点伤害");
         scroll->SetVerticalNormalizedPosition(0);
     });
@@ -63,7 +63,7 @@ RunServices& Services() {
 // A full-screen child of the canvas for one of the stand-ins' views.
 engine::Object* ScreenLayer(engine::Object* canvas, const std::string& name) {
     engine::Object* layer = engine::Object::Create(name, canvas);
-    auto& rt = layer->rectTransform();
+    auto& rt = layer->GetRectTransform();
     rt.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rt.SetAnchoredPosition({0.0f, 0.0f});
     rt.SetSizeDelta({0.0f, 0.0f});

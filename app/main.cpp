@@ -246,22 +246,22 @@ int main(int argc, char** argv) {
                 return 2;
             }
             engine::TestDriver driver(app);
-            app.Step(driver.dt());
+            app.Step(driver.Dt());
             std::string error;
             const int failed = driver.RunScript(in, error);
             if (failed != 0) {
                 engine::Debug::LogError(args.script + ": " + error);
                 return 1;
             }
-            return app.quitRequested() ? endSession(0) : 0;
+            return app.QuitRequested() ? endSession(0) : 0;
         }
         if (args.headless) {
-            for (int i = 0; i < std::max(1, args.frames) && !app.quitRequested(); ++i) app.Step(1.0f / 60.0f);
-            return app.quitRequested() ? endSession(0) : 0;
+            for (int i = 0; i < std::max(1, args.frames) && !app.QuitRequested(); ++i) app.Step(1.0f / 60.0f);
+            return app.QuitRequested() ? endSession(0) : 0;
         }
         app.SetWait([sdl](double seconds) { sdl->WaitEvents(seconds); });
         const int code = app.Run([sdl] { return sdl->PumpEvents(); });
-        if (placeFile) placeFile->Write(sdl->windowPlace());
+        if (placeFile) placeFile->Write(sdl->GetWindowPlace());
         return endSession(code);
     } catch (const engine::NoDisplayError& e) {
         const char* display = std::getenv("DISPLAY");

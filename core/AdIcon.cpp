@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 
 void AdIcon::Awake() {
-    _imageRectTransform = gameObject()->FindReported("Image");
+    _imageRectTransform = GameObject()->FindReported("Image");
     _image = _imageRectTransform ? _imageRectTransform->GetComponent<engine::Image>() : nullptr;
 }
 
@@ -14,9 +14,9 @@ void AdIcon::Update(float dt) {
     if (_scale > _scaleMax) _scale = _scaleMin;
     const float t = _scale > 1.0f ? 1.0f : (_scale - _scaleMin) / (1.0f - _scaleMin);
     if (_image) {
-        engine::Color c = _image->color();
+        engine::Color c = _image->GetColor();
         c.a = 1.0f - std::clamp(t, 0.0f, 1.0f);
         _image->SetColor(c);
     }
-    if (_imageRectTransform) _imageRectTransform->rectTransform().SetLocalScale({_scale, _scale, _scale});
+    if (_imageRectTransform) _imageRectTransform->GetRectTransform().SetLocalScale({_scale, _scale, _scale});
 }

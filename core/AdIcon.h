@@ -10,7 +10,7 @@ public:
     // Grows the scale, restarting at the minimum past the maximum, and sets the alpha from it.
     void Update(float dt) override;
 
-    float scale() const { return _scale; }
+    float Scale() const { return _scale; }
 
 private:
     engine::Object* _imageRectTransform = nullptr;

@@ -15,10 +15,10 @@
 // ---- DialogWindow
 
 void DialogWindow::Init() {
-    engine::Object* self = gameObject();
+    engine::Object* self = GameObject();
     _content = RequireComponent<engine::Text>(self, "Content/Desc");
-    _rectTransform = &RequireObject(self, "Content")->rectTransform();
-    _textRectTransform = &RequireObject(self, "Content/Desc")->rectTransform();
+    _rectTransform = &RequireObject(self, "Content")->GetRectTransform();
+    _textRectTransform = &RequireObject(self, "Content/Desc")->GetRectTransform();
     BindModalClose(self, [this] { Hide(); });
     Hide();
 }
@@ -33,19 +33,19 @@ void DialogWindow::Show(const std::string& content, DialogType dialogType, TextA
     }
     _content->SetText(content);
     _content->SetAlignment(textAnchor);
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void DialogWindow::Hide() { gameObject()->SetActive(false); }
+void DialogWindow::Hide() { GameObject()->SetActive(false); }
 
 // ---- ConfirmWindow
 
 void ConfirmWindow::Init() {
-    engine::Object* self = gameObject();
+    engine::Object* self = GameObject();
     _content = RequireComponent<engine::Text>(self, "Content/Desc");
     BindButton(self, "Content/YesBtn", [this] { YesClick(); });
     BindButton(self, "Content/NoBtn", [this] { NoClick(); });
-    gameObject()->SetActive(false);
+    GameObject()->SetActive(false);
 }
 
 void ConfirmWindow::Show(const std::string& content, ConfirmCallBack action, std::any obj,
@@ -54,7 +54,7 @@ void ConfirmWindow::Show(const std::string& content, ConfirmCallBack action, std
     _confirm = std::move(action);
     _cancelAction = std::move(cancelAction);
     _obj = std::move(obj);
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void ConfirmWindow::YesClick() {
@@ -64,7 +64,7 @@ void ConfirmWindow::YesClick() {
     _confirm = nullptr;
     _cancelAction = nullptr;
     _obj.reset();
-    gameObject()->SetActive(false);
+    GameObject()->SetActive(false);
     if (confirm) confirm(obj);
 }
 
@@ -73,7 +73,7 @@ void ConfirmWindow::NoClick() {
     _confirm = nullptr;
     _cancelAction = nullptr;
     _obj.reset();
-    gameObject()->SetActive(false);
+    GameObject()->SetActive(false);
     if (cancel) cancel();
 }
 
@@ -81,15 +81,15 @@ void ConfirmWindow::Dismiss() {
     _confirm = nullptr;
     _cancelAction = nullptr;
     _obj.reset();
-    gameObject()->SetActive(false);
+    GameObject()->SetActive(false);
 }
 
-bool ConfirmWindow::IsShown() const { return gameObject()->activeSelf(); }
+bool ConfirmWindow::IsShown() const { return GameObject()->ActiveSelf(); }
 
 // ---- PromptItem and PromptWindow
 
 void PromptItem::Init() {
-    engine::Object* self = gameObject();
+    engine::Object* self = GameObject();
     _promptImage = RequireComponent<engine::Image>(self, "");
     _promptBorderImage = RequireComponent<engine::Image>(self, "Border");
     _promptText = RequireComponent<engine::Text>(self, "Text");
@@ -109,11 +109,11 @@ void PromptItem::Show(PromptType promptType, const std::string& content) {
         _promptText->SetColor(colours.promptNormalBorderColor);
     }
     _promptText->SetText(content);
-    gameObject()->SetActive(true);
-    gameObject()->SetAsLastSibling();
+    GameObject()->SetActive(true);
+    GameObject()->SetAsLastSibling();
 }
 
-void PromptItem::Hide() { gameObject()->SetActive(false); }
+void PromptItem::Hide() { GameObject()->SetActive(false); }
 
 void PromptItem::Update(float dt) {
     _showTime += dt;
@@ -131,11 +131,11 @@ void PromptWindow::Init() {
         EventText::PromptHide, EventManager::Action(this, "PromptHide", [this](const std::string&, const std::any& u) {
             if (auto* const* item = std::any_cast<PromptItem*>(&u)) PromptHide(*item);
         }));
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 PromptItem* PromptWindow::CreatePromptItem() {
-    engine::Object* copy = engine::Instantiate(_promptItemPrefab, gameObject());
+    engine::Object* copy = engine::Instantiate(_promptItemPrefab, GameObject());
     auto* item = RequireComponent<PromptItem>(copy, "");
     item->Init();
     return item;
@@ -156,9 +156,9 @@ void PromptWindow::PromptHide(PromptItem* item) { _promptItemPool.emplace_back(i
 // ---- TextItem and TextWindow
 
 void TextItem::Init() {
-    _text = RequireComponent<engine::Text>(gameObject(), "");
-    _rectTransform = &rectTransform();
-    gameObject()->SetActive(false);
+    _text = RequireComponent<engine::Text>(GameObject(), "");
+    _rectTransform = &GetRectTransform();
+    GameObject()->SetActive(false);
 }
 
 void TextItem::Show(const std::string& content, float start) {
@@ -166,25 +166,25 @@ void TextItem::Show(const std::string& content, float start) {
     _start = start;
     _text->SetText(content);
     RefreshTextAlphaAndPosition();
-    gameObject()->SetActive(true);
-    gameObject()->SetAsLastSibling();
+    GameObject()->SetActive(true);
+    GameObject()->SetAsLastSibling();
 }
 
 void TextItem::RefreshTextAlphaAndPosition() {
-    engine::Color c = _text->color();
+    engine::Color c = _text->GetColor();
     c.a = (Param::TextTime - _showTime) / Param::TextTime;
     _text->SetColor(c);
     _rectTransform->SetLocalPosition({0.0f, _start + _showTime * 100.0f / Param::TextTime, 0.0f});
 }
 
-float TextItem::height() const { return _rectTransform->sizeDelta().y; }
+float TextItem::Height() const { return _rectTransform->SizeDelta().y; }
 
 void TextItem::Update(float dt) {
     _showTime += dt;
     RefreshTextAlphaAndPosition();
     if (_showTime > Param::TextTime) {
         EventManager::Instance().Emit(EventText::TextHide, this);
-        gameObject()->SetActive(false);
+        GameObject()->SetActive(false);
     }
 }
 
@@ -196,11 +196,11 @@ void TextWindow::Init() {
         EventText::TextHide, EventManager::Action(this, "TextHide", [this](const std::string&, const std::any& u) {
             if (auto* const* item = std::any_cast<TextItem*>(&u)) TextHide(*item);
         }));
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 TextItem* TextWindow::CreateTextItem() {
-    engine::Object* copy = engine::Instantiate(_textItemPrefab, gameObject());
+    engine::Object* copy = engine::Instantiate(_textItemPrefab, GameObject());
     auto* item = RequireComponent<TextItem>(copy, "");
     item->Init();
     return item;
@@ -215,8 +215,8 @@ void TextWindow::Show(const std::string& content) {
     if (!item) item = CreateTextItem();
     // Each shown text holds [y - h, y + h] for the middle of a new one of height h.
     std::vector<std::pair<float, float>> held;
-    for (TextItem* shown : gameObject()->GetComponentsInChildren<TextItem>(false)) {
-        const float y = shown->rectTransform().localPosition().y, h = (shown->height() + item->height()) * 0.5f;
+    for (TextItem* shown : GameObject()->GetComponentsInChildren<TextItem>(false)) {
+        const float y = shown->GetRectTransform().LocalPosition().y, h = (shown->Height() + item->Height()) * 0.5f;
         held.emplace_back(y - h, y + h);
     }
     const auto freeAt = [&](float y) {

@@ -49,7 +49,7 @@ public:
         // Removes the listener now (a no-op for an empty handle or once the bus is gone).
         void Reset();
         // True while the handle holds a listener.
-        bool active() const { return _life != nullptr; }
+        bool Active() const { return _life != nullptr; }
 
     private:
         friend class EventManager;

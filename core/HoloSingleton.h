@@ -28,7 +28,7 @@ public:
     // The live component: a live T found in the loaded objects, or a new object named after T.
     static T& Instance() {
         if (T* live = _instance.get()) return *live;
-        for (engine::Object* root : engine::SceneManager::Instance().roots()) {
+        for (engine::Object* root : engine::SceneManager::Instance().Roots()) {
             if (root->IsDestroyed()) continue;
             if (T* found = root->GetComponentInChildren<T>(true)) {
                 if (found->IsDestroyed()) continue;
@@ -48,8 +48,8 @@ public:
     // Destroys the instance's object now when it is the instance's own (tests); the next Instance() starts fresh.
     static void ResetInstance() {
         if (T* live = _instance.get()) {
-            engine::Object* object = live->gameObject();
-            if (object && object->components().size() == 1) engine::Object::DestroyImmediate(object);
+            engine::Object* object = live->GameObject();
+            if (object && object->Components().size() == 1) engine::Object::DestroyImmediate(object);
             else {
                 engine::Component::Destroy(live);
                 engine::SceneManager::Instance().FlushDestroyed();
@@ -62,13 +62,13 @@ public:
     // A second copy on an object that carries other components (the start-up's "GameRoot") means
     // Instance() was used before start-up added the manager: that is reported instead of destroying them.
     void Awake() final {
-        engine::Object* object = gameObject();
+        engine::Object* object = GameObject();
         object->DontDestroyOnLoad();
         T* live = _instance.get();
         if (live && live != this) {
-            if (object->components().size() > 1)
-                throw GameError(HoloTypeName<T>() + ": a second instance was added to \"" + object->name() +
-                                "\" while one already lives on \"" + live->gameObject()->name() +
+            if (object->Components().size() > 1)
+                throw GameError(HoloTypeName<T>() + ": a second instance was added to \"" + object->Name() +
+                                "\" while one already lives on \"" + live->GameObject()->Name() +
                                 "\"; its Instance() was used before start-up added it");
             engine::Object::Destroy(object);
             return;

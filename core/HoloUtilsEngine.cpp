@@ -7,14 +7,14 @@
 // The helpers of HoloUtils that read the engine's screen and object tree.
 
 int HoloUtils::ScreenHeight() {
-    const int w = engine::Screen::width();
+    const int w = engine::Screen::Width();
     if (w <= 0) return 0;
-    return static_cast<int>(static_cast<std::int64_t>(engine::Screen::height()) * 1080 / w);
+    return static_cast<int>(static_cast<std::int64_t>(engine::Screen::Height()) * 1080 / w);
 }
 
 void HoloUtils::DestroyAllChildren(engine::Object* parent) {
     if (!parent) return;
-    const int count = parent->childCount();
+    const int count = parent->ChildCount();
     for (int i = 0; i < count; ++i) {
         engine::Object* child = parent->GetChild(0);
         if (!child) break;
@@ -25,6 +25,6 @@ void HoloUtils::DestroyAllChildren(engine::Object* parent) {
 bool HoloUtils::IsNull(const engine::Object* object) { return !object || object->IsDestroyed(); }
 
 bool HoloUtils::IsNull(const engine::Component* component) {
-    return !component || component->IsDestroyed() || !component->gameObject() ||
-           component->gameObject()->IsDestroyed();
+    return !component || component->IsDestroyed() || !component->GameObject() ||
+           component->GameObject()->IsDestroyed();
 }

@@ -6,13 +6,13 @@
 #include "core/LayoutBind.h"
 
 void ItemShowWindow::Init() {
-    engine::Object* self = gameObject();
+    engine::Object* self = GameObject();
     _title = RequireComponent<engine::Text>(self, "Content/Title");
     _desc = RequireComponent<engine::Text>(self, "Content/Desc");
     _content = RequireObject(self, "Content");
     _kind = RequireObject(self, "Content/Kind");
-    _contentRect = &_content->rectTransform();
-    _descRect = &_desc->rectTransform();
+    _contentRect = &_content->GetRectTransform();
+    _descRect = &_desc->GetRectTransform();
     BindModal();
     Hide();
 }
@@ -36,7 +36,7 @@ void ItemShowWindow::ShowItem(const ItemShown& shown) {
     _desc->SetText(shown.desc);
     _kind->SetActive(false);
     if (shown.itemId != 0 && Hooks().picture) Hooks().picture(_content, shown.itemId, shown.level);
-    const float h = std::max(400.0f, _desc->preferredHeight());
+    const float h = std::max(400.0f, _desc->PreferredHeight());
     _descRect->SetHeight(h);
     _contentRect->SetHeight(h + 400.0f);
     Show();

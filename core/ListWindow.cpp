@@ -62,8 +62,8 @@ std::string ListTypeName(ListType type) {
 }
 
 void ListItem::Init() {
-    _listItemName = RequireComponent<engine::Text>(gameObject(), "Text");
-    BindButton(gameObject(), "", [this] { ListItemClick(); });
+    _listItemName = RequireComponent<engine::Text>(GameObject(), "Text");
+    BindButton(GameObject(), "", [this] { ListItemClick(); });
 }
 
 void ListItem::Show(const ListItemData* data) {
@@ -81,13 +81,13 @@ void ListItem::Show(const ListItemData* data) {
 }
 
 void ListItem::ShowIcon(const std::string& sprite, Level level) {
-    engine::Object* frame = gameObject()->Find("Kind");
+    engine::Object* frame = GameObject()->Find("Kind");
     if (!frame) return;
     frame->SetActive(!sprite.empty());
     // The text starts after the frame while one is shown.
-    engine::RectTransform& text = _listItemName->rectTransform();
+    engine::RectTransform& text = _listItemName->GetRectTransform();
     text.SetAnchoredPosition({sprite.empty() ? 0.0f : 32.0f, 0.0f});
-    text.SetSizeDelta({sprite.empty() ? -40.0f : -104.0f, text.sizeDelta().y});
+    text.SetSizeDelta({sprite.empty() ? -40.0f : -104.0f, text.SizeDelta().y});
     if (sprite.empty()) return;
     if (auto* image = frame->GetComponent<engine::Image>()) image->SetColor(ColorManager::Instance().LevelColor(level));
     if (engine::Object* icon = frame->Find("Icon"))
@@ -98,7 +98,7 @@ void ListItem::ShowIcon(const std::string& sprite, Level level) {
 void ListItem::ListItemClick() {
     if (!HasValue()) return;
     EventManager::Instance().Emit(EventText::ListItemClick,
-                                  ListItemParam{rectTransform().WorldRect(), _listItemValue});
+                                  ListItemParam{GetRectTransform().WorldRect(), _listItemValue});
 }
 
 void ListWindow::SetListBuilder(ListType listType, ListBuilder builder, TitleBuilder title) {
@@ -117,7 +117,7 @@ void ListWindow::ClearBuilders() {
 }
 
 void ListWindow::Init() {
-    engine::Object* self = gameObject();
+    engine::Object* self = GameObject();
     _title = RequireComponent<engine::Text>(self, "Content/Title");
     BindModal([this] { Cancel(); });
     engine::Object* rows = RequireObject(self, "Content/ZhenfaList/Content");
@@ -173,7 +173,7 @@ void ListWindow::Cancel() {
 }
 
 void ListWindow::ListItemClick(const ListItemParam& param) {
-    if (!gameObject()->activeInHierarchy()) return;
+    if (!GameObject()->ActiveInHierarchy()) return;
     if (!_isItem) {
         auto action = _action;
         if (action) action(param.obj);

@@ -72,7 +72,7 @@ public:
     void ListItemClick();
     // True while the row holds a value.
     bool HasValue() const { return _listItemValue.has_value(); }
-    const std::any& value() const { return _listItemValue; }
+    const std::any& GetValue() const { return _listItemValue; }
 
 private:
     // The row's "Kind" frame with its "Icon": shown with the sprite, hidden without one.
@@ -114,8 +114,8 @@ public:
     // Runs the cancel callback when present, then hides.
     void Cancel();
 
-    int currentPage() const { return _rows.pager().currentPage(); }
-    int totalPage() const { return _rows.pager().totalPage(); }
+    int CurrentPage() const { return _rows.pager().CurrentPage(); }
+    int TotalPage() const { return _rows.pager().TotalPage(); }
 
 private:
     void Refresh();

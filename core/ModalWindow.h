@@ -13,6 +13,6 @@ protected:
     // layout error.
     void BindModal(std::function<void()> close = nullptr, ModalClosers closers = ModalClosers::BackdropAndButton) {
         if (!close) close = [this] { Hide(); };
-        BindModalClose(gameObject(), std::move(close), closers);
+        BindModalClose(GameObject(), std::move(close), closers);
     }
 };

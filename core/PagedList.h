@@ -45,11 +45,11 @@ public:
     // The index of the first entry of the page shown.
     std::size_t FirstIndex() const;
     // The page shown, from 1.
-    int currentPage() const { return _currentPage; }
+    int CurrentPage() const { return _currentPage; }
     // The page count of the last Count.
-    int totalPage() const { return _totalPage; }
+    int TotalPage() const { return _totalPage; }
     // Rows a page.
-    int limit() const { return _limit; }
+    int Limit() const { return _limit; }
 
 private:
     engine::Text* _pageText = nullptr;

@@ -21,7 +21,7 @@ public:
     // Advances the clock; past the time emits "PromptHide" with itself and hides.
     void Update(float dt) override;
 
-    float showTime() const { return _showTime; }
+    float ShowTime() const { return _showTime; }
 
 private:
     engine::Image* _promptImage = nullptr;

@@ -5,30 +5,30 @@
 #include "core/HoloUtils.h"
 
 void ScrollRectWindow::Init() {
-    auto& rt = rectTransform();
+    auto& rt = GetRectTransform();
     rt.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rt.SetPivot({0.5f, 1.0f});
     rt.SetSizeDelta({1080.0f, static_cast<float>(HoloUtils::ScreenHeight() - 170)});
-    if (engine::Object* view = gameObject()->Find("ScrollView")) RefreshScroll(view->GetComponent<engine::ScrollRect>());
+    if (engine::Object* view = GameObject()->Find("ScrollView")) RefreshScroll(view->GetComponent<engine::ScrollRect>());
 }
 
 void ScrollRectWindow::RefreshScroll(engine::ScrollRect* scrollView) {
     if (!scrollView) return;
-    engine::Object* content = scrollView->gameObject()->Find("Viewport/Content");
+    engine::Object* content = scrollView->GameObject()->Find("Viewport/Content");
     if (!content) return;
-    const float width = content->rectTransform().size().x;
-    float height = scrollView->rectTransform().size().y;
+    const float width = content->GetRectTransform().size().x;
+    float height = scrollView->GetRectTransform().size().y;
     auto mode = engine::ScrollRect::MovementType::Clamped;
-    if (content->childCount() > 0) {
-        const engine::Object* last = content->GetChild(content->childCount() - 1);
+    if (content->ChildCount() > 0) {
+        const engine::Object* last = content->GetChild(content->ChildCount() - 1);
         const float extent =
-            last->rectTransform().size().y + std::fabs(last->rectTransform().anchoredPosition().y);
+            last->GetRectTransform().size().y + std::fabs(last->GetRectTransform().AnchoredPosition().y);
         if (!(height > extent)) {
             mode = engine::ScrollRect::MovementType::Elastic;
             height = extent;
         }
     }
-    SetSrollHeight(scrollView, content->rectTransform(), mode, {width, height});
+    SetSrollHeight(scrollView, content->GetRectTransform(), mode, {width, height});
 }
 
 void ScrollRectWindow::SetSrollHeight(engine::ScrollRect* scrollView, engine::RectTransform& content,

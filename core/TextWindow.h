@@ -20,9 +20,9 @@ public:
     // Advances the clock, places and colours again; past the time emits "TextHide" with itself and hides.
     void Update(float dt) override;
 
-    float showTime() const { return _showTime; }
+    float ShowTime() const { return _showTime; }
     // Its height, for stacking.
-    float height() const;
+    float Height() const;
 
 private:
     // Alpha (TextTime - t) / TextTime, position (0, start + t * 100 / TextTime, 0).

@@ -20,13 +20,13 @@ void AddTrigger(const UICtrl& ctrl, const std::string& viewName, engine::EventTr
 
 }  // namespace
 
-void UICtrl::Init() { RectTransform = &rectTransform(); }
+void UICtrl::Init() { RectTransform = &GetRectTransform(); }
 
-void UICtrl::Show() { gameObject()->SetActive(true); }
+void UICtrl::Show() { GameObject()->SetActive(true); }
 
-void UICtrl::Hide() { gameObject()->SetActive(false); }
+void UICtrl::Hide() { GameObject()->SetActive(false); }
 
-engine::Object* UICtrl::ViewNode(const std::string& viewName) const { return gameObject()->Find(viewName); }
+engine::Object* UICtrl::ViewNode(const std::string& viewName) const { return GameObject()->Find(viewName); }
 
 void UICtrl::AddButtonListener(const std::string& viewName, std::function<void()> onclick) {
     auto* button = View<engine::Button>(viewName);

@@ -18,14 +18,14 @@ std::string LastSegment(const std::string& path) {
 
 // The first active object of that name in the loaded objects.
 engine::Object* FindActiveByName(const std::string& name) {
-    for (engine::Object* root : engine::SceneManager::Instance().roots()) {
+    for (engine::Object* root : engine::SceneManager::Instance().Roots()) {
         std::vector<engine::Object*> stack{root};
         while (!stack.empty()) {
             engine::Object* o = stack.back();
             stack.pop_back();
-            if (!o->activeInHierarchy()) continue;
-            if (o->name() == name) return o;
-            for (int i = o->childCount() - 1; i >= 0; --i) stack.push_back(o->GetChild(i));
+            if (!o->ActiveInHierarchy()) continue;
+            if (o->Name() == name) return o;
+            for (int i = o->ChildCount() - 1; i >= 0; --i) stack.push_back(o->GetChild(i));
         }
     }
     return nullptr;
@@ -51,25 +51,25 @@ void UIMgr::RemoveUIWindow(const std::string& uiWindowPath) {
 UICtrl* UIMgr::ShowUIView(const std::string& viewPath, engine::Object* parent) {
     auto prefab = engine::Resources::LoadPrefab(viewPath);
     if (!prefab) throw GameError("UIMgr.ShowUIView: no view template \"" + viewPath + "\"");
-    engine::Object* view = engine::Instantiate(prefab, parent ? parent : canvas());
-    view->SetName(prefab->name());
-    engine::Component* added = view->AddComponent(prefab->name() + "_UICtrl");
+    engine::Object* view = engine::Instantiate(prefab, parent ? parent : GetCanvas());
+    view->SetName(prefab->Name());
+    engine::Component* added = view->AddComponent(prefab->Name() + "_UICtrl");
     auto* ctrl = dynamic_cast<UICtrl*>(added);
-    if (!ctrl) throw GameError("UIMgr.ShowUIView: \"" + prefab->name() + "_UICtrl\" is not a view class");
+    if (!ctrl) throw GameError("UIMgr.ShowUIView: \"" + prefab->Name() + "_UICtrl\" is not a view class");
     return ctrl;
 }
 
 void UIMgr::RemoveUIView(const std::string& viewPath) {
-    engine::Object* c = canvas();
+    engine::Object* c = GetCanvas();
     if (!c) return;
-    if (engine::Object* child = c->Find(LastSegment(viewPath)); child && child->parent() == c)
+    if (engine::Object* child = c->Find(LastSegment(viewPath)); child && child->Parent() == c)
         engine::Object::DestroyImmediate(child);
 }
 
-void UIMgr::RemoveAllViews() { HoloUtils::DestroyAllChildren(canvas()); }
+void UIMgr::RemoveAllViews() { HoloUtils::DestroyAllChildren(GetCanvas()); }
 
 void UIMgr::ClearGame() {
-    engine::Object* c = canvas();
+    engine::Object* c = GetCanvas();
     if (!c) return;
     HoloUtils::DestroyAllChildren(c->Find("Game"));
 }

@@ -28,7 +28,7 @@ public:
     engine::Object* BuffPoolNode() const { return _buffPoolNode.get(); }
 
     // The scene object "Canvas" found by Init, or null.
-    engine::Object* canvas() const { return _canvas.get(); }
+    engine::Object* GetCanvas() const { return _canvas.get(); }
 
 private:
     engine::Ref<engine::Object> _canvas;

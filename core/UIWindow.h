@@ -7,9 +7,9 @@ public:
     // Binds the window's own controls and events; leaves it hidden.
     virtual void Init() {}
     // Shows the window (tabs refresh themselves from the game state here).
-    virtual void Show() { gameObject()->SetActive(true); }
+    virtual void Show() { GameObject()->SetActive(true); }
     // Hides the window.
-    virtual void Hide() { gameObject()->SetActive(false); }
+    virtual void Hide() { GameObject()->SetActive(false); }
 };
 
 // Base of the tab windows: anchored at the top centre, 1080 wide, ScreenHeight() - 150 high.

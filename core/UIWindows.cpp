@@ -5,7 +5,7 @@
 #include "core/UIWindow.h"
 
 void NormalWindow::Init() {
-    auto& rt = rectTransform();
+    auto& rt = GetRectTransform();
     rt.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rt.SetPivot({0.5f, 1.0f});
     rt.SetSizeDelta({1080.0f, static_cast<float>(HoloUtils::ScreenHeight() - 150)});
@@ -13,9 +13,9 @@ void NormalWindow::Init() {
 
 void NavBtn::Init(std::function<void()> action) {
     _action = std::move(action);
-    _image = RequireComponent<engine::Image>(gameObject(), "");
-    _text = RequireComponent<engine::Text>(gameObject(), "Text");
-    BindButton(gameObject(), "", [this] {
+    _image = RequireComponent<engine::Image>(GameObject(), "");
+    _text = RequireComponent<engine::Text>(GameObject(), "Text");
+    BindButton(GameObject(), "", [this] {
         if (_action) _action();
     });
 }

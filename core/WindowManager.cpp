@@ -31,8 +31,8 @@ std::string NameOf(const std::string& path) {
 
 // The first active object of that name in the loaded objects (roots first).
 engine::Object* FindSceneObject(const std::string& name) {
-    for (engine::Object* root : engine::SceneManager::Instance().roots())
-        if (root->name() == name && !root->IsDestroyed()) return root;
+    for (engine::Object* root : engine::SceneManager::Instance().Roots())
+        if (root->Name() == name && !root->IsDestroyed()) return root;
     return nullptr;
 }
 
@@ -75,11 +75,11 @@ void WindowManager::LoadPromptLayer() {
     engine::Object* windowLayer = RequireObject(canvas, "PromptLayer/Window");
     for (const std::string& name : PromptLayerWindowNames()) RequireObject(windowLayer, name);
     _promptLayerPaths.clear();
-    for (int i = 0; i < windowLayer->childCount(); ++i) {
+    for (int i = 0; i < windowLayer->ChildCount(); ++i) {
         engine::Object* node = windowLayer->GetChild(i);
         auto* window = RequireComponent<UIWindow>(node, "");
-        _windows[node->name()] = window;
-        _promptLayerPaths.push_back(node->name());
+        _windows[node->Name()] = window;
+        _promptLayerPaths.push_back(node->Name());
         window->Init();
     }
     const auto bindDialog = [&]<typename T>(engine::Ref<T>& slot, const std::string& path) {
@@ -110,7 +110,7 @@ void WindowManager::LoadNavLayer() {
 
 bool WindowManager::BattleScreenShown() const {
     const engine::Object* screen = _battleScreen.get();
-    return screen && screen->activeInHierarchy();
+    return screen && screen->ActiveInHierarchy();
 }
 
 void WindowManager::EnterGame() { GameLayerShow(GameLayerType::角色); }
@@ -139,7 +139,7 @@ void WindowManager::ShowMain() {
 
 engine::RectTransform* WindowManager::CanvasRectTransform() const {
     engine::Object* canvas = _canvasTransform.get();
-    return canvas ? &canvas->rectTransform() : nullptr;
+    return canvas ? &canvas->GetRectTransform() : nullptr;
 }
 
 UIWindow* WindowManager::TabWindow(GameLayerType type) const {
@@ -152,10 +152,10 @@ NavBtn* WindowManager::TabButton(GameLayerType type) const {
     return i < 0 || i > 5 ? nullptr : _navs[static_cast<std::size_t>(i)].get();
 }
 
-DialogWindow* WindowManager::dialogWindow() const { return _dialogWindow.get(); }
-ConfirmWindow* WindowManager::confirmWindow() const { return _confirmWindow.get(); }
-PromptWindow* WindowManager::promptWindow() const { return _promptWindow.get(); }
-TextWindow* WindowManager::textWindow() const { return _textWindow.get(); }
+DialogWindow* WindowManager::GetDialogWindow() const { return _dialogWindow.get(); }
+ConfirmWindow* WindowManager::GetConfirmWindow() const { return _confirmWindow.get(); }
+PromptWindow* WindowManager::GetPromptWindow() const { return _promptWindow.get(); }
+TextWindow* WindowManager::GetTextWindow() const { return _textWindow.get(); }
 
 void WindowManager::ShowList(ListType listType, ListWindow::ListAction action, std::any obj, bool isItem,
                              CancelAction cancelAction) {

@@ -158,10 +158,10 @@ public:
     void DismissConfirm();
 
     // The bound dialog-layer windows, or null before Init.
-    DialogWindow* dialogWindow() const;
-    ConfirmWindow* confirmWindow() const;
-    PromptWindow* promptWindow() const;
-    TextWindow* textWindow() const;
+    DialogWindow* GetDialogWindow() const;
+    ConfirmWindow* GetConfirmWindow() const;
+    PromptWindow* GetPromptWindow() const;
+    TextWindow* GetTextWindow() const;
 
 private:
     void Record(Message message);

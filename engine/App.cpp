@@ -87,7 +87,7 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 
 namespace {
 int g_errors = 0;
-std::string& LastError() {
+std::string& LastErrorSlot() {
     static std::string last;
     return last;
 }
@@ -95,16 +95,16 @@ std::string& LastError() {
 
 void ReportFrameError(const std::string& where, const std::exception& e) {
     ++g_errors;
-    LastError() = where + ": " + e.what();
-    Debug::LogError(LastError());
+    LastErrorSlot() = where + ": " + e.what();
+    Debug::LogError(LastErrorSlot());
 }
 
-int App::errorCount() { return g_errors; }
-const std::string& App::lastError() { return LastError(); }
+int App::ErrorCount() { return g_errors; }
+const std::string& App::LastError() { return LastErrorSlot(); }
 
-float Time::deltaTime() { return g_dt; }
-double Time::time() { return g_time; }
-long Time::frameCount() { return g_frames; }
+float Time::DeltaTime() { return g_dt; }
+double Time::GetTime() { return g_time; }
+long Time::FrameCount() { return g_frames; }
 void Time::Reset() {
     g_dt = 0;
     g_time = 0;
@@ -144,11 +144,11 @@ void App::Step(float dt) {
     std::vector<std::shared_ptr<Component>> active;
     ObjectAccess::CollectActive(active);
     auto where = [](const Component& c, const char* hook) {
-        const Object* o = c.gameObject();
+        const Object* o = c.GameObject();
         return (o ? o->Path() : std::string("?")) + " " + ComponentRegistry::Instance().NameOf(c) + "." + hook;
     };
     for (const auto& c : active)
-        if (!ObjectAccess::Started(*c) && c->isActiveAndEnabled()) {
+        if (!ObjectAccess::Started(*c) && c->IsActiveAndEnabled()) {
             ObjectAccess::MarkStarted(*c);
             try {
                 c->Start();
@@ -157,7 +157,7 @@ void App::Step(float dt) {
             }
         }
     for (const auto& c : active)
-        if (ObjectAccess::Started(*c) && c->isActiveAndEnabled()) {
+        if (ObjectAccess::Started(*c) && c->IsActiveAndEnabled()) {
             try {
                 c->Update(dt);
             } catch (const std::exception& e) {
@@ -173,7 +173,7 @@ void App::Step(float dt) {
     }
     RunLayout();
     // A minimised or hidden window shows nothing: the frame's work is done, its drawing is not.
-    if (_drawEvery > 0 && Time::frameCount() % _drawEvery == 0 && _renderer->Shown()) {
+    if (_drawEvery > 0 && Time::FrameCount() % _drawEvery == 0 && _renderer->Shown()) {
         ++_framesRendered;
         RenderScene(*_renderer);
     }
@@ -193,7 +193,7 @@ double App::FrameWorkDue() {
     ObjectAccess::CollectActive(active);
     double due = Component::kNoFrameWork;
     for (const auto& c : active) {
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c->IsActiveAndEnabled()) continue;
         if (!ObjectAccess::Started(*c)) return 0.0;
         due = std::min(due, c->FrameWorkDue());
         if (due <= 0.0) return 0.0;
@@ -254,7 +254,7 @@ void App::Quit(int code) {
 
 void ResetEngine() {
     g_errors = 0;
-    LastError().clear();
+    LastErrorSlot().clear();
     ComponentRegistry::Instance();
     SceneManager::Instance().Clear();
     Input::Reset();

@@ -25,10 +25,10 @@ public:
 // The time of the current frame.
 class Time {
 public:
-    static float deltaTime();
+    static float DeltaTime();
     // Seconds since the first frame.
-    static double time();
-    static long frameCount();
+    static double GetTime();
+    static long FrameCount();
     static void Reset();
 
 private:
@@ -54,16 +54,16 @@ public:
     // Queues a main-thread task (same as MainThread::Post).
     static void Post(std::function<void()> task) { MainThread::Post(std::move(task)); }
 
-    Renderer& renderer() { return *_renderer; }
+    Renderer& GetRenderer() { return *_renderer; }
     void SetTargetFrameRate(int fps);
-    int targetFrameRate() const { return _targetFrameRate; }
+    int TargetFrameRate() const { return _targetFrameRate; }
     // One frame of dt seconds.
     void Step(float dt);
     // Frames in real time until Quit; the pump is called at the start of each frame and returns
     // false to stop (window closed). Returns the exit code.
     int Run(const std::function<bool()>& pump = nullptr);
     void Quit(int code = 0);
-    bool quitRequested() const { return _quit; }
+    bool QuitRequested() const { return _quit; }
     // Asks the current app to quit (code 0) at the start of its next frame; safe in a signal handler.
     static void RequestQuit();
     // Replaces the real-time clock of Run (seconds).
@@ -76,17 +76,17 @@ public:
     // FrameWorkDue of the active components (Component::kNoFrameWork when none has any).
     static double FrameWorkDue();
     // Frames Step ran, and frames it drew (handed to the renderer), since the app was made.
-    long stepsRun() const { return _stepsRun; }
-    long framesRendered() const { return _framesRendered; }
+    long StepsRun() const { return _stepsRun; }
+    long FramesRendered() const { return _framesRendered; }
     // Draws every n-th frame of Step (1: each frame; 0: never, only RenderNow and screenshots).
     void SetDrawEvery(int n) { _drawEvery = n > 0 ? n : 0; }
-    int drawEvery() const { return _drawEvery; }
+    int DrawEvery() const { return _drawEvery; }
     // Draws the current state now (layout first).
     void RenderNow();
     // Exceptions that escaped hooks, tasks, input handlers or scene loads; each is logged as an
     // error and the frame goes on.
-    static int errorCount();
-    static const std::string& lastError();
+    static int ErrorCount();
+    static const std::string& LastError();
 
 private:
     std::unique_ptr<Renderer> _renderer;

@@ -54,15 +54,15 @@ State& S() {
 
 template <typename I>
 bool HasHandler(const Object* o) {
-    for (Component* c : o->components())
-        if (c->enabled() && dynamic_cast<I*>(c)) return true;
+    for (Component* c : o->Components())
+        if (c->Enabled() && dynamic_cast<I*>(c)) return true;
     return false;
 }
 
 // The first object from start upwards with an enabled handler of I.
 template <typename I>
 Object* HandlerOf(Object* start) {
-    for (Object* o = start; o; o = o->parent())
+    for (Object* o = start; o; o = o->Parent())
         if (HasHandler<I>(o)) return o;
     return nullptr;
 }
@@ -70,9 +70,9 @@ Object* HandlerOf(Object* start) {
 // Calls every enabled handler of I on o.
 template <typename I, typename F>
 void Execute(Object* o, F&& f) {
-    if (!o || o->IsDestroyed() || !o->activeInHierarchy()) return;
-    for (Component* c : o->components()) {
-        if (!c->enabled() || c->IsDestroyed()) continue;
+    if (!o || o->IsDestroyed() || !o->ActiveInHierarchy()) return;
+    for (Component* c : o->Components()) {
+        if (!c->Enabled() || c->IsDestroyed()) continue;
         if (I* h = dynamic_cast<I*>(c)) f(*h);
     }
 }
@@ -85,27 +85,27 @@ Object* ExecuteHierarchy(Object* start, F&& f) {
 }
 
 void Collect(Object* o, Rect clip, bool clipped, std::vector<HitEntry>& out) {
-    if (o->IsDestroyed() || !o->activeSelf()) return;
+    if (o->IsDestroyed() || !o->ActiveSelf()) return;
     for (const CanvasGroup* g : o->GetComponents<CanvasGroup>())
-        if (g->enabled() && !g->blocksRaycasts()) return;
-    const Rect r = o->rectTransform().WorldRect();
+        if (g->Enabled() && !g->BlocksRaycasts()) return;
+    const Rect r = o->GetRectTransform().WorldRect();
     for (const Graphic* g : o->GetComponents<Graphic>())
-        if (g->enabled() && g->raycastTarget()) {
+        if (g->Enabled() && g->RaycastTarget()) {
             out.push_back({o, clipped ? r.Intersect(clip) : r});
             break;
         }
-    if (const auto* m = o->GetComponent<RectMask2D>(); m && m->enabled()) {
+    if (const auto* m = o->GetComponent<RectMask2D>(); m && m->Enabled()) {
         clip = clipped ? r.Intersect(clip) : r;
         clipped = true;
     }
-    for (int i = 0; i < o->childCount(); ++i) Collect(o->GetChild(i), clip, clipped, out);
+    for (int i = 0; i < o->ChildCount(); ++i) Collect(o->GetChild(i), clip, clipped, out);
 }
 
 const std::vector<HitEntry>& Targets() {
     State& s = S();
     if (s.hitVersion != SceneManager::Version()) {
         s.hits.clear();
-        for (Object* r : SceneManager::Instance().drawOrder()) Collect(r, {}, false, s.hits);
+        for (Object* r : SceneManager::Instance().DrawOrder()) Collect(r, {}, false, s.hits);
         s.hitVersion = SceneManager::Version();
     }
     return s.hits;
@@ -118,7 +118,7 @@ bool Contains(const Ref<Object>& o, const std::vector<Object*>& chain) {
 // Sends exit to hovered objects no longer under the pointer and enter to new ones.
 void UpdateHover(PointerState& p, Object* hit) {
     std::vector<Object*> chain;
-    for (Object* o = hit; o; o = o->parent()) chain.push_back(o);
+    for (Object* o = hit; o; o = o->Parent()) chain.push_back(o);
     std::vector<Ref<Object>> keep;
     for (const Ref<Object>& h : p.hovered) {
         if (!h.alive()) continue;
@@ -149,9 +149,9 @@ void ExitAll(PointerState& p) {
 
 ITextInputHandler* FocusHandler() {
     Object* o = S().focus.get();
-    if (!o || !o->activeInHierarchy()) return nullptr;
-    for (Component* c : o->components())
-        if (c->enabled())
+    if (!o || !o->ActiveInHierarchy()) return nullptr;
+    for (Component* c : o->Components())
+        if (c->Enabled())
             if (auto* h = dynamic_cast<ITextInputHandler*>(c)) return h;
     return nullptr;
 }
@@ -271,20 +271,20 @@ void PointerUp(const InputEvent& e) {
 void Dispatch(const InputEvent& e);
 
 bool Named(const Object* o, const std::vector<std::string>& names) {
-    return std::find(names.begin(), names.end(), o->name()) != names.end();
+    return std::find(names.begin(), names.end(), o->Name()) != names.end();
 }
 
 // Whether a click at the button's centre would reach it.
 bool Reachable(Object* button) {
-    if (!button->activeInHierarchy() || !button->GetComponent<Button>()) return false;
-    const Vector2 at = Screen::CanvasToScreen(button->rectTransform().WorldRect().center());
+    if (!button->ActiveInHierarchy() || !button->GetComponent<Button>()) return false;
+    const Vector2 at = Screen::CanvasToScreen(button->GetRectTransform().WorldRect().Center());
     return HandlerOf<IPointerClickHandler>(Input::Raycast(at)) == button;
 }
 
 // What a click on the button does, without a pointer.
 void Press(Object* button) {
     PointerEventData data;
-    data.position = Screen::CanvasToScreen(button->rectTransform().WorldRect().center());
+    data.position = Screen::CanvasToScreen(button->GetRectTransform().WorldRect().Center());
     data.pointerPress = button;
     data.clickCount = 1;
     Execute<IPointerClickHandler>(button, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
@@ -305,8 +305,8 @@ void PressCancel() {
 
 void PressSubmit(Object* field) {
     const State& s = S();
-    for (Object* parent = field ? field->parent() : nullptr; parent; parent = parent->parent())
-        for (int i = 0; i < parent->childCount(); ++i) {
+    for (Object* parent = field ? field->Parent() : nullptr; parent; parent = parent->Parent())
+        for (int i = 0; i < parent->ChildCount(); ++i) {
             Object* c = parent->GetChild(i);
             if (!c->IsDestroyed() && Named(c, s.submitNames) && Reachable(c)) {
                 Press(c);
@@ -393,7 +393,7 @@ bool Input::HasWork() {
     return !s.queue.empty() || !s.touches.empty();
 }
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
 
 Touch Input::GetTouch(int index) {
     const auto& t = S().touches;
@@ -401,7 +401,7 @@ Touch Input::GetTouch(int index) {
     return t[static_cast<std::size_t>(index)].touch;
 }
 
-Vector2 Input::mousePosition() { return S().mouse; }
+Vector2 Input::MousePosition() { return S().mouse; }
 
 bool Input::IsPointerOverUI() {
     const Vector2 at = S().touches.empty() ? S().mouse : S().touches.front().touch.position;
@@ -427,7 +427,7 @@ Object* Input::Raycast(Vector2 screenPoint) {
 
 Object* Input::ClickTargetOf(Object* hit) { return HandlerOf<IPointerClickHandler>(hit); }
 
-Object* Input::focused() { return S().focus.get(); }
+Object* Input::Focused() { return S().focus.get(); }
 
 void Input::SetFocus(Object* object) {
     State& s = S();

@@ -79,11 +79,11 @@ public:
     // Whether the next frame has input to handle: queued events, or a touch down or just ended.
     static bool HasWork();
     // Touches of this frame.
-    static int touchCount();
-    // The touch at index (0 … touchCount() - 1); a default touch otherwise.
+    static int TouchCount();
+    // The touch at index (0 … TouchCount() - 1); a default touch otherwise.
     static Touch GetTouch(int index);
     // The last pointer position.
-    static Vector2 mousePosition();
+    static Vector2 MousePosition();
     // True when the first pointer is over a raycast target.
     static bool IsPointerOverUI();
     // Every raycast target under a screen point, topmost first.
@@ -94,7 +94,7 @@ public:
     static Object* ClickTargetOf(Object* hit);
 
     // The widget that receives typed text, or null.
-    static Object* focused();
+    static Object* Focused();
     // Gives the text focus to an object with an ITextInputHandler (null removes it).
     static void SetFocus(Object* object);
     // Whether a text-entry widget wants the platform's text input (and input method) on.

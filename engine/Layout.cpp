@@ -13,13 +13,13 @@ namespace {
 
 // The size a layout would give a child along each axis.
 Vector2 PreferredOf(const Object* o) {
-    Vector2 s = o->rectTransform().size();
-    if (const auto* g = o->GetComponent<LayoutGroup>(); g && g->enabled()) {
+    Vector2 s = o->GetRectTransform().size();
+    if (const auto* g = o->GetComponent<LayoutGroup>(); g && g->Enabled()) {
         s = g->PreferredSize();
-    } else if (const auto* t = o->GetComponent<Text>(); t && t->enabled()) {
-        s = {t->preferredWidth(), t->preferredHeight()};
+    } else if (const auto* t = o->GetComponent<Text>(); t && t->Enabled()) {
+        s = {t->PreferredWidth(), t->PreferredHeight()};
     }
-    if (const auto* e = o->GetComponent<LayoutElement>(); e && e->enabled()) {
+    if (const auto* e = o->GetComponent<LayoutElement>(); e && e->Enabled()) {
         if (e->preferredWidth >= 0) s.x = e->preferredWidth;
         if (e->preferredHeight >= 0) s.y = e->preferredHeight;
     }
@@ -28,10 +28,10 @@ Vector2 PreferredOf(const Object* o) {
 
 // Places a child with its top-left corner at (x, y) below the parent's top-left corner.
 void Place(Object* child, float x, float y, float w, float h) {
-    RectTransform& r = child->rectTransform();
+    RectTransform& r = child->GetRectTransform();
     r.SetAnchors({0, 1}, {0, 1});
     r.SetSizeDelta({w, h});
-    const Vector2 pv = r.pivot();
+    const Vector2 pv = r.Pivot();
     r.SetAnchoredPosition({x + pv.x * w, -(y + (1.0f - pv.y) * h)});
 }
 
@@ -44,11 +44,11 @@ float AlignOffset(float room, int cell) {  // cell: 0 start, 1 centre, 2 end
 
 std::vector<Object*> LayoutGroup::LayoutChildren() const {
     std::vector<Object*> out;
-    const Object* o = gameObject();
-    for (int i = 0; i < o->childCount(); ++i) {
+    const Object* o = GameObject();
+    for (int i = 0; i < o->ChildCount(); ++i) {
         Object* c = o->GetChild(i);
-        if (c->IsDestroyed() || !c->activeSelf()) continue;
-        if (const auto* e = c->GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout) continue;
+        if (c->IsDestroyed() || !c->ActiveSelf()) continue;
+        if (const auto* e = c->GetComponent<LayoutElement>(); e && e->Enabled() && e->ignoreLayout) continue;
         out.push_back(c);
     }
     return out;
@@ -58,7 +58,7 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
     const auto children = LayoutChildren();
     float along = 0, across = 0;
     for (const Object* c : children) {
-        const Vector2 own = c->rectTransform().size();
+        const Vector2 own = c->GetRectTransform().size();
         const Vector2 pref = PreferredOf(c);
         const float w = childControlWidth ? pref.x : own.x;
         const float h = childControlHeight ? pref.y : own.y;
@@ -72,13 +72,13 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
 
 void HorizontalOrVerticalLayoutGroup::Arrange() {
     const auto children = LayoutChildren();
-    const Vector2 size = rectTransform().size();
+    const Vector2 size = GetRectTransform().size();
     const float innerW = size.x - padding.left - padding.right;
     const float innerH = size.y - padding.top - padding.bottom;
     std::vector<Vector2> sizes;
     float total = 0;
     for (const Object* c : children) {
-        const Vector2 own = c->rectTransform().size();
+        const Vector2 own = c->GetRectTransform().size();
         const Vector2 pref = PreferredOf(c);
         float w = childControlWidth ? pref.x : own.x;
         float h = childControlHeight ? pref.y : own.y;
@@ -124,7 +124,7 @@ int GridLayoutGroup::Columns(float width, int count) const {
 
 Vector2 GridLayoutGroup::PreferredSize() const {
     const int n = static_cast<int>(LayoutChildren().size());
-    const int cols = Columns(rectTransform().size().x, n);
+    const int cols = Columns(GetRectTransform().size().x, n);
     const int rows = n == 0 ? 0 : (n + cols - 1) / cols;
     const int usedCols = std::min(cols, std::max(n, 1));
     const float w = padding.left + padding.right + usedCols * cellSize.x + std::max(0, usedCols - 1) * spacing.x;
@@ -135,7 +135,7 @@ Vector2 GridLayoutGroup::PreferredSize() const {
 void GridLayoutGroup::Arrange() {
     const auto children = LayoutChildren();
     const int n = static_cast<int>(children.size());
-    const Vector2 size = rectTransform().size();
+    const Vector2 size = GetRectTransform().size();
     const int cols = Columns(size.x, n);
     const int rows = n == 0 ? 0 : (n + cols - 1) / cols;
     const int usedCols = std::min(cols, std::max(n, 1));
@@ -161,15 +161,15 @@ void LayoutPass(const std::vector<Object*>& preorder) {
     for (auto it = preorder.rbegin(); it != preorder.rend(); ++it) {
         Object* o = *it;
         auto* group = o->GetComponent<LayoutGroup>();
-        if (group && !group->enabled()) group = nullptr;
-        if (auto* fit = o->GetComponent<ContentSizeFitter>(); fit && fit->enabled()) {
+        if (group && !group->Enabled()) group = nullptr;
+        if (auto* fit = o->GetComponent<ContentSizeFitter>(); fit && fit->Enabled()) {
             const Vector2 pref = PreferredOf(o);
             using F = ContentSizeFitter::FitMode;
-            if (fit->horizontalFit != F::Unconstrained) o->rectTransform().SetSizeWithCurrentAnchors(0, pref.x);
+            if (fit->horizontalFit != F::Unconstrained) o->GetRectTransform().SetSizeWithCurrentAnchors(0, pref.x);
             if (fit->verticalFit != F::Unconstrained) {
                 // A text's height depends on the width just set.
                 const Vector2 again = fit->horizontalFit != F::Unconstrained ? PreferredOf(o) : pref;
-                o->rectTransform().SetSizeWithCurrentAnchors(1, again.y);
+                o->GetRectTransform().SetSizeWithCurrentAnchors(1, again.y);
             }
         }
         if (group) group->Arrange();
@@ -186,15 +186,15 @@ void RunLayout() {
     std::vector<Object*> objects;
     for (int pass = 0; pass < 3; ++pass) {
         objects.clear();
-        for (Object* r : SceneManager::Instance().roots()) {
+        for (Object* r : SceneManager::Instance().Roots()) {
             // Active objects in tree order.
             std::vector<Object*> stack{r};
             while (!stack.empty()) {
                 Object* o = stack.back();
                 stack.pop_back();
-                if (o->IsDestroyed() || !o->activeSelf()) continue;
+                if (o->IsDestroyed() || !o->ActiveSelf()) continue;
                 objects.push_back(o);
-                for (int i = o->childCount() - 1; i >= 0; --i) stack.push_back(o->GetChild(i));
+                for (int i = o->ChildCount() - 1; i >= 0; --i) stack.push_back(o->GetChild(i));
             }
         }
         const unsigned before = SceneManager::Version();

@@ -60,7 +60,7 @@ void RectTransform::SetLocalScale(Vector3 v) {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (_owner->_parent) return _owner->_parent->_rect.rect();
+    if (_owner->_parent) return _owner->_parent->_rect.GetRect();
     // Roots lie in the screen rectangle; its reference point is the lower-left corner.
     const Rect c = Screen::CanvasRect();
     return {0, 0, c.width, c.height};
@@ -82,7 +82,7 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float value) {
     SetSizeDelta(d);
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::GetRect() const {
     // A rectangle depends on every parent's, so it is kept until the scene changes.
     const unsigned version = SceneManager::Version();
     if (_cache.rectVersion == version && version != 0) return _cache.rect;
@@ -97,7 +97,7 @@ Rect RectTransform::rect() const {
     return _cache.rect;
 }
 
-Vector3 RectTransform::localPosition() const {
+Vector3 RectTransform::LocalPosition() const {
     if (!_owner->_parent && _owner->GetComponent<Canvas>()) {
         const Rect c = Screen::CanvasRect();
         return {c.width * 0.5f, c.height * 0.5f, 0};
@@ -109,7 +109,7 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 v) {
-    const Vector3 now = localPosition();
+    const Vector3 now = LocalPosition();
     SetAnchoredPosition({_anchoredPosition.x + (v.x - now.x), _anchoredPosition.y + (v.y - now.y)});
 }
 
@@ -123,12 +123,12 @@ const RectTransform::Cache& RectTransform::World() const {
         parentPos = pc.pos;
         parentScale = pc.scale;
     }
-    const Vector3 lp = localPosition();
+    const Vector3 lp = LocalPosition();
     const bool canvas = !_owner->_parent && _owner->GetComponent<Canvas>();
     const Vector2 ls = canvas ? Vector2{1, 1} : Vector2{_localScale.x, _localScale.y};
     _cache.pos = {parentPos.x + parentScale.x * lp.x, parentPos.y + parentScale.y * lp.y};
     _cache.scale = {parentScale.x * ls.x, parentScale.y * ls.y};
-    const Rect r = rect();
+    const Rect r = GetRect();
     _cache.world = {_cache.pos.x + r.x * _cache.scale.x, _cache.pos.y + r.y * _cache.scale.y,
                     r.width * _cache.scale.x, r.height * _cache.scale.y};
     if (_cache.world.width < 0) {
@@ -143,7 +143,7 @@ const RectTransform::Cache& RectTransform::World() const {
     return _cache;
 }
 
-Vector3 RectTransform::position() const {
+Vector3 RectTransform::Position() const {
     const Cache& c = World();
     return {c.pos.x, c.pos.y, 0};
 }
@@ -161,7 +161,7 @@ void RectTransform::SetPosition(Vector3 p) {
     SetLocalPosition({(p.x - parentPos.x) / sx, (p.y - parentPos.y) / sy, p.z});
 }
 
-Vector2 RectTransform::lossyScale() const { return World().scale; }
+Vector2 RectTransform::LossyScale() const { return World().scale; }
 
 Rect RectTransform::WorldRect() const { return World().world; }
 
@@ -251,7 +251,7 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     }
     if (newParent && newParent->IsChildOf(this))
         throw EngineError("SetParent: " + newParent->Path() + " lies below " + Path());
-    const Vector3 world = _rect.position();
+    const Vector3 world = _rect.Position();
     std::shared_ptr<Object> self;
     if (_parent) {
         auto& v = _parent->_children;
@@ -271,17 +271,17 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     }
     Bump();
     if (worldPositionStays) _rect.SetPosition(world);
-    RefreshEnabledState(!_parent || _parent->activeInHierarchy());
+    RefreshEnabledState(!_parent || _parent->ActiveInHierarchy());
 }
 
 Object* Object::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
+    if (index < 0 || index >= ChildCount()) return nullptr;
     return _children[static_cast<std::size_t>(index)].get();
 }
 
 int Object::GetSiblingIndex() const {
     if (!_parent) {
-        const auto roots = SceneManager::Instance().roots();
+        const auto roots = SceneManager::Instance().Roots();
         for (std::size_t i = 0; i < roots.size(); ++i)
             if (roots[i] == this) return static_cast<int>(i);
         return 0;
@@ -344,7 +344,7 @@ Object* Object::FindReported(const std::string& path) const {
     return o;
 }
 
-bool Object::activeInHierarchy() const {
+bool Object::ActiveInHierarchy() const {
     for (const Object* o = this; o; o = o->_parent)
         if (!o->_activeSelf) return false;
     return true;
@@ -354,7 +354,7 @@ void Object::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
     Bump();
-    RefreshEnabledState(!_parent || _parent->activeInHierarchy());
+    RefreshEnabledState(!_parent || _parent->ActiveInHierarchy());
 }
 
 void Object::RefreshEnabledState(bool parentActive) {
@@ -389,7 +389,7 @@ void Object::Attach(std::shared_ptr<Component> component) {
         return;
     }
     component->Awake();
-    if (!component->_destroyed && component->_enabled && activeInHierarchy()) {
+    if (!component->_destroyed && component->_enabled && ActiveInHierarchy()) {
         component->_enableState = true;
         component->OnEnable();
     }
@@ -403,7 +403,7 @@ Component* Object::AddComponent(const std::string& typeName) {
     return raw;
 }
 
-std::vector<Component*> Object::components() const {
+std::vector<Component*> Object::Components() const {
     std::vector<Component*> out;
     for (const auto& c : _components)
         if (!c->_destroyed) out.push_back(c.get());
@@ -418,14 +418,14 @@ void Object::Collect(std::vector<Object*>& out, bool includeInactive) const {
 
 // ---------------------------------------------------------------- Component
 
-RectTransform& Component::rectTransform() const { return _object->rectTransform(); }
+RectTransform& Component::GetRectTransform() const { return _object->GetRectTransform(); }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     Bump();
     if (_destroyed || !_object || g_buildDepth > 0) return;
-    const bool want = enabled && _object->activeInHierarchy();
+    const bool want = enabled && _object->ActiveInHierarchy();
     if (want == _enableState) return;
     _enableState = want;
     if (want)
@@ -434,8 +434,8 @@ void Component::SetEnabled(bool enabled) {
         OnDisable();
 }
 
-bool Component::isActiveAndEnabled() const {
-    return !_destroyed && _enabled && _object && _object->activeInHierarchy();
+bool Component::IsActiveAndEnabled() const {
+    return !_destroyed && _enabled && _object && _object->ActiveInHierarchy();
 }
 
 void Component::Destroy(Component* component) {
@@ -458,12 +458,12 @@ void ObjectAccess::EndBuild(Object* root) {
     for (const auto& w : pending)
         if (auto c = w.lock())
             if (!c->_destroyed) c->Awake();
-    if (root && !root->_destroyed) root->RefreshEnabledState(!root->_parent || root->_parent->activeInHierarchy());
+    if (root && !root->_destroyed) root->RefreshEnabledState(!root->_parent || root->_parent->ActiveInHierarchy());
 }
 
 void ObjectAccess::CollectActive(std::vector<std::shared_ptr<Component>>& out) {
     std::vector<Object*> objects;
-    for (Object* r : SceneManager::Instance().roots()) r->Collect(objects, false);
+    for (Object* r : SceneManager::Instance().Roots()) r->Collect(objects, false);
     for (Object* o : objects)
         for (const auto& c : o->_components)
             if (!c->_destroyed && c->_enabled) out.push_back(c);

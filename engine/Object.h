@@ -41,14 +41,14 @@ class RectTransform {
 public:
     explicit RectTransform(Object* owner) : _owner(owner) {}
 
-    Vector2 anchorMin() const { return _anchorMin; }
-    Vector2 anchorMax() const { return _anchorMax; }
-    Vector2 pivot() const { return _pivot; }
+    Vector2 AnchorMin() const { return _anchorMin; }
+    Vector2 AnchorMax() const { return _anchorMax; }
+    Vector2 Pivot() const { return _pivot; }
     // Offset of the pivot from the anchor reference point.
-    Vector2 anchoredPosition() const { return _anchoredPosition; }
+    Vector2 AnchoredPosition() const { return _anchoredPosition; }
     // Size beyond the anchored span (the whole size when both anchors meet).
-    Vector2 sizeDelta() const { return _sizeDelta; }
-    Vector3 localScale() const { return _localScale; }
+    Vector2 SizeDelta() const { return _sizeDelta; }
+    Vector3 LocalScale() const { return _localScale; }
     void SetAnchorMin(Vector2 v);
     void SetAnchorMax(Vector2 v);
     // Sets both anchors at once.
@@ -66,15 +66,15 @@ public:
     void SetWidth(float w) { SetSizeWithCurrentAnchors(0, w); }
     void SetHeight(float h) { SetSizeWithCurrentAnchors(1, h); }
     // The own rectangle relative to the pivot (x = -pivot.x * width, ...).
-    Rect rect() const;
+    Rect GetRect() const;
     // The pivot's position in the parent's space (relative to the parent's pivot).
-    Vector3 localPosition() const;
+    Vector3 LocalPosition() const;
     void SetLocalPosition(Vector3 p);
     // The pivot's position in canvas space (design units, origin lower-left of the screen).
-    Vector3 position() const;
+    Vector3 Position() const;
     void SetPosition(Vector3 p);
     // The product of the scales up to the root.
-    Vector2 lossyScale() const;
+    Vector2 LossyScale() const;
     // The rectangle in canvas space.
     Rect WorldRect() const;
     // A screen point in this rectangle's own space (relative to its pivot, scale undone).
@@ -82,7 +82,7 @@ public:
 
 private:
     friend class Object;
-    // World() and rect() as of a scene version; any change to the tree or a rectangle bumps the version.
+    // World() and GetRect() as of a scene version; any change to the tree or a rectangle bumps the version.
     struct Cache {
         unsigned version = 0;
         Vector2 pos;
@@ -130,16 +130,16 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& name() const { return _name; }
+    const std::string& Name() const { return _name; }
     void SetName(const std::string& name);
     // Path from the root, "Canvas/Main/GameLayer".
     std::string Path() const;
 
-    Object* parent() const { return _parent; }
+    Object* Parent() const { return _parent; }
     // Moves under newParent (null: becomes a root of the current scene), as the last child.
     // With worldPositionStays the canvas position is kept.
     void SetParent(Object* newParent, bool worldPositionStays = false);
-    int childCount() const { return static_cast<int>(_children.size()); }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
     // The child at index, or null when out of range.
     Object* GetChild(int index) const;
     int GetSiblingIndex() const;
@@ -154,18 +154,18 @@ public:
     // Like Find, but logs the path and where the search started when it finds nothing.
     Object* FindReported(const std::string& path) const;
 
-    bool activeSelf() const { return _activeSelf; }
+    bool ActiveSelf() const { return _activeSelf; }
     // Active itself and every ancestor active.
-    bool activeInHierarchy() const;
+    bool ActiveInHierarchy() const;
     void SetActive(bool active);
 
     // Keeps this root when another scene loads (makes it a root first if it is a child).
     void DontDestroyOnLoad();
-    bool keptAcrossLoads() const { return _kept; }
+    bool KeptAcrossLoads() const { return _kept; }
     bool IsDestroyed() const { return _destroyed; }
 
-    RectTransform& rectTransform() { return _rect; }
-    const RectTransform& rectTransform() const { return _rect; }
+    RectTransform& GetRectTransform() { return _rect; }
+    const RectTransform& GetRectTransform() const { return _rect; }
 
     // Creates a component of T, runs its creation hook (and enable hook when active), returns it.
     template <typename T>
@@ -193,7 +193,7 @@ public:
     template <typename T>
     T* GetComponentInParent() const;
     // All live components in order.
-    std::vector<Component*> components() const;
+    std::vector<Component*> Components() const;
 
 private:
     friend class Component;
@@ -238,9 +238,9 @@ public:
     // Draws this component's part of the frame (widgets only).
     virtual void Draw(Painter& painter) {}
     // The alpha it gives its object and everything below (1: none; a canvas group's own).
-    virtual float groupAlpha() const { return 1.0f; }
+    virtual float GroupAlpha() const { return 1.0f; }
     // Whether it clips the drawing of its object's children to the object's rectangle.
-    virtual bool clipsChildren() const { return false; }
+    virtual bool ClipsChildren() const { return false; }
     // Whether it paints every pixel of its rectangle with full alpha (under a group alpha of 1).
     virtual bool PaintsOpaque() const { return false; }
     // Seconds until it next needs an Update: 0 while it has work every frame (a tween, a held
@@ -255,12 +255,12 @@ public:
     virtual void SaveProperties(nlohmann::json& properties) const {}
 
     // The owning object; null only once that object has been freed.
-    Object* gameObject() const { return _object; }
-    RectTransform& rectTransform() const;
-    bool enabled() const { return _enabled; }
+    Object* GameObject() const { return _object; }
+    RectTransform& GetRectTransform() const;
+    bool Enabled() const { return _enabled; }
     // Switches Update and drawing off or on without deactivating the object.
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return _destroyed; }
     // Removes this component at the end of the frame.
     static void Destroy(Component* component);

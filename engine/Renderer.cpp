@@ -36,8 +36,8 @@ bool NullRenderer::SaveScreenshot(const std::string&, std::string& error) {
 Painter::Painter(Renderer& renderer) : _renderer(renderer), _scale(Screen::Scale()) {}
 
 PixelRect Painter::ToPixels(const Rect& r) const {
-    const float h = static_cast<float>(Screen::height());
-    return {r.x * _scale, h - r.yMax() * _scale, r.width * _scale, r.height * _scale};
+    const float h = static_cast<float>(Screen::Height());
+    return {r.x * _scale, h - r.YMax() * _scale, r.width * _scale, r.height * _scale};
 }
 
 void Painter::FillRect(const Rect& r, const Color& c) {
@@ -55,18 +55,18 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint,
 template <typename F>
 void Painter::ForEachPlaced(const TextLayout& layout, const Rect& r, TextAnchor alignment, float margin, F&& f) const {
     const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
-    float top = r.yMax();
-    if (row == 1) top = r.yMax() - (r.height - layout.height) * 0.5f;
+    float top = r.YMax();
+    if (row == 1) top = r.YMax() - (r.height - layout.height) * 0.5f;
     else if (row == 2) top = r.y + layout.height;
     const Rect clip = _clips.empty() ? Screen::CanvasRect() : _clips.back();
     for (std::size_t li = 0; li < layout.lines.size(); ++li) {
         const TextLine& line = layout.lines[li];
         const float lineTop = top;
         top -= line.height;
-        if (lineTop + margin < clip.y || top - margin > clip.yMax()) continue;
+        if (lineTop + margin < clip.y || top - margin > clip.YMax()) continue;
         float x = r.x;
         if (col == 1) x = r.x + (r.width - line.width) * 0.5f;
-        else if (col == 2) x = r.xMax() - line.width;
+        else if (col == 2) x = r.XMax() - line.width;
         for (std::size_t ri = 0; ri < line.runs.size(); ++ri) {
             const PlacedRun& pr = line.runs[ri];
             if (pr.run.color.a <= 0.0f) continue;
@@ -153,7 +153,7 @@ void Painter::PopClip() {
 
 bool Painter::Culled(const Rect& r) const {
     const Rect clip = _clips.empty() ? Screen::CanvasRect() : _clips.back();
-    return r.xMax() < clip.x || r.x > clip.xMax() || r.yMax() < clip.y || r.y > clip.yMax();
+    return r.XMax() < clip.x || r.x > clip.XMax() || r.YMax() < clip.y || r.y > clip.YMax();
 }
 
 // ---------------------------------------------------------------- scene drawing
@@ -168,7 +168,7 @@ void ForEachDrawn(const Object* o, F&& f) {
     const std::size_t n = components.size();
     for (std::size_t i = 0; i < n && i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (!c->IsDestroyed() && c->enabled()) f(c);
+        if (!c->IsDestroyed() && c->Enabled()) f(c);
     }
 }
 
@@ -176,35 +176,35 @@ void ForEachDrawn(const Object* o, F&& f) {
 float GroupAlpha(const Object* o, float alpha, bool& clip) {
     clip = false;
     ForEachDrawn(o, [&](const Component* c) {
-        alpha *= c->groupAlpha();
-        clip = clip || c->clipsChildren();
+        alpha *= c->GroupAlpha();
+        clip = clip || c->ClipsChildren();
     });
     return alpha;
 }
 
 bool Covers(const Rect& r, const Rect& screen) {
-    return r.x <= screen.x && r.y <= screen.y && r.xMax() >= screen.xMax() && r.yMax() >= screen.yMax();
+    return r.x <= screen.x && r.y <= screen.y && r.XMax() >= screen.XMax() && r.YMax() >= screen.YMax();
 }
 
 // Walks the tree in draw order as DrawObject does, counting the components it would draw, and
 // keeps in cover the count of the last opaque image that covers the whole screen unclipped:
 // nothing drawn before it can be seen.
 void FindCover(const Object* o, float alpha, bool clipped, const Rect& screen, int& count, int& cover) {
-    if (o->IsDestroyed() || !o->activeSelf()) return;
+    if (o->IsDestroyed() || !o->ActiveSelf()) return;
     bool clip = false;
     const float a = GroupAlpha(o, alpha, clip);
     if (a <= 0.0f) return;
     ForEachDrawn(o, [&](const Component* c) {
         ++count;
-        if (!clipped && a >= 1.0f && c->PaintsOpaque() && Covers(c->rectTransform().WorldRect(), screen)) cover = count;
+        if (!clipped && a >= 1.0f && c->PaintsOpaque() && Covers(c->GetRectTransform().WorldRect(), screen)) cover = count;
     });
-    const bool childrenClipped = clipped || (clip && !Covers(o->rectTransform().WorldRect(), screen));
-    for (int i = 0; i < o->childCount(); ++i) FindCover(o->GetChild(i), a, childrenClipped, screen, count, cover);
+    const bool childrenClipped = clipped || (clip && !Covers(o->GetRectTransform().WorldRect(), screen));
+    for (int i = 0; i < o->ChildCount(); ++i) FindCover(o->GetChild(i), a, childrenClipped, screen, count, cover);
 }
 
 void DrawObject(Object* o, Painter& painter, int& count, int cover) {
-    if (o->IsDestroyed() || !o->activeSelf()) return;
-    const float alpha = painter.alpha();
+    if (o->IsDestroyed() || !o->ActiveSelf()) return;
+    const float alpha = painter.Alpha();
     bool clip = false;
     const float a = GroupAlpha(o, alpha, clip);
     if (a <= 0.0f) return;
@@ -213,10 +213,10 @@ void DrawObject(Object* o, Painter& painter, int& count, int cover) {
         if (++count >= cover) c->Draw(painter);
     });
     if (clip) {
-        const Rect r = o->rectTransform().WorldRect();
+        const Rect r = o->GetRectTransform().WorldRect();
         painter.PushClip(r);
     }
-    for (int i = 0; i < o->childCount(); ++i) DrawObject(o->GetChild(i), painter, count, cover);
+    for (int i = 0; i < o->ChildCount(); ++i) DrawObject(o->GetChild(i), painter, count, cover);
     if (clip) painter.PopClip();
     painter.SetAlpha(alpha);
 }
@@ -224,10 +224,10 @@ void DrawObject(Object* o, Painter& painter, int& count, int cover) {
 }  // namespace
 
 void RenderScene(Renderer& renderer, std::vector<ProbedText>* probe) {
-    renderer.BeginFrame(Screen::width(), Screen::height());
+    renderer.BeginFrame(Screen::Width(), Screen::Height());
     Painter painter(renderer);
     painter.SetTextProbe(probe);
-    const auto& roots = SceneManager::Instance().drawOrder();
+    const auto& roots = SceneManager::Instance().DrawOrder();
     // What a full-screen opaque image covers is not drawn.
     const Rect screen = Screen::CanvasRect();
     int count = 0, cover = 0;

@@ -72,9 +72,9 @@ public:
     void EndFrame() override {}
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     FontMetrics& Metrics() override { return _metrics; }
-    const Stats& stats() const { return _stats; }
+    const Stats& GetStats() const { return _stats; }
     // Texts drawn in the last frame.
-    const std::vector<std::string>& drawnTexts() const { return _texts; }
+    const std::vector<std::string>& DrawnTexts() const { return _texts; }
 
 private:
     Stats _stats;
@@ -86,12 +86,12 @@ private:
 class Painter {
 public:
     explicit Painter(Renderer& renderer);
-    Renderer& renderer() { return _renderer; }
+    Renderer& GetRenderer() { return _renderer; }
     // Alpha of the enclosing groups.
-    float alpha() const { return _alpha; }
+    float Alpha() const { return _alpha; }
     void SetAlpha(float a) { _alpha = a; }
     PixelRect ToPixels(const Rect& canvasRect) const;
-    float scale() const { return _scale; }
+    float Scale() const { return _scale; }
     void FillRect(const Rect& canvasRect, const Color& c);
     void DrawSprite(const Sprite& sprite, const Rect& canvasRect, const Color& tint, float fillAmount);
     // Draws laid-out text inside a canvas rectangle with an alignment. While probing, notes its
@@ -103,7 +103,7 @@ public:
     void DrawRing(const TextLayout& ring, const Rect& canvasRect, TextAnchor alignment, float spread);
     // While a probe is set, texts are noted in it and not drawn.
     void SetTextProbe(std::vector<ProbedText>* probe) { _probe = probe; }
-    bool probing() const { return _probe != nullptr; }
+    bool Probing() const { return _probe != nullptr; }
     // Clips to the overlap of the current clip and a canvas rectangle.
     void PushClip(const Rect& canvasRect);
     void PopClip();

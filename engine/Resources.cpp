@@ -33,7 +33,7 @@ std::map<std::string, std::shared_ptr<const Prefab>>& Cache() {
 
 }  // namespace
 
-std::string Prefab::name() const {
+std::string Prefab::Name() const {
     if (_root.is_object() && _root.contains("name") && _root["name"].is_string()) return _root["name"];
     const auto slash = _path.rfind('/');
     return slash == std::string::npos ? _path : _path.substr(slash + 1);
@@ -264,7 +264,7 @@ struct Builder {
                 if (t == path) throw LayoutError(source + ": " + parentPath + ": template \"" + path + "\" refers to itself");
             ref = Resources::LoadPrefab(path);
             if (!ref) throw LayoutError(source + ": " + parentPath + ": missing template \"" + path + "\"");
-            body = &ref->root();
+            body = &ref->Root();
         }
         std::string name;
         if (node.contains("name")) {
@@ -278,9 +278,9 @@ struct Builder {
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         Object* o = nullptr;
         if (ref) {
-            Builder inner{Resources::FilePath(ref->path()).value_or(ref->path()), templates, top};
-            inner.templates.push_back(ref->path());
-            o = inner.Build(ref->root(), parent, parentPath);
+            Builder inner{Resources::FilePath(ref->Path()).value_or(ref->Path()), templates, top};
+            inner.templates.push_back(ref->Path());
+            o = inner.Build(ref->Root(), parent, parentPath);
             o->SetName(name);
         } else {
             o = Object::Create(name, parent);
@@ -298,7 +298,7 @@ struct Builder {
             if (!node["active"].is_boolean()) throw LayoutError(where + ": \"active\" must be true or false");
             o->SetActive(node["active"].get<bool>());
         }
-        if (node.contains("rect")) ReadRect(o->rectTransform(), node["rect"], where);
+        if (node.contains("rect")) ReadRect(o->GetRectTransform(), node["rect"], where);
         if (!ref && node.contains("components")) {
             if (!node["components"].is_array()) throw LayoutError(where + ": \"components\" must be a list");
             for (const auto& c : node["components"]) AddComponent(o, c, where);
@@ -369,7 +369,7 @@ Object* BuildLayout(const nlohmann::json& layout, Object* parent, const std::str
 
 Object* Instantiate(const std::shared_ptr<const Prefab>& prefab, Object* parent) {
     if (!prefab) throw EngineError("Instantiate: no template");
-    return BuildLayout(prefab->root(), parent, Resources::FilePath(prefab->path()).value_or(prefab->path()));
+    return BuildLayout(prefab->Root(), parent, Resources::FilePath(prefab->Path()).value_or(prefab->Path()));
 }
 
 Object* Instantiate(const std::string& prefabPath, Object* parent) {
@@ -380,17 +380,17 @@ Object* Instantiate(const std::string& prefabPath, Object* parent) {
 
 nlohmann::json ToLayout(const Object& object) {
     nlohmann::json j;
-    j["name"] = object.name();
-    j["active"] = object.activeSelf();
-    const RectTransform& r = object.rectTransform();
-    j["rect"] = {{"anchorMin", {r.anchorMin().x, r.anchorMin().y}},
-                 {"anchorMax", {r.anchorMax().x, r.anchorMax().y}},
-                 {"pivot", {r.pivot().x, r.pivot().y}},
-                 {"pos", {r.anchoredPosition().x, r.anchoredPosition().y}},
-                 {"size", {r.sizeDelta().x, r.sizeDelta().y}},
-                 {"scale", {r.localScale().x, r.localScale().y}}};
+    j["name"] = object.Name();
+    j["active"] = object.ActiveSelf();
+    const RectTransform& r = object.GetRectTransform();
+    j["rect"] = {{"anchorMin", {r.AnchorMin().x, r.AnchorMin().y}},
+                 {"anchorMax", {r.AnchorMax().x, r.AnchorMax().y}},
+                 {"pivot", {r.Pivot().x, r.Pivot().y}},
+                 {"pos", {r.AnchoredPosition().x, r.AnchoredPosition().y}},
+                 {"size", {r.SizeDelta().x, r.SizeDelta().y}},
+                 {"scale", {r.LocalScale().x, r.LocalScale().y}}};
     nlohmann::json comps = nlohmann::json::array();
-    for (const Component* c : object.components()) {
+    for (const Component* c : object.Components()) {
         const std::string type = ComponentRegistry::Instance().NameOf(*c);
         if (type.empty())
             throw EngineError("Instantiate: " + object.Path() + " holds a component of an unregistered class (" +
@@ -402,7 +402,7 @@ nlohmann::json ToLayout(const Object& object) {
     }
     j["components"] = std::move(comps);
     nlohmann::json children = nlohmann::json::array();
-    for (int i = 0; i < object.childCount(); ++i)
+    for (int i = 0; i < object.ChildCount(); ++i)
         if (!object.GetChild(i)->IsDestroyed()) children.push_back(ToLayout(*object.GetChild(i)));
     j["children"] = std::move(children);
     return j;

@@ -14,10 +14,10 @@ class Object;
 class Prefab {
 public:
     Prefab(std::string path, nlohmann::json root) : _path(std::move(path)), _root(std::move(root)) {}
-    const std::string& path() const { return _path; }
-    const nlohmann::json& root() const { return _root; }
+    const std::string& Path() const { return _path; }
+    const nlohmann::json& Root() const { return _root; }
     // The name of the template's root object.
-    std::string name() const;
+    std::string Name() const;
 
 private:
     std::string _path;

@@ -45,7 +45,7 @@ void SceneManager::BuildScene(const std::string& name) {
         }
     auto prefab = Resources::LoadPrefab(name);
     if (!prefab) throw EngineError("LoadScene: unknown scene \"" + name + "\"");
-    const nlohmann::json& root = prefab->root();
+    const nlohmann::json& root = prefab->Root();
     const std::string source = Resources::FilePath(name).value_or(name);
     if (root.is_object() && root.contains("roots")) {
         if (!root["roots"].is_array()) throw LayoutError(source + ": \"roots\" must be a list");
@@ -59,7 +59,7 @@ void SceneManager::LoadSceneNow(const std::string& name) {
     if (!HasScene(name)) throw EngineError("LoadScene: unknown scene \"" + name + "\"");
     std::vector<Object*> doomed;
     for (const auto& r : _roots)
-        if (!r->keptAcrossLoads()) doomed.push_back(r.get());
+        if (!r->KeptAcrossLoads()) doomed.push_back(r.get());
     for (Object* o : doomed) Object::DestroyImmediate(o);
     _active = name;
     BuildScene(name);
@@ -73,7 +73,7 @@ void SceneManager::ProcessPendingLoad() {
     LoadSceneNow(name);
 }
 
-std::vector<Object*> SceneManager::roots() const {
+std::vector<Object*> SceneManager::Roots() const {
     std::vector<Object*> out;
     out.reserve(_roots.size());
     for (const auto& r : _roots)
@@ -81,15 +81,15 @@ std::vector<Object*> SceneManager::roots() const {
     return out;
 }
 
-std::vector<Object*> SceneManager::drawOrder() const {
-    std::vector<Object*> out = roots();
+std::vector<Object*> SceneManager::DrawOrder() const {
+    std::vector<Object*> out = Roots();
     std::stable_partition(out.begin(), out.end(), [](Object* r) { return r->GetComponent<Canvas>() == nullptr; });
     return out;
 }
 
 Object* SceneManager::FindRoot(const std::string& name) const {
     for (const auto& r : _roots)
-        if (!r->IsDestroyed() && r->name() == name) return r.get();
+        if (!r->IsDestroyed() && r->Name() == name) return r.get();
     return nullptr;
 }
 

@@ -28,15 +28,15 @@ public:
     // Runs a pending LoadScene request; the frame loop calls it at its safe point.
     void ProcessPendingLoad();
     bool HasPendingLoad() const { return _pending.has_value(); }
-    const std::string& activeSceneName() const { return _active; }
+    const std::string& ActiveSceneName() const { return _active; }
     // Number of completed loads.
-    int loadCount() const { return _loadCount; }
+    int LoadCount() const { return _loadCount; }
 
     // All roots in creation order.
-    std::vector<Object*> roots() const;
+    std::vector<Object*> Roots() const;
     // Roots in drawing and hit order: plain roots first, then roots with a Canvas (screen overlays),
     // each group in creation order.
-    std::vector<Object*> drawOrder() const;
+    std::vector<Object*> DrawOrder() const;
     Object* FindRoot(const std::string& name) const;
     // Destroys every object, kept ones too, and forgets the pending load (tests, shutdown).
     void Clear();

@@ -15,8 +15,8 @@ int g_height = 1920;
 bool g_keepAwake = false;
 }  // namespace
 
-int Screen::width() { return g_width; }
-int Screen::height() { return g_height; }
+int Screen::Width() { return g_width; }
+int Screen::Height() { return g_height; }
 
 void Screen::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) throw EngineError("Screen::SetSize: the size must be positive");
@@ -57,6 +57,6 @@ void Screen::SetKeepAwake(bool on) {
         SDL_EnableScreenSaver();
 }
 
-bool Screen::keepAwake() { return g_keepAwake; }
+bool Screen::KeepAwake() { return g_keepAwake; }
 
 }  // namespace engine

@@ -26,8 +26,8 @@ public:
     // of it. Never smaller than 9 × 16.
     static CanvasPlacement FitCanvas(int windowWidth, int windowHeight);
 
-    static int width();
-    static int height();
+    static int Width();
+    static int Height();
     // Sets the pixel size (the window or offscreen surface; tests). Both must be positive.
     static void SetSize(int width, int height);
     // The canvas height in design units.
@@ -40,7 +40,7 @@ public:
     static Vector2 CanvasToScreen(Vector2 canvasPoint);
     // Keeps the display from dimming while on (battles); off gives the system setting back.
     static void SetKeepAwake(bool on);
-    static bool keepAwake();
+    static bool KeepAwake();
 };
 
 }  // namespace engine

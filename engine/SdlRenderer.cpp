@@ -213,7 +213,7 @@ struct Box {
     int x = 0, y = 0, w = 0, h = 0;
     bool operator==(const Box&) const = default;
     bool empty() const { return w <= 0 || h <= 0; }
-    long long area() const { return empty() ? 0 : static_cast<long long>(w) * h; }
+    long long Area() const { return empty() ? 0 : static_cast<long long>(w) * h; }
 };
 
 struct CachedTexture {
@@ -258,7 +258,7 @@ std::vector<Box> InkOf(SDL_Surface* s) {
             tx = end;
         }
     long long area = 0;
-    for (const Box& b : boxes) area += b.area();
+    for (const Box& b : boxes) area += b.Area();
     if (area * 4 > static_cast<long long>(s->w) * s->h * 3) return {};
     return boxes;
 }
@@ -351,7 +351,7 @@ struct Visibility {
             }
             if (!Replaces(c)) continue;
             if (c.kind == DrawCommand::Kind::Fill) CutFill(i, c.bounds, kMaxParts);
-            if (!hidden[i] && c.bounds.area() >= kLargeCover) covers.push_back(c.bounds);
+            if (!hidden[i] && c.bounds.Area() >= kLargeCover) covers.push_back(c.bounds);
         }
     }
 
@@ -364,7 +364,7 @@ private:
             cut.clear();
             bool changed = false;
             for (const Box& piece : pieces) {
-                if (Intersect(piece, cover).area() * 4 >= piece.area()) {
+                if (Intersect(piece, cover).Area() * 4 >= piece.Area()) {
                     Subtract(piece, cover, cut);
                     changed = true;
                 } else {
@@ -413,10 +413,10 @@ public:
         _boxes.push_back(box);
         if (static_cast<int>(_boxes.size()) > kMaxBoxes) MergeCheapestPair();
     }
-    const std::vector<Box>& boxes() const { return _boxes; }
-    long long area() const {
+    const std::vector<Box>& Boxes() const { return _boxes; }
+    long long Area() const {
         long long sum = 0;
-        for (const Box& b : _boxes) sum += b.area();
+        for (const Box& b : _boxes) sum += b.Area();
         return sum;
     }
 
@@ -428,7 +428,7 @@ private:
         long long best = -1;
         for (std::size_t i = 0; i < _boxes.size(); ++i)
             for (std::size_t j = i + 1; j < _boxes.size(); ++j) {
-                const long long growth = Union(_boxes[i], _boxes[j]).area() - _boxes[i].area() - _boxes[j].area();
+                const long long growth = Union(_boxes[i], _boxes[j]).Area() - _boxes[i].Area() - _boxes[j].Area();
                 if (best < 0 || growth < best) {
                     best = growth;
                     bi = i;
@@ -613,7 +613,7 @@ struct SdlRenderer::Impl {
             damage.Reset(frameBox);
             Compare(lastCommands, commands, damage);
             // Past half the frame, one pass over all of it is cheaper than box after box.
-            whole = damage.area() * 2 > frameBox.area();
+            whole = damage.Area() * 2 > frameBox.Area();
         }
         // What a later opaque layer covers is not drawn, nor the black under it.
         visibility.Find(commands);
@@ -627,16 +627,16 @@ struct SdlRenderer::Impl {
             if (!covered(frameBox)) OpaqueFill(surface, ToSdl(frameBox), 0, 0, 0);
             for (std::size_t i = 0; i < commands.size(); ++i)
                 if (!hidden[i]) Execute(i, frameBox);
-            redrawn = frameBox.area();
+            redrawn = frameBox.Area();
             changedBoxes.assign(1, frameBox);
         } else {
-            for (const Box& box : damage.boxes()) {
+            for (const Box& box : damage.Boxes()) {
                 if (!covered(box)) OpaqueFill(surface, ToSdl(box), 0, 0, 0);
                 for (std::size_t i = 0; i < commands.size(); ++i)
                     if (!hidden[i] && !Intersect(commands[i].bounds, box).empty()) Execute(i, box);
             }
-            redrawn = damage.area();
-            changedBoxes = damage.boxes();
+            redrawn = damage.Area();
+            changedBoxes = damage.Boxes();
         }
         ApplyClip(Box{});
         SDL_RenderFlush(renderer);
@@ -1045,17 +1045,17 @@ SdlRenderer::~SdlRenderer() {
     if (_impl->window) MainThread::SetWake(nullptr);
 }
 
-bool SdlRenderer::offscreen() const { return _impl->window == nullptr; }
+bool SdlRenderer::Offscreen() const { return _impl->window == nullptr; }
 bool SdlRenderer::Shown() const { return _impl->shown; }
-long SdlRenderer::changedFrames() const { return _impl->changed; }
-CanvasPlacement SdlRenderer::canvasPlacement() const {
+long SdlRenderer::ChangedFrames() const { return _impl->changed; }
+CanvasPlacement SdlRenderer::GetCanvasPlacement() const {
     const Impl& m = *_impl;
     if (m.window) return m.placement;
     return {0, 0, m.surface->w, m.surface->h};
 }
-int SdlRenderer::cachedTexts() const { return static_cast<int>(_impl->texts.size()); }
-int SdlRenderer::renderedTexts() const { return _impl->rendered; }
-const std::string& SdlRenderer::fontPath(FontFace face) const {
+int SdlRenderer::CachedTexts() const { return static_cast<int>(_impl->texts.size()); }
+int SdlRenderer::RenderedTexts() const { return _impl->rendered; }
+const std::string& SdlRenderer::FontPath(FontFace face) const {
     return face == FontFace::Brush ? _impl->brushFontPath : _impl->fontPath;
 }
 FontMetrics& SdlRenderer::Metrics() { return *_impl->metrics; }
@@ -1190,7 +1190,7 @@ void SdlRenderer::SetRetained(bool on) {
     _impl->lastValid = false;
 }
 
-long long SdlRenderer::lastFrameDrawnPixels() const { return _impl->redrawn; }
+long long SdlRenderer::LastFrameDrawnPixels() const { return _impl->redrawn; }
 
 std::vector<std::uint32_t> SdlRenderer::Pixels() const {
     const SDL_Surface* s = _impl->surface;
@@ -1239,22 +1239,22 @@ void SdlRenderer::ToggleFullscreen() {
     Impl& m = *_impl;
     if (!m.window) return;
     m.NotePlace();
-    SDL_SetWindowFullscreen(m.window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(m.window, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     m.Place();
 }
 
-bool SdlRenderer::fullscreen() const {
+bool SdlRenderer::Fullscreen() const {
     return _impl->window && (SDL_GetWindowFlags(_impl->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
-WindowPlace SdlRenderer::windowPlace() const {
+WindowPlace SdlRenderer::GetWindowPlace() const {
     if (_impl->window) _impl->NotePlace();
     return _impl->normalPlace;
 }
 
 Vector2 SdlRenderer::WindowToScreen(int x, int y) const {
     const Impl& m = *_impl;
-    if (!m.window) return {static_cast<float>(x), static_cast<float>(Screen::height() - y)};
+    if (!m.window) return {static_cast<float>(x), static_cast<float>(Screen::Height() - y)};
     // Window points to the window surface's pixels (the same on most desktops), then into the screen.
     int winW = 1, winH = 1;
     SDL_GetWindowSize(m.window, &winW, &winH);
@@ -1273,11 +1273,11 @@ bool SdlRenderer::PumpEvents() {
     if (want != m.textInput) {
         if (want) {
             // The input method shows its candidates next to the focused field (window points).
-            if (Object* f = Input::focused()) {
-                const Rect r = f->rectTransform().WorldRect();
+            if (Object* f = Input::Focused()) {
+                const Rect r = f->GetRectTransform().WorldRect();
                 const float k = Screen::Scale();
                 SDL_Rect ime{m.placement.x + static_cast<int>(r.x * k),
-                             m.placement.y + m.placement.height - static_cast<int>(r.yMax() * k),
+                             m.placement.y + m.placement.height - static_cast<int>(r.YMax() * k),
                              static_cast<int>(r.width * k), static_cast<int>(r.height * k)};
                 SDL_SetTextInputRect(&ime);
             }

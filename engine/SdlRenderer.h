@@ -67,30 +67,30 @@ public:
     static void WakeUp();
     // Switches the window between fullscreen on its display and its windowed size.
     void ToggleFullscreen();
-    bool fullscreen() const;
+    bool Fullscreen() const;
     // The window's size and place when neither fullscreen nor maximised (kept through both).
-    WindowPlace windowPlace() const;
+    WindowPlace GetWindowPlace() const;
     // Where the screen lies in the window (the whole surface offscreen).
-    CanvasPlacement canvasPlacement() const;
+    CanvasPlacement GetCanvasPlacement() const;
     // Window points (pixels from the top-left of the window) as screen points (origin lower-left).
     Vector2 WindowToScreen(int x, int y) const;
     // Frames whose drawing changed any pixel (for a window: frames sent to it).
-    long changedFrames() const;
+    long ChangedFrames() const;
     // Opens a link in the desktop's browser; false when the desktop cannot.
     static bool OpenUrl(const std::string& url);
-    bool offscreen() const;
+    bool Offscreen() const;
     // Rendered runs in the cache and how many were rendered since the start.
-    int cachedTexts() const;
-    int renderedTexts() const;
+    int CachedTexts() const;
+    int RenderedTexts() const;
     // Keeps the last frame and draws only what changed (the default offscreen), or draws every
     // frame whole; either way the pixels are the same.
     void SetRetained(bool on);
     // Pixels the last frame drew (all of them when it was drawn whole).
-    long long lastFrameDrawnPixels() const;
+    long long LastFrameDrawnPixels() const;
     // The offscreen surface's pixels, row by row, as 0xAARRGGBB; empty for a window.
     std::vector<std::uint32_t> Pixels() const override;
     // The font file in use for a face.
-    const std::string& fontPath(FontFace face = FontFace::Sans) const;
+    const std::string& FontPath(FontFace face = FontFace::Sans) const;
     // The first CJK font found on the system, or "".
     static std::string FindCjkFont();
     // The brush-style (kai) CJK font installed on the system, or "".

@@ -39,7 +39,7 @@ public:
 
     // The sprite of that name, or null.
     std::shared_ptr<const Sprite> Get(const std::string& name) const;
-    int count() const { return static_cast<int>(_sprites.size()); }
+    int GetCount() const { return static_cast<int>(_sprites.size()); }
 
 private:
     std::map<std::string, std::shared_ptr<const Sprite>> _sprites;

@@ -46,16 +46,16 @@ Object* Child(Object* parent, const std::string& seg) {
         return parent->Find(seg);
     const std::string name = seg.substr(0, hash);
     int left = std::stoi(seg.substr(hash + 1));
-    for (int i = 0; i < parent->childCount(); ++i) {
+    for (int i = 0; i < parent->ChildCount(); ++i) {
         Object* c = parent->GetChild(i);
-        if (!c->IsDestroyed() && c->name() == name && --left == 0) return c;
+        if (!c->IsDestroyed() && c->Name() == name && --left == 0) return c;
     }
     return nullptr;
 }
 
 }  // namespace
 
-TestDriver::TestDriver(App& app, float dt) : _app(app), _dt(dt), _errorsSeen(App::errorCount()) {}
+TestDriver::TestDriver(App& app, float dt) : _app(app), _dt(dt), _errorsSeen(App::ErrorCount()) {}
 
 Object* TestDriver::Resolve(const std::string& path) const {
     const auto slash = path.find('/');
@@ -79,8 +79,8 @@ Object* TestDriver::Resolve(const std::string& path) const {
 
 Vector2 TestDriver::CenterOf(Object* o, const std::string& path) const {
     RunLayout();
-    if (!o->activeInHierarchy()) throw DriverError(path + " is not active");
-    const Vector2 at = Screen::CanvasToScreen(o->rectTransform().WorldRect().center());
+    if (!o->ActiveInHierarchy()) throw DriverError(path + " is not active");
+    const Vector2 at = Screen::CanvasToScreen(o->GetRectTransform().WorldRect().Center());
     Object* hit = Input::Raycast(at);
     if (!hit) throw DriverError(path + ": nothing can be hit at its centre " + Describe(at));
     // The tap counts when the object (or a part of it) is what the pointer hits.
@@ -112,8 +112,8 @@ void TestDriver::Hold(const std::string& path, float seconds) {
 void TestDriver::Type(const std::string& path, const std::string& text) {
     Object* o = Resolve(path);
     if (!o->GetComponent<InputField>()) throw DriverError(path + " has no InputField");
-    if (Input::focused() != o) Tap(path);
-    if (Input::focused() != o) throw DriverError(path + " did not take the text focus");
+    if (Input::Focused() != o) Tap(path);
+    if (Input::Focused() != o) throw DriverError(path + " did not take the text focus");
     InputEvent e;
     e.kind = InputEvent::Kind::Text;
     e.text = text;
@@ -155,11 +155,11 @@ void TestDriver::Quit() { _app.Quit(0); }
 
 void TestDriver::Frames(int n) {
     for (int i = 0; i < n; ++i) {
-        if (_app.quitRequested()) return;
+        if (_app.QuitRequested()) return;
         _app.Step(_dt);
-        if (App::errorCount() != _errorsSeen) {
-            _errorsSeen = App::errorCount();
-            throw DriverError("the game raised an error: " + App::lastError());
+        if (App::ErrorCount() != _errorsSeen) {
+            _errorsSeen = App::ErrorCount();
+            throw DriverError("the game raised an error: " + App::LastError());
         }
     }
 }
@@ -177,13 +177,13 @@ void TestDriver::WaitFor(const std::string& path, double limitSeconds, const std
     auto reached = [&] {
         try {
             Object* o = Resolve(path);
-            if (!o->activeInHierarchy()) return false;
+            if (!o->ActiveInHierarchy()) return false;
             return !text || TextOf(path) == *text;
         } catch (const DriverError&) {
             return false;  // not there yet
         }
     };
-    while (!reached() && !_app.quitRequested()) {
+    while (!reached() && !_app.QuitRequested()) {
         if (Clock::now() >= deadline) {
             std::string shown;
             if (text) {
@@ -210,7 +210,7 @@ void TestDriver::WaitReal(float seconds) {
     const Clock::time_point start = Clock::now();
     const auto frame = std::chrono::duration<double>(_dt);
     const int n = static_cast<int>(std::ceil(seconds / _dt - 1e-4f));
-    for (int i = 1; i <= n && !_app.quitRequested(); ++i) {
+    for (int i = 1; i <= n && !_app.QuitRequested(); ++i) {
         std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(frame * i));
         Frames(1);
     }
@@ -220,34 +220,34 @@ void TestDriver::WaitFill(const std::string& path, float amount, float seconds) 
     auto* image = Resolve(path)->GetComponent<Image>();
     if (!image) throw DriverError(path + " is not an image");
     const int n = static_cast<int>(std::ceil(seconds / _dt - 1e-4f));
-    for (int i = 0; i < n && image->fillAmount() < amount; ++i) Frames(1);
-    if (image->fillAmount() < amount)
-        throw DriverError(path + " is filled to " + std::to_string(image->fillAmount()) + " after " +
+    for (int i = 0; i < n && image->FillAmount() < amount; ++i) Frames(1);
+    if (image->FillAmount() < amount)
+        throw DriverError(path + " is filled to " + std::to_string(image->FillAmount()) + " after " +
                           std::to_string(seconds) + " s, expected at least " + std::to_string(amount));
 }
 
 std::string TestDriver::TextOf(const std::string& path) const {
     Object* o = Resolve(path);
-    if (auto* t = o->GetComponent<Text>()) return t->text();
-    if (auto* f = o->GetComponent<InputField>()) return f->text();
+    if (auto* t = o->GetComponent<Text>()) return t->GetText();
+    if (auto* f = o->GetComponent<InputField>()) return f->GetText();
     if (auto* b = o->GetComponent<Button>())
-        if (Text* l = b->Label()) return l->text();
+        if (Text* l = b->Label()) return l->GetText();
     throw DriverError(path + " shows no text");
 }
 
-bool TestDriver::IsActive(const std::string& path) const { return Resolve(path)->activeInHierarchy(); }
+bool TestDriver::IsActive(const std::string& path) const { return Resolve(path)->ActiveInHierarchy(); }
 
 void TestDriver::Screenshot(const std::string& file) {
     _app.RenderNow();
     std::string error;
-    if (!_app.renderer().SaveScreenshot(file, error)) throw DriverError("shot " + file + ": " + error);
+    if (!_app.GetRenderer().SaveScreenshot(file, error)) throw DriverError("shot " + file + ": " + error);
     SaveTextBoxes(file);
 }
 
 void TestDriver::SaveTextBoxes(const std::string& file) {
-    Renderer& renderer = _app.renderer();
+    Renderer& renderer = _app.GetRenderer();
     const std::vector<std::uint32_t> shown = renderer.Pixels();
-    const int w = Screen::width(), h = Screen::height();
+    const int w = Screen::Width(), h = Screen::Height();
     if (shown.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) return;
     std::vector<ProbedText> texts;
     RenderScene(renderer, &texts);
@@ -369,12 +369,12 @@ void TestDriver::RunLine(const std::string& raw) {
 int TestDriver::RunScript(std::istream& script, std::string& error) {
     std::string line;
     int number = 0;
-    while (!_app.quitRequested() && std::getline(script, line)) {
+    while (!_app.QuitRequested() && std::getline(script, line)) {
         ++number;
         try {
             RunLine(line);
         } catch (const std::exception& e) {
-            if (_app.quitRequested()) return 0;  // the step was cut short by the end of the session
+            if (_app.QuitRequested()) return 0;  // the step was cut short by the end of the session
             error = "line " + std::to_string(number) + ": " + line + ": " + e.what();
             return number;
         }

@@ -71,7 +71,7 @@ public:
     // Runs a script; returns 0 (also when the app quits part way), or the number of the first
     // failing line with error set.
     int RunScript(std::istream& script, std::string& error);
-    float dt() const { return _dt; }
+    float Dt() const { return _dt; }
     // The real-time limit of wait-for without SECONDS.
     static constexpr double kDefaultWaitLimit = 10.0;
 

@@ -33,9 +33,9 @@ struct Rect {
     float y = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
-    constexpr float xMax() const { return x + width; }
-    constexpr float yMax() const { return y + height; }
-    constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    constexpr float XMax() const { return x + width; }
+    constexpr float YMax() const { return y + height; }
+    constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     // True when the point lies inside or on the edge.
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     // The overlap of two rectangles (zero size when they do not meet).

@@ -66,14 +66,14 @@ bool DimOnDark(const Color& c) { return Luminance(c) < 0.23f; }
 // of a fifth of the size at the sides and a tenth above and below.
 Rect PlateRect(const TextLayout& layout, const Rect& r, TextAnchor alignment, float size) {
     const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
-    float top = r.yMax();
-    if (row == 1) top = r.yMax() - (r.height - layout.height) * 0.5f;
+    float top = r.YMax();
+    if (row == 1) top = r.YMax() - (r.height - layout.height) * 0.5f;
     else if (row == 2) top = r.y + layout.height;
-    float left = r.xMax(), right = r.x;
+    float left = r.XMax(), right = r.x;
     for (const TextLine& line : layout.lines) {
         float x = r.x;
         if (col == 1) x = r.x + (r.width - line.width) * 0.5f;
-        else if (col == 2) x = r.xMax() - line.width;
+        else if (col == 2) x = r.XMax() - line.width;
         left = std::min(left, x);
         right = std::max(right, x + line.width);
     }
@@ -108,7 +108,7 @@ void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
 void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
 bool Image::PaintsOpaque() const {
-    if (color().a < 1.0f || _fillAmount < 1.0f) return false;
+    if (GetColor().a < 1.0f || _fillAmount < 1.0f) return false;
     if (_spriteName.empty() && !_sprite) return true;
     if (!_sprite) return false;  // not resolved yet: the first frame draws it
     const Sprite& s = *_sprite;
@@ -118,10 +118,10 @@ bool Image::PaintsOpaque() const {
 
 void Image::Draw(Painter& painter) {
     if (!_sprite && !_spriteName.empty()) _sprite = EngineSprites::Get(_spriteName);
-    Color c = color();
-    c.a *= painter.alpha();
+    Color c = GetColor();
+    c.a *= painter.Alpha();
     if (c.a <= 0.0f || _fillAmount <= 0.0f) return;
-    const Rect r = rectTransform().WorldRect();
+    const Rect r = GetRectTransform().WorldRect();
     if (_sprite) {
         painter.DrawSprite(*_sprite, r, c, _fillAmount);
     } else {
@@ -209,31 +209,31 @@ void Text::SetFit(TextFit fit) {
 std::vector<TextRun> Text::Runs() const {
     std::vector<TextRun> runs;
     if (!_richText) {
-        if (!_text.empty()) runs.push_back({_text, color(), _fontSize, _bold, _face});
+        if (!_text.empty()) runs.push_back({_text, GetColor(), _fontSize, _bold, _face});
     } else {
-        runs = ParseRichText(_text, color(), _fontSize, _bold, _face);
+        runs = ParseRichText(_text, GetColor(), _fontSize, _bold, _face);
     }
     return _wordIcons ? WithWordIcons(std::move(runs)) : runs;
 }
 
 const TextLayout& Text::Layout() const {
-    const Vector2 size = gameObject() ? rectTransform().size() : Vector2{};
+    const Vector2 size = GameObject() ? GetRectTransform().size() : Vector2{};
     const float width = size.x;
     const float height = _fit == TextFit::Overflow ? 0.0f : size.y;
-    if (!_layoutValid || width != _layoutWidth || height != _layoutHeight || !(color() == _layoutColor)) {
+    if (!_layoutValid || width != _layoutWidth || height != _layoutHeight || !(GetColor() == _layoutColor)) {
         _layout = FitText(Runs(), width, height, _wrap, _lineSpacing, _fit, CurrentFontMetrics());
         _layoutWidth = width;
         _layoutHeight = height;
-        _layoutColor = color();
+        _layoutColor = GetColor();
         _layoutValid = true;
         ++_layoutSerial;
     }
     return _layout;
 }
 
-float Text::preferredHeight() const { return Layout().height; }
+float Text::PreferredHeight() const { return Layout().height; }
 
-float Text::preferredWidth() const {
+float Text::PreferredWidth() const {
     // Layout groups ask on every pass; a long log is laid out once per change, not per frame.
     FontMetrics& metrics = CurrentFontMetrics();
     if (_preferredWidth < 0.0f || _preferredMetrics != &metrics) {
@@ -253,7 +253,7 @@ const TextLayout* Text::Ring(float alpha) const {
     const bool chosen = _outline.a > 0.0f || _autoOutline || _lightOutline;
     // Without an outline of its own, a text rings the runs its colour tags make too dim for a dark
     // ground (quality colours such as #335DDB) in black or white, whichever stands out more.
-    const auto darkTag = [&](const Color& c) { return !(c == color()) && DimOnDark(c); };
+    const auto darkTag = [&](const Color& c) { return !(c == GetColor()) && DimOnDark(c); };
     bool tagged = false;
     if (!chosen && _richText)
         for (const auto& line : layout.lines)
@@ -292,15 +292,15 @@ const TextLayout* Text::Ring(float alpha) const {
 
 void Text::Draw(Painter& painter) {
     if (_text.empty()) return;
-    const Rect r = rectTransform().WorldRect();
+    const Rect r = GetRectTransform().WorldRect();
     if (painter.Culled(r)) return;
-    const float a = painter.alpha() * color().a;
+    const float a = painter.Alpha() * GetColor().a;
     if (a <= 0.0f) return;
     const TextLayout& layout = Layout();
     if (_plate.a > 0.0f && !layout.lines.empty())
         painter.FillRect(PlateRect(layout, r, _alignment, static_cast<float>(_fontSize)),
-                         {_plate.r, _plate.g, _plate.b, _plate.a * painter.alpha()});
-    const TextLayout* ringOf = Ring(painter.alpha());
+                         {_plate.r, _plate.g, _plate.b, _plate.a * painter.Alpha()});
+    const TextLayout* ringOf = Ring(painter.Alpha());
     constexpr float kRingSpread = 3.0f;  // design units: about 1.5 pixels at 540 wide
     if (ringOf) painter.DrawRing(*ringOf, r, _alignment, kRingSpread);
     if (a >= 1.0f) {
@@ -309,7 +309,7 @@ void Text::Draw(Painter& painter) {
     }
     TextLayout faded = layout;
     for (auto& line : faded.lines)
-        for (auto& run : line.runs) run.run.color.a *= (run.run.color == color() ? painter.alpha() : a);
+        for (auto& run : line.runs) run.run.color.a *= (run.run.color == GetColor() ? painter.Alpha() : a);
     painter.DrawText(faded, r, _alignment, ringOf);
 }
 
@@ -398,9 +398,9 @@ void CanvasGroup::SaveProperties(nlohmann::json& p) const {
 
 bool Selectable::IsInteractable() const {
     if (!_interactable) return false;
-    for (const Object* o = gameObject(); o; o = o->parent())
+    for (const Object* o = GameObject(); o; o = o->Parent())
         for (const CanvasGroup* g : o->GetComponents<CanvasGroup>())
-            if (g->enabled() && !g->interactable()) return false;
+            if (g->Enabled() && !g->Interactable()) return false;
     return true;
 }
 
@@ -410,7 +410,7 @@ void Selectable::SaveProperties(nlohmann::json& p) const { p["interactable"] = _
 // ---------------------------------------------------------------- Button
 
 Text* Button::Label() const {
-    Object* t = gameObject()->Find("Text");
+    Object* t = GameObject()->Find("Text");
     return t ? t->GetComponent<Text>() : nullptr;
 }
 
@@ -423,7 +423,7 @@ void Button::OnPointerClick(PointerEventData&) {
 void ToggleGroup::NotifyToggleOn(Toggle* toggle) {
     const auto list = _toggles;
     for (const auto& t : list)
-        if (Toggle* other = t.get(); other && other != toggle && other->isOn()) other->SetIsOn(false);
+        if (Toggle* other = t.get(); other && other != toggle && other->IsOn()) other->SetIsOn(false);
 }
 
 void ToggleGroup::Register(Toggle* toggle) {
@@ -438,14 +438,14 @@ void ToggleGroup::Unregister(Toggle* toggle) {
 
 bool ToggleGroup::AnyTogglesOn() const {
     for (const auto& t : _toggles)
-        if (t.get() && t.get()->isOn()) return true;
+        if (t.get() && t.get()->IsOn()) return true;
     return false;
 }
 
 void ToggleGroup::LoadProperties(const nlohmann::json& p) { props::Read(p, "allowSwitchOff", _allowSwitchOff); }
 void ToggleGroup::SaveProperties(nlohmann::json& p) const { p["allowSwitchOff"] = _allowSwitchOff; }
 
-ToggleGroup* Toggle::group() const { return _group.get(); }
+ToggleGroup* Toggle::Group() const { return _group.get(); }
 
 void Toggle::SetGroup(ToggleGroup* group) {
     if (ToggleGroup* old = _group.get()) old->Unregister(this);
@@ -457,8 +457,8 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 void Toggle::Awake() {
-    if (!_groupPath.empty() && gameObject()->parent())
-        if (auto* g = gameObject()->parent()->GetComponentInParent<ToggleGroup>()) SetGroup(g);
+    if (!_groupPath.empty() && GameObject()->Parent())
+        if (auto* g = GameObject()->Parent()->GetComponentInParent<ToggleGroup>()) SetGroup(g);
     ShowGraphic();
 }
 
@@ -467,9 +467,9 @@ void Toggle::OnDestroy() {
 }
 
 void Toggle::ShowGraphic() {
-    if (!gameObject()) return;
-    Object* g = gameObject()->Find(_graphicPath);
-    if (!g || g == gameObject()) return;
+    if (!GameObject()) return;
+    Object* g = GameObject()->Find(_graphicPath);
+    if (!g || g == GameObject()) return;
     if (auto* graphic = g->GetComponent<Graphic>())
         graphic->SetEnabled(_isOn);
     else
@@ -490,7 +490,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) { Apply(on, false); }
 
 void Toggle::OnPointerClick(PointerEventData&) {
     if (!IsInteractable()) return;
-    if (_isOn && _group.get() && !_group.get()->allowSwitchOff()) return;
+    if (_isOn && _group.get() && !_group.get()->AllowSwitchOff()) return;
     SetIsOn(!_isOn);
 }
 
@@ -526,14 +526,14 @@ std::string Join(const std::vector<std::string>& cps, std::size_t from, std::siz
 }
 }  // namespace
 
-bool InputField::isFocused() const { return Input::focused() == gameObject(); }
+bool InputField::IsFocused() const { return Input::Focused() == GameObject(); }
 
 void InputField::SetTextWithoutNotify(const std::string& text) {
     std::vector<std::string> cps = SplitCodePoints(text);
     if (_characterLimit > 0 && static_cast<int>(cps.size()) > _characterLimit) cps.resize(static_cast<std::size_t>(_characterLimit));
     _text = Join(cps, 0, cps.size());
     _caret = std::clamp(_caret, 0, static_cast<int>(cps.size()));
-    if (!isFocused()) _caret = static_cast<int>(cps.size());
+    if (!IsFocused()) _caret = static_cast<int>(cps.size());
     Refresh();
 }
 
@@ -552,15 +552,15 @@ void InputField::SetCaretPosition(int pos) { _caret = std::clamp(pos, 0, CodePoi
 
 void InputField::ActivateInputField() {
     _caret = CodePointCount(_text);
-    Input::SetFocus(gameObject());
+    Input::SetFocus(GameObject());
 }
 
 void InputField::DeactivateInputField() {
-    if (isFocused()) Input::SetFocus(nullptr);
+    if (IsFocused()) Input::SetFocus(nullptr);
 }
 
 void InputField::OnPointerClick(PointerEventData&) {
-    if (IsInteractable() && !isFocused()) ActivateInputField();
+    if (IsInteractable() && !IsFocused()) ActivateInputField();
 }
 
 void InputField::OnTextInput(const std::string& utf8) {
@@ -626,8 +626,8 @@ void InputField::OnFocusLost() {
 void InputField::Start() { Refresh(); }
 
 void InputField::Refresh() {
-    if (!gameObject()) return;
-    if (Text* t = TextAt(gameObject(), _textPath)) {
+    if (!GameObject()) return;
+    if (Text* t = TextAt(GameObject(), _textPath)) {
         t->SetRichText(false);
         if (_composition.empty()) {
             t->SetText(_text);
@@ -637,31 +637,31 @@ void InputField::Refresh() {
             t->SetText(Join(cps, 0, at) + _composition + Join(cps, at, cps.size()));
         }
     }
-    if (Object* ph = gameObject()->Find(_placeholderPath); ph && !_placeholderPath.empty())
+    if (Object* ph = GameObject()->Find(_placeholderPath); ph && !_placeholderPath.empty())
         ph->SetActive(_text.empty() && _composition.empty());
     if (_characterLimit > 0 && !_counterPath.empty())
-        if (Text* counter = TextAt(gameObject(), _counterPath))
+        if (Text* counter = TextAt(GameObject(), _counterPath))
             counter->SetText(std::to_string(CodePointCount(_text)) + "/" + std::to_string(_characterLimit));
 }
 
 void InputField::Draw(Painter& painter) {
-    if (!isFocused()) return;
-    Text* t = TextAt(gameObject(), _textPath);
-    if (!t || !t->gameObject()->activeInHierarchy()) return;
+    if (!IsFocused()) return;
+    Text* t = TextAt(GameObject(), _textPath);
+    if (!t || !t->GameObject()->ActiveInHierarchy()) return;
     const auto cps = SplitCodePoints(_text);
     const auto at = static_cast<std::size_t>(std::clamp(_caret, 0, static_cast<int>(cps.size())));
     const std::string before = Join(cps, 0, at) + _composition;
-    const float w = CurrentFontMetrics().Width(before, t->fontSize(), t->bold(), t->face());
-    const Rect r = t->rectTransform().WorldRect();
+    const float w = CurrentFontMetrics().Width(before, t->FontSize(), t->Bold(), t->Face());
+    const Rect r = t->GetRectTransform().WorldRect();
     const TextLayout& layout = t->Layout();
-    const int col = static_cast<int>(t->alignment()) % 3;
+    const int col = static_cast<int>(t->Alignment()) % 3;
     const float lineWidth = layout.lines.empty() ? 0.0f : layout.lines[0].width;
-    const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - lineWidth) / 2 : r.xMax() - lineWidth;
-    const float h = static_cast<float>(t->fontSize()) * 1.1f;
-    const int row = static_cast<int>(t->alignment()) / 3;
-    const float y0 = row == 0 ? r.yMax() - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
-    Color c = t->color();
-    c.a *= painter.alpha();
+    const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - lineWidth) / 2 : r.XMax() - lineWidth;
+    const float h = static_cast<float>(t->FontSize()) * 1.1f;
+    const int row = static_cast<int>(t->Alignment()) / 3;
+    const float y0 = row == 0 ? r.YMax() - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
+    Color c = t->GetColor();
+    c.a *= painter.Alpha();
     painter.FillRect({x0 + w, y0, 3.0f, h}, c);
 }
 
@@ -709,8 +709,8 @@ void Dropdown::SetValue(int value) {
 }
 
 void Dropdown::RefreshShownValue() {
-    if (!gameObject()) return;
-    if (Text* t = TextAt(gameObject(), _captionPath))
+    if (!GameObject()) return;
+    if (Text* t = TextAt(GameObject(), _captionPath))
         t->SetText(_value >= 0 && _value < static_cast<int>(_options.size()) ? _options[static_cast<std::size_t>(_value)] : "");
 }
 
@@ -719,10 +719,10 @@ bool Dropdown::IsExpanded() const { return _list.alive(); }
 void Dropdown::Show() {
     if (IsExpanded() || _options.empty()) return;
     // A screen-wide blocker closes the list; the list lies under the dropdown.
-    Object* root = gameObject();
-    while (root->parent()) root = root->parent();
+    Object* root = GameObject();
+    while (root->Parent()) root = root->Parent();
     Object* blocker = Object::Create("Dropdown List", root);
-    RectTransform& br = blocker->rectTransform();
+    RectTransform& br = blocker->GetRectTransform();
     br.SetAnchors({0, 0}, {1, 1});
     br.SetSizeDelta({0, 0});
     blocker->AddComponent<Image>()->SetColor({0, 0, 0, 0});
@@ -730,17 +730,17 @@ void Dropdown::Show() {
     blocker->AddComponent<Button>()->onClick.AddListener([self] {
         if (self) self->Hide();
     });
-    const Rect mine = rectTransform().WorldRect();
+    const Rect mine = GetRectTransform().WorldRect();
     const float rowH = std::max(60.0f, mine.height);
     Object* list = Object::Create("List", blocker);
     list->AddComponent<Image>()->SetColor(Color::FromBytes(40, 40, 48));
-    RectTransform& lr = list->rectTransform();
+    RectTransform& lr = list->GetRectTransform();
     lr.SetPivot({0, 1});
     lr.SetSizeDelta({mine.width, rowH * static_cast<float>(_options.size())});
     lr.SetPosition({mine.x, mine.y, 0});
     for (std::size_t i = 0; i < _options.size(); ++i) {
         Object* row = Object::Create("Item " + std::to_string(i), list);
-        RectTransform& rr = row->rectTransform();
+        RectTransform& rr = row->GetRectTransform();
         rr.SetAnchors({0, 1}, {1, 1});
         rr.SetPivot({0.5f, 1});
         rr.SetSizeDelta({0, rowH});
@@ -754,14 +754,14 @@ void Dropdown::Show() {
             self->Hide();
         });
         Object* label = Object::Create("Text", row);
-        label->rectTransform().SetAnchors({0, 0}, {1, 1});
-        label->rectTransform().SetSizeDelta({-20, 0});
+        label->GetRectTransform().SetAnchors({0, 0}, {1, 1});
+        label->GetRectTransform().SetSizeDelta({-20, 0});
         Text* t = label->AddComponent<Text>();
         t->SetText(_options[i]);
         t->SetColor({1, 1, 1, 1});
         t->SetAlignment(TextAnchor::MiddleLeft);
         t->SetRaycastTarget(false);
-        if (Text* caption = TextAt(gameObject(), _captionPath)) t->SetFontSize(caption->fontSize());
+        if (Text* caption = TextAt(GameObject(), _captionPath)) t->SetFontSize(caption->FontSize());
     }
     _list = blocker;
 }
@@ -810,63 +810,63 @@ namespace {
 constexpr float kStopSpeed = 1.0f;
 }  // namespace
 
-Object* ScrollRect::content() const { return gameObject()->Find(_contentPath); }
+Object* ScrollRect::Content() const { return GameObject()->Find(_contentPath); }
 
-Object* ScrollRect::viewport() const {
-    Object* v = _viewportPath.empty() ? nullptr : gameObject()->Find(_viewportPath);
-    return v ? v : gameObject();
+Object* ScrollRect::Viewport() const {
+    Object* v = _viewportPath.empty() ? nullptr : GameObject()->Find(_viewportPath);
+    return v ? v : GameObject();
 }
 
 float ScrollRect::Overshoot(float contentY) const {
-    Object* c = content();
+    Object* c = Content();
     if (!c) return 0;
-    const Rect view = viewport()->rectTransform().WorldRect();
-    const Rect cr = c->rectTransform().WorldRect();
-    const float scale = c->rectTransform().lossyScale().y == 0 ? 1 : c->rectTransform().lossyScale().y;
-    const float shift = (contentY - c->rectTransform().anchoredPosition().y) * scale;
-    const float top = cr.yMax() + shift, bottom = cr.y + shift;
-    if (cr.height <= view.height) return (top - view.yMax()) / scale;
-    if (top < view.yMax()) return (top - view.yMax()) / scale;
+    const Rect view = Viewport()->GetRectTransform().WorldRect();
+    const Rect cr = c->GetRectTransform().WorldRect();
+    const float scale = c->GetRectTransform().LossyScale().y == 0 ? 1 : c->GetRectTransform().LossyScale().y;
+    const float shift = (contentY - c->GetRectTransform().AnchoredPosition().y) * scale;
+    const float top = cr.YMax() + shift, bottom = cr.y + shift;
+    if (cr.height <= view.height) return (top - view.YMax()) / scale;
+    if (top < view.YMax()) return (top - view.YMax()) / scale;
     if (bottom > view.y) return (bottom - view.y) / scale;
     return 0;
 }
 
 float ScrollRect::MaxOffset() const {
-    Object* c = content();
+    Object* c = Content();
     if (!c) return 0;
-    return std::max(0.0f, c->rectTransform().WorldRect().height - viewport()->rectTransform().WorldRect().height);
+    return std::max(0.0f, c->GetRectTransform().WorldRect().height - Viewport()->GetRectTransform().WorldRect().height);
 }
 
 void ScrollRect::MoveContentTo(float y) {
-    Object* c = content();
+    Object* c = Content();
     if (!c) return;
-    const Vector2 p = c->rectTransform().anchoredPosition();
+    const Vector2 p = c->GetRectTransform().AnchoredPosition();
     if (p.y == y) return;
-    c->rectTransform().SetAnchoredPosition({p.x, y});
-    onValueChanged.Invoke({0, verticalNormalizedPosition()});
+    c->GetRectTransform().SetAnchoredPosition({p.x, y});
+    onValueChanged.Invoke({0, VerticalNormalizedPosition()});
 }
 
-float ScrollRect::verticalNormalizedPosition() const {
+float ScrollRect::VerticalNormalizedPosition() const {
     RunLayout();
-    Object* c = content();
+    Object* c = Content();
     if (!c) return 1;
     const float range = MaxOffset();
     if (range <= 0) return 1;
-    const Rect view = viewport()->rectTransform().WorldRect();
-    const float scrolled = c->rectTransform().WorldRect().yMax() - view.yMax();
+    const Rect view = Viewport()->GetRectTransform().WorldRect();
+    const float scrolled = c->GetRectTransform().WorldRect().YMax() - view.YMax();
     return 1.0f - scrolled / range;
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float value) {
     RunLayout();
-    Object* c = content();
+    Object* c = Content();
     if (!c) return;
     const float range = MaxOffset();
-    const Rect view = viewport()->rectTransform().WorldRect();
-    const float target = view.yMax() + (1.0f - std::clamp(value, 0.0f, 1.0f)) * range;
-    const float scale = c->rectTransform().lossyScale().y == 0 ? 1 : c->rectTransform().lossyScale().y;
-    const float now = c->rectTransform().WorldRect().yMax();
-    MoveContentTo(c->rectTransform().anchoredPosition().y + (target - now) / scale);
+    const Rect view = Viewport()->GetRectTransform().WorldRect();
+    const float target = view.YMax() + (1.0f - std::clamp(value, 0.0f, 1.0f)) * range;
+    const float scale = c->GetRectTransform().LossyScale().y == 0 ? 1 : c->GetRectTransform().LossyScale().y;
+    const float now = c->GetRectTransform().WorldRect().YMax();
+    MoveContentTo(c->GetRectTransform().AnchoredPosition().y + (target - now) / scale);
 }
 
 void ScrollRect::StopMovement() {
@@ -883,10 +883,10 @@ void ScrollRect::SetInertia(bool on) {
 void ScrollRect::SetDecelerationRate(float rate) { _decelerationRate = std::clamp(rate, 0.0f, 1.0f); }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-    Object* c = content();
+    Object* c = Content();
     if (!c || !_vertical) return;
     _dragging = true;
-    _dragStartContentY = c->rectTransform().anchoredPosition().y;
+    _dragStartContentY = c->GetRectTransform().AnchoredPosition().y;
     _lastContentY = _dragStartContentY;
     _velocityY = 0;
     _releasedThisFrame = false;
@@ -896,9 +896,9 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
 
 void ScrollRect::OnDrag(PointerEventData& e) {
     if (!_dragging) return;
-    Object* c = content();
+    Object* c = Content();
     if (!c) return;
-    const float scale = c->rectTransform().lossyScale().y == 0 ? 1 : c->rectTransform().lossyScale().y;
+    const float scale = c->GetRectTransform().LossyScale().y == 0 ? 1 : c->GetRectTransform().LossyScale().y;
     float y = _dragStartContentY + (Screen::ScreenToCanvas(e.position).y - _dragStartPointerY) / scale;
     const float o = Overshoot(y);
     if (_movementType == MovementType::Clamped) y -= o;
@@ -914,17 +914,17 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
 }
 
 void ScrollRect::OnScroll(PointerEventData& e) {
-    Object* c = content();
+    Object* c = Content();
     if (!c || !_vertical) return;
-    float y = c->rectTransform().anchoredPosition().y - e.scrollDelta * _scrollSensitivity;
+    float y = c->GetRectTransform().AnchoredPosition().y - e.scrollDelta * _scrollSensitivity;
     if (_movementType != MovementType::Unrestricted) y -= Overshoot(y);
     MoveContentTo(y);
 }
 
 void ScrollRect::Update(float dt) {
-    Object* c = content();
+    Object* c = Content();
     if (!c || !_vertical) return;
-    float y = c->rectTransform().anchoredPosition().y;
+    float y = c->GetRectTransform().AnchoredPosition().y;
     if (_dragging) {
         // The finger's speed, smoothed over the last frames so one uneven frame does not decide the flick.
         if (_inertia && dt > 0) {
@@ -957,11 +957,11 @@ void ScrollRect::Update(float dt) {
 }
 
 double ScrollRect::FrameWorkDue() const {
-    const Object* c = content();
+    const Object* c = Content();
     if (!c || !_vertical) return kNoFrameWork;
     if (_dragging || _releasedThisFrame || _velocityY != 0.0f) return 0.0;
     const bool springsBack = _movementType != MovementType::Unrestricted;
-    return springsBack && Overshoot(c->rectTransform().anchoredPosition().y) != 0.0f ? 0.0 : kNoFrameWork;
+    return springsBack && Overshoot(c->GetRectTransform().AnchoredPosition().y) != 0.0f ? 0.0 : kNoFrameWork;
 }
 
 void ScrollRect::LoadProperties(const nlohmann::json& p) {

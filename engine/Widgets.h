@@ -14,9 +14,9 @@ namespace engine {
 // A visible widget: colour and whether it catches pointer hits.
 class Graphic : public Component {
 public:
-    Color color() const { return _color; }
+    Color GetColor() const { return _color; }
     void SetColor(const Color& c) { _color = c; }
-    bool raycastTarget() const { return _raycastTarget; }
+    bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool on);
     void LoadProperties(const nlohmann::json& p) override;
     void SaveProperties(nlohmann::json& p) const override;
@@ -29,10 +29,10 @@ private:
 // A rectangle filled with a colour or a sprite tinted by it; fillAmount (0 … 1) shows the left part.
 class Image : public Graphic {
 public:
-    const std::shared_ptr<const Sprite>& sprite() const { return _sprite; }
+    const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
     // Sets the sprite (null: plain colour).
     void SetSprite(std::shared_ptr<const Sprite> sprite);
-    float fillAmount() const { return _fillAmount; }
+    float FillAmount() const { return _fillAmount; }
     // Clamped to 0 … 1.
     void SetFillAmount(float amount);
     bool PaintsOpaque() const override;
@@ -51,55 +51,55 @@ private:
 class Text : public Graphic {
 public:
     Text();
-    const std::string& text() const { return _text; }
+    const std::string& GetText() const { return _text; }
     void SetText(const std::string& text);
-    int fontSize() const { return _fontSize; }
+    int FontSize() const { return _fontSize; }
     void SetFontSize(int size);
-    TextAnchor alignment() const { return _alignment; }
+    TextAnchor Alignment() const { return _alignment; }
     void SetAlignment(TextAnchor a) { _alignment = a; }
-    bool richText() const { return _richText; }
+    bool RichText() const { return _richText; }
     void SetRichText(bool on);
     // Word wrap at the rectangle width (off: lines run on).
-    bool wrap() const { return _wrap; }
+    bool Wrap() const { return _wrap; }
     void SetWrap(bool on);
-    bool bold() const { return _bold; }
+    bool Bold() const { return _bold; }
     void SetBold(bool on);
     // The face ("face": "sans", the default, or "brush").
-    FontFace face() const { return _face; }
+    FontFace Face() const { return _face; }
     void SetFace(FontFace face);
-    float lineSpacing() const { return _lineSpacing; }
+    float LineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float s);
     // What a text larger than its rectangle does ("fit": "Overflow", "Shrink" or "Ellipsis").
-    TextFit fit() const { return _fit; }
+    TextFit Fit() const { return _fit; }
     void SetFit(TextFit fit);
     // Colour of a one-unit outline drawn around every glyph ("outline"); alpha 0 draws none. A
     // text without one still rings, as "light" does, the runs its colour tags make too dim.
-    const Color& outline() const { return _outline; }
+    const Color& Outline() const { return _outline; }
     void SetOutline(const Color& c) {
         _outline = c;
         _ringSerial = ~0u;
     }
     // "outline": "auto": each run gets black or white, whichever stands out more from its colour, so
     // that texts in colours chosen at run time stay readable on any background.
-    bool autoOutline() const { return _autoOutline; }
+    bool AutoOutline() const { return _autoOutline; }
     void SetAutoOutline(bool on) {
         _autoOutline = on;
         _ringSerial = ~0u;
     }
     // "outline": "light": the ring "auto" gives, only around the runs too dim for 4.5:1 on a dark
     // ground (luminance under 0.23), none around the others.
-    bool lightOutline() const { return _lightOutline; }
+    bool LightOutline() const { return _lightOutline; }
     void SetLightOutline(bool on) {
         _lightOutline = on;
         _ringSerial = ~0u;
     }
     // Colour of a plate drawn under the laid-out lines with a margin ("plate"); alpha 0 draws none.
-    const Color& plate() const { return _plate; }
+    const Color& Plate() const { return _plate; }
     void SetPlate(const Color& c) { _plate = c; }
 
     // Whether the words of the icon table (SetWordIcons) get their icon in this text ("wordIcons",
     // on by default; off where a layout hangs the icon beside the text itself).
-    bool wordIcons() const { return _wordIcons; }
+    bool WordIcons() const { return _wordIcons; }
 
     // The styled runs of the text (one plain run when rich text is off).
     std::vector<TextRun> Runs() const;
@@ -108,9 +108,9 @@ public:
     // The ring drawn around the lines at a group alpha, kept until the layout changes; null: none.
     const TextLayout* Ring(float alpha) const;
     // Height of all lines at the current width.
-    float preferredHeight() const;
+    float PreferredHeight() const;
     // Width of the longest line without wrapping.
-    float preferredWidth() const;
+    float PreferredWidth() const;
     void Draw(Painter& painter) override;
     void LoadProperties(const nlohmann::json& p) override;
     void SaveProperties(nlohmann::json& p) const override;
@@ -147,12 +147,12 @@ private:
 // Multiplies the alpha of everything below it; can switch off interaction and hits.
 class CanvasGroup : public Component {
 public:
-    float alpha() const { return _alpha; }
+    float Alpha() const { return _alpha; }
     void SetAlpha(float a);
-    float groupAlpha() const override { return _alpha; }
-    bool interactable() const { return _interactable; }
+    float GroupAlpha() const override { return _alpha; }
+    bool Interactable() const { return _interactable; }
     void SetInteractable(bool on) { _interactable = on; }
-    bool blocksRaycasts() const { return _blocksRaycasts; }
+    bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool on);
     void LoadProperties(const nlohmann::json& p) override;
     void SaveProperties(nlohmann::json& p) const override;
@@ -170,13 +170,13 @@ class Canvas : public Component {};
 // Clips drawing and hits of everything below it to its rectangle (scroll viewports).
 class RectMask2D : public Component {
 public:
-    bool clipsChildren() const override { return true; }
+    bool ClipsChildren() const override { return true; }
 };
 
 // A widget that can be switched off for interaction.
 class Selectable : public Component {
 public:
-    bool interactable() const { return _interactable; }
+    bool Interactable() const { return _interactable; }
     void SetInteractable(bool on) { _interactable = on; }
     // Interactable itself and not inside a non-interactable group.
     bool IsInteractable() const;
@@ -199,7 +199,7 @@ public:
 // Groups toggles so that at most one is on.
 class ToggleGroup : public Component {
 public:
-    bool allowSwitchOff() const { return _allowSwitchOff; }
+    bool AllowSwitchOff() const { return _allowSwitchOff; }
     void SetAllowSwitchOff(bool on) { _allowSwitchOff = on; }
     // Turns every other toggle of the group off.
     void NotifyToggleOn(class Toggle* toggle);
@@ -218,11 +218,11 @@ private:
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
     Signal<bool> onValueChanged;
-    bool isOn() const { return _isOn; }
+    bool IsOn() const { return _isOn; }
     // Sets the value and tells the listeners when it changed.
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
-    ToggleGroup* group() const;
+    ToggleGroup* Group() const;
     // Joins a group (null leaves it).
     void SetGroup(ToggleGroup* group);
     void OnPointerClick(PointerEventData& e) override;
@@ -247,18 +247,18 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
 public:
     Signal<const std::string&> onValueChanged;
     Signal<const std::string&> onEndEdit;
-    const std::string& text() const { return _text; }
+    const std::string& GetText() const { return _text; }
     // Sets the text (cut to the limit) and tells the value listeners when it changed.
     void SetText(const std::string& text);
     void SetTextWithoutNotify(const std::string& text);
     // Maximum code points, 0 for none.
-    int characterLimit() const { return _characterLimit; }
+    int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit);
-    bool isFocused() const;
+    bool IsFocused() const;
     // Caret position in code points.
-    int caretPosition() const { return _caret; }
+    int CaretPosition() const { return _caret; }
     void SetCaretPosition(int pos);
-    const std::string& composition() const { return _composition; }
+    const std::string& Composition() const { return _composition; }
     void ActivateInputField();
     void DeactivateInputField();
 
@@ -288,10 +288,10 @@ private:
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     Signal<int> onValueChanged;
-    const std::vector<std::string>& options() const { return _options; }
+    const std::vector<std::string>& GetOptions() const { return _options; }
     void ClearOptions();
     void AddOptions(const std::vector<std::string>& options);
-    int value() const { return _value; }
+    int GetValue() const { return _value; }
     // Sets the index (clamped to the options) and tells the listeners when it changed.
     void SetValue(int value);
     void SetValueWithoutNotify(int value);
@@ -321,30 +321,30 @@ public:
     enum class MovementType : int { Unrestricted = 0, Elastic = 1, Clamped = 2 };
     Signal<Vector2> onValueChanged;
 
-    Object* content() const;
-    Object* viewport() const;
+    Object* Content() const;
+    Object* Viewport() const;
     // Names the content and viewport objects by path from this object.
     void SetContentPath(const std::string& path) { _contentPath = path; }
     void SetViewportPath(const std::string& path) { _viewportPath = path; }
-    bool vertical() const { return _vertical; }
+    bool Vertical() const { return _vertical; }
     void SetVertical(bool on) { _vertical = on; }
-    bool horizontal() const { return _horizontal; }
+    bool Horizontal() const { return _horizontal; }
     void SetHorizontal(bool on) { _horizontal = on; }
-    MovementType movementType() const { return _movementType; }
+    MovementType GetMovementType() const { return _movementType; }
     void SetMovementType(MovementType t) { _movementType = t; }
-    float scrollSensitivity() const { return _scrollSensitivity; }
+    float ScrollSensitivity() const { return _scrollSensitivity; }
     void SetScrollSensitivity(float s) { _scrollSensitivity = s; }
     // Whether a released drag keeps gliding; turning it off also stops a glide.
-    bool inertia() const { return _inertia; }
+    bool Inertia() const { return _inertia; }
     void SetInertia(bool on);
     // The share of the glide speed left after one second (clamped to 0 … 1).
-    float decelerationRate() const { return _decelerationRate; }
+    float DecelerationRate() const { return _decelerationRate; }
     void SetDecelerationRate(float rate);
     // Content units per second, positive upwards: tracked while dragging, the glide afterwards.
-    Vector2 velocity() const { return {0, _velocityY}; }
+    Vector2 Velocity() const { return {0, _velocityY}; }
     // 1 at the top, 0 at the bottom. Reading or setting it lays the content out first, so a text
     // changed in the same frame is measured.
-    float verticalNormalizedPosition() const;
+    float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
     // Ends a drag or glide in progress (the content stays where it is).
     void StopMovement();

@@ -47,8 +47,8 @@ struct Outcome {
     static Outcome Refused(std::string why) { return {Kind::Refused, std::move(why), nullptr, nullptr}; }
     static Outcome Done(std::string told = {}) { return {Kind::Done, std::move(told), nullptr, nullptr}; }
     static Outcome Missed(std::string told) { return {Kind::Missed, std::move(told), nullptr, nullptr}; }
-    bool refused() const { return kind == Kind::Refused; }
-    bool done() const { return kind == Kind::Done; }
+    bool IsRefused() const { return kind == Kind::Refused; }
+    bool IsDone() const { return kind == Kind::Done; }
 };
 
 // ---- shop and bag

@@ -23,7 +23,7 @@ public:
     // Keeps the place, creating the folder; false with a warning in the log when it cannot.
     bool Write(const engine::WindowPlace& place) const;
 
-    const std::filesystem::path& path() const { return _path; }
+    const std::filesystem::path& Path() const { return _path; }
 
 private:
     std::filesystem::path _path;

@@ -16,7 +16,7 @@ template <>
 class SubjectSlot<Role> {
 public:
     // The role shown.
-    const std::shared_ptr<Role>& role() const { return _role; }
+    const std::shared_ptr<Role>& GetRole() const { return _role; }
 
 protected:
     std::shared_ptr<Role> _role;
@@ -26,7 +26,7 @@ template <>
 class SubjectSlot<Dizi> {
 public:
     // The disciple shown (kept after the window hides).
-    const std::shared_ptr<Dizi>& dizi() const { return _dizi; }
+    const std::shared_ptr<Dizi>& GetDizi() const { return _dizi; }
 
 protected:
     std::shared_ptr<Dizi> _dizi;
@@ -40,7 +40,7 @@ public:
     virtual void Show(std::shared_ptr<T> subject) {
         Subject() = std::move(subject);
         Refresh();
-        gameObject()->SetActive(true);
+        GameObject()->SetActive(true);
     }
     using UIWindow::Show;
     // Rewrites the window from the subject kept.

@@ -160,7 +160,7 @@ bool Boot::Init() {
 
 void Boot::LoadCamera() {
     engine::Object* camera = engine::Instantiate("Prefabs/Camera");
-    camera->rectTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+    camera->GetRectTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
     camera->SetName("Camera");
     camera->DontDestroyOnLoad();
 }

@@ -54,7 +54,7 @@ void Menu::Start() { WindowManager::Instance().ShowMenu(); }
 // ---- MenuWindow
 
 void MenuWindow::Awake() {
-    engine::Object* self = gameObject();
+    engine::Object* self = GameObject();
     _version = RequireComponent<engine::Text>(self, "Version");
     _logWindow = RequireComponent<LogWindow>(self, "LogWindow");
     _moreWindow = RequireComponent<MoreWindow>(self, "MoreWindow");

@@ -36,7 +36,7 @@ void ConfirmThen(MoreWindow* window, const std::string& question, void (MoreWind
 
 void MoreWindow::Init(MenuWindow* menuWindow) {
     _menuWindow = menuWindow;
-    engine::Object* self = gameObject();
+    engine::Object* self = GameObject();
     BindButton(self, "Content/CloudBtn", [this] { CloudBtn(); });
     BindButton(self, "Content/ReStartBtn", [this] { ReStartBtn(); });
     BindButton(self, "Content/ShouquanBtn", [this] { ShouquanBtn(); });
@@ -44,7 +44,7 @@ void MoreWindow::Init(MenuWindow* menuWindow) {
     Hide();
 }
 
-void MoreWindow::Show() { gameObject()->SetActive(true); }
+void MoreWindow::Show() { GameObject()->SetActive(true); }
 
 void MoreWindow::CloudBtn() {
     ConfirmThen(this, "加载云存档每日仅限一次机会。加载云存档，本地存档将丢失，是否加载云存档？", &MoreWindow::LoadCloud);

@@ -58,21 +58,21 @@ void PostSupport(TiaoshiWindow* window, const std::string& path, const HttpUtils
 
 void TiaoshiWindow::Init(MenuWindow* menuWindow) {
     _menuWindow = menuWindow;
-    engine::Object* self = gameObject();
+    engine::Object* self = GameObject();
     _inputField = RequireComponent<engine::InputField>(self, "Content/Input");
     BindModal();
     BindButton(self, "Content/Submit", [this] { Submit(); });
     Hide();
 }
 
-void TiaoshiWindow::Show() { gameObject()->SetActive(true); }
+void TiaoshiWindow::Show() { GameObject()->SetActive(true); }
 
 void TiaoshiWindow::Hide() {
     if (_inputField) _inputField->SetText("");
-    gameObject()->SetActive(false);
+    GameObject()->SetActive(false);
 }
 
-std::string TiaoshiWindow::Code() const { return _inputField ? HoloUtils::TrimWhiteSpace(_inputField->text()) : std::string(); }
+std::string TiaoshiWindow::Code() const { return _inputField ? HoloUtils::TrimWhiteSpace(_inputField->GetText()) : std::string(); }
 
 void TiaoshiWindow::Submit() {
     if (MenuDroppedAfterClose(_menuWindow, "support upload")) return;

@@ -5,8 +5,7 @@ The rule (docs/architecture.md, "Names"): classes and functions are PascalCase, 
 and the private and protected data members of a class are _camelCase. The check reports
 - any name in the trailing-underscore form (name_);
 - a private or protected data member without its leading underscore;
-- with --functions, a function declared or defined with a lower-case first letter (the engine's
-  and the windows' lower-case accessors still fail it, so CTest runs the check without it).
+- a function declared or defined with a lower-case first letter, accessors included.
 It reads declarations at namespace and class level only (never inside function bodies), which is
 where the names are given.
 """
@@ -24,15 +23,34 @@ LINE_COMMENT = re.compile(r"//[^\n]*")
 PREPROCESSOR = re.compile(r"^[ \t]*#(?:[^\n]*\\\n)*[^\n]*", re.M)
 IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
 
-# Names the language or a library calls by their spelling: the program's entry, the range-for and
-# structured-binding protocol, the standard hash and swap hooks, and the virtuals of cpp-httplib's
-# server, task queue and stream that the game server overrides.
-LIBRARY_NAMES = {"main", "begin", "end", "swap", "hash", "get", "size", "data", "empty",
-                 "process_and_close_socket", "enqueue", "shutdown", "is_readable", "is_writable", "read",
-                 "write", "get_remote_ip_and_port", "get_local_ip_and_port", "socket"}
-# Names the game's own design fixes: the ad service's event handlers and the press and timer state.
-KEPT_FUNCTIONS = {"onAdLoad", "onAdLoadFail", "onAdVideoStartEvent", "onAdVideoEndEvent", "onAdVideoPlayFail",
-                  "onAdClick", "onReward", "onAdVideoClosedEvent"}
+# Names the language or a library calls by their spelling, wherever they are declared.
+LIBRARY_NAMES = {
+    "main",  # the program's entry
+    "begin", "end", "cbegin", "cend", "rbegin", "rend", "size", "data", "empty",  # range-for and std::ranges
+    "get",  # structured bindings of a tuple-like type
+    "swap", "hash",  # found by std::swap's and std::hash's look-up
+    "what",  # std::exception's virtual
+    "push_back",  # std::back_inserter
+    "parse", "format",  # std::formatter's members
+    "to_json", "from_json",  # found by nlohmann::json's look-up
+    "rename",  # the C library's, which a test stands in for to stop a save half-way
+    # the virtuals of cpp-httplib's server, task queue and stream that the game server overrides
+    "process_and_close_socket", "enqueue", "shutdown", "is_readable", "is_writable", "read", "write",
+    "get_remote_ip_and_port", "get_local_ip_and_port", "socket",
+}
+# Names the game's design gives these very functions (as Class::name, or a bare name for any class).
+KEPT_FUNCTIONS = {
+    # the ad service's event handlers
+    "onAdLoad", "onAdLoadFail", "onAdVideoStartEvent", "onAdVideoEndEvent", "onAdVideoPlayFail", "onAdClick",
+    "onReward", "onAdVideoClosedEvent",
+    "WindowManager::juese",  # the read-only property of the character tab's container
+    "Param::domain",  # the server's base URL setting
+    # the sub-windows the character tab owns
+    "JueseWindow::levelUpWindow", "JueseWindow::xiuweiWindow", "JueseWindow::aboutWindow",
+    "CreatePlayerWindow::talentWindow",  # the new-game window's talent picker
+    # the talent picker's working talent and row pool, and the talent a picker row stands for
+    "TalentWindow::currentTalentId", "TalentWindow::switchTalentItems", "SwitchTalentItem::talentId",
+}
 KEPT_MEMBERS = {"isDown", "isPress", "downTime", "clickTimes", "timerNodes", "autoTimerID", "removeTimerQueue"}
 KEYWORDS = {"if", "for", "while", "switch", "return", "sizeof", "alignof", "decltype", "static_assert",
             "noexcept", "requires", "catch", "throw", "new", "delete", "operator", "alignas", "typeid",
@@ -97,6 +115,9 @@ def FunctionName(statement: str):
     before = head[: len(head) - len(name)].rstrip()
     if name in KEYWORDS or before.endswith("~"):
         return None
+    # Only a qualifier before the name (std::string (*icon)(...)): a type, not a declared function.
+    if not re.sub(r"(?:[A-Za-z_][A-Za-z0-9_]*\s*(?:<[^<>]*>)?\s*::\s*)+$", "", before).strip():
+        return None
     # A declaration has a return type, a qualifier or a specifier before the name; a macro call
     # (TEST, BENCHMARK ...) or a bare call has nothing.
     if not before or before.endswith(("=", ",", "(", "return", "[", "!", "&&", "||", "+", "-", "?")):
@@ -123,10 +144,20 @@ def MemberName(statement: str):
     return names[-1]
 
 
+def Kept(statement: str, name: str, owner: str) -> bool:
+    """Whether a function keeps its lower-case name: a library's hook or a name the design gives."""
+    if name in LIBRARY_NAMES or name in KEPT_FUNCTIONS:
+        return True
+    head = statement[:TopLevelParen(statement)].rstrip()
+    qualifier = re.search(r"([A-Za-z_][A-Za-z0-9_]*)\s*(?:<[^<>]*>)?\s*::\s*" + re.escape(name) + "$", head)
+    return f"{qualifier.group(1) if qualifier else owner}::{name}" in KEPT_FUNCTIONS
+
+
 class Scope:
-    def __init__(self, kind: str, access: str = ""):
+    def __init__(self, kind: str, access: str = "", name: str = ""):
         self.kind = kind  # "file", "namespace", "class", "body" (functions, enums, initialisers)
         self.access = access
+        self.name = name  # a class's own name
 
 
 def Check(path: Path, shown: str, members: bool, functions: bool = True):
@@ -153,7 +184,7 @@ def Check(path: Path, shown: str, members: bool, functions: bool = True):
         text = " ".join(statement.split())
         if top.kind in ("file", "namespace", "class") and text:
             name = FunctionName(text)
-            if functions and name and name[0].islower() and name not in LIBRARY_NAMES and name not in KEPT_FUNCTIONS:
+            if functions and name and name[0].islower() and not Kept(text, name, top.name):
                 faults.append(f"{shown}:{LineOf(start)}: {name}() (functions are written PascalCase)")
             elif members and top.kind == "class" and end == ";" and top.access in ("private", "protected") and not name:
                 member = MemberName(text)
@@ -189,7 +220,9 @@ def Check(path: Path, shown: str, members: bool, functions: bool = True):
                 statement = ""
             elif re.match(r"(?:typedef\s+)?(?:class|struct|union)\b", head) and TopLevelParen(head) < 0 \
                     and "=" not in head.split(":")[0]:
-                scopes.append(Scope("class", "private" if head.startswith("class") else "public"))
+                owner = re.match(r"(?:typedef\s+)?(?:class|struct|union)\s+(?:\[\[.*?\]\]\s*)?([A-Za-z_][A-Za-z0-9_]*)", head)
+                scopes.append(Scope("class", "private" if head.startswith("class") else "public",
+                                    owner.group(1) if owner else ""))
                 statement = ""
             elif re.match(r"enum\b", head) or re.fullmatch(r'extern\s*""', head):
                 if re.fullmatch(r'extern\s*""', head):
@@ -237,23 +270,22 @@ def Check(path: Path, shown: str, members: bool, functions: bool = True):
     return faults
 
 
-def main(root: Path, functions: bool) -> int:
+def main(root: Path) -> int:
     faults = []
     for folder in FOLDERS:
         for path in sorted((root / folder).rglob("*")):
             if path.suffix in (".h", ".hpp", ".cpp", ".cc") and "build" not in path.relative_to(root).parts[:1]:
                 # A test fixture's protected members are what its cases read, as the public fields
                 # of a struct are, so they keep plain names.
-                faults += Check(path, str(path.relative_to(root)), folder != "tests", functions)
+                faults += Check(path, str(path.relative_to(root)), folder != "tests")
     for fault in faults:
         print(fault)
     if faults:
         print(f"name check: {len(faults)} name(s) against the naming rule")
         return 1
-    print("name check: every private member is written _name" + (" and every function PascalCase" if functions else ""))
+    print("name check: every function is PascalCase and every private member _name")
     return 0
 
 
 if __name__ == "__main__":
-    args = [a for a in sys.argv[1:] if a != "--functions"]
-    sys.exit(main(Path(args[0] if args else Path(__file__).resolve().parent.parent), "--functions" in sys.argv[1:]))
+    sys.exit(main(Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)))

@@ -57,7 +57,7 @@ void BM_ScreenFrameNineAgainstNine(benchmark::State& state) {
     for (auto _ : state) {
         app.Step(1.0f / 60.0f);
         ++frames;
-        if (!window->gameObject()->activeSelf() || BattleManager::Instance().NextStepKind() == BattleStep::无) BeginBattle();
+        if (!window->GameObject()->ActiveSelf() || BattleManager::Instance().NextStepKind() == BattleStep::无) BeginBattle();
     }
     state.counters["rounds"] = BattleManager::Instance().Round();
     state.counters["texts_made"] = static_cast<double>(DamagePool::Instance().DamageItems.size() +

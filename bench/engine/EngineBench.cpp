@@ -96,10 +96,10 @@ void Build300Texts() {
     canvas->AddComponent<Canvas>();
     for (int i = 0; i < 300; ++i) {
         Object* o = Object::Create("T" + std::to_string(i), canvas);
-        o->rectTransform().SetAnchors({0, 1}, {0, 1});
-        o->rectTransform().SetPivot({0, 1});
-        o->rectTransform().SetAnchoredPosition({static_cast<float>((i % 3) * 360), -static_cast<float>(i / 3) * 19.0f});
-        o->rectTransform().SetSizeDelta({350, 19});
+        o->GetRectTransform().SetAnchors({0, 1}, {0, 1});
+        o->GetRectTransform().SetPivot({0, 1});
+        o->GetRectTransform().SetAnchoredPosition({static_cast<float>((i % 3) * 360), -static_cast<float>(i / 3) * 19.0f});
+        o->GetRectTransform().SetSizeDelta({350, 19});
         Text* t = o->AddComponent<Text>();
         t->SetFontSize(16);
         t->SetText("第 " + std::to_string(i) + " 行 <color=#E2A432>玄铁剑</color> +" + std::to_string(i * 7));

@@ -137,9 +137,9 @@ public:
 
     // Milliseconds of one bare frame of this renderer: the whole frame cleared and presented.
     double BareFrameMs() {
-        engine::Renderer& r = app->renderer();
+        engine::Renderer& r = app->GetRenderer();
         sdl->SetRetained(false);
-        const int w = engine::Screen::width(), h = engine::Screen::height();
+        const int w = engine::Screen::Width(), h = engine::Screen::Height();
         for (int i = 0; i < 20; ++i) {
             r.BeginFrame(w, h);
             r.EndFrame();
@@ -200,7 +200,7 @@ void MeasureScreen(benchmark::State& state, void (*bringUp)(Game&), Motion motio
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             state.SetIterationTime(seconds);
             total += seconds * 1000.0;
-            drawn += static_cast<double>(game.sdl->lastFrameDrawnPixels()) / (static_cast<double>(width) * height);
+            drawn += static_cast<double>(game.sdl->LastFrameDrawnPixels()) / (static_cast<double>(width) * height);
             ++frames;
         }
         const double ms = total / static_cast<double>(std::max(1LL, frames));
@@ -315,8 +315,8 @@ void MeasureRest(benchmark::State& state, void (*bringUp)(Game&), bool still) {
             double now = 0;
             game.app->SetClock([&now] { return now; });
             game.app->SetWait([&now](double seconds) { now = std::min(now + seconds, 10.0); });
-            const long steps0 = game.app->stepsRun(), rendered0 = game.app->framesRendered();
-            const long drawn0 = game.sdl->changedFrames();
+            const long steps0 = game.app->StepsRun(), rendered0 = game.app->FramesRendered();
+            const long drawn0 = game.sdl->ChangedFrames();
             const auto start = std::chrono::steady_clock::now();
             game.app->Run([&now] {
                 if (now >= 10.0) return false;
@@ -324,9 +324,9 @@ void MeasureRest(benchmark::State& state, void (*bringUp)(Game&), bool still) {
                 return true;
             });
             state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            steps += game.app->stepsRun() - steps0;
-            rendered += game.app->framesRendered() - rendered0;
-            drawn += game.sdl->changedFrames() - drawn0;
+            steps += game.app->StepsRun() - steps0;
+            rendered += game.app->FramesRendered() - rendered0;
+            drawn += game.sdl->ChangedFrames() - drawn0;
         }
         const double runs = static_cast<double>(std::max<long long>(1, state.iterations()));
         state.counters["steps"] = static_cast<double>(steps) / runs;

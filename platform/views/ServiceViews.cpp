@@ -13,7 +13,7 @@ using engine::Vector2;
 // A child stretched over its parent, inset by `inset` pixels on each side.
 Object* Stretched(const std::string& name, Object* parent, float inset = 0.0f) {
     Object* o = Object::Create(name, parent);
-    auto& rt = o->rectTransform();
+    auto& rt = o->GetRectTransform();
     rt.SetAnchors(Vector2{0.0f, 0.0f}, Vector2{1.0f, 1.0f});
     rt.SetAnchoredPosition(Vector2{0.0f, 0.0f});
     rt.SetSizeDelta(Vector2{-2.0f * inset, -2.0f * inset});
@@ -23,7 +23,7 @@ Object* Stretched(const std::string& name, Object* parent, float inset = 0.0f) {
 // A child of a fixed size at a position relative to the parent's centre.
 Object* Placed(const std::string& name, Object* parent, Vector2 position, Vector2 size) {
     Object* o = Object::Create(name, parent);
-    auto& rt = o->rectTransform();
+    auto& rt = o->GetRectTransform();
     rt.SetAnchors(Vector2{0.5f, 0.5f}, Vector2{0.5f, 0.5f});
     rt.SetAnchoredPosition(position);
     rt.SetSizeDelta(size);
@@ -56,7 +56,7 @@ Object* DarkPanel(Object* parent) {
 
 // Shows or hides `panel`; a newly shown one moves in front of its owner's siblings.
 void Show(Object* owner, Object* panel, bool visible) {
-    if (panel->activeSelf() == visible) return;
+    if (panel->ActiveSelf() == visible) return;
     if (visible) owner->SetAsLastSibling();
     panel->SetActive(visible);
 }
@@ -83,7 +83,7 @@ double ServicePump::FrameWorkDue() const {
 void AdOverlayView::Bind(DesktopAdService* ads) { _ads = ads; }
 
 void AdOverlayView::Awake() {
-    _panel = DarkPanel(gameObject());
+    _panel = DarkPanel(GameObject());
     Label(Placed("Title", _panel, Vector2{0.0f, 120.0f}, Vector2{600.0f, 120.0f}), "广告", 96)
         ->SetColor(Color::FromBytes(255, 255, 255));
     _countdown = Label(Placed("Countdown", _panel, Vector2{0.0f, -10.0f}, Vector2{600.0f, 80.0f}), "", 48);
@@ -95,14 +95,14 @@ void AdOverlayView::Awake() {
 
 void AdOverlayView::Update(float) {
     const AdOverlay overlay = _ads ? _ads->Overlay() : AdOverlay{};
-    Show(gameObject(), _panel, overlay.visible);
+    Show(GameObject(), _panel, overlay.visible);
     if (overlay.visible) _countdown->SetText(std::to_string(overlay.secondsLeft));
 }
 
 void StoreLoginPromptView::Bind(DesktopStoreService* store) { _store = store; }
 
 void StoreLoginPromptView::Awake() {
-    _panel = DarkPanel(gameObject());
+    _panel = DarkPanel(GameObject());
     Label(Placed("Title", _panel, Vector2{0.0f, 140.0f}, Vector2{700.0f, 80.0f}), "创建账号", 48)
         ->SetColor(Color::FromBytes(255, 255, 255));
     Object* field = Placed("Name", _panel, Vector2{0.0f, 30.0f}, Vector2{500.0f, 80.0f});
@@ -113,7 +113,7 @@ void StoreLoginPromptView::Awake() {
     _name = field->AddComponent<engine::InputField>();
     _name->SetCharacterLimit(12);
     MakeButton("OkBtn", _panel, Vector2{-130.0f, -110.0f}, "确定")->onClick.AddListener([this] {
-        if (_store) _store->SubmitLoginPrompt(_name->text());
+        if (_store) _store->SubmitLoginPrompt(_name->GetText());
     });
     MakeButton("CancelBtn", _panel, Vector2{130.0f, -110.0f}, "取消")->onClick.AddListener([this] {
         if (_store) _store->CancelLoginPrompt();
@@ -121,7 +121,7 @@ void StoreLoginPromptView::Awake() {
 }
 
 void StoreLoginPromptView::Update(float) {
-    Show(gameObject(), _panel, _store && _store->LoginPromptOpen());
+    Show(GameObject(), _panel, _store && _store->LoginPromptOpen());
 }
 
 }  // namespace platform

@@ -22,7 +22,7 @@ std::string HpMpText(int value, int max) { return std::to_string(value) + "/" + 
 
 // ---- BattleElement
 
-void BattleElement::Init() { _rectTransform = &gameObject()->rectTransform(); }
+void BattleElement::Init() { _rectTransform = &GameObject()->GetRectTransform(); }
 
 void BattleElement::Update(float dt) {
     if (!_isBusy) return;
@@ -57,7 +57,7 @@ void BattleElement::SetAnimation(const BattleElementValue& from, const BattleEle
 void BattleElement::Play(const BattleElementValue& from, const BattleElementValue& to, float animationTime,
                          float delay) {
     SetAnimation(from, to, animationTime, delay);
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 float BattleElement::Progress() const {
@@ -89,22 +89,22 @@ int BattleElement::ToInt() const {
 
 void ActionRole::Init() {
     BattleElement::Init();
-    _image = RequireComponent<engine::Image>(gameObject(), "Image");
-    _name = RequireComponent<engine::Text>(gameObject(), "Name");
+    _image = RequireComponent<engine::Image>(GameObject(), "Image");
+    _name = RequireComponent<engine::Text>(GameObject(), "Name");
     Hide();
 }
 
 void ActionRole::Load(std::shared_ptr<::BattleRole> role) {
     _battleRole = std::move(role);
     _name->SetText(_battleRole ? _battleRole->RoleName : std::string());
-    ShowPicture(gameObject(), "Portrait", _battleRole ? RolePortraitSprite(*_battleRole) : std::string());
+    ShowPicture(GameObject(), "Portrait", _battleRole ? RolePortraitSprite(*_battleRole) : std::string());
     _isBusy = false;
     const ColorManager& colors = ColorManager::Instance();
     _image->SetColor(_battleRole && _battleRole->Camp == Camp::我方 ? colors.ActorActionColor : colors.EnemyActionColor);
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void ActionRole::Hide() { gameObject()->SetActive(false); }
+void ActionRole::Hide() { GameObject()->SetActive(false); }
 
 void ActionRole::SetAnimation(const BattleElementValue& from, const BattleElementValue& to, float animationTime,
                               float delay) {
@@ -126,7 +126,7 @@ void ActionRole::SetTo() { _rectTransform->SetLocalPosition(ToPosition()); }
 
 void BloodItem::Init(BattleItem* battleItem, BattleItemTextType type) {
     BattleElement::Init();
-    _image = RequireComponent<engine::Image>(gameObject(), "");
+    _image = RequireComponent<engine::Image>(GameObject(), "");
     _battleItem = battleItem;
     _battleItemTextType = type;
 }
@@ -143,7 +143,7 @@ float BloodItem::Fraction(int value) const {
     return max > 0 ? static_cast<float>(value) / static_cast<float>(max) : 0.0f;
 }
 
-float BloodItem::FillAmount() const { return _image->fillAmount(); }
+float BloodItem::FillAmount() const { return _image->FillAmount(); }
 
 void BloodItem::ShowValue(int value) { _image->SetFillAmount(Fraction(value)); }
 
@@ -172,7 +172,7 @@ void BloodItem::SetTo() {
 
 void BattleItem::Init() {
     BattleElement::Init();
-    engine::Object* self = gameObject();
+    engine::Object* self = GameObject();
     _info = RequireObject(self, "Content");
     _roleName = RequireComponent<engine::Text>(self, "Content/RoleName");
     _hp = RequireComponent<engine::Text>(self, "Content/Hp/Text");
@@ -221,16 +221,16 @@ void BattleItem::Replace(const BattleBuffList& buffs) {
     for (const auto& buff : buffs) {
         if (!buff) continue;
         BuffItem* icon = BuffPool::Instance().Create();
-        icon->gameObject()->SetParent(_buffContent);
+        icon->GameObject()->SetParent(_buffContent);
         icon->Show(*buff);
     }
 }
 
 std::vector<BuffItem*> BattleItem::ShownBuffs() const {
     std::vector<BuffItem*> shown;
-    for (int i = 0; i < _buffContent->childCount(); ++i) {
+    for (int i = 0; i < _buffContent->ChildCount(); ++i) {
         engine::Object* child = _buffContent->GetChild(i);
-        if (!child->activeSelf()) continue;
+        if (!child->ActiveSelf()) continue;
         if (auto* icon = child->GetComponent<BuffItem>()) shown.push_back(icon);
     }
     return shown;
@@ -248,17 +248,17 @@ void BattleItem::SetMpText(const std::string& text) { _mp->SetText(text); }
 
 void DamageItem::Init() {
     BattleElement::Init();
-    _text = RequireComponent<engine::Text>(gameObject(), "");
+    _text = RequireComponent<engine::Text>(GameObject(), "");
 }
 
 void DamageItem::Show(const std::string& text, const std::string& icon) {
     _text->SetText(text);
     _iconName = icon;
     _isBusy = false;
-    gameObject()->SetActive(false);
+    GameObject()->SetActive(false);
 }
 
-void DamageItem::Hide() { gameObject()->SetActive(false); }
+void DamageItem::Hide() { GameObject()->SetActive(false); }
 
 void DamageItem::SetAnimation(const BattleElementValue& from, const BattleElementValue& to, float animationTime,
                               float delay) {
@@ -266,18 +266,18 @@ void DamageItem::SetAnimation(const BattleElementValue& from, const BattleElemen
     const engine::Vector3 a = FromPosition();
     _rectTransform->SetAnchoredPosition({a.x, a.y});
     _text->SetEnabled(false);
-    ShowPicture(gameObject(), "Icon", "");
-    gameObject()->SetActive(true);
+    ShowPicture(GameObject(), "Icon", "");
+    GameObject()->SetActive(true);
 }
 
 void DamageItem::DelayToPlay() {
     _text->SetEnabled(true);
     if (_iconName.empty()) return;
-    ShowPicture(gameObject(), "Icon", _iconName);
+    ShowPicture(GameObject(), "Icon", _iconName);
     // Just left of the centred text.
-    if (engine::Object* icon = gameObject()->Find("Icon")) {
-        const float half = std::min(_text->preferredWidth(), _rectTransform->sizeDelta().x) * 0.5f;
-        icon->rectTransform().SetAnchoredPosition({-half - 6.0f, 0.0f});
+    if (engine::Object* icon = GameObject()->Find("Icon")) {
+        const float half = std::min(_text->PreferredWidth(), _rectTransform->SizeDelta().x) * 0.5f;
+        icon->GetRectTransform().SetAnchoredPosition({-half - 6.0f, 0.0f});
     }
 }
 
@@ -297,13 +297,13 @@ void DamageItem::SetTo() {
 // ---- BuffItem
 
 void BuffItem::Init() {
-    _icon = RequireComponent<engine::Image>(gameObject(), "Icon");
-    _number = RequireComponent<engine::Text>(gameObject(), "Number");
+    _icon = RequireComponent<engine::Image>(GameObject(), "Icon");
+    _number = RequireComponent<engine::Text>(GameObject(), "Number");
 }
 
 void BuffItem::Show(const Buff& buff) {
     _iconName = BuffManager::Instance().BuffIcon(buff.BuffType);
     _icon->SetSprite(SpriteResourceManager::Instance().LoadSprite(_iconName));
     _number->SetText(std::to_string(buff.Round));
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }

@@ -41,7 +41,7 @@ public:
     virtual void SetLerp() {}
 
     // The element's rectangle.
-    engine::RectTransform& RectTransform() const { return gameObject()->rectTransform(); }
+    engine::RectTransform& RectTransform() const { return GameObject()->GetRectTransform(); }
     bool IsBusy() const { return _isBusy; }
     // SetAnimation with the same values, then shows the element.
     void Play(const BattleElementValue& from, const BattleElementValue& to, float animationTime, float delay);

@@ -81,6 +81,6 @@ void BuffPool::Remove(BuffItem* icon) {
     _buffItems.push_back(icon);
     auto it = std::find(_buffShowItems.begin(), _buffShowItems.end(), icon);
     if (it != _buffShowItems.end()) _buffShowItems.erase(it);
-    icon->gameObject()->SetParent(_content.get());
-    icon->gameObject()->SetActive(false);
+    icon->GameObject()->SetParent(_content.get());
+    icon->GameObject()->SetActive(false);
 }

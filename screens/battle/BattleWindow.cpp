@@ -65,7 +65,7 @@ std::string AsciiLower(std::string text) {
 
 template <typename T>
 void CollectChildren(engine::Object* container, std::vector<T*>& out) {
-    for (int i = 0; i < container->childCount(); ++i)
+    for (int i = 0; i < container->ChildCount(); ++i)
         if (T* t = container->GetChild(i)->GetComponent<T>()) out.push_back(t);
 }
 
@@ -86,11 +86,11 @@ T* Ensure(engine::Object* object) {
 void AttachScreenComponents(engine::Object* window) {
     for (const char* path : {"Action/Content"}) {
         engine::Object* container = RequireObject(window, path);
-        for (int i = 0; i < container->childCount(); ++i) Ensure<ActionRole>(container->GetChild(i));
+        for (int i = 0; i < container->ChildCount(); ++i) Ensure<ActionRole>(container->GetChild(i));
     }
     for (const char* path : {"Position/Actor", "Position/Enemy"}) {
         engine::Object* container = RequireObject(window, path);
-        for (int i = 0; i < container->childCount(); ++i) {
+        for (int i = 0; i < container->ChildCount(); ++i) {
             engine::Object* panel = container->GetChild(i);
             Ensure<BattleItem>(panel);
             Ensure<BloodItem>(RequireObject(panel, "Content/Hp/Image"));
@@ -101,7 +101,7 @@ void AttachScreenComponents(engine::Object* window) {
     engine::Object* picker = RequireObject(window, "Window/PillToRoleWindow");
     Ensure<PillToRoleWindow>(picker);
     engine::Object* rows = RequireObject(picker, "Content/RoleList");
-    for (int i = 0; i < rows->childCount(); ++i) Ensure<PillToRoleItem>(rows->GetChild(i));
+    for (int i = 0; i < rows->ChildCount(); ++i) Ensure<PillToRoleItem>(rows->GetChild(i));
     Ensure<JiaohuoWindow>(RequireObject(window, "Window/JiaohuoWindow"));
 }
 
@@ -126,12 +126,12 @@ void BattleWindow::InitElements(engine::Object* container, std::vector<BattleIte
     CollectChildren(container, items);
     for (BattleItem* item : items) {
         item->Init();
-        positions.push_back(item->RectTransform().localPosition());
+        positions.push_back(item->RectTransform().LocalPosition());
     }
 }
 
 void BattleWindow::Init() {
-    engine::Object* self = gameObject();
+    engine::Object* self = GameObject();
     _scrollView = RequireComponent<engine::ScrollRect>(self, "Message/ScrollView");
     _log = RequireComponent<engine::Text>(self, "Message/ScrollView/Viewport/Content/Text");
     _dungeon = RequireObject(self, "Title/Dungeon");
@@ -158,14 +158,14 @@ void BattleWindow::Init() {
     _isPause = false;
     _logText.clear();
 
-    _scrollView->rectTransform().SetHeight(kLogHeight);
+    _scrollView->GetRectTransform().SetHeight(kLogHeight);
 
     _actionRoles.clear();
     _actionRolesDefaultPosition.clear();
     CollectChildren(actionContainer, _actionRoles);
     for (ActionRole* role : _actionRoles) {
         role->Init();
-        _actionRolesDefaultPosition.push_back(role->RectTransform().localPosition());
+        _actionRolesDefaultPosition.push_back(role->RectTransform().LocalPosition());
     }
     InitElements(actorContainer, _actorBattleItems, _actorBattleItemsDefaultPosition);
     InitElements(enemyContainer, _enemyBattleItems, _enemyBattleItemsDefaultPosition);
@@ -192,7 +192,7 @@ void BattleWindow::Init() {
                            GameContinue();
                            BattleManager::Instance().ChallengeOver();
                        }));
-    gameObject()->SetActive(false);
+    GameObject()->SetActive(false);
 }
 
 // ---- What the engine shows
@@ -236,7 +236,7 @@ void BattleWindow::Show(const std::string& log, bool refreshLog) {
     ShowLog(log, refreshLog);
     _round->SetText("第 1 回合");
     GameContinue();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void BattleWindow::ShowLog(const std::string& log, bool refresh) {
@@ -299,7 +299,7 @@ void BattleWindow::RefreshActionSequence(const BattleRoleList& actionRoles) {
         if (index >= _actionRolesDefaultPosition.size()) continue;
         auto param = std::make_shared<BattleElementParam>();
         param->BattleElement = portrait;
-        param->From = portrait->RectTransform().localPosition();
+        param->From = portrait->RectTransform().LocalPosition();
         param->To = _actionRolesDefaultPosition[index];
         param->AnimationTime = time;
         param->DelayTime = battle_pacing::kPortraitSlideDelay;
@@ -311,11 +311,11 @@ void BattleWindow::RefreshActionSequence(const BattleRoleList& actionRoles) {
 // ---- Commands
 
 engine::Vector2 BattleWindow::CanvasLocalPoint(const engine::Object& object) const {
-    const engine::Object* root = gameObject();
-    while (root->parent()) root = root->parent();
-    const engine::Vector3 world = object.rectTransform().position();
+    const engine::Object* root = GameObject();
+    while (root->Parent()) root = root->Parent();
+    const engine::Vector3 world = object.GetRectTransform().Position();
     const engine::Vector2 screen = engine::Screen::CanvasToScreen({world.x, world.y});
-    return root->rectTransform().ScreenPointToLocalPoint(screen);
+    return root->GetRectTransform().ScreenPointToLocalPoint(screen);
 }
 
 engine::Vector3 BattleWindow::GetDamageToPosition(engine::Vector3 pos) {
@@ -370,8 +370,8 @@ BattleCommand BattleWindow::ActionCommandToBattleCommand(const ActionCommand& ac
             // The second and later texts over one panel in one action start a line higher each,
             // so that a label and its number, or a hit and the inner force it took, never read as one.
             int& before = textsOver(panel);
-            const float lift = static_cast<float>(before++) * item->gameObject()->rectTransform().sizeDelta().y;
-            const engine::Vector2 at = CanvasLocalPoint(*panel->gameObject());
+            const float lift = static_cast<float>(before++) * item->GameObject()->GetRectTransform().SizeDelta().y;
+            const engine::Vector2 at = CanvasLocalPoint(*panel->GameObject());
             const engine::Vector3 from{at.x, at.y + lift, 0.0f};
             auto param = std::make_shared<BattleElementParam>();
             param->BattleElement = item;
@@ -509,7 +509,7 @@ void BattleWindow::Exit() {
     _currentCommand.reset();
     _battleCommands.clear();
     DamagePool::Instance().RecycleAll();
-    gameObject()->SetActive(false);
+    GameObject()->SetActive(false);
 }
 
 std::vector<ListItemData> PillList(const std::any&) {

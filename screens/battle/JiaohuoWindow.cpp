@@ -33,10 +33,10 @@ void JiaohuoItem::SetItemDialogOpener(ItemDialogOpener opener) {
 }
 
 void JiaohuoItem::Init() {
-    _rect = &gameObject()->rectTransform();
-    _itemName = RequireComponent<engine::Text>(gameObject(), "ItemName");
-    BindButton(gameObject(), "", [this] { Inspect(); });
-    BindButton(gameObject(), "DeleteBtn", [this] { Sell(); });
+    _rect = &GameObject()->GetRectTransform();
+    _itemName = RequireComponent<engine::Text>(GameObject(), "ItemName");
+    BindButton(GameObject(), "", [this] { Inspect(); });
+    BindButton(GameObject(), "DeleteBtn", [this] { Sell(); });
     Hide();
 }
 
@@ -44,11 +44,11 @@ void JiaohuoItem::Show(std::shared_ptr<::Item> item) {
     _item = std::move(item);
     _itemName->SetText(ItemManager::Instance().ItemNameWithColor(_item.get()) + " x " +
                        std::to_string(_item->itemCount));
-    ShowItemKind(gameObject(), _item->itemId, _item->itemLevel);
-    gameObject()->SetActive(true);
+    ShowItemKind(GameObject(), _item->itemId, _item->itemLevel);
+    GameObject()->SetActive(true);
 }
 
-void JiaohuoItem::Hide() { gameObject()->SetActive(false); }
+void JiaohuoItem::Hide() { GameObject()->SetActive(false); }
 
 void JiaohuoItem::Inspect() {
     if (!_item || !Opener()) return;
@@ -76,7 +76,7 @@ void JiaohuoWindow::Init() {
     _jiaohuoItems.clear();
     _jiaohuoItemTemplate = engine::Resources::LoadPrefab("Prefabs/Battle/JiaohuoItem");
     if (!_jiaohuoItemTemplate) throw GameError("missing template \"Prefabs/Battle/JiaohuoItem\"");
-    engine::Object* self = gameObject();
+    engine::Object* self = GameObject();
     _content = RequireObject(self, "Content/ScrollView/Viewport/Content");
     _title = RequireComponent<engine::Text>(self, "Content/Title");
     _null = RequireObject(self, "Content/Null");
@@ -87,23 +87,23 @@ void JiaohuoWindow::Init() {
         EventManager::Action(this, "RemoveJiaohuo", [this](const std::string&, const std::any& payload) {
             if (const auto* item = std::any_cast<std::shared_ptr<::Item>>(&payload)) RemoveJiaohuo(*item);
         }));
-    gameObject()->SetActive(false);
+    GameObject()->SetActive(false);
 }
 
 void JiaohuoWindow::ShowJiesuan() {
     _title->SetText("挑战成功");
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
     Refresh();
 }
 
 void JiaohuoWindow::ShowJiaohuo() {
     _title->SetText("缴获");
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
     Refresh();
 }
 
 void JiaohuoWindow::Hide() {
-    gameObject()->SetActive(false);
+    GameObject()->SetActive(false);
     EventManager::Instance().Emit(EventText::JiaohuoWindowClose);
 }
 

@@ -3,19 +3,19 @@
 #include "core/LayoutBind.h"
 
 void PausingWindow::Init() {
-    _pausingWindow = RequireComponent<engine::Image>(gameObject(), "");
-    _border = RequireComponent<engine::Image>(gameObject(), "Border");
-    _text = RequireComponent<engine::Text>(gameObject(), "Text");
+    _pausingWindow = RequireComponent<engine::Image>(GameObject(), "");
+    _border = RequireComponent<engine::Image>(GameObject(), "Border");
+    _text = RequireComponent<engine::Text>(GameObject(), "Text");
     _fadeSpeed = 0.5f;
     Hide();
 }
 
 void PausingWindow::Show() {
     _alpha = 1.0f;
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void PausingWindow::Hide() { gameObject()->SetActive(false); }
+void PausingWindow::Hide() { GameObject()->SetActive(false); }
 
 void PausingWindow::Update(float dt) {
     _alpha += (_fadeOut ? -dt : dt) * _fadeSpeed;
@@ -26,7 +26,7 @@ void PausingWindow::Update(float dt) {
 }
 
 void PausingWindow::ApplyAlpha(engine::Graphic* graphic) const {
-    engine::Color color = graphic->color();
+    engine::Color color = graphic->GetColor();
     color.a = _alpha;
     graphic->SetColor(color);
 }

@@ -26,7 +26,7 @@ float Fraction(int value, int max) { return max > 0 ? static_cast<float>(value) 
 // ---- PillToRoleItem
 
 void PillToRoleItem::Init() {
-    engine::Object* self = gameObject();
+    engine::Object* self = GameObject();
     _roleName = RequireComponent<engine::Text>(self, "Content/RoleName");
     _hpText = RequireComponent<engine::Text>(self, "Content/Hp/Text");
     _mpText = RequireComponent<engine::Text>(self, "Content/Mp/Text");
@@ -51,7 +51,7 @@ void PillToRoleItem::NormalShow() {
     _hpPillToImage->SetFillAmount(0.0f);
     _mpPillToImage->SetFillAmount(0.0f);
     _border->SetColor(kWhite);
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void PillToRoleItem::UsePillShow(int pillId) {
@@ -69,20 +69,20 @@ void PillToRoleItem::UsePillShow(int pillId) {
     _hpPillToImage->SetFillAmount(Fraction(hp, role.MaxHp));
     _mpPillToImage->SetFillAmount(Fraction(mp, role.MaxMp));
     _border->SetColor(kGreen);
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void PillToRoleItem::Hide() { gameObject()->SetActive(false); }
+void PillToRoleItem::Hide() { GameObject()->SetActive(false); }
 
 // ---- PillToRoleWindow
 
 void PillToRoleWindow::Init() {
-    engine::Object* self = gameObject();
+    engine::Object* self = GameObject();
     _selectedPillToRoleItems.clear();
     _title = RequireComponent<engine::Text>(self, "Content/Title");
     _pillToRoleItems.clear();
     engine::Object* list = RequireObject(self, "Content/RoleList");
-    for (int i = 0; i < list->childCount(); ++i)
+    for (int i = 0; i < list->ChildCount(); ++i)
         if (auto* item = list->GetChild(i)->GetComponent<PillToRoleItem>()) _pillToRoleItems.push_back(item);
     for (PillToRoleItem* item : _pillToRoleItems) item->Init();
     BindModalClose(self, [this] { Cancel(); });
@@ -117,10 +117,10 @@ void PillToRoleWindow::Show(int pillId) {
         _selectedPillToRoleItems.push_back(_pillToRoleItems.front());
     }
     RefreshItems();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void PillToRoleWindow::Hide() { gameObject()->SetActive(false); }
+void PillToRoleWindow::Hide() { GameObject()->SetActive(false); }
 
 void PillToRoleWindow::Cancel() {
     EventManager::Instance().Emit(EventText::BattleUsePillClick);

@@ -21,7 +21,7 @@ public:
     void UsePillShow(int pillId);
     void Hide();
     const std::shared_ptr<::BattleRole>& BattleRole() const { return _battleRole; }
-    bool IsShown() const { return gameObject()->activeSelf(); }
+    bool IsShown() const { return GameObject()->ActiveSelf(); }
 
 private:
     std::shared_ptr<::BattleRole> _battleRole;

@@ -21,7 +21,7 @@
 #include "screens/roles/RoleText.h"
 
 void AboutWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _version = RequireComponent<engine::Text>(root, "Content/Version");
     _uID = RequireComponent<engine::Text>(root, "Content/UID");
     BindModal();
@@ -35,5 +35,5 @@ void AboutWindow::Show() {
     version += std::to_string(Param::MinorVersion);
     _version->SetText(version);
     _uID->SetText("UID:" + GameManager::Instance().OpenId);
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }

@@ -35,7 +35,7 @@ int AttrValue(const Role& role, int index) {
 }  // namespace
 
 void AddPointWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _roleName = RequireComponent<engine::Text>(root, "Content/Title");
     for (int i = 0; i < 6; ++i) {
         const std::string item = std::string("Content/Content/") + kAttrRows[i].item;

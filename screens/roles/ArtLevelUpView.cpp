@@ -10,7 +10,7 @@ constexpr const char* kNextDesc = "Content/Info/NextInfo/Desc/ScrollView/Viewpor
 }  // namespace
 
 void ArtLevelUpView::BindLevelUpTexts() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _title = RequireComponent<engine::Text>(root, "Content/WuxueName");
     _currentDesc = RequireComponent<engine::Text>(root, kCurrentDesc);
     _nextDesc = RequireComponent<engine::Text>(root, kNextDesc);

@@ -23,7 +23,7 @@
 #include "screens/ChooserRows.h"
 
 void CreateCustomWuxueWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _title = RequireComponent<engine::Text>(root, "Content/Title");
     _inputField = RequireComponent<engine::InputField>(root, "Content/WuxueName/InputField");
     _wuxueName = RequireComponent<engine::Text>(root, "Content/WuxueName/Text");
@@ -42,8 +42,8 @@ void CreateCustomWuxueWindow::Init() {
 }
 
 void CreateCustomWuxueWindow::Show(WuxueType wuxueType) {
-    _inputField->gameObject()->SetActive(true);
-    _wuxueName->gameObject()->SetActive(false);
+    _inputField->GameObject()->SetActive(true);
+    _wuxueName->GameObject()->SetActive(false);
     _wuxue.reset();
     _wuxueType = wuxueType;
     _zonggangCanye.reset();
@@ -51,13 +51,13 @@ void CreateCustomWuxueWindow::Show(WuxueType wuxueType) {
     _needJingyao = true;
     _title->SetText("自创" + WuxueTypeName(wuxueType) + "武学");
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void CreateCustomWuxueWindow::Show(std::shared_ptr<Wuxue> wuxue) {
     if (!wuxue) return;
-    _inputField->gameObject()->SetActive(false);
-    _wuxueName->gameObject()->SetActive(true);
+    _inputField->GameObject()->SetActive(false);
+    _wuxueName->GameObject()->SetActive(true);
     _wuxue = std::move(wuxue);
     _wuxueType = _wuxue->WuxueType;
     _zonggangCanye.reset();
@@ -67,7 +67,7 @@ void CreateCustomWuxueWindow::Show(std::shared_ptr<Wuxue> wuxue) {
     _wuxueName->SetText(name);
     _title->SetText("升级 " + name);
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 int CreateCustomWuxueWindow::NextWuxueLevel() const { return !_wuxue || _wuxue->level < 5 ? 5 : 9; }
@@ -124,7 +124,7 @@ void CreateCustomWuxueWindow::CreateCustomWuxue() {
     // A page that left the bag, or does not fit the kind, counts as none chosen.
     if (_zonggangCanye && !play::ZonggangFits(_zonggangCanye, _wuxueType)) _zonggangCanye.reset();
     if (_jingyaoCanye && !play::JingyaoFits(_jingyaoCanye, _zonggangCanye)) _jingyaoCanye.reset();
-    const play::Outcome made = play::CreateCustomWuxue(_wuxueType, _zonggangCanye, _jingyaoCanye, _inputField->text());
+    const play::Outcome made = play::CreateCustomWuxue(_wuxueType, _zonggangCanye, _jingyaoCanye, _inputField->GetText());
     if (Refused(made)) {
         Refresh();
         return;

@@ -18,7 +18,7 @@
 #include "screens/roles/TalentWindow.h"
 
 void CreatePlayerWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _inputField = RequireComponent<engine::InputField>(root, "Content/Name/Input");
     _man = RequireComponent<engine::Toggle>(root, "Content/Gender/GenderContent/Man");
     _woman = RequireComponent<engine::Toggle>(root, "Content/Gender/GenderContent/Woman");
@@ -46,7 +46,7 @@ void CreatePlayerWindow::Show() {
     SetTalentId(Param::DefaultTalentId);
     _talentIds.push_back(_currentTalentId);
     RefreshTalentName();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void CreatePlayerWindow::SetTalentId(int talentId) {
@@ -72,12 +72,12 @@ void CreatePlayerWindow::SwitchTalent() {
 }
 
 void CreatePlayerWindow::Submit() {
-    const std::string name = HoloUtils::TrimWhiteSpace(_inputField->text());
+    const std::string name = HoloUtils::TrimWhiteSpace(_inputField->GetText());
     if (name.empty()) {
         WindowManager::Instance().Dialog("请输入名字", DialogType::Normal, TextAnchor::MiddleCenter);
         return;
     }
-    const Gender gender = _woman->isOn() ? Gender::女 : Gender::男;
+    const Gender gender = _woman->IsOn() ? Gender::女 : Gender::男;
     Hide();
     EventManager::Instance().Emit(EventText::GameStart, std::any(CreatePlayerData{name, gender, _currentTalentId}));
 }

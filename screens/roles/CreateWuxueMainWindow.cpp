@@ -27,7 +27,7 @@ std::string CustomWuxueTypeName(CustomWuxueType type) {
 }
 
 void CreateWuxueMainWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _createWuxueItems.clear();
     _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
     if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
@@ -71,7 +71,7 @@ void CreateWuxueMainWindow::Init() {
 void CreateWuxueMainWindow::Show(CustomWuxueType customWuxueType) {
     _customWuxueType = customWuxueType;
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void CreateWuxueMainWindow::Refresh() {

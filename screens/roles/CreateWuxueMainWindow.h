@@ -35,8 +35,8 @@ public:
     void Refresh();
     // The invent button: the creation window for inner arts, the kind chooser for moves.
     void CreateWuxue();
-    const std::vector<CreateWuxueItem*>& createWuxueItems() const { return _createWuxueItems; }
-    CustomWuxueType customWuxueType() const { return _customWuxueType; }
+    const std::vector<CreateWuxueItem*>& CreateWuxueItems() const { return _createWuxueItems; }
+    CustomWuxueType GetCustomWuxueType() const { return _customWuxueType; }
 
 private:
     engine::Text* _title = nullptr;

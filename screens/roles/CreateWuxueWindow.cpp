@@ -38,7 +38,7 @@ std::shared_ptr<Wuxue> HeroWuxueCopy(int wuxueId) {
 }
 
 void CreateWuxueItem::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _type = RequireComponent<engine::Text>(root, "Type");
     _name = RequireComponent<engine::Text>(root, "Name");
     BindButton(root, "LevelUp", [this] { LevelUp(); });
@@ -54,10 +54,10 @@ void CreateWuxueItem::Show(int wuxueId) {
         _name->SetText(data->wuxueName);
         _name->SetColor(ColorManager::Instance().LevelColor(data->wuxueLevel));
     }
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void CreateWuxueItem::Hide() { gameObject()->SetActive(false); }
+void CreateWuxueItem::Hide() { GameObject()->SetActive(false); }
 
 void CreateWuxueItem::LevelUp() { EventManager::Instance().Emit(EventText::LevelUpCustomWuxue, std::any(_wuxueId)); }
 
@@ -78,7 +78,7 @@ void CreateWuxueItem::ItemClick() {
 }
 
 void CreateWuxueWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     BindModal();
     for (const KindButton& button : kKindButtons) {
         const WuxueType type = button.type;

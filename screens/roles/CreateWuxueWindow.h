@@ -25,7 +25,7 @@ public:
     void Remove();
     // Opens the detail of the hero's copy of the art.
     void ItemClick();
-    int wuxueId() const { return _wuxueId; }
+    int WuxueId() const { return _wuxueId; }
 
 private:
     int _wuxueId = 0;

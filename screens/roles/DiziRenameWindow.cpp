@@ -21,7 +21,7 @@
 #include "screens/roles/RoleText.h"
 
 void DiziRenameWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _inputField = RequireComponent<engine::InputField>(root, "Content/Name/Input");
     _text = RequireComponent<engine::Text>(root, "Content/OldName/Text");
     BindModal(nullptr, ModalClosers::Backdrop);
@@ -36,7 +36,7 @@ void DiziRenameWindow::Refresh() {
 
 void DiziRenameWindow::Submit() {
     if (!_dizi) return;
-    const std::string name = HoloUtils::TrimWhiteSpace(_inputField->text());
+    const std::string name = HoloUtils::TrimWhiteSpace(_inputField->GetText());
     if (name.empty()) {
         WindowManager::Instance().Error("请输入弟子名字");
         return;

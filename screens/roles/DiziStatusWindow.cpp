@@ -22,7 +22,7 @@
 #include "screens/Refusal.h"
 
 void DiziStatusWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _roleName = RequireComponent<engine::Text>(root, "Content/Title");
     engine::Object* attrs = RequireObject(root, "Content/AttrContent");
     _shenFen = RequireComponent<engine::Text>(attrs, "Shenfen");

@@ -22,7 +22,7 @@
 #include "screens/roles/RoleText.h"
 
 void DiziItem::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _info = RequireObject(root, "Info");
     _pointIcon = RequireObject(root, "Info/PointIcon");
     _null = RequireObject(root, "Null");
@@ -40,7 +40,7 @@ void DiziItem::Show(std::shared_ptr<Dizi> dizi) {
     _pointIcon->SetActive(_dizi->qianneng > 0);
     _diziName->SetText("Lv" + std::to_string(_dizi->Level) + " " + _dizi->RoleName);
     _diziName->SetColor(colors.LevelColor(_dizi->roleLevel));
-    ShowPicture(gameObject(), "Info/Portrait", RolePortraitSprite(0, _dizi->Gender));
+    ShowPicture(GameObject(), "Info/Portrait", RolePortraitSprite(0, _dizi->Gender));
     _desc->SetText(_dizi->RoleName + "<color=" + colors.GenderHtml(_dizi->Gender) + ">【" + GenderName(_dizi->Gender) +
                    "】</color>");
 }
@@ -51,7 +51,7 @@ void DiziItem::DiziItemClick() {
 
 void DiziWindow::Init() {
     NormalWindow::Init();
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _diziDesc = RequireComponent<engine::Text>(root, "Desc");
     _diziItems = RequireObject(root, "Content")->GetComponentsInChildren<DiziItem>(true);
     _info = RequireComponent<engine::Text>(root, "Info");
@@ -69,12 +69,12 @@ void DiziWindow::Show() {
         _diziDesc->SetText("当前弟子人数：(" + std::to_string(game.save->dizis.size()) + " / " +
                            std::to_string(game.DiziMaxCount()) + ")");
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void DiziWindow::Refresh() {
     const GameManager& game = GameManager::Instance();
-    if (!game.save || _pager.limit() <= 0) return;
+    if (!game.save || _pager.Limit() <= 0) return;
     // The page count follows the disciple limit, not the disciples held.
     _pager.Count(static_cast<std::size_t>(std::max(0, game.DiziMaxCount())));
     _pager.Fill(game.save->dizis, [this](int i, const std::shared_ptr<Dizi>* dizi) {

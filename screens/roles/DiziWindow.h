@@ -18,7 +18,7 @@ public:
     void Show(std::shared_ptr<Dizi> dizi);
     // Opens the disciple sheet; an empty cell does nothing.
     void DiziItemClick();
-    const std::shared_ptr<Dizi>& dizi() const { return _dizi; }
+    const std::shared_ptr<Dizi>& GetDizi() const { return _dizi; }
 
 private:
     engine::Object* _info = nullptr;
@@ -38,8 +38,8 @@ public:
     void Show() override;
     // Page counter (pages by the limit), cells and hint.
     void Refresh();
-    int currentPage() const { return _pager.currentPage(); }
-    int totalPage() const { return _pager.totalPage(); }
+    int CurrentPage() const { return _pager.CurrentPage(); }
+    int TotalPage() const { return _pager.TotalPage(); }
 
 private:
     engine::Text* _diziDesc = nullptr;

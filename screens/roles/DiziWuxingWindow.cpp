@@ -18,7 +18,7 @@
 #include "screens/Refusal.h"
 
 void DiziWuxingWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _roleName = RequireComponent<engine::Text>(root, "Content/Title");
     _itemName = RequireComponent<engine::Text>(root, "Content/Guo");
     BindModal(nullptr, ModalClosers::Backdrop);

@@ -20,8 +20,8 @@
 #include "screens/ChooserRows.h"
 
 void DiziWuxueSlot::Init() {
-    _text = RequireComponent<engine::Text>(gameObject(), "Text");
-    BindButton(gameObject(), "", [this] { WuxueItemClick(); });
+    _text = RequireComponent<engine::Text>(GameObject(), "Text");
+    BindButton(GameObject(), "", [this] { WuxueItemClick(); });
 }
 
 void DiziWuxueSlot::Show(int index, std::shared_ptr<Wuxue> wuxue) {
@@ -41,7 +41,7 @@ WuxueType DiziReleaseItem::EmptyKind() const { return WuxueType::毒术; }
 WuxueType DiziXinfaItem::EmptyKind() const { return WuxueType::心法; }
 
 void DiziWuxueWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _roleName = RequireComponent<engine::Text>(root, "Content/Title");
     _wuxueDesc = RequireComponent<engine::Text>(root, "Content/WuxueDesc");
     _xinfaDesc = RequireComponent<engine::Text>(root, "Content/XinfaDesc");

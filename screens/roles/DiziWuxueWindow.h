@@ -21,7 +21,7 @@ public:
     void Show(int index, std::shared_ptr<Wuxue> wuxue);
     // Emits "DiziWuxueItemClick" with the art, or "DiziChuanshouWuxue" with the slot's kind.
     void WuxueItemClick();
-    const std::shared_ptr<Wuxue>& wuxue() const { return _wuxue; }
+    const std::shared_ptr<Wuxue>& GetWuxue() const { return _wuxue; }
 
 protected:
     // The kind sent by an empty slot.

@@ -17,9 +17,9 @@
 #include "screens/Refusal.h"
 
 void DiziConsumeItem::Init() {
-    _text = RequireComponent<engine::Text>(gameObject(), "Info/Text");
-    _image = RequireComponent<engine::Image>(gameObject(), "");
-    BindButton(gameObject(), "", [this] { ItemClick(); });
+    _text = RequireComponent<engine::Text>(GameObject(), "Info/Text");
+    _image = RequireComponent<engine::Image>(GameObject(), "");
+    BindButton(GameObject(), "", [this] { ItemClick(); });
 }
 
 void DiziConsumeItem::Show(std::shared_ptr<Dizi> dizi, bool isSelected) {
@@ -32,7 +32,7 @@ void DiziConsumeItem::Show(std::shared_ptr<Dizi> dizi, bool isSelected) {
 void DiziConsumeItem::ItemClick() { EventManager::Instance().Emit(EventText::DiziXiaohaoChoose, std::any(_dizi)); }
 
 void DiziXiaohaoWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _diziName = RequireComponent<engine::Text>(root, "Content/CurrentDizi/DiziName");
     _diziDesc = RequireComponent<engine::Text>(root, "Content/CurrentDizi/Content/ScrollView/Viewport/Content/Text");
     _roleName = RequireComponent<engine::Text>(root, "Content/ChooseDizi/RoleName");
@@ -57,7 +57,7 @@ void DiziXiaohaoWindow::Show(std::shared_ptr<Dizi> dizi) {
     _dizi = std::move(dizi);
     _pager.SetPage(1);
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void DiziXiaohaoWindow::Refresh() {

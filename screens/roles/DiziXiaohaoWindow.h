@@ -20,7 +20,7 @@ public:
     void Show(std::shared_ptr<Dizi> dizi, bool isSelected);
     // Emits "DiziXiaohaoChoose" with the row's disciple (null from an empty row).
     void ItemClick();
-    const std::shared_ptr<Dizi>& dizi() const { return _dizi; }
+    const std::shared_ptr<Dizi>& GetDizi() const { return _dizi; }
 
 private:
     std::shared_ptr<Dizi> _dizi;
@@ -46,9 +46,9 @@ public:
     void DiziXiaohaoChoose(const std::string& eventname, const std::any& udata);
     // Consumes the chosen disciple and rolls the insight raise; no roll when the bag refuses its equipment.
     void Tisheng();
-    const std::shared_ptr<Dizi>& chooseDizi() const { return _chooseDizi; }
-    int currentPage() const { return _pager.currentPage(); }
-    int totalPage() const { return _pager.totalPage(); }
+    const std::shared_ptr<Dizi>& ChooseDizi() const { return _chooseDizi; }
+    int CurrentPage() const { return _pager.CurrentPage(); }
+    int TotalPage() const { return _pager.TotalPage(); }
 
 private:
     // Runs each row's Init.

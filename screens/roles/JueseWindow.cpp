@@ -49,7 +49,7 @@ void JueseWindow::SetUrlOpener(UrlOpener opener) {
 
 void JueseWindow::Init() {
     NormalWindow::Init();
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _playerName = RequireComponent<engine::Text>(root, "Base/Content/Name");
     _playerGender = RequireComponent<engine::Text>(root, "Base/Content/Gender");
     _playerLevel = RequireComponent<engine::Text>(root, "Base/Content/Level");
@@ -108,7 +108,7 @@ void JueseWindow::LoadWindows() {
 
 void JueseWindow::Show() {
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void JueseWindow::Refresh() {
@@ -118,7 +118,7 @@ void JueseWindow::Refresh() {
     const RoleManager& roles = RoleManager::Instance();
     _playerName->SetText("姓名：" + p.RoleName);
     _playerGender->SetText("性别：" + GenderName(p.Gender));
-    ShowPicture(gameObject(), "Base/Portrait", RolePortraitSprite(0, p.Gender));
+    ShowPicture(GameObject(), "Base/Portrait", RolePortraitSprite(0, p.Gender));
     _playerLevel->SetText("等级：" + std::to_string(p.Level));
     _playerShengwang->SetText("声望：" + std::to_string(save->shengwang));
     _playerExperience->SetText("经验：" + std::to_string(p.Experience));

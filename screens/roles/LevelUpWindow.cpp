@@ -24,7 +24,7 @@ std::string LevelText(int level) {
 }  // namespace
 
 void LevelUpWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _title = RequireComponent<engine::Text>(root, "Content/LevelUpTitle");
     _experience = RequireComponent<engine::Text>(root, "Content/Content");
     BindButton(root, "Content/LevelUp", [this] { LevelUp(); });
@@ -33,7 +33,7 @@ void LevelUpWindow::Init() {
 }
 
 void LevelUpWindow::Show() {
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
     Refresh();
 }
 

@@ -4,7 +4,7 @@
 #include "screens/roles/WuxueInfoWindow.h"
 
 void LevelUpWuxueWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     BindLevelUpTexts();
     _currentRange = RequireComponent<WuxueRange>(root, "Content/Info/CurrentInfo/Range");
     _nextRange = RequireComponent<WuxueRange>(root, "Content/Info/NextInfo/Range");
@@ -17,5 +17,5 @@ void LevelUpWuxueWindow::Init() {
 
 void LevelUpWuxueWindow::Show(int wuxueId) {
     _wuxueId = wuxueId;
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }

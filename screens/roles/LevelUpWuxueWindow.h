@@ -16,7 +16,7 @@ public:
     void Refresh() {}
     // Does nothing, for the same reason: the button has no operation behind it.
     void LevelUpClick() {}
-    int wuxueId() const { return _wuxueId; }
+    int WuxueId() const { return _wuxueId; }
 
 private:
     int _wuxueId = 0;

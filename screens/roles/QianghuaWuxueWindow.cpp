@@ -11,7 +11,7 @@
 #include "screens/roles/RoleText.h"
 
 void QianghuaWuxueItem::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _info = RequireObject(root, "Info");
     _null = RequireObject(root, "Null");
     _itemName = RequireComponent<engine::Text>(root, "Info/ItemDesc");
@@ -38,7 +38,7 @@ void QianghuaWuxueItem::QianghuaWuxueItemClick() {
 }
 
 void QianghuaWuxueWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _title = RequireComponent<engine::Text>(root, "Content/Title");
     _qianghuaWuxueItems = RequireObject(root, "Content/QianghuaList/Content")->GetComponentsInChildren<QianghuaWuxueItem>(true);
     LoadQianghuaWuxueItems();
@@ -60,7 +60,7 @@ void QianghuaWuxueWindow::Show(int wuxueId) {
     _wuxueId = wuxueId;
     const WuxueData& data = WuxueManager::Instance().GetWuxueData(wuxueId);
     _title->SetText("请选择" + WuxueTypeName(data.WuxueType) + "武学残页");
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void QianghuaWuxueWindow::Submit() {

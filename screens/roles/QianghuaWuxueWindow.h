@@ -49,8 +49,8 @@ public:
     void Submit();
     // Keeps the id and marks the rows that carry it.
     void QianghuaWuxueItemClick(const std::string& eventname, const std::any& udata);
-    int itemId() const { return _itemId; }
-    int currentPage() const { return _pager.currentPage(); }
+    int ItemId() const { return _itemId; }
+    int CurrentPage() const { return _pager.CurrentPage(); }
 
 private:
     // Runs each row's Init.

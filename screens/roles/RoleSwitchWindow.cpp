@@ -14,10 +14,10 @@
 #include "screens/roles/RoleText.h"
 
 void SwitchRoleItem::Init() {
-    _roleName = RequireComponent<engine::Text>(gameObject(), "Text");
-    _icon = RequireObject(gameObject(), "Icon");
-    _gender = RequireComponent<engine::Image>(gameObject(), "Gender");
-    BindButton(gameObject(), "", [this] { EventManager::Instance().Emit(EventText::SwitchRoleItemClick, std::any(_role)); });
+    _roleName = RequireComponent<engine::Text>(GameObject(), "Text");
+    _icon = RequireObject(GameObject(), "Icon");
+    _gender = RequireComponent<engine::Image>(GameObject(), "Gender");
+    BindButton(GameObject(), "", [this] { EventManager::Instance().Emit(EventText::SwitchRoleItemClick, std::any(_role)); });
     Hide();
 }
 
@@ -26,13 +26,13 @@ void SwitchRoleItem::Show(std::shared_ptr<Role> role, bool isSelected) {
     _roleName->SetText(RoleDisplayName(*_role));
     _gender->SetSprite(SpriteResourceManager::Instance().LoadGender(_role->Gender));
     _icon->SetActive(isSelected);
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void SwitchRoleItem::Hide() { gameObject()->SetActive(false); }
+void SwitchRoleItem::Hide() { GameObject()->SetActive(false); }
 
 void RoleSwitchWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _switchRoleItems.clear();
     _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
     if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
@@ -56,14 +56,14 @@ void RoleSwitchWindow::Show(std::shared_ptr<Role> role, RoleSwitchAction action)
     const std::size_t n = save.dizis.size();
     _count->SetText("弟子：(" + std::to_string(n) + " / " + std::to_string(GameManager::Instance().DiziMaxCount()) +
                     ")");
-    _content->rectTransform().SetSizeDelta({n <= 16 ? 660.0f : 960.0f, 800.0f});
+    _content->GetRectTransform().SetSizeDelta({n <= 16 ? 660.0f : 960.0f, 800.0f});
     for (SwitchRoleItem* item : _switchRoleItems) item->Hide();
     GrowRows(_switchRoleItems, n, _itemTemplate, _content);
     for (std::size_t i = 0; i < n; ++i) {
         std::shared_ptr<Role> dizi = save.dizis[i];
         _switchRoleItems[i]->Show(dizi, role && role == dizi);
     }
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void RoleSwitchWindow::SwitchRoleItemClick(const std::any& udata) {

@@ -20,7 +20,7 @@ public:
     // Deactivates the row.
     void Hide();
     // The role the row stands for.
-    const std::shared_ptr<Role>& role() const { return _role; }
+    const std::shared_ptr<Role>& GetRole() const { return _role; }
 
 private:
     std::shared_ptr<Role> _role;
@@ -42,9 +42,9 @@ public:
     // Lists the roles with the given one marked; the action receives the pick.
     void Show(std::shared_ptr<Role> role, RoleSwitchAction action);
 
-    SwitchRoleItem* playerItem() const { return _playerItem; }
+    SwitchRoleItem* PlayerItem() const { return _playerItem; }
     // The disciple rows made so far (the pool only grows).
-    const std::vector<SwitchRoleItem*>& switchRoleItems() const { return _switchRoleItems; }
+    const std::vector<SwitchRoleItem*>& SwitchRoleItems() const { return _switchRoleItems; }
 
 private:
     void SwitchRoleItemClick(const std::any& udata);

@@ -55,7 +55,7 @@ int PercentOf(int percent, int value) {
 }  // namespace
 
 void StatusWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _roleName = RequireComponent<engine::Text>(root, "Content/RoleName");
     engine::Object* attrs = RequireObject(root, "Content/AttrContent");
     for (int i = 0; i < 12; ++i) _attrs[i] = RequireComponent<engine::Text>(attrs, kAttrLines[i].name);

@@ -14,7 +14,7 @@
 #include "screens/roles/RoleText.h"
 
 void TalentInfoWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _roleName = RequireComponent<engine::Text>(root, "Content/Title");
     for (int i = 0; i < 4; ++i) {
         const std::string item = "Content/Content/TalentInfoItem" + std::to_string(i + 1);
@@ -39,5 +39,5 @@ void TalentInfoWindow::Show(const std::string& roleName, int talentId1, int tale
                                  PassiveManager::GetEquipPassiveText(talents.Passives(ids[i]), ","));
         _colors[i]->SetColor(ColorManager::HtmlToColor("#1A1818"));
     }
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }

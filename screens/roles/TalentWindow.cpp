@@ -19,9 +19,9 @@
 #include "screens/roles/RoleText.h"
 
 void SwitchTalentItem::Init() {
-    _text = RequireComponent<engine::Text>(gameObject(), "Text");
-    _icon = RequireObject(gameObject(), "Icon");
-    BindButton(gameObject(), "",
+    _text = RequireComponent<engine::Text>(GameObject(), "Text");
+    _icon = RequireObject(GameObject(), "Icon");
+    BindButton(GameObject(), "",
                [this] { EventManager::Instance().Emit(EventText::SwitchTalent, std::any(_talentId)); });
     Hide();
 }
@@ -30,20 +30,20 @@ void SwitchTalentItem::Load(int talentId, bool selected) {
     _talentId = talentId;
     _text->SetText(TalentManager::Instance().TalentNameWithColor(talentId));
     _icon->SetActive(selected);
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void SwitchTalentItem::Hide() { gameObject()->SetActive(false); }
+void SwitchTalentItem::Hide() { GameObject()->SetActive(false); }
 
 void TalentWindow::Init(CreatePlayerWindow* createPlayerWindow) {
     _createPlayerWindow = createPlayerWindow;
     _switchTalentItems.clear();
-    _text = RequireComponent<engine::Text>(gameObject(), "Content/TalentDesc/Text");
-    _content = RequireObject(gameObject(), "Content/ScrollView/Viewport/Content");
+    _text = RequireComponent<engine::Text>(GameObject(), "Content/TalentDesc/Text");
+    _content = RequireObject(GameObject(), "Content/ScrollView/Viewport/Content");
     _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
     if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
     BindModal(nullptr, ModalClosers::Backdrop);
-    BindButton(gameObject(), "Content/CloseBtn", [this] {
+    BindButton(GameObject(), "Content/CloseBtn", [this] {
         _createPlayerWindow->SetTalentId(_currentTalentId);
         Hide();
     });
@@ -59,7 +59,7 @@ void TalentWindow::Init(CreatePlayerWindow* createPlayerWindow) {
 void TalentWindow::Show(int talentId) {
     _currentTalentId = talentId;
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void TalentWindow::Refresh() {

@@ -17,7 +17,7 @@
 #include "screens/Refusal.h"
 
 void WuxueChuanshouWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _title = RequireComponent<engine::Text>(root, "Content/Title");
     _itemDesc = RequireComponent<engine::Text>(root, "Content/ItemDesc");
     BindModal();
@@ -29,7 +29,7 @@ void WuxueChuanshouWindow::Show(std::shared_ptr<Role> role, std::shared_ptr<Wuxu
     _dizi = std::move(role);
     _wuxue = std::move(wuxue);
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void WuxueChuanshouWindow::Refresh() {

@@ -19,7 +19,7 @@
 void WuxueRange::Init() {
     _ranges.clear();
     for (int i = 0; i < 9; ++i)
-        _ranges.push_back(RequireComponent<engine::Image>(gameObject(), "Item" + std::to_string(i)));
+        _ranges.push_back(RequireComponent<engine::Image>(GameObject(), "Item" + std::to_string(i)));
 }
 
 void WuxueRange::Show(RangeType rangeType) {
@@ -34,13 +34,13 @@ void WuxueRange::Show(RangeType rangeType) {
         case RangeType::全部: cells = {0, 1, 2, 3, 4, 5, 6, 7, 8}; break;
     }
     for (int cell : cells) _ranges[static_cast<std::size_t>(cell)]->SetColor(colors.zhenfaSelectedColor);
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void WuxueRange::Hide() { gameObject()->SetActive(false); }
+void WuxueRange::Hide() { GameObject()->SetActive(false); }
 
 void WuxueInfoWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _wuxueName = RequireComponent<engine::Text>(root, "Content/WuxueName");
     _desc = RequireComponent<engine::Text>(root, "Content/Desc");
     _wuxueRange = RequireComponent<WuxueRange>(root, "Content/Range");
@@ -65,7 +65,7 @@ void WuxueInfoWindow::Show(std::shared_ptr<Role> role, std::shared_ptr<Wuxue> wu
     _role = std::move(role);
     _wuxue = std::move(wuxue);
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void WuxueInfoWindow::Refresh() {
@@ -78,12 +78,12 @@ void WuxueInfoWindow::Refresh() {
     _desc->SetText(wuxues.WuxueEffectText(_wuxue->wuxueId, _wuxue->level));
     if (data->WuxueType == WuxueType::心法) {
         _wuxueRange->Hide();
-        _rangeText->gameObject()->SetActive(false);
+        _rangeText->GameObject()->SetActive(false);
     } else {
         const RangeType range = wuxues.GetRangeType(*_wuxue);
         _wuxueRange->Show(range);
         _rangeText->SetText("范围·" + RangeTypeName(range));
-        _rangeText->gameObject()->SetActive(true);
+        _rangeText->GameObject()->SetActive(true);
     }
     _levelBtnObj->SetActive(false);
     _levelDescObj->SetActive(false);

@@ -15,7 +15,7 @@
 #include "screens/Refusal.h"
 
 void WuxueLevelUpWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     const std::string scroll = "/Desc/ScrollView/Viewport/Content/Text";
     _wuxueName = RequireComponent<engine::Text>(root, "Content/WuxueName");
     _descCurrent = RequireComponent<engine::Text>(root, "Content/Info/CurrentInfo" + scroll);
@@ -34,7 +34,7 @@ void WuxueLevelUpWindow::Init() {
 
 void WuxueLevelUpWindow::Show(std::shared_ptr<Role>, std::shared_ptr<Wuxue> wuxue) {
     _wuxue = std::move(wuxue);
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
     Refresh();
 }
 
@@ -64,11 +64,11 @@ void WuxueLevelUpWindow::Refresh() {
         for (int lv : wuxues.XinfaHasLevels(_wuxue->wuxueId))
             levels += (levels.empty() ? "" : "，") + ("<color=" + colour + ">" + std::to_string(lv) + "</color>");
         _xinfaDesc->SetText("心法属性变化等级：" + levels);
-        _xinfaDesc->gameObject()->SetActive(true);
+        _xinfaDesc->GameObject()->SetActive(true);
     } else {
         _rangeCurrent->Show(wuxues.WuxueRangeType(_wuxue->wuxueId, level));
         _rangeNext->Show(wuxues.WuxueRangeType(_wuxue->wuxueId, level + 1));
-        _xinfaDesc->gameObject()->SetActive(false);
+        _xinfaDesc->GameObject()->SetActive(false);
     }
     const WuxueLevelUpStage* stage = play::NextStage(*_wuxue);
     const GameManager& game = GameManager::Instance();

@@ -25,7 +25,7 @@ constexpr const char* kNavPaths[10] = {"Nav/Quanbu", "Nav/Quan",  "Nav/Jianshu",
 }  // namespace
 
 void WuxueItem::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _wuxueName = RequireComponent<engine::Text>(root, "Info/ItemName");
     _level = RequireComponent<engine::Text>(root, "Info/Count");
     _info = RequireObject(root, "Info");
@@ -41,7 +41,7 @@ void WuxueItem::Show(std::shared_ptr<Wuxue> wuxue) {
     if (!data) return;
     _wuxueName->SetText(data->wuxueName);
     _wuxueName->SetColor(ColorManager::Instance().LevelColor(data->wuxueLevel));
-    ShowPicture(gameObject(), "Info/School", WuxueSchoolSprite(data->WuxueType));
+    ShowPicture(GameObject(), "Info/School", WuxueSchoolSprite(data->WuxueType));
     _level->SetText("等级：" +
                     (_wuxue->level == Param::wuxueLevelMax ? std::string("Max") : std::to_string(_wuxue->level)));
 }
@@ -52,7 +52,7 @@ void WuxueItem::WuxueItemClick() {
 
 void WuxueWindow::Init() {
     _wuxueType = WuxueNavType::全部;
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _wuxueItems = RequireObject(root, "Content")->GetComponentsInChildren<WuxueItem>(true);
     for (WuxueItem* item : _wuxueItems) item->Init();
     for (int i = 0; i < 10; ++i) _navs[i] = RequireComponent<HeaderNav>(root, kNavPaths[i]);
@@ -73,7 +73,7 @@ void WuxueWindow::Init() {
 void WuxueWindow::Show() {
     _pager.SetPage(1);
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void WuxueWindow::WuxueNavClick(WuxueNavType wuxueType) {
@@ -89,7 +89,7 @@ void WuxueWindow::NextPageClick() { _pager.NextPage(); }
 void WuxueWindow::PrePageClick() { _pager.PrePage(); }
 
 void WuxueWindow::Refresh() {
-    if (!GameManager::Instance().save || _pager.limit() <= 0) return;
+    if (!GameManager::Instance().save || _pager.Limit() <= 0) return;
     _pager.ShowPage(GameManager::Instance().GetWuxues(_wuxueType), [this](int i, const std::shared_ptr<Wuxue>* wuxue) {
         _wuxueItems[static_cast<std::size_t>(i)]->Show(wuxue ? *wuxue : nullptr);
     });

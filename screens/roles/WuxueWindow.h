@@ -23,7 +23,7 @@ public:
     void Show(std::shared_ptr<Wuxue> wuxue);
     // Emits "WuxueItemClick" with the art; an empty cell emits nothing.
     void WuxueItemClick();
-    const std::shared_ptr<Wuxue>& wuxue() const { return _wuxue; }
+    const std::shared_ptr<Wuxue>& GetWuxue() const { return _wuxue; }
 
 private:
     std::shared_ptr<Wuxue> _wuxue;
@@ -47,10 +47,10 @@ public:
     void PrePageClick();
     // Redraws the page (clamped) of the current filter.
     void Refresh();
-    int currentPage() const { return _pager.currentPage(); }
-    int totalPage() const { return _pager.totalPage(); }
-    int limit() const { return _pager.limit(); }
-    WuxueNavType wuxueType() const { return _wuxueType; }
+    int CurrentPage() const { return _pager.CurrentPage(); }
+    int TotalPage() const { return _pager.TotalPage(); }
+    int Limit() const { return _pager.Limit(); }
+    WuxueNavType GetWuxueType() const { return _wuxueType; }
 
 private:
     std::vector<WuxueItem*> _wuxueItems;

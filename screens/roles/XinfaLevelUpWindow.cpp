@@ -11,7 +11,7 @@
 #include "screens/roles/RoleText.h"
 
 void XinfaLevelUpWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     BindLevelUpTexts();
     BindModal();
     BindButton(root, "Content/LevelUpBtn", [this] { LevelUpClick(); });
@@ -20,7 +20,7 @@ void XinfaLevelUpWindow::Init() {
 
 void XinfaLevelUpWindow::Show(std::shared_ptr<Wuxue> wuxue) {
     _wuxue = std::move(wuxue);
-    if (Refresh()) gameObject()->SetActive(true);
+    if (Refresh()) GameObject()->SetActive(true);
 }
 
 bool XinfaLevelUpWindow::Refresh() {

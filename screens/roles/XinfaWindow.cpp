@@ -27,7 +27,7 @@ void ShowPanel(engine::Text* title, engine::Text* desc, const std::string& label
 }  // namespace
 
 void XinfaWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _roleName = RequireComponent<engine::Text>(root, "Content/TitleBox/Title");
     _currentTitle = RequireComponent<engine::Text>(root, "Content/CurrentEquip/EquipItem");
     _currentDesc = RequireComponent<engine::Text>(root, "Content/CurrentEquip/Content/ScrollView/Viewport/Content/Text");
@@ -45,7 +45,7 @@ void XinfaWindow::Show(std::shared_ptr<Role> role) {
     _role = std::move(role);
     _chooseXinfa.reset();
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void XinfaWindow::Refresh() {

@@ -28,8 +28,8 @@ public:
     void RemoveXinfa();
     // Opens the role picker; a pick shows that role with no inner art picked.
     void SwitchRoleClick();
-    const std::shared_ptr<Role>& role() const { return _role; }
-    const std::shared_ptr<Wuxue>& chooseXinfa() const { return _chooseXinfa; }
+    const std::shared_ptr<Role>& GetRole() const { return _role; }
+    const std::shared_ptr<Wuxue>& ChooseXinfa() const { return _chooseXinfa; }
 
 private:
     std::shared_ptr<Role> _role;

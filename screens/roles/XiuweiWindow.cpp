@@ -29,7 +29,7 @@ constexpr const char* kXiuweiTexts[8] = {"拳掌：0", "剑术：0", "刀法：0
 }  // namespace
 
 void XiuweiWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     for (int i = 0; i < 8; ++i)
         _texts[i] = RequireComponent<engine::Text>(root, std::string("Content/Xiuwei/") + kXiuweiPaths[i]);
     BindModal();
@@ -38,5 +38,5 @@ void XiuweiWindow::Init() {
 
 void XiuweiWindow::Show() {
     for (int i = 0; i < 8; ++i) _texts[i]->SetText(kXiuweiTexts[i]);
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }

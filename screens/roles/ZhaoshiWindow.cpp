@@ -18,8 +18,8 @@
 
 void MoveCell::Init(int index) {
     _index = index;
-    _name = RequireComponent<engine::Text>(gameObject(), "Text");
-    auto* press = RequireComponent<ButtonPress>(gameObject(), "");
+    _name = RequireComponent<engine::Text>(GameObject(), "Text");
+    auto* press = RequireComponent<ButtonPress>(GameObject(), "");
     press->onClick.AddListener([this] { EventManager::Instance().Emit(ClickEvent(), std::any(_index)); });
     press->onPress.AddListener([this] { EventManager::Instance().Emit(PressEvent(), std::any(_index)); });
 }
@@ -27,7 +27,7 @@ void MoveCell::Init(int index) {
 void MoveCell::Show(int wuxueId) {
     _wuxueId = wuxueId;
     _name->SetText(wuxueId == 0 ? EmptyText() : WuxueManager::Instance().WuxueNameWithColor(wuxueId));
-    ShowPicture(gameObject(), "School", wuxueId == 0 ? std::string() : WuxueSprite(wuxueId));
+    ShowPicture(GameObject(), "School", wuxueId == 0 ? std::string() : WuxueSprite(wuxueId));
 }
 
 const char* ZhaoshiItem::ClickEvent() const { return EventText::ZhaoshiItemClick; }
@@ -36,7 +36,7 @@ const char* RecoverZhaoshiItem::ClickEvent() const { return EventText::RecoverZh
 const char* RecoverZhaoshiItem::PressEvent() const { return EventText::RecoverZhaoshiItemPress; }
 
 void ZhaoshiWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _roleName = RequireComponent<engine::Text>(root, "Content/TitleBox/Title");
     _atkZhaoshis = RequireObject(root, "Content/ChuZhao/Content")->GetComponentsInChildren<ZhaoshiItem>(true);
     _recoverZhaoshis =
@@ -76,7 +76,7 @@ void ZhaoshiWindow::Show(std::shared_ptr<Role> role) {
     _releaseIndex = 0;
     _recoverReleaseIndex = 0;
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void ZhaoshiWindow::Refresh() {

@@ -21,8 +21,8 @@ public:
     void Init(int index);
     // Shows the move of the slot, or the empty text.
     void Show(int wuxueId);
-    int index() const { return _index; }
-    int wuxueId() const { return _wuxueId; }
+    int Index() const { return _index; }
+    int WuxueId() const { return _wuxueId; }
 
 protected:
     virtual const char* ClickEvent() const = 0;
@@ -70,7 +70,7 @@ public:
     void ChangeRecoverPriority(int position, int value);
     // The player changed the consume type; saves.
     void ChangeRecoverConsumeType(int value);
-    const std::shared_ptr<Role>& role() const { return _role; }
+    const std::shared_ptr<Role>& GetRole() const { return _role; }
 
 private:
     void ZhaoshiItemClick(int index);

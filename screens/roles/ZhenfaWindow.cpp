@@ -15,7 +15,7 @@
 
 void ZhenfaItem::Init(int index) {
     _index = index;
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _image = RequireComponent<engine::Image>(root, "Content");
     _roleName = RequireComponent<engine::Text>(root, "Content/RoleName");
     _icon = RequireObject(root, "Content/Icon");
@@ -32,16 +32,16 @@ void ZhenfaItem::Show() {
     _icon->SetActive(false);
     if (!role) {
         _roleName->SetText("<空>");
-        _gender->gameObject()->SetActive(false);
-        _level->gameObject()->SetActive(false);
+        _gender->GameObject()->SetActive(false);
+        _level->GameObject()->SetActive(false);
         return;
     }
     _roleName->SetText(RoleDisplayName(*role));
     _icon->SetActive(role == save.player);
     _gender->SetSprite(SpriteResourceManager::Instance().LoadGender(role->Gender));
-    _gender->gameObject()->SetActive(true);
+    _gender->GameObject()->SetActive(true);
     _level->SetText("等级 " + std::to_string(role->Level));
-    _level->gameObject()->SetActive(true);
+    _level->GameObject()->SetActive(true);
 }
 
 void ZhenfaItem::ZhenfaItemClick() {
@@ -65,12 +65,12 @@ void ZhenfaItem::ZhenfaItemClickCallBack(const std::shared_ptr<Role>& role) {
 
 void ZhenfaWindow::Init() {
     NormalWindow::Init();
-    engine::Object* content = RequireObject(gameObject(), "Content");
+    engine::Object* content = RequireObject(GameObject(), "Content");
     _zhenfaItems = content->GetComponentsInChildren<ZhenfaItem>(true);
     if (_zhenfaItems.size() != 9)
         throw GameError("layout: the lineup needs nine cells under \"" + content->Path() + "\", found " +
                         std::to_string(_zhenfaItems.size()));
-    BindButton(gameObject(), "Header/SwitchBtn", [this] { GongnengBtnClick(); });
+    BindButton(GameObject(), "Header/SwitchBtn", [this] { GongnengBtnClick(); });
     for (int i = 0; i < 9; ++i) _zhenfaItems[i]->Init(i);
     _subscriptions.Add(
         EventText::RefreshZhenfaWindow,
@@ -80,7 +80,7 @@ void ZhenfaWindow::Init() {
 
 void ZhenfaWindow::Show() {
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void ZhenfaWindow::Refresh() {

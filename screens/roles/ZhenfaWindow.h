@@ -21,7 +21,7 @@ public:
     // Places the picked role here: it leaves its old cell, the former occupant leaves the lineup,
     // and picking this cell's own occupant empties the cell. Saves.
     void ZhenfaItemClickCallBack(const std::shared_ptr<Role>& role);
-    int index() const { return _index; }
+    int Index() const { return _index; }
 
 private:
     int _index = 0;
@@ -47,7 +47,7 @@ public:
     void GongnengBtnClick();
     // The formation chooser's callback: formations are not applied.
     void ZhenfaChoose(const std::any& zhenfaId);
-    const std::vector<ZhenfaItem*>& zhenfaItems() const { return _zhenfaItems; }
+    const std::vector<ZhenfaItem*>& ZhenfaItems() const { return _zhenfaItems; }
 
 private:
     std::vector<ZhenfaItem*> _zhenfaItems;

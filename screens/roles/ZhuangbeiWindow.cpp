@@ -77,7 +77,7 @@ int PercentCeil(int value, int percent) {
 }  // namespace
 
 void ZhuangbeiWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _roleName = RequireComponent<engine::Text>(root, "Content/RoleName");
     engine::Object* box = RequireObject(root, "Content/EquipBox");
     for (int i = 0; i < 8; ++i) {
@@ -144,7 +144,7 @@ void ZhuangbeiWindow::SlotClick(EquipType equipType) {
         ChangeEquipCallBack(equipType);
         return;
     }
-    ItemDialogShow(_slotRects[slot]->rectTransform().WorldRect(), item,
+    ItemDialogShow(_slotRects[slot]->GetRectTransform().WorldRect(), item,
                    [this](EquipType type) { ChangeEquipCallBack(type); },
                    [this](EquipType type) { RemoveEquipCallBack(type); });
 }

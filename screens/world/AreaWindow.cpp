@@ -40,10 +40,10 @@ std::string AreaShowTypeName(AreaShowType type) {
 }
 
 void AreaItem::Init() {
-    _areaName = RequireComponent<engine::Text>(gameObject(), "AreaName");
-    _icon = RequireComponent<engine::Image>(gameObject(), "Icon");
-    _lock = RequireComponent<engine::Image>(gameObject(), "Lock");
-    BindButton(gameObject(), "", [this] { AreaItemClick(); });
+    _areaName = RequireComponent<engine::Text>(GameObject(), "AreaName");
+    _icon = RequireComponent<engine::Image>(GameObject(), "Icon");
+    _lock = RequireComponent<engine::Image>(GameObject(), "Lock");
+    BindButton(GameObject(), "", [this] { AreaItemClick(); });
     Hide();
 }
 
@@ -57,24 +57,24 @@ void AreaItem::Show(int areaId) {
     _areaName->SetText(name);
     _areaName->SetColor(ColorManager::Instance().LevelColor(area.level));
     _icon->SetSprite(SpriteResourceManager::Instance().LoadSprite(AreaTypeName(area.areaType)));
-    _icon->gameObject()->SetActive(area.areaType == AreaType::副本 || area.areaType == AreaType::挑战);
-    _lock->gameObject()->SetActive(false);
-    gameObject()->SetActive(true);
+    _icon->GameObject()->SetActive(area.areaType == AreaType::副本 || area.areaType == AreaType::挑战);
+    _lock->GameObject()->SetActive(false);
+    GameObject()->SetActive(true);
 }
 
-void AreaItem::Hide() { gameObject()->SetActive(false); }
+void AreaItem::Hide() { GameObject()->SetActive(false); }
 
 void AreaItem::AreaItemClick() { EventManager::Instance().Emit(EventText::AreaItemClick, std::any(_areaId)); }
 
 void AreaWindow::Init() {
     _areaItems.clear();
     _areaStacks = {};
-    _content = RequireObject(gameObject(), "Content/AreaContent");
+    _content = RequireObject(GameObject(), "Content/AreaContent");
     _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
     if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
-    _jianghuName = RequireComponent<engine::Text>(gameObject(), "Content/Title");
+    _jianghuName = RequireComponent<engine::Text>(GameObject(), "Content/Title");
     BindModal(nullptr, ModalClosers::Backdrop);
-    BindButton(gameObject(), "Content/CloseBtn", [this] { Return(); });
+    BindButton(GameObject(), "Content/CloseBtn", [this] { Return(); });
     _subscriptions.Add(
         EventText::AreaItemClick, EventManager::Action(this, "AreaItemClick", [this](const std::string&, const std::any& udata) {
             AreaItemClick(std::any_cast<int>(udata));
@@ -87,13 +87,13 @@ void AreaWindow::Show(int id, AreaShowType areaShowType) {
     _areaShowType = areaShowType;
     _areaStacks.push({id, areaShowType});
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void AreaWindow::Hide() {
     // every way of closing forgets the path, so the next region opens on a fresh stack
     _areaStacks = {};
-    gameObject()->SetActive(false);
+    GameObject()->SetActive(false);
 }
 
 void AreaWindow::Return() {

@@ -36,7 +36,7 @@ public:
     void Hide();
     // Emits "AreaItemClick" with the area id.
     void AreaItemClick();
-    int areaId() const { return _areaId; }
+    int AreaId() const { return _areaId; }
 
 private:
     int _areaId = 0;
@@ -69,7 +69,7 @@ public:
 
     // The back stack, bottom first.
     std::vector<AreaStack> Stack() const;
-    const std::vector<AreaItem*>& areaItems() const { return _areaItems; }
+    const std::vector<AreaItem*>& AreaItems() const { return _areaItems; }
 
 private:
     void Refresh();

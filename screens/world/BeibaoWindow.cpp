@@ -24,12 +24,12 @@ constexpr const char* kNavPaths[BeibaoWindow::kNavCount] = {
 }  // namespace
 
 void BeibaoItem::Init() {
-    _info = RequireObject(gameObject(), "Info");
-    _null = RequireObject(gameObject(), "Null");
-    _itemName = RequireComponent<engine::Text>(gameObject(), "Info/ItemName");
-    _count = RequireComponent<engine::Text>(gameObject(), "Info/Count");
-    _lock = RequireObject(gameObject(), "Info/Icon");
-    BindButton(gameObject(), "", [this] { BeibaoItemClick(); });
+    _info = RequireObject(GameObject(), "Info");
+    _null = RequireObject(GameObject(), "Null");
+    _itemName = RequireComponent<engine::Text>(GameObject(), "Info/ItemName");
+    _count = RequireComponent<engine::Text>(GameObject(), "Info/Count");
+    _lock = RequireObject(GameObject(), "Info/Icon");
+    BindButton(GameObject(), "", [this] { BeibaoItemClick(); });
 }
 
 void BeibaoItem::Show(std::shared_ptr<::Item> item) {
@@ -40,35 +40,35 @@ void BeibaoItem::Show(std::shared_ptr<::Item> item) {
     _itemName->SetText(ItemManager::Instance().ItemNameWithColor(_item.get()));
     _count->SetText("数量：" + std::to_string(_item->itemCount));
     _lock->SetActive(_item->isLocked);
-    ShowItemKind(gameObject(), _item->itemId, _item->itemLevel);
+    ShowItemKind(GameObject(), _item->itemId, _item->itemLevel);
 }
 
 void BeibaoItem::BeibaoItemClick() {
     if (!_item) return;
     EventManager::Instance().Emit(EventText::BeibaoItemClick,
-                                  std::any(BeibaoItemClickData{rectTransform().WorldRect(), _item}));
+                                  std::any(BeibaoItemClickData{GetRectTransform().WorldRect(), _item}));
 }
 
 void BeibaoWindow::Init() {
     NormalWindow::Init();
     _beibaoType = BeibaoType::全部;
-    _beibaoName = RequireComponent<engine::Text>(gameObject(), "BeibaoName");
+    _beibaoName = RequireComponent<engine::Text>(GameObject(), "BeibaoName");
     _beibaoItems.clear();
-    engine::Object* content = RequireObject(gameObject(), "Content");
-    for (int i = 0; i < content->childCount(); ++i)
+    engine::Object* content = RequireObject(GameObject(), "Content");
+    for (int i = 0; i < content->ChildCount(); ++i)
         if (auto* slot = content->GetChild(i)->GetComponent<BeibaoItem>()) {
             slot->Init();
             _beibaoItems.push_back(slot);
         }
     if (_beibaoItems.empty()) throw GameError("layout: the bag has no slots under \"" + content->Path() + "\"");
-    _pager.Bind(gameObject(), "Page", static_cast<int>(_beibaoItems.size()), [this] { Refresh(); });
+    _pager.Bind(GameObject(), "Page", static_cast<int>(_beibaoItems.size()), [this] { Refresh(); });
     LoadWindows();
     for (int i = 0; i < kNavCount; ++i) {
-        _navs[static_cast<std::size_t>(i)] = RequireComponent<HeaderNav>(gameObject(), kNavPaths[i]);
+        _navs[static_cast<std::size_t>(i)] = RequireComponent<HeaderNav>(GameObject(), kNavPaths[i]);
         const auto type = static_cast<BeibaoType>(i);
-        BindButton(gameObject(), kNavPaths[i], [this, type] { BeibaoNavClick(type); });
+        BindButton(GameObject(), kNavPaths[i], [this, type] { BeibaoNavClick(type); });
     }
-    BindButton(gameObject(), "GongnengBtn", [this] { GongnengClick(); });
+    BindButton(GameObject(), "GongnengBtn", [this] { GongnengClick(); });
     _subscriptions.Add(EventText::BeibaoItemClick,
                        EventManager::Action(this, "BeibaoItemClick", [](const std::string&, const std::any& udata) {
                            const auto& data = std::any_cast<const BeibaoItemClickData&>(udata);
@@ -102,10 +102,10 @@ void BeibaoWindow::Show() {
     _pager.SetPage(1);
     _beibaoName->SetText("");
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void BeibaoWindow::Hide() { gameObject()->SetActive(false); }
+void BeibaoWindow::Hide() { GameObject()->SetActive(false); }
 
 void BeibaoWindow::Refresh() {
     // The page count is that of a full bag, the same for every tab.

@@ -62,10 +62,10 @@ public:
     void NextPageClick();
     void PrePageClick();
 
-    BeibaoType beibaoType() const { return _beibaoType; }
-    int currentPage() const { return _pager.currentPage(); }
-    int totalPage() const { return _pager.totalPage(); }
-    const std::vector<BeibaoItem*>& slots() const { return _beibaoItems; }
+    BeibaoType GetBeibaoType() const { return _beibaoType; }
+    int CurrentPage() const { return _pager.CurrentPage(); }
+    int TotalPage() const { return _pager.TotalPage(); }
+    const std::vector<BeibaoItem*>& Slots() const { return _beibaoItems; }
 
 private:
     void LoadWindows();

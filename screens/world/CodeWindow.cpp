@@ -71,11 +71,11 @@ void CodeWindow::SetCodes(std::vector<std::string> codes) {
 }
 
 void CodeWindow::Init() {
-    _inputField = RequireComponent<engine::InputField>(gameObject(), "Content/Input");
-    _giftWindow = RequireComponent<GiftWindow>(gameObject(), "GiftWindow");
+    _inputField = RequireComponent<engine::InputField>(GameObject(), "Content/Input");
+    _giftWindow = RequireComponent<GiftWindow>(GameObject(), "GiftWindow");
     _giftWindow->Init(this);
     BindModal();
-    BindButton(gameObject(), "Content/Submit", [this] { Submit(); });
+    BindButton(GameObject(), "Content/Submit", [this] { Submit(); });
     _codes = CodeSetting();
     Hide();
 }
@@ -83,12 +83,12 @@ void CodeWindow::Init() {
 void CodeWindow::Show() {
     _inputField->SetText("");
     _giftWindow->Hide();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void CodeWindow::Submit() {
     WindowManager& windows = WindowManager::Instance();
-    const std::string code = HoloUtils::TrimWhiteSpace(_inputField->text());
+    const std::string code = HoloUtils::TrimWhiteSpace(_inputField->GetText());
     if (code.empty()) {
         windows.Error("请输入兑换码");
         return;
@@ -151,7 +151,7 @@ void CodeWindow::Redeemed(const std::string& lines) {
     // The reward window lives inside the input window: a reply that lands after the player
     // closed it opens both again, so the rewards are seen when they are granted. The field
     // keeps whatever it holds.
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
     _giftWindow->Show(lines);
     EventManager::Instance().Emit(EventText::RefreshJueseWindow);
 }

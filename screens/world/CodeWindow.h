@@ -24,7 +24,7 @@ public:
     // grammar grants nothing and shows a toast.
     void GiftCallBack(const std::string& err, const std::string& body);
 
-    GiftWindow* giftWindow() const { return _giftWindow; }
+    GiftWindow* GetGiftWindow() const { return _giftWindow; }
 
 private:
     // Shows the reward lines (over the input window, opened again when a late reply finds it

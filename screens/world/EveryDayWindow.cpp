@@ -31,11 +31,11 @@ void EveryDayWindow::Init() {
     for (int i = 0; i < kSlotCount; ++i) {
         const std::string slot = "Content/Content/Jiangpin" + std::to_string(i + 1);
         const auto k = static_cast<std::size_t>(i);
-        _adText[k] = RequireComponent<engine::Text>(gameObject(), slot + "/Text");
-        _chooseBtn[k] = RequireComponent<engine::Image>(gameObject(), slot + "/ChooseBtn");
-        _btnText[k] = RequireComponent<engine::Text>(gameObject(), slot + "/ChooseBtn/Text");
-        _adIcon[k] = RequireObject(gameObject(), slot + "/ChooseBtn/Image");
-        BindButton(gameObject(), slot + "/ChooseBtn", [this, i] { AdClick(i + 1); });
+        _adText[k] = RequireComponent<engine::Text>(GameObject(), slot + "/Text");
+        _chooseBtn[k] = RequireComponent<engine::Image>(GameObject(), slot + "/ChooseBtn");
+        _btnText[k] = RequireComponent<engine::Text>(GameObject(), slot + "/ChooseBtn/Text");
+        _adIcon[k] = RequireObject(GameObject(), slot + "/ChooseBtn/Image");
+        BindButton(GameObject(), slot + "/ChooseBtn", [this, i] { AdClick(i + 1); });
     }
     _colorFree = ColorManager::HtmlToColor("#0BB65C");
     _colorNormal = ColorManager::HtmlToColor("#D92251");
@@ -50,10 +50,10 @@ void EveryDayWindow::Show(int time) {
         game.RefreshAd();
     }
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void EveryDayWindow::Hide() { gameObject()->SetActive(false); }
+void EveryDayWindow::Hide() { GameObject()->SetActive(false); }
 
 void EveryDayWindow::Refresh() {
     AdSaveData& ad = GameManager::Instance().save->adSaveData;

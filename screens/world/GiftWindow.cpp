@@ -5,14 +5,14 @@
 
 void GiftWindow::Init(CodeWindow* codeWindow) {
     _codeWindow = codeWindow;
-    _desc = RequireComponent<engine::Text>(gameObject(), "Content/Desc");
+    _desc = RequireComponent<engine::Text>(GameObject(), "Content/Desc");
     BindModal([this] { Close(); });
     Hide();
 }
 
 void GiftWindow::Show(const std::string& content) {
     _desc->SetText(content);
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void GiftWindow::Close() {

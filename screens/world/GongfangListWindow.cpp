@@ -22,10 +22,10 @@ std::string GongfangProductName(int itemId) {
 }
 
 void GongfangItem::Init() {
-    _info = RequireObject(gameObject(), "Info");
-    _null = RequireObject(gameObject(), "Null");
-    _itemName = RequireComponent<engine::Text>(gameObject(), "Info/ItemName");
-    BindButton(gameObject(), "", [this] { ShopItemClick(); });
+    _info = RequireObject(GameObject(), "Info");
+    _null = RequireObject(GameObject(), "Null");
+    _itemName = RequireComponent<engine::Text>(GameObject(), "Info/ItemName");
+    BindButton(GameObject(), "", [this] { ShopItemClick(); });
 }
 
 void GongfangItem::Show(const MakeItemData* makeItemData) {
@@ -34,7 +34,7 @@ void GongfangItem::Show(const MakeItemData* makeItemData) {
     _null->SetActive(makeItemData == nullptr);
     if (!makeItemData) return;
     _itemName->SetText(GongfangProductName(makeItemData->MakeItemId));
-    ShowItemKind(gameObject(), makeItemData->MakeItemId);
+    ShowItemKind(GameObject(), makeItemData->MakeItemId);
 }
 
 void GongfangItem::ShopItemClick() {
@@ -42,8 +42,8 @@ void GongfangItem::ShopItemClick() {
 }
 
 void GongfangListWindow::Init() {
-    _list.Bind(RequireComponents<GongfangItem>(gameObject(), ShopSlotPaths()), gameObject(), "Content/Page");
-    _title = RequireComponent<engine::Text>(gameObject(), "Content/Title");
+    _list.Bind(RequireComponents<GongfangItem>(GameObject(), ShopSlotPaths()), GameObject(), "Content/Page");
+    _title = RequireComponent<engine::Text>(GameObject(), "Content/Title");
     BindModal();
     Hide();
 }
@@ -51,5 +51,5 @@ void GongfangListWindow::Init() {
 void GongfangListWindow::Show(const std::string& shopName, const std::vector<MakeItemData>& makeItemDatas) {
     _title->SetText(shopName);
     _list.Show(makeItemDatas);
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }

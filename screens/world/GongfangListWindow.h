@@ -20,7 +20,7 @@ public:
     void Show(const MakeItemData* makeItemData);
     // With a recipe: opens the recipe detail.
     void ShopItemClick();
-    const MakeItemData* makeItemData() const { return _makeItemData; }
+    const MakeItemData* GetMakeItemData() const { return _makeItemData; }
 
 private:
     const MakeItemData* _makeItemData = nullptr;
@@ -42,11 +42,11 @@ public:
     // One page on (stops at the last page).
     void NextPage() { _list.pager().NextPage(); }
     // The page shown, from 1.
-    int currentPage() const { return _list.pager().currentPage(); }
+    int CurrentPage() const { return _list.pager().CurrentPage(); }
     // The page count of the recipes kept (at least 1).
-    int totalPage() const { return _list.pager().totalPage(); }
+    int TotalPage() const { return _list.pager().TotalPage(); }
     // The slot at page position i.
-    GongfangItem* slot(int i) const { return _list.row(i); }
+    GongfangItem* GetSlot(int i) const { return _list.row(i); }
 
 private:
     engine::Text* _title = nullptr;

@@ -15,21 +15,21 @@
 
 
 void GongfangWindow::Init() {
-    _name = RequireComponent<engine::Text>(gameObject(), "Content/Name");
-    _itemDesc = RequireComponent<engine::Text>(gameObject(), "Content/ItemDesc");
-    _desc = RequireComponent<engine::Text>(gameObject(), "Content/ItemText");
+    _name = RequireComponent<engine::Text>(GameObject(), "Content/Name");
+    _itemDesc = RequireComponent<engine::Text>(GameObject(), "Content/ItemDesc");
+    _desc = RequireComponent<engine::Text>(GameObject(), "Content/ItemText");
     BindModal();
-    BindButton(gameObject(), "Content/Btn", [this] { BtnClick(); });
+    BindButton(GameObject(), "Content/Btn", [this] { BtnClick(); });
     Hide();
 }
 
 void GongfangWindow::Show(const MakeItemData& makeItemData) {
     _makeItemData = &makeItemData;
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void GongfangWindow::Hide() { gameObject()->SetActive(false); }
+void GongfangWindow::Hide() { GameObject()->SetActive(false); }
 
 void GongfangWindow::Refresh() {
     const ItemManager& items = ItemManager::Instance();

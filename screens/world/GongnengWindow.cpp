@@ -14,13 +14,13 @@
 #include "screens/world/WorldOpeners.h"
 
 void GongnengWindow::Init() {
-    BindButton(gameObject(), "Content/ZhengliBtn", [this] { ZhengliClick(); });
-    BindButton(gameObject(), "Content/SellAllBtn", [this] { SellAllClick(); });
+    BindButton(GameObject(), "Content/ZhengliBtn", [this] { ZhengliClick(); });
+    BindButton(GameObject(), "Content/SellAllBtn", [this] { SellAllClick(); });
     BindModal();
     Hide();
 }
 
-void GongnengWindow::Show() { gameObject()->SetActive(true); }
+void GongnengWindow::Show() { GameObject()->SetActive(true); }
 
 void GongnengWindow::ZhengliClick() {
     EventManager::Instance().Emit(EventText::BeibaoZhengli);

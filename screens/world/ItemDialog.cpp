@@ -49,7 +49,7 @@ std::string ItemDialogTypeName(ItemDialogType type) {
 }
 
 void ItemDialog::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _content = RequireComponent<engine::Text>(root, "Content");
     _lockIcon = RequireObject(root, "Lock");
     _btnBox = RequireObject(root, "BtnBox");
@@ -109,7 +109,7 @@ void ItemDialog::Show(const engine::Rect& formRect, std::shared_ptr<Item> item, 
     _item = std::move(item);
     _itemDialogType = itemDialogType;
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void ItemDialog::Show(const engine::Rect& formRect, int itemId) {
@@ -118,7 +118,7 @@ void ItemDialog::Show(const engine::Rect& formRect, int itemId) {
     _itemId = itemId;
     _itemDialogType = ItemDialogType::物品;
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void ItemDialog::Show(const engine::Rect& formRect, const ShopItemData& shopItemData) {
@@ -127,7 +127,7 @@ void ItemDialog::Show(const engine::Rect& formRect, const ShopItemData& shopItem
     _shopItemData = shopItemData;
     _itemDialogType = ItemDialogType::商品;
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void ItemDialog::Show(const engine::Rect& formRect, std::shared_ptr<Item> item, ItemSelected action) {
@@ -137,7 +137,7 @@ void ItemDialog::Show(const engine::Rect& formRect, std::shared_ptr<Item> item, 
     _selectAction = std::move(action);
     _itemDialogType = ItemDialogType::选择;
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void ItemDialog::Show(const engine::Rect& formRect, std::shared_ptr<Item> item, ChangeEquipAction selectAction,
@@ -149,10 +149,10 @@ void ItemDialog::Show(const engine::Rect& formRect, std::shared_ptr<Item> item, 
     _removeEquipAction = std::move(removeAction);
     _itemDialogType = ItemDialogType::更换武器;
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void ItemDialog::Hide() { gameObject()->SetActive(false); }
+void ItemDialog::Hide() { GameObject()->SetActive(false); }
 
 std::string ItemDialog::ItemText(int itemId) {
     const ItemManager& items = ItemManager::Instance();
@@ -168,7 +168,7 @@ std::string ItemDialog::ItemText(const Item& item) {
     return ItemText(item.itemId);
 }
 
-std::string ItemDialog::ContentText() const { return _content->text(); }
+std::string ItemDialog::ContentText() const { return _content->GetText(); }
 
 void ItemDialog::Refresh() {
     for (engine::Object* o : {_lockIcon, _btnBox, _buyBtn, _selectBtn, _use, _lock, _sell, _changeEquip, _removeEquip})
@@ -215,22 +215,22 @@ void ItemDialog::Refresh() {
     }
     _content->SetText(text);
     if (_item)
-        ShowItemKind(gameObject(), _item->itemId, _item->itemLevel);
+        ShowItemKind(GameObject(), _item->itemId, _item->itemLevel);
     else
-        ShowItemKind(gameObject(), _shopItemData ? _shopItemData->ItemId : _itemId);
-    auto& contentRect = _content->rectTransform();
+        ShowItemKind(GameObject(), _shopItemData ? _shopItemData->ItemId : _itemId);
+    auto& contentRect = _content->GetRectTransform();
     contentRect.SetWidth(kContentWidth);
-    const float preferred = _content->preferredHeight();
+    const float preferred = _content->PreferredHeight();
     contentRect.SetHeight(preferred);
     const float h = preferred + kDialogExtraHeight;
-    rectTransform().SetWidth(kDialogWidth);
-    rectTransform().SetHeight(h);
+    GetRectTransform().SetWidth(kDialogWidth);
+    GetRectTransform().SetHeight(h);
     Place(h);
 }
 
 void ItemDialog::Place(float h) {
-    const float x = _fromRect.center().x;
-    const float y = _fromRect.center().y;
+    const float x = _fromRect.Center().x;
+    const float y = _fromRect.Center().y;
     const int screenHeight = HoloUtils::ScreenHeight();
     float top;
     if (y >= static_cast<float>(screenHeight / 2))
@@ -240,10 +240,10 @@ void ItemDialog::Place(float h) {
     // Kept inside the screen's width, so a control at an edge does not push the text off screen.
     const engine::RectTransform* canvas = WindowManager::Instance().CanvasRectTransform();
     const float screenWidth = canvas ? canvas->size().x : 1080.0f;
-    const float pivotX = rectTransform().pivot().x;
+    const float pivotX = GetRectTransform().Pivot().x;
     const float left = std::clamp(x - 200.0f - pivotX * kDialogWidth, 0.0f, std::max(0.0f, screenWidth - kDialogWidth));
-    const engine::Vector3 position = rectTransform().position();
-    rectTransform().SetPosition({left + pivotX * kDialogWidth, top, position.z});
+    const engine::Vector3 position = GetRectTransform().Position();
+    GetRectTransform().SetPosition({left + pivotX * kDialogWidth, top, position.z});
 }
 
 void ItemDialog::UseItem() {
@@ -295,18 +295,18 @@ void ItemDialog::RemoveEquipItem() {
 
 bool ItemDialog::KeepsOpenFor(engine::Object* hit) const {
     if (!hit) return false;
-    if (hit == gameObject()) return true;
+    if (hit == GameObject()) return true;
     for (engine::Object* o : {_use, _lock, _sell, _changeEquip, _removeEquip, _buyBtn, _selectBtn})
         if (hit == o) return true;
     if (const auto* row = hit->GetComponent<BeibaoItem>()) return row->Item() != nullptr;
     if (const auto* row = hit->GetComponent<JiaohuoItem>()) return row->Item() != nullptr;
-    if (const auto* row = hit->GetComponent<ShopItem>()) return row->shopItemData() != nullptr;
+    if (const auto* row = hit->GetComponent<ShopItem>()) return row->GetShopItemData() != nullptr;
     if (const auto* row = hit->GetComponent<ListItem>()) return row->HasValue();
     return false;
 }
 
 void ItemDialog::Update(float) {
-    if (engine::Input::touchCount() != 1) return;
+    if (engine::Input::TouchCount() != 1) return;
     const engine::Touch touch = engine::Input::GetTouch(0);
     if (touch.phase != engine::TouchPhase::Began) return;
     if (!engine::Input::IsPointerOverUI()) {

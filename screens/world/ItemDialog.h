@@ -66,8 +66,8 @@ public:
     // It acts on a touch only, and a touch runs a frame anyway.
     double FrameWorkDue() const override { return kNoFrameWork; }
 
-    ItemDialogType itemDialogType() const { return _itemDialogType; }
-    const std::shared_ptr<Item>& item() const { return _item; }
+    ItemDialogType GetItemDialogType() const { return _itemDialogType; }
+    const std::shared_ptr<Item>& GetItem() const { return _item; }
     // The item text on show.
     std::string ContentText() const;
 

@@ -30,9 +30,9 @@ void ShowIfPresent(UIWindow* window) {
 }  // namespace
 
 void JianghuItem::Init() {
-    _jianghuName = RequireComponent<engine::Text>(gameObject(), "ItemName");
-    _lock = RequireObject(gameObject(), "Lock");
-    BindButton(gameObject(), "", [this] { JianghuItemClick(); });
+    _jianghuName = RequireComponent<engine::Text>(GameObject(), "ItemName");
+    _lock = RequireObject(GameObject(), "Lock");
+    BindButton(GameObject(), "", [this] { JianghuItemClick(); });
     Hide();
 }
 
@@ -44,16 +44,16 @@ void JianghuItem::Show(int jianghuId) {
     _lock->SetActive(GameManager::Instance().Player()->Level < data.enterLevel);
     // The tile's pictures and the level that opens it, where the row template has them.
     const SpriteResourceManager& sprites = SpriteResourceManager::Instance();
-    if (engine::Object* scene = gameObject()->Find("Scene"))
+    if (engine::Object* scene = GameObject()->Find("Scene"))
         if (auto* image = scene->GetComponent<engine::Image>()) image->SetSprite(sprites.LoadSprite(RegionSceneSprite(data.jianghuName)));
-    if (engine::Object* emblem = gameObject()->Find("Emblem"))
+    if (engine::Object* emblem = GameObject()->Find("Emblem"))
         if (auto* image = emblem->GetComponent<engine::Image>()) image->SetSprite(sprites.LoadSprite(RegionSprite(data.jianghuName)));
     if (engine::Object* level = _lock->Find("Text"))
         if (auto* text = level->GetComponent<engine::Text>()) text->SetText("Lv" + std::to_string(data.enterLevel));
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void JianghuItem::Hide() { gameObject()->SetActive(false); }
+void JianghuItem::Hide() { GameObject()->SetActive(false); }
 
 void JianghuItem::JianghuItemClick() {
     const JianghuData& data = *JianghuManager::Instance().JianghuDatas().at(_jianghuId);
@@ -69,11 +69,11 @@ void JianghuWindow::Init() {
     _jianghuItems.clear();
     _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
     if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
-    _content = RequireObject(gameObject(), "Content");
-    _menpai = RequireObject(gameObject(), "BoxContent/Menpai");
-    _createMenpai = RequireObject(gameObject(), "BoxContent/CreateMenpai");
+    _content = RequireObject(GameObject(), "Content");
+    _menpai = RequireObject(GameObject(), "BoxContent/Menpai");
+    _createMenpai = RequireObject(GameObject(), "BoxContent/CreateMenpai");
     LoadWindows();
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     BindButton(root, "BoxContent/CreateMenpai", [this] { CreateMenpai(); });
     BindButton(root, "BoxContent/Menpai", [this] { Menpai(); });
     BindButton(root, "BoxContent/Zhaomu", [this] { Zhaomu(); });
@@ -106,10 +106,10 @@ void JianghuWindow::LoadWindows() {
 
 void JianghuWindow::Show() {
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void JianghuWindow::Hide() { gameObject()->SetActive(false); }
+void JianghuWindow::Hide() { GameObject()->SetActive(false); }
 
 void JianghuWindow::Refresh() {
     for (JianghuItem* item : _jianghuItems) item->Hide();

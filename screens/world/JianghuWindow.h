@@ -22,7 +22,7 @@ public:
     // Refuses a locked region with a toast (the level read now), else emits "JianghuItemClick".
     void JianghuItemClick();
     // The region shown.
-    int jianghuId() const { return _jianghuId; }
+    int JianghuId() const { return _jianghuId; }
 
 private:
     int _jianghuId = 0;
@@ -57,8 +57,8 @@ public:
     void ZhujianWindowShow();
 
     // The rows made so far (the pool only grows).
-    const std::vector<JianghuItem*>& jianghuItems() const { return _jianghuItems; }
-    AreaWindow* areaWindow() const { return _areaWindow; }
+    const std::vector<JianghuItem*>& JianghuItems() const { return _jianghuItems; }
+    AreaWindow* GetAreaWindow() const { return _areaWindow; }
 
 private:
     void JianghuItemClickEvent(int jianghuId);

@@ -41,12 +41,12 @@ std::string PaimingTypeName(PaimingType paimingType) {
 }
 
 void PaimingItem::Init() {
-    _info = RequireObject(gameObject(), "Info");
-    _null = RequireObject(gameObject(), "Null");
-    _itemName = RequireComponent<engine::Text>(gameObject(), "Info/ItemName");
-    _number = RequireComponent<engine::Text>(gameObject(), "Info/Number");
-    _menpaiName = RequireComponent<engine::Text>(gameObject(), "Info/MenpaiName");
-    _icon = RequireObject(gameObject(), "Info/Icon");
+    _info = RequireObject(GameObject(), "Info");
+    _null = RequireObject(GameObject(), "Null");
+    _itemName = RequireComponent<engine::Text>(GameObject(), "Info/ItemName");
+    _number = RequireComponent<engine::Text>(GameObject(), "Info/Number");
+    _menpaiName = RequireComponent<engine::Text>(GameObject(), "Info/MenpaiName");
+    _icon = RequireObject(GameObject(), "Info/Icon");
 }
 
 void PaimingItem::Show(PaimingType paimingType, const PaimingItemData* paimingItemData, int index) {
@@ -78,16 +78,16 @@ void PaimingItem::Show(PaimingType paimingType, const PaimingItemData* paimingIt
 
 void PaimingListWindow::Init() {
     _paimingList.clear();
-    _title = RequireComponent<engine::Text>(gameObject(), "Content/Title");
+    _title = RequireComponent<engine::Text>(GameObject(), "Content/Title");
     _paimingItems.clear();
-    engine::Object* content = RequireObject(gameObject(), "Content/Content");
-    for (int i = 0; i < content->childCount(); ++i)
+    engine::Object* content = RequireObject(GameObject(), "Content/Content");
+    for (int i = 0; i < content->ChildCount(); ++i)
         if (auto* item = content->GetChild(i)->GetComponent<PaimingItem>()) _paimingItems.push_back(item);
     if (static_cast<int>(_paimingItems.size()) < kLimit)
         throw GameError("layout: PaimingListWindow needs " + std::to_string(kLimit) + " rows under \"Content/Content\", found " +
                         std::to_string(_paimingItems.size()));
     BindModal(nullptr, ModalClosers::Backdrop);
-    _pager.Bind(gameObject(), "Content/Page", kLimit, [this] { Refresh(); });
+    _pager.Bind(GameObject(), "Content/Page", kLimit, [this] { Refresh(); });
     for (PaimingItem* item : _paimingItems) item->Init();
     Hide();
 }
@@ -121,10 +121,10 @@ void PaimingListWindow::Show(PaimingType paimingType) {
         _pager.SetPage(PageOf(_paimingList, kLimit, [](const PaimingItemData& e) { return e.MenpaiId == 0; }));
     }
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void PaimingListWindow::Hide() { gameObject()->SetActive(false); }
+void PaimingListWindow::Hide() { GameObject()->SetActive(false); }
 
 void PaimingListWindow::Refresh() {
     _pager.ShowPage(_paimingList, [this](int i, const PaimingItemData* entry) {

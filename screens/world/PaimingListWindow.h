@@ -48,9 +48,9 @@ public:
     void NextPage() { _pager.NextPage(); }
 
     // The ranking shown, in rank order.
-    const std::vector<PaimingItemData>& paimingList() const { return _paimingList; }
-    int currentPage() const { return _pager.currentPage(); }
-    PaimingType paimingType() const { return _paimingType; }
+    const std::vector<PaimingItemData>& PaimingList() const { return _paimingList; }
+    int CurrentPage() const { return _pager.CurrentPage(); }
+    PaimingType GetPaimingType() const { return _paimingType; }
 
 private:
     void Refresh();

@@ -12,18 +12,18 @@
 #include "model/RoleManager.h"
 
 void PaimingWindow::Init() {
-    _paimingListWindow = RequireComponent<PaimingListWindow>(gameObject(), "PaimingListWindow");
+    _paimingListWindow = RequireComponent<PaimingListWindow>(GameObject(), "PaimingListWindow");
     _paimingListWindow->Init();
     BindModal();
-    BindButton(gameObject(), "Content/BoxContent/RolePaiming", [this] { RolePaiming(); });
-    BindButton(gameObject(), "Content/BoxContent/MenpaiPaiming", [this] { MenpaiPaiming(); });
-    BindButton(gameObject(), "Content/BoxContent/Chuanwen", [this] { Chuanwen(); });
+    BindButton(GameObject(), "Content/BoxContent/RolePaiming", [this] { RolePaiming(); });
+    BindButton(GameObject(), "Content/BoxContent/MenpaiPaiming", [this] { MenpaiPaiming(); });
+    BindButton(GameObject(), "Content/BoxContent/Chuanwen", [this] { Chuanwen(); });
     Hide();
 }
 
-void PaimingWindow::Show() { gameObject()->SetActive(true); }
+void PaimingWindow::Show() { GameObject()->SetActive(true); }
 
-void PaimingWindow::Hide() { gameObject()->SetActive(false); }
+void PaimingWindow::Hide() { GameObject()->SetActive(false); }
 
 void PaimingWindow::RolePaiming() {
     std::vector<PaimingData> roster = JianghuManager::Instance().JianghuRoles();

@@ -17,7 +17,7 @@ public:
     // Shows one random rumour.
     void Chuanwen();
 
-    PaimingListWindow* paimingListWindow() const { return _paimingListWindow; }
+    PaimingListWindow* GetPaimingListWindow() const { return _paimingListWindow; }
 
 private:
     PaimingListWindow* _paimingListWindow = nullptr;

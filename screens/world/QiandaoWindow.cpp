@@ -4,18 +4,18 @@
 #include "model/GameManager.h"
 
 void QiandaoWindow::Init() {
-    _date = RequireComponent<engine::Text>(gameObject(), "Content/Date");
-    _desc = RequireComponent<engine::Text>(gameObject(), "Content/Desc");
-    _qiandaoText = RequireObject(gameObject(), "Content/QiandaoText");
-    _qiandaoBtn = RequireObject(gameObject(), "Content/QiandaoBtn");
-    BindButton(gameObject(), "Content/QiandaoBtn", [this] { QiandaoBtn(); });
+    _date = RequireComponent<engine::Text>(GameObject(), "Content/Date");
+    _desc = RequireComponent<engine::Text>(GameObject(), "Content/Desc");
+    _qiandaoText = RequireObject(GameObject(), "Content/QiandaoText");
+    _qiandaoBtn = RequireObject(GameObject(), "Content/QiandaoBtn");
+    BindButton(GameObject(), "Content/QiandaoBtn", [this] { QiandaoBtn(); });
     BindModal();
     Hide();
 }
 
 void QiandaoWindow::Show() {
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void QiandaoWindow::Refresh() {

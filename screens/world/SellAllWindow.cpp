@@ -35,7 +35,7 @@ bool& SellAllWindow::TypeFlag(Save& save, int itemType) { return save.*KindOf(st
 void SellAllWindow::Init() {
     for (int i = 0; i < kLevelCount; ++i) {
         engine::Toggle* toggle =
-            RequireComponent<engine::Toggle>(gameObject(), "Content/ItemLevelBox/ItemLevel" + std::to_string(i + 1));
+            RequireComponent<engine::Toggle>(GameObject(), "Content/ItemLevelBox/ItemLevel" + std::to_string(i + 1));
         _levels[static_cast<std::size_t>(i)] = toggle;
         toggle->onValueChanged.AddListener([toggle, i](bool on) {
             LevelFlag(*GameManager::Instance().save, i) = on;
@@ -43,7 +43,7 @@ void SellAllWindow::Init() {
         });
     }
     for (int t = 0; t < kTypeCount; ++t) {
-        engine::Toggle* toggle = RequireComponent<engine::Toggle>(gameObject(), kTypePaths[t]);
+        engine::Toggle* toggle = RequireComponent<engine::Toggle>(GameObject(), kTypePaths[t]);
         _types[static_cast<std::size_t>(t)] = toggle;
         toggle->onValueChanged.AddListener([toggle, t](bool on) {
             TypeFlag(*GameManager::Instance().save, t) = on;
@@ -51,7 +51,7 @@ void SellAllWindow::Init() {
         });
     }
     BindModal(nullptr, ModalClosers::Backdrop);
-    BindButton(gameObject(), "Content/SellBtn", [this] { SellClick(); });
+    BindButton(GameObject(), "Content/SellBtn", [this] { SellClick(); });
     Hide();
 }
 
@@ -59,13 +59,13 @@ void SellAllWindow::Show() {
     Save& save = *GameManager::Instance().save;
     for (int i = 0; i < kLevelCount; ++i) _levels[static_cast<std::size_t>(i)]->SetIsOnWithoutNotify(LevelFlag(save, i));
     for (int t = 0; t < kTypeCount; ++t) _types[static_cast<std::size_t>(t)]->SetIsOnWithoutNotify(TypeFlag(save, t));
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void SellAllWindow::SellClick() {
     std::vector<bool> levels, itemTypes;
-    for (engine::Toggle* toggle : _levels) levels.push_back(toggle->isOn());
-    for (engine::Toggle* toggle : _types) itemTypes.push_back(toggle->isOn());
+    for (engine::Toggle* toggle : _levels) levels.push_back(toggle->IsOn());
+    for (engine::Toggle* toggle : _types) itemTypes.push_back(toggle->IsOn());
     if (Refused(play::SellAll(levels, itemTypes))) return;
     Hide();
 }

@@ -7,11 +7,11 @@
 #include "screens/world/WorldOpeners.h"
 
 void ShopItem::Init() {
-    _info = RequireObject(gameObject(), "Info");
-    _null = RequireObject(gameObject(), "Null");
-    _itemName = RequireComponent<engine::Text>(gameObject(), "Info/ItemName");
-    _count = RequireComponent<engine::Text>(gameObject(), "Info/Count");
-    BindButton(gameObject(), "", [this] { ShopItemClick(); });
+    _info = RequireObject(GameObject(), "Info");
+    _null = RequireObject(GameObject(), "Null");
+    _itemName = RequireComponent<engine::Text>(GameObject(), "Info/ItemName");
+    _count = RequireComponent<engine::Text>(GameObject(), "Info/Count");
+    BindButton(GameObject(), "", [this] { ShopItemClick(); });
 }
 
 void ShopItem::Show(const ShopItemData* shopItemData) {
@@ -21,16 +21,16 @@ void ShopItem::Show(const ShopItemData* shopItemData) {
     if (!shopItemData) return;
     _itemName->SetText(ItemManager::Instance().ItemNameWithColor(*shopItemData));
     _count->SetText(JianghuManager::Instance().ShopPrice(*shopItemData));
-    ShowItemKind(gameObject(), shopItemData->ItemId);
+    ShowItemKind(GameObject(), shopItemData->ItemId);
 }
 
 void ShopItem::ShopItemClick() {
-    if (_shopItemData) ItemDialogShow(rectTransform().WorldRect(), *_shopItemData);
+    if (_shopItemData) ItemDialogShow(GetRectTransform().WorldRect(), *_shopItemData);
 }
 
 void ShopWindow::Init() {
-    _list.Bind(RequireComponents<ShopItem>(gameObject(), ShopSlotPaths()), gameObject(), "Content/Page");
-    _title = RequireComponent<engine::Text>(gameObject(), "Content/Title");
+    _list.Bind(RequireComponents<ShopItem>(GameObject(), ShopSlotPaths()), GameObject(), "Content/Page");
+    _title = RequireComponent<engine::Text>(GameObject(), "Content/Title");
     BindModal();
     Hide();
 }
@@ -38,5 +38,5 @@ void ShopWindow::Init() {
 void ShopWindow::Show(const std::string& shopName, const std::vector<ShopItemData>& shopItemDatas) {
     _title->SetText(shopName);
     _list.Show(shopItemDatas);
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }

@@ -18,7 +18,7 @@ public:
     // With an offer: opens the item dialog in shop mode beside this slot.
     void ShopItemClick();
     // The offer shown, or null.
-    const ShopItemData* shopItemData() const { return _shopItemData; }
+    const ShopItemData* GetShopItemData() const { return _shopItemData; }
 
 private:
     const ShopItemData* _shopItemData = nullptr;
@@ -41,11 +41,11 @@ public:
     // One page on (stops at the last page).
     void NextPage() { _list.pager().NextPage(); }
     // The page shown, from 1.
-    int currentPage() const { return _list.pager().currentPage(); }
+    int CurrentPage() const { return _list.pager().CurrentPage(); }
     // The page count of the offers kept (at least 1).
-    int totalPage() const { return _list.pager().totalPage(); }
+    int TotalPage() const { return _list.pager().TotalPage(); }
     // The slot at page position i.
-    ShopItem* slot(int i) const { return _list.row(i); }
+    ShopItem* GetSlot(int i) const { return _list.row(i); }
 
 private:
     engine::Text* _title = nullptr;

@@ -14,9 +14,9 @@
 #include "screens/Refusal.h"
 
 void ZhaomuItem::Init() {
-    _areaName = RequireComponent<engine::Text>(gameObject(), "AreaName");
-    _shengwang = RequireComponent<engine::Text>(gameObject(), "Shengwang");
-    BindButton(gameObject(), "", [this] { ZhaomuItemClick(); });
+    _areaName = RequireComponent<engine::Text>(GameObject(), "AreaName");
+    _shengwang = RequireComponent<engine::Text>(GameObject(), "Shengwang");
+    BindButton(GameObject(), "", [this] { ZhaomuItemClick(); });
 }
 
 void ZhaomuItem::Show(int areaId) {
@@ -31,7 +31,7 @@ void ZhaomuItem::Show(int areaId) {
         _areaName->SetText("未知");
         _shengwang->SetText("-");
     }
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void ZhaomuItem::ZhaomuItemClick() {
@@ -60,16 +60,16 @@ void ZhaomuWindow::Init() {
     _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
     if (!_itemTemplate) throw GameError(std::string("layout: missing row template \"") + kRowTemplate + "\"");
     BindModal();
-    _prompt = RequireObject(gameObject(), "Content/Prompt");
-    _zhaomuContent = RequireObject(gameObject(), "Content/ZhaomuContent");
+    _prompt = RequireObject(GameObject(), "Content/Prompt");
+    _zhaomuContent = RequireObject(GameObject(), "Content/ZhaomuContent");
     Hide();
 }
 
 void ZhaomuWindow::Show() {
-    for (ZhaomuItem* item : _zhaomuItems) item->gameObject()->SetActive(false);
+    for (ZhaomuItem* item : _zhaomuItems) item->GameObject()->SetActive(false);
     const std::vector<int> sites = GameManager::Instance().ZhaomuAreaIds();
     GrowRows(_zhaomuItems, sites.size(), _itemTemplate, _zhaomuContent);
     for (std::size_t i = 0; i < sites.size(); ++i) _zhaomuItems[i]->Show(sites[i]);
     _prompt->SetActive(sites.empty());
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }

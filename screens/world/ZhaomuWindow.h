@@ -18,7 +18,7 @@ public:
     void ZhaomuItemClick();
     // The confirmation's yes: pays, recruits, opens the new disciple's sheet and saves.
     void Zhaomu(const std::any& obj);
-    int areaId() const { return _areaId; }
+    int AreaId() const { return _areaId; }
 
 private:
     int _areaId = 0;
@@ -34,7 +34,7 @@ public:
     void Init() override;
     // Lists the recruit sites and activates.
     void Show() override;
-    const std::vector<ZhaomuItem*>& zhaomuItems() const { return _zhaomuItems; }
+    const std::vector<ZhaomuItem*>& ZhaomuItems() const { return _zhaomuItems; }
 
 private:
     engine::Object* _prompt = nullptr;

@@ -167,12 +167,12 @@ TEST_F(FlowTest, AFallenMemberStaysFallenInTheNextStep) {
 TEST_F(FlowTest, LeavingThroughTheEventEndsAndSaves) {
     Battle().Init();
     Battle().BattleBegin(201);
-    EXPECT_TRUE(engine::Screen::keepAwake());  // the display stays lit while the battle plays
+    EXPECT_TRUE(engine::Screen::KeepAwake());  // the display stays lit while the battle plays
     Battle().NextStep();
     EventManager::Instance().Emit(EventText::BattleExit);
     EXPECT_EQ(Battle().NextStepKind(), BattleStep::无);
     EXPECT_TRUE(view->IsExited());
-    EXPECT_FALSE(engine::Screen::keepAwake());
+    EXPECT_FALSE(engine::Screen::KeepAwake());
     EXPECT_EQ(saves.size(), 1u);
 }
 

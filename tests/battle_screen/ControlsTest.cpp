@@ -177,7 +177,7 @@ protected:
         return "Canvas/PromptLayer/Window/ListWindow/Content/ZhenfaList/Content/ListItem" + std::to_string(i);
     }
     engine::Color Border(int i) const {
-        return driver->Resolve(Row(i) + "/Border")->GetComponent<engine::Image>()->color();
+        return driver->Resolve(Row(i) + "/Border")->GetComponent<engine::Image>()->GetColor();
     }
     std::shared_ptr<BattleRole> members[3];
 };
@@ -209,7 +209,7 @@ TEST_F(Pills, ASingleTargetPillSelectsOneRowAndGoesToTheChosenMember) {
     EXPECT_EQ(Border(1), (engine::Color{0, 1, 0, 1}));
     // The preview stops at the maximum.
     EXPECT_EQ(driver->TextOf(Row(1) + "/Content/Hp/Text"), "1000/1000");
-    EXPECT_FLOAT_EQ(driver->Resolve(Row(1) + "/Content/Hp/Image")->GetComponent<engine::Image>()->fillAmount(), 0.95f);
+    EXPECT_FLOAT_EQ(driver->Resolve(Row(1) + "/Content/Hp/Image")->GetComponent<engine::Image>()->FillAmount(), 0.95f);
 
     driver->Tap(Picker("Content/UseBtn"));
     EXPECT_EQ(members[1]->Hp, 1000);
@@ -253,10 +253,10 @@ TEST_F(Pills, CancellingThePickerReopensTheListAndARevivalPillShowsTheFallenInWh
     ASSERT_EQ(window->PillToRole()->Items()[2]->BattleRole(), members[2]);
     driver->Tap(Row(2) + "/Image");
     const auto* name = driver->Resolve(Row(2) + "/Content/RoleName")->GetComponent<engine::Text>();
-    EXPECT_EQ(name->color(), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(name->GetColor(), (engine::Color{1, 1, 1, 1}));
     Choose(30001);
     const auto* other = driver->Resolve(Row(0) + "/Content/RoleName")->GetComponent<engine::Text>();
-    EXPECT_EQ(other->color(), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(other->GetColor(), (engine::Color{1, 1, 1, 1}));
 }
 
 TEST_F(Pills, WithNoPossibleTargetTheListOpensAgainWithANotice) {
@@ -304,7 +304,7 @@ protected:
     }
     std::string List(const std::string& below) const { return Path("Window/JiaohuoWindow/" + below); }
     std::string Row(int i) const {
-        return List("Content/ScrollView/Viewport/Content/" + window->Jiaohuo()->Items()[static_cast<std::size_t>(i)]->gameObject()->name());
+        return List("Content/ScrollView/Viewport/Content/" + window->Jiaohuo()->Items()[static_cast<std::size_t>(i)]->GameObject()->Name());
     }
 };
 

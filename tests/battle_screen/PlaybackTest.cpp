@@ -126,7 +126,7 @@ TEST_P(Pacing, WaitsAndTweenTimesFollowTheSpeedEntitlement) {
     EXPECT_FLOAT_EQ(window->CurrentCommand()->BattleElements[0]->DelayTime, 0.1f);
     EXPECT_FLOAT_EQ(window->CurrentCommand()->BattleElements[0]->AnimationTime, c.moveTime);
     EXPECT_EQ(window->ShownActionRoles().size(), 1u);
-    EXPECT_FALSE(window->ActionRoles()[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(window->ActionRoles()[0]->GameObject()->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, Pacing,
@@ -148,12 +148,12 @@ TEST_F(Playback, TurnOrderChipsSlideInWithoutMeetingOrLeavingTheScreen) {
     window->GamePause();  // play by hand, without the engine's steps
     window->ReorderActionSequence(order, 1);
     window->CommandExecute(0.0f);
-    engine::Object* strip = window->gameObject()->Find("Action/Content");
+    engine::Object* strip = window->GameObject()->Find("Action/Content");
     ASSERT_NE(strip, nullptr);
     ASSERT_NE(strip->GetComponent<engine::RectMask2D>(), nullptr) << "the strip clips its chips";
-    const engine::Rect clip = strip->rectTransform().WorldRect();
+    const engine::Rect clip = strip->GetRectTransform().WorldRect();
     EXPECT_GT(clip.x, 0.0f);
-    EXPECT_LT(clip.xMax(), 1080.0f);
+    EXPECT_LT(clip.XMax(), 1080.0f);
     for (int frame = 0; frame < 20; ++frame) {
         const auto& chips = window->ShownActionRoles();
         ASSERT_EQ(chips.size(), 18u);
@@ -161,7 +161,7 @@ TEST_F(Playback, TurnOrderChipsSlideInWithoutMeetingOrLeavingTheScreen) {
             const engine::Rect a = chips[i]->RectTransform().WorldRect();
             for (std::size_t j = i + 1; j < chips.size(); ++j) {
                 const engine::Rect b = chips[j]->RectTransform().WorldRect();
-                const bool apart = a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+                const bool apart = a.XMax() <= b.x || b.XMax() <= a.x || a.YMax() <= b.y || b.YMax() <= a.y;
                 EXPECT_TRUE(apart) << "frame " << frame << ": chips " << i << " and " << j << " meet";
             }
         }
@@ -169,22 +169,22 @@ TEST_F(Playback, TurnOrderChipsSlideInWithoutMeetingOrLeavingTheScreen) {
     }
     for (std::size_t i = 0; i < 18; ++i) {
         const engine::Rect r = window->ShownActionRoles()[i]->RectTransform().WorldRect();
-        EXPECT_EQ(window->ShownActionRoles()[i]->RectTransform().localPosition(), window->ActionRolesDefaultPosition()[i]);
-        EXPECT_TRUE(r.x >= clip.x && r.xMax() <= clip.xMax()) << "chip " << i << " at rest lies whole inside the strip";
+        EXPECT_EQ(window->ShownActionRoles()[i]->RectTransform().LocalPosition(), window->ActionRolesDefaultPosition()[i]);
+        EXPECT_TRUE(r.x >= clip.x && r.XMax() <= clip.XMax()) << "chip " << i << " at rest lies whole inside the strip";
     }
     // Each chip shows its role's face, and the name stands beside it inside the chip.
     for (ActionRole* chip : window->ShownActionRoles()) {
-        engine::Object* portrait = chip->gameObject()->Find("Portrait");
+        engine::Object* portrait = chip->GameObject()->Find("Portrait");
         ASSERT_NE(portrait, nullptr);
-        EXPECT_TRUE(portrait->activeSelf());
+        EXPECT_TRUE(portrait->ActiveSelf());
         const auto* face = portrait->GetComponent<engine::Image>();
-        ASSERT_NE(face->sprite(), nullptr);
-        EXPECT_EQ(face->sprite()->name, RolePortraitSprite(*chip->BattleRole()));
-        const engine::Rect faceRect = portrait->rectTransform().WorldRect();
-        const engine::Rect nameRect = chip->gameObject()->Find("Name")->rectTransform().WorldRect();
+        ASSERT_NE(face->GetSprite(), nullptr);
+        EXPECT_EQ(face->GetSprite()->name, RolePortraitSprite(*chip->BattleRole()));
+        const engine::Rect faceRect = portrait->GetRectTransform().WorldRect();
+        const engine::Rect nameRect = chip->GameObject()->Find("Name")->GetRectTransform().WorldRect();
         const engine::Rect whole = chip->RectTransform().WorldRect();
-        EXPECT_LE(faceRect.xMax(), nameRect.x);
-        EXPECT_TRUE(faceRect.x >= whole.x && nameRect.xMax() <= whole.xMax());
+        EXPECT_LE(faceRect.XMax(), nameRect.x);
+        EXPECT_TRUE(faceRect.x >= whole.x && nameRect.XMax() <= whole.XMax());
     }
 }
 
@@ -208,7 +208,7 @@ TEST_F(Playback, AnActionWithoutTextsOnlyRefreshesBuffIconsAtOnce) {
     BattleItem* panel = window->ActorBattleItems()[0];
     ASSERT_EQ(panel->ShownBuffs().size(), 1u);
     EXPECT_EQ(panel->ShownBuffs()[0]->IconName(), BuffManager::Instance().BuffIcon(BuffType::强攻));
-    EXPECT_EQ(panel->ShownBuffs()[0]->Number()->text(), "2");
+    EXPECT_EQ(panel->ShownBuffs()[0]->Number()->GetText(), "2");
     EXPECT_EQ(driver->TextOf(Path("Position/Actor/BattleItem0/Content/Hp/Text")), "1000/1000");
     EXPECT_FLOAT_EQ(panel->HpBlood->FillAmount(), 1.0f);
 }
@@ -234,12 +234,12 @@ TEST_F(Playback, FloatingTextsRiseFromTheirPanelByTheirOwnDrift) {
     ASSERT_EQ(command.BattleElements.size(), 10u);
     // The panel sits at the canvas centre's column, on the lower half.
     const auto from = std::get<engine::Vector3>(command.BattleElements[3]->From);
-    const engine::Vector3 centre = window->ActorBattleItems()[4]->RectTransform().position();
+    const engine::Vector3 centre = window->ActorBattleItems()[4]->RectTransform().Position();
     EXPECT_NEAR(from.x, centre.x - 540.0f, 0.01f);
     EXPECT_NEAR(from.y, centre.y - engine::Screen::DesignHeight() / 2.0f, 0.01f);
     // The second and later texts start a line (a text's height) higher each, so their boxes never
     // meet on the way up; each keeps the rise of 120 and its own drift.
-    const float line = DamagePool::Instance().DamageShowItems[0]->gameObject()->rectTransform().sizeDelta().y;
+    const float line = DamagePool::Instance().DamageShowItems[0]->GameObject()->GetRectTransform().SizeDelta().y;
     ASSERT_GT(line, 0.0f);
     const float drifts[] = {-100.0f, 100.0f, 0.5f};
     for (int i = 0; i < 3; ++i) {
@@ -253,7 +253,7 @@ TEST_F(Playback, FloatingTextsRiseFromTheirPanelByTheirOwnDrift) {
         EXPECT_FLOAT_EQ(p.DelayTime, 0.0f);
     }
     // Another panel's first text starts on that panel.
-    const engine::Vector3 otherCentre = window->ActorBattleItems()[0]->RectTransform().position();
+    const engine::Vector3 otherCentre = window->ActorBattleItems()[0]->RectTransform().Position();
     const auto otherFrom = std::get<engine::Vector3>(command.BattleElements[9]->From);
     EXPECT_NEAR(otherFrom.x, otherCentre.x - 540.0f, 0.01f);
     EXPECT_NEAR(otherFrom.y, otherCentre.y - engine::Screen::DesignHeight() / 2.0f, 0.01f);
@@ -304,16 +304,16 @@ TEST_F(Playback, AFloatingTextStaysUnseenThroughItsDelayThenDriftsBackToThePool)
     window->GamePause();
     DamageItem* text = DamagePool::Instance().Create();
     text->Show("<color=red>-30</color>");
-    EXPECT_FALSE(text->gameObject()->activeSelf());
+    EXPECT_FALSE(text->GameObject()->ActiveSelf());
     text->Play(engine::Vector3{10, 20, 0}, engine::Vector3{60, 140, 0}, 0.2f, 0.4f);
-    EXPECT_TRUE(text->gameObject()->activeSelf());
-    EXPECT_FALSE(text->TextField()->enabled());
+    EXPECT_TRUE(text->GameObject()->ActiveSelf());
+    EXPECT_FALSE(text->TextField()->Enabled());
     driver->Frames(7);  // 0.35 s
-    EXPECT_FALSE(text->TextField()->enabled());
-    ASSERT_TRUE(FramesUntil([&] { return text->TextField()->enabled(); }, 3));
-    EXPECT_EQ(text->RectTransform().anchoredPosition(), (engine::Vector2{10, 20}));
+    EXPECT_FALSE(text->TextField()->Enabled());
+    ASSERT_TRUE(FramesUntil([&] { return text->TextField()->Enabled(); }, 3));
+    EXPECT_EQ(text->RectTransform().AnchoredPosition(), (engine::Vector2{10, 20}));
     ASSERT_TRUE(FramesUntil([&] { return !text->IsBusy(); }, 20));
-    EXPECT_FALSE(text->gameObject()->activeSelf());
+    EXPECT_FALSE(text->GameObject()->ActiveSelf());
     EXPECT_TRUE(DamagePool::Instance().DamageShowItems.empty());
     EXPECT_EQ(DamagePool::Instance().Create(), text);  // reused, not made anew
 }
@@ -326,21 +326,21 @@ TEST_F(Playback, AnArtLabelRisesWithItsSchoolIconAndANumberWithout) {
     DamageItem* label = DamagePool::Instance().Create();
     label->Show("长拳", "art_拳掌");
     label->Play(engine::Vector3{10, 20, 0}, engine::Vector3{60, 140, 0}, 0.2f, 0.0f);
-    engine::Object* icon = label->gameObject()->Find("Icon");
+    engine::Object* icon = label->GameObject()->Find("Icon");
     ASSERT_NE(icon, nullptr);
-    EXPECT_FALSE(icon->activeSelf()) << "hidden with the text until it plays";
-    ASSERT_TRUE(FramesUntil([&] { return label->TextField()->enabled(); }, 3));
-    ASSERT_TRUE(icon->activeSelf());
-    EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite()->name, "art_拳掌");
-    const engine::Rect text = label->gameObject()->rectTransform().WorldRect();
-    const float textLeft = text.x + (text.width - label->TextField()->preferredWidth()) * 0.5f;
-    EXPECT_LE(icon->rectTransform().WorldRect().xMax(), textLeft);
+    EXPECT_FALSE(icon->ActiveSelf()) << "hidden with the text until it plays";
+    ASSERT_TRUE(FramesUntil([&] { return label->TextField()->Enabled(); }, 3));
+    ASSERT_TRUE(icon->ActiveSelf());
+    EXPECT_EQ(icon->GetComponent<engine::Image>()->GetSprite()->name, "art_拳掌");
+    const engine::Rect text = label->GameObject()->GetRectTransform().WorldRect();
+    const float textLeft = text.x + (text.width - label->TextField()->PreferredWidth()) * 0.5f;
+    EXPECT_LE(icon->GetRectTransform().WorldRect().XMax(), textLeft);
     DamageItem* number = DamagePool::Instance().Create();
     number->Show("-30");
     number->Play(engine::Vector3{10, 20, 0}, engine::Vector3{60, 140, 0}, 0.2f, 0.0f);
-    ASSERT_TRUE(FramesUntil([&] { return number->TextField()->enabled(); }, 3));
-    if (engine::Object* none = number->gameObject()->Find("Icon")) {
-        EXPECT_FALSE(none->activeSelf());
+    ASSERT_TRUE(FramesUntil([&] { return number->TextField()->Enabled(); }, 3));
+    if (engine::Object* none = number->GameObject()->Find("Icon")) {
+        EXPECT_FALSE(none->ActiveSelf());
     }
 }
 
@@ -352,13 +352,13 @@ TEST_F(Playback, ATweenOfNoTimeKeepsItsElementBusyForTwoFrames) {
     fallen->Hp = 0;
     portrait->Load(fallen);
     portrait->Play(engine::Vector3{0, 0, 0}, engine::Vector3{50, 0, 0}, 0.0f, 0.0f);
-    EXPECT_EQ(portrait->gameObject()->Find("Name")->GetComponent<engine::Text>()->color(),
+    EXPECT_EQ(portrait->GameObject()->Find("Name")->GetComponent<engine::Text>()->GetColor(),
               (engine::Color{1, 0, 0, 1}));
     driver->Frames(1);
     EXPECT_TRUE(portrait->IsBusy());
     driver->Frames(1);
     EXPECT_FALSE(portrait->IsBusy());
-    EXPECT_EQ(portrait->RectTransform().localPosition(), (engine::Vector3{50, 0, 0}));
+    EXPECT_EQ(portrait->RectTransform().LocalPosition(), (engine::Vector3{50, 0, 0}));
 }
 
 TEST_F(Playback, BuffIconsComeFromThePoolAndGoBackHidden) {
@@ -377,11 +377,11 @@ TEST_F(Playback, BuffIconsComeFromThePoolAndGoBackHidden) {
     EXPECT_TRUE(panel->ShownBuffs().empty());
     BuffPool& pool = BuffPool::Instance();
     EXPECT_EQ(pool.IdleCount(), 3u);
-    EXPECT_EQ(pool.Content()->childCount(), 3);
-    for (int i = 0; i < pool.Content()->childCount(); ++i) EXPECT_FALSE(pool.Content()->GetChild(i)->activeSelf());
+    EXPECT_EQ(pool.Content()->ChildCount(), 3);
+    for (int i = 0; i < pool.Content()->ChildCount(); ++i) EXPECT_FALSE(pool.Content()->GetChild(i)->ActiveSelf());
     buffs.pop_back();
     panel->Replace(buffs);
-    EXPECT_EQ(pool.Content()->childCount(), 1);  // two reused, none made
+    EXPECT_EQ(pool.Content()->ChildCount(), 1);  // two reused, none made
     EXPECT_EQ(pool.IdleCount(), 1u);
 }
 
@@ -420,7 +420,7 @@ TEST_F(Playback, ExitClearsTheScreenAndReturnsEveryFloatingText) {
     EXPECT_FALSE(window->CurrentCommand().has_value());
     EXPECT_EQ(window->QueuedCommands(), 0u);
     EXPECT_FALSE(window->IsPause());
-    for (ActionRole* portrait : window->ActionRoles()) EXPECT_FALSE(portrait->gameObject()->activeSelf());
+    for (ActionRole* portrait : window->ActionRoles()) EXPECT_FALSE(portrait->GameObject()->ActiveSelf());
     EXPECT_EQ(saves, 1);
 }
 

@@ -65,7 +65,7 @@ TEST_F(BattleScreenShots, ABattleInProgressPausedThePillPickerAndTheLoot) {
     window->ShowLog("<size=32><color=red>!!!</color>出现敌人：山贼(Lv1) 山贼头目(Lv3) 恶犬(Lv2) 寨主(Lv5)</size>\n", false);
     const auto textInFlight = [] {
         for (DamageItem* text : DamagePool::Instance().DamageShowItems)
-            if (text->gameObject()->activeInHierarchy() && text->TextField()->enabled()) return true;
+            if (text->GameObject()->ActiveInHierarchy() && text->TextField()->Enabled()) return true;
         return false;
     };
     ASSERT_TRUE(FramesUntil([&] { return Battle().Round() >= 2 && textInFlight(); }));
@@ -125,7 +125,7 @@ TEST_F(BattleScreenShots, KeptFramesOfAPlayingBattleMatchFramesDrawnWhole) {
     for (int frame = 0; frame < 150; ++frame) {
         driver->Frames(1);
         app->RenderNow();
-        if (sdl->lastFrameDrawnPixels() < 540LL * 960) ++partial;
+        if (sdl->LastFrameDrawnPixels() < 540LL * 960) ++partial;
         const std::vector<std::uint32_t> kept = sdl->Pixels();
         sdl->SetRetained(true);  // forgets the kept frame: the next one is drawn whole
         app->RenderNow();

@@ -13,11 +13,11 @@ class RewardedAds : public ::testing::Test {
 protected:
     void SetUp() override {
         service = std::make_shared<platform::FakeAdService>();
-        ads().SetService(service);
-        ads().LoadRewardAD();
+        Ads().SetService(service);
+        Ads().LoadRewardAD();
     }
     void TearDown() override { ProcessState::ResetAll(); }
-    static AdvoManager& ads() { return AdvoManager::Instance(); }
+    static AdvoManager& Ads() { return AdvoManager::Instance(); }
     void MakeReady() {
         service->FinishLoad(true);
         service->Poll(0.0);
@@ -27,17 +27,17 @@ protected:
 };
 
 TEST_F(RewardedAds, AdFreePlayerGetsTheRewardWithoutTheService) {
-    ads().SetAdFreeCheck([] { return true; });
-    ads().ShowRewardAD([this] { ++rewards; });
-    ads().ShowRewardAD([this] { ++rewards; });
+    Ads().SetAdFreeCheck([] { return true; });
+    Ads().ShowRewardAD([this] { ++rewards; });
+    Ads().ShowRewardAD([this] { ++rewards; });
     EXPECT_EQ(rewards, 2);
     EXPECT_TRUE(service->shows.empty());
     EXPECT_EQ(service->loads.size(), 1u);  // only the first load of LoadRewardAD
-    EXPECT_FALSE(ads().HasPendingReward());
+    EXPECT_FALSE(Ads().HasPendingReward());
 }
 
 TEST_F(RewardedAds, NoReadyVideoToastsRequestsAnotherAndGrantsNothing) {
-    ads().ShowRewardAD([this] { ++rewards; });
+    Ads().ShowRewardAD([this] { ++rewards; });
     const auto messages = WindowManager::Instance().TakeMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, WindowManager::MessageKind::Error);
@@ -49,7 +49,7 @@ TEST_F(RewardedAds, NoReadyVideoToastsRequestsAnotherAndGrantsNothing) {
 
 TEST_F(RewardedAds, WatchedVideoRewardsOnceAndCloseLoadsTheNext) {
     MakeReady();
-    ads().ShowRewardAD([this] { ++rewards; });
+    Ads().ShowRewardAD([this] { ++rewards; });
     ASSERT_EQ(service->shows.size(), 1u);
     service->WatchToEnd();
     service->Poll(0.0);
@@ -59,7 +59,7 @@ TEST_F(RewardedAds, WatchedVideoRewardsOnceAndCloseLoadsTheNext) {
 
 TEST_F(RewardedAds, RepeatedRewardEventGrantsOnce) {
     MakeReady();
-    ads().ShowRewardAD([this] { ++rewards; });
+    Ads().ShowRewardAD([this] { ++rewards; });
     service->WatchToEnd();
     service->Poll(0.0);
     // The service reports the same video again: nothing is pending any more.
@@ -72,7 +72,7 @@ TEST_F(RewardedAds, RepeatedRewardEventGrantsOnce) {
 
 TEST_F(RewardedAds, ClosingEarlyGrantsNothing) {
     MakeReady();
-    ads().ShowRewardAD([this] { ++rewards; });
+    Ads().ShowRewardAD([this] { ++rewards; });
     service->CloseEarly();
     service->Poll(0.0);
     EXPECT_EQ(rewards, 0);

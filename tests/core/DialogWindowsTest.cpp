@@ -30,11 +30,11 @@ protected:
         app = std::make_unique<engine::App>();
         driver = std::make_unique<engine::TestDriver>(*app, 0.125f);  // exact in binary
         canvas = engine::Object::Create("Canvas");
-        canvas->rectTransform().SetAnchors({0, 0}, {1, 1});
-        canvas->rectTransform().SetSizeDelta({0, 0});
+        canvas->GetRectTransform().SetAnchors({0, 0}, {1, 1});
+        canvas->GetRectTransform().SetSizeDelta({0, 0});
         engine::Object* dialog = engine::Object::Create("Dialog", canvas);
-        dialog->rectTransform().SetAnchors({0, 0}, {1, 1});
-        dialog->rectTransform().SetSizeDelta({0, 0});
+        dialog->GetRectTransform().SetAnchors({0, 0}, {1, 1});
+        dialog->GetRectTransform().SetSizeDelta({0, 0});
         dialogWindow = engine::Instantiate("Prefabs/Dialog/DialogWindow", dialog)->GetComponent<DialogWindow>();
         confirmWindow = engine::Instantiate("Prefabs/Dialog/ConfirmWindow", dialog)->GetComponent<ConfirmWindow>();
         promptWindow = engine::Instantiate("Prefabs/Dialog/PromptWindow", dialog)->GetComponent<PromptWindow>();
@@ -50,7 +50,7 @@ protected:
         engine::ResetEngine();
     }
     std::vector<PromptItem*> Toasts() const {
-        return promptWindow->gameObject()->GetComponentsInChildren<PromptItem>(true);
+        return promptWindow->GameObject()->GetComponentsInChildren<PromptItem>(true);
     }
     std::unique_ptr<engine::App> app;
     std::unique_ptr<engine::TestDriver> driver;
@@ -68,11 +68,11 @@ TEST_F(DialogLayer, DialogSizesByTypeAndClosesByItsButtons) {
     EXPECT_EQ(driver->TextOf("Canvas/Dialog/DialogWindow/Content/Desc"), "获取用户信息失败 x");
     auto* content = driver->Resolve("Canvas/Dialog/DialogWindow/Content");
     auto* desc = driver->Resolve("Canvas/Dialog/DialogWindow/Content/Desc");
-    EXPECT_FLOAT_EQ(content->rectTransform().size().y, 900.0f);
-    EXPECT_FLOAT_EQ(desc->rectTransform().size().y, 600.0f);
+    EXPECT_FLOAT_EQ(content->GetRectTransform().size().y, 900.0f);
+    EXPECT_FLOAT_EQ(desc->GetRectTransform().size().y, 600.0f);
     dialogWindow->Show("门派创建成功", DialogType::Normal, TextAnchor::MiddleCenter);
-    EXPECT_FLOAT_EQ(content->rectTransform().size().y, 600.0f);
-    EXPECT_FLOAT_EQ(desc->rectTransform().size().y, 300.0f);
+    EXPECT_FLOAT_EQ(content->GetRectTransform().size().y, 600.0f);
+    EXPECT_FLOAT_EQ(desc->GetRectTransform().size().y, 300.0f);
     driver->Tap("Canvas/Dialog/DialogWindow/Content/CloseBtn");
     EXPECT_FALSE(driver->IsActive("Canvas/Dialog/DialogWindow"));
 }
@@ -123,16 +123,16 @@ TEST_F(DialogLayer, TwoToastsVanishOnTheFirstFramePastTheirTimeAndArePooled) {
     ASSERT_EQ(toasts.size(), 2u);
     driver->Frames(12);  // 1.5 s: not past it yet
     int visible = 0;
-    for (PromptItem* t : Toasts()) visible += t->gameObject()->activeSelf() ? 1 : 0;
+    for (PromptItem* t : Toasts()) visible += t->GameObject()->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(visible, 2);
     driver->Frames(1);
-    for (PromptItem* t : Toasts()) EXPECT_FALSE(t->gameObject()->activeSelf());
+    for (PromptItem* t : Toasts()) EXPECT_FALSE(t->GameObject()->ActiveSelf());
     EXPECT_EQ(promptWindow->PoolSize(), 2u);
 
     // The first toast to vanish is the first reused; no new object is made.
     promptWindow->ShowPromptItem(PromptType::普通, "again");
     EXPECT_EQ(Toasts().size(), 2u);
-    EXPECT_TRUE(toasts[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(toasts[0]->GameObject()->ActiveSelf());
 }
 
 TEST_F(DialogLayer, ToastColoursByKind) {
@@ -141,48 +141,48 @@ TEST_F(DialogLayer, ToastColoursByKind) {
     promptWindow->ShowPromptItem(PromptType::普通, "n");
     auto toasts = Toasts();
     ASSERT_EQ(toasts.size(), 2u);
-    auto text = [](PromptItem* t) { return t->gameObject()->Find("Text")->GetComponent<engine::Text>(); };
-    auto border = [](PromptItem* t) { return t->gameObject()->Find("Border")->GetComponent<engine::Image>(); };
-    EXPECT_EQ(toasts[0]->GetComponent<engine::Image>()->color(), cm.promptErrorColor);
-    EXPECT_EQ(border(toasts[0])->color(), cm.promptErrorBorderColor);
-    EXPECT_EQ(text(toasts[0])->color(), (engine::Color{1, 1, 1, 1}));
-    EXPECT_EQ(toasts[1]->GetComponent<engine::Image>()->color(), cm.promptNormalColor);
-    EXPECT_EQ(text(toasts[1])->color(), cm.promptNormalBorderColor);
+    auto text = [](PromptItem* t) { return t->GameObject()->Find("Text")->GetComponent<engine::Text>(); };
+    auto border = [](PromptItem* t) { return t->GameObject()->Find("Border")->GetComponent<engine::Image>(); };
+    EXPECT_EQ(toasts[0]->GetComponent<engine::Image>()->GetColor(), cm.promptErrorColor);
+    EXPECT_EQ(border(toasts[0])->GetColor(), cm.promptErrorBorderColor);
+    EXPECT_EQ(text(toasts[0])->GetColor(), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(toasts[1]->GetComponent<engine::Image>()->GetColor(), cm.promptNormalColor);
+    EXPECT_EQ(text(toasts[1])->GetColor(), cm.promptNormalBorderColor);
 }
 
 TEST_F(DialogLayer, FloatingTextRisesAndFadesOverOneSecond) {
     textWindow->Show("银两+100");
-    auto items = textWindow->gameObject()->GetComponentsInChildren<TextItem>(true);
+    auto items = textWindow->GameObject()->GetComponentsInChildren<TextItem>(true);
     ASSERT_EQ(items.size(), 1u);
-    engine::Object* item = items[0]->gameObject();
+    engine::Object* item = items[0]->GameObject();
     auto* text = item->GetComponent<engine::Text>();
-    EXPECT_FLOAT_EQ(text->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(text->GetColor().a, 1.0f);
     driver->Frames(4);
-    EXPECT_FLOAT_EQ(text->color().a, 0.5f);
-    EXPECT_FLOAT_EQ(item->rectTransform().localPosition().y, 50.0f);
+    EXPECT_FLOAT_EQ(text->GetColor().a, 0.5f);
+    EXPECT_FLOAT_EQ(item->GetRectTransform().LocalPosition().y, 50.0f);
     driver->Frames(4);
-    EXPECT_TRUE(item->activeSelf());  // exactly 1 s is not past it
+    EXPECT_TRUE(item->ActiveSelf());  // exactly 1 s is not past it
     driver->Frames(1);
-    EXPECT_FALSE(item->activeSelf());
+    EXPECT_FALSE(item->ActiveSelf());
     EXPECT_EQ(textWindow->PoolSize(), 1u);
 }
 
 // Five gains claimed in a row stand one above the other while they rise, a new one takes the
 // highest place left free, and none rises into the tabs' 120-unit title bar.
 TEST_F(DialogLayer, FloatingTextsShownTogetherStackBelowTheTitleBar) {
-    const float top = canvas->rectTransform().WorldRect().yMax();
+    const float top = canvas->GetRectTransform().WorldRect().YMax();
     const auto shown = [&] {
         std::vector<engine::Rect> rects;
-        for (TextItem* item : textWindow->gameObject()->GetComponentsInChildren<TextItem>(false))
-            rects.push_back(item->rectTransform().WorldRect());
+        for (TextItem* item : textWindow->GameObject()->GetComponentsInChildren<TextItem>(false))
+            rects.push_back(item->GetRectTransform().WorldRect());
         return rects;
     };
     const auto check = [&](const char* when) {
         const auto rects = shown();
         for (std::size_t i = 0; i < rects.size(); ++i) {
-            EXPECT_LE(rects[i].yMax(), top - 120.0f) << when << ": text " << i << " reaches the title bar";
+            EXPECT_LE(rects[i].YMax(), top - 120.0f) << when << ": text " << i << " reaches the title bar";
             for (std::size_t j = i + 1; j < rects.size(); ++j)
-                EXPECT_TRUE(rects[i].y >= rects[j].yMax() || rects[j].y >= rects[i].yMax())
+                EXPECT_TRUE(rects[i].y >= rects[j].YMax() || rects[j].y >= rects[i].YMax())
                     << when << ": texts " << i << " and " << j << " overlap";
         }
         return rects.size();
@@ -209,14 +209,14 @@ TEST(AdBadge, PulsesAndFades) {
     auto* icon = badge->AddComponent<AdIcon>();
     auto* img = image->GetComponent<engine::Image>();
     icon->Update(0.3125f);
-    EXPECT_FLOAT_EQ(image->rectTransform().localScale().x, 0.75f);
-    EXPECT_FLOAT_EQ(img->color().a, 0.5f);
+    EXPECT_FLOAT_EQ(image->GetRectTransform().LocalScale().x, 0.75f);
+    EXPECT_FLOAT_EQ(img->GetColor().a, 0.5f);
     icon->Update(1.0f - 0.3125f);
-    EXPECT_NEAR(image->rectTransform().localScale().x, 1.3f, 1e-5);
-    EXPECT_FLOAT_EQ(img->color().a, 0.0f);
+    EXPECT_NEAR(image->GetRectTransform().LocalScale().x, 1.3f, 1e-5);
+    EXPECT_FLOAT_EQ(img->GetColor().a, 0.0f);
     icon->Update(0.3f);  // past 1.5: back to the start, opaque
-    EXPECT_FLOAT_EQ(image->rectTransform().localScale().x, 0.5f);
-    EXPECT_FLOAT_EQ(img->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(image->GetRectTransform().LocalScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(img->GetColor().a, 1.0f);
     engine::ResetEngine();
 }
 

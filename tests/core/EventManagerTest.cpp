@@ -110,7 +110,7 @@ TEST_F(EventBus, AHandleOwnsItsListenerUntilItGoes) {
         held.Add("E", Recorder(&owner, "H"));
         EventManager::Subscription moved = bus.Subscribe("E", Recorder(&owner, "M"));
         EventManager::Subscription target = std::move(moved);  // the listener moves with the handle
-        EXPECT_FALSE(moved.active());
+        EXPECT_FALSE(moved.Active());
         bus.Emit("E");
         EXPECT_EQ(calls, (std::vector<std::string>{"H", "M"}));
         target.Reset();
@@ -141,7 +141,7 @@ TEST_F(EventBus, AHandleThatOutlivesTheBusLetsGoQuietly) {
     EventManager::Subscription handle = bus.Subscribe("E", Recorder(nullptr, "H"));
     EventManager::ResetInstance();
     handle.Reset();
-    EXPECT_FALSE(handle.active());
+    EXPECT_FALSE(handle.Active());
 }
 
 TEST(EventNames, EveryValueEqualsItsNameAndNoTwoAreAlike) {

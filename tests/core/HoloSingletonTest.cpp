@@ -21,9 +21,9 @@ TEST_F(SceneSingletons, InstanceCreatesOneKeptObjectNamedAfterTheType) {
     EventManager& a = EventManager::Instance();
     EventManager& b = EventManager::Instance();
     EXPECT_EQ(&a, &b);
-    ASSERT_NE(a.gameObject(), nullptr);
-    EXPECT_EQ(a.gameObject()->name(), "EventManager");
-    EXPECT_TRUE(a.gameObject()->keptAcrossLoads());
+    ASSERT_NE(a.GameObject(), nullptr);
+    EXPECT_EQ(a.GameObject()->Name(), "EventManager");
+    EXPECT_TRUE(a.GameObject()->KeptAcrossLoads());
 }
 
 TEST_F(SceneSingletons, InstanceFindsALiveComponentFirst) {

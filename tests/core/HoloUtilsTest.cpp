@@ -167,7 +167,7 @@ TEST_F(RandomRolls, FractionRateMultipleNumbersAndPoints) {
 namespace {
 
 TEST(ScreenHeight, DesignUnitsOfA1080WideScreen) {
-    const int w = engine::Screen::width(), h = engine::Screen::height();
+    const int w = engine::Screen::Width(), h = engine::Screen::Height();
     engine::Screen::SetSize(720, 1280);
     EXPECT_EQ(HoloUtils::ScreenHeight(), 1920);
     engine::Screen::SetSize(1000, 1777);

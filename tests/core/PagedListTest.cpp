@@ -62,9 +62,9 @@ TEST_F(PagerRow, ClampsThePageCountsAtLeastOneAndFillsTheRowsOfThePage) {
         pager.Bind(root, "Page", 4, nullptr);
         pager.SetPage(c.page);
         EXPECT_EQ(Draw(pager, Numbers(c.entries)), c.rows) << c.entries << " entries, page " << c.page;
-        EXPECT_EQ(pager.currentPage(), c.wantPage);
-        EXPECT_EQ(pager.totalPage(), c.wantTotal);
-        EXPECT_EQ(counter->text(), std::to_string(c.wantPage) + " / " + std::to_string(c.wantTotal));
+        EXPECT_EQ(pager.CurrentPage(), c.wantPage);
+        EXPECT_EQ(pager.TotalPage(), c.wantTotal);
+        EXPECT_EQ(counter->GetText(), std::to_string(c.wantPage) + " / " + std::to_string(c.wantTotal));
     }
 }
 
@@ -76,17 +76,17 @@ TEST_F(PagerRow, ButtonsTurnOnePageAndTheRedrawKeepsThePageInRange) {
     pager.SetPage(1);
     shown = Draw(pager, entries);
     Press("PrePage");
-    EXPECT_EQ(pager.currentPage(), 1);
+    EXPECT_EQ(pager.CurrentPage(), 1);
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2}));
     Press("NextPage");
     Press("NextPage");
     EXPECT_EQ(shown, (std::vector<int>{6, -1, -1}));
-    EXPECT_EQ(counter->text(), "3 / 3");
+    EXPECT_EQ(counter->GetText(), "3 / 3");
     Press("NextPage");
-    EXPECT_EQ(pager.currentPage(), 3);
+    EXPECT_EQ(pager.CurrentPage(), 3);
     Press("PrePage");
     EXPECT_EQ(shown, (std::vector<int>{3, 4, 5}));
-    EXPECT_EQ(counter->text(), "2 / 3");
+    EXPECT_EQ(counter->GetText(), "2 / 3");
 }
 
 TEST_F(PagerRow, WithoutATurnActionThePressesOnlyMoveThePage) {
@@ -95,12 +95,12 @@ TEST_F(PagerRow, WithoutATurnActionThePressesOnlyMoveThePage) {
     counter->SetText("unchanged");
     Press("NextPage");
     Press("NextPage");
-    EXPECT_EQ(pager.currentPage(), 3);
+    EXPECT_EQ(pager.CurrentPage(), 3);
     Press("PrePage");
     Press("PrePage");
     Press("PrePage");
-    EXPECT_EQ(pager.currentPage(), 0);
-    EXPECT_EQ(counter->text(), "unchanged");
+    EXPECT_EQ(pager.CurrentPage(), 0);
+    EXPECT_EQ(counter->GetText(), "unchanged");
 }
 
 TEST_F(PagerRow, AMissingPartOfTheRowIsALayoutErrorNamingIt) {

@@ -56,7 +56,7 @@ TEST(ObjectHelpers, DestroyChildrenNullChecksAndViewsByName) {
     EXPECT_FALSE(HoloUtils::IsNull(a));
     const engine::Ref<engine::Object> ref(a);
     HoloUtils::DestroyAllChildren(parent);
-    EXPECT_EQ(parent->childCount(), 0);
+    EXPECT_EQ(parent->ChildCount(), 0);
     EXPECT_FALSE(ref.alive());
     EXPECT_TRUE(HoloUtils::IsNull(static_cast<const engine::Object*>(nullptr)));
 
@@ -65,9 +65,9 @@ TEST(ObjectHelpers, DestroyChildrenNullChecksAndViewsByName) {
     UIMgr::Instance().Init();
     UICtrl* view = UIMgr::Instance().ShowUIView("Prefabs/BagView");
     ASSERT_NE(dynamic_cast<BagView_UICtrl*>(view), nullptr);
-    EXPECT_EQ(view->gameObject()->parent(), canvas);
-    EXPECT_EQ(view->gameObject()->name(), "BagView");
-    EXPECT_EQ(view->gameObject()->rectTransform().anchoredPosition(), (engine::Vector2{10, 20}));
+    EXPECT_EQ(view->GameObject()->Parent(), canvas);
+    EXPECT_EQ(view->GameObject()->Name(), "BagView");
+    EXPECT_EQ(view->GameObject()->GetRectTransform().AnchoredPosition(), (engine::Vector2{10, 20}));
     UIMgr::Instance().RemoveUIWindow("Prefabs/BagView");
     EXPECT_EQ(canvas->Find("BagView"), nullptr);
     engine::Resources::SetRoot("");

@@ -34,16 +34,16 @@ protected:
     ScrollRectWindow* MakeScrollWindow(const std::vector<float>& childHeights) {
         engine::Object* window = engine::Object::Create("Window");
         engine::Object* view = engine::Object::Create("ScrollView", window);
-        view->rectTransform().SetSizeDelta({1000, 800});
+        view->GetRectTransform().SetSizeDelta({1000, 800});
         view->AddComponent<engine::ScrollRect>();
         engine::Object* viewport = engine::Object::Create("Viewport", view);
         engine::Object* content = engine::Object::Create("Content", viewport);
-        content->rectTransform().SetSizeDelta({900, 10});
+        content->GetRectTransform().SetSizeDelta({900, 10});
         float y = 0;
         for (float h : childHeights) {
             engine::Object* row = engine::Object::Create("Row", content);
-            row->rectTransform().SetSizeDelta({900, h});
-            row->rectTransform().SetAnchoredPosition({0, -y});
+            row->GetRectTransform().SetSizeDelta({900, h});
+            row->GetRectTransform().SetAnchoredPosition({0, -y});
             y += h;
         }
         return window->AddComponent<ScrollRectWindow>();
@@ -54,19 +54,19 @@ protected:
 TEST_F(Views, ScrollContentKeepsTheViewportHeightOrGrowsToItsLastChild) {
     auto* empty = MakeScrollWindow({});
     empty->Init();
-    auto* scroll = empty->gameObject()->Find("ScrollView")->GetComponent<engine::ScrollRect>();
-    auto* content = empty->gameObject()->Find("ScrollView/Viewport/Content");
-    EXPECT_EQ(scroll->movementType(), engine::ScrollRect::MovementType::Clamped);
-    EXPECT_FLOAT_EQ(content->rectTransform().size().y, 800.0f);
-    EXPECT_FLOAT_EQ(content->rectTransform().size().x, 900.0f);
-    EXPECT_FLOAT_EQ(empty->rectTransform().size().y, 1920.0f - 170.0f);
+    auto* scroll = empty->GameObject()->Find("ScrollView")->GetComponent<engine::ScrollRect>();
+    auto* content = empty->GameObject()->Find("ScrollView/Viewport/Content");
+    EXPECT_EQ(scroll->GetMovementType(), engine::ScrollRect::MovementType::Clamped);
+    EXPECT_FLOAT_EQ(content->GetRectTransform().size().y, 800.0f);
+    EXPECT_FLOAT_EQ(content->GetRectTransform().size().x, 900.0f);
+    EXPECT_FLOAT_EQ(empty->GetRectTransform().size().y, 1920.0f - 170.0f);
 
     auto* tall = MakeScrollWindow({300, 300, 400});  // last child: 400 high at -600
     tall->Init();
-    scroll = tall->gameObject()->Find("ScrollView")->GetComponent<engine::ScrollRect>();
-    content = tall->gameObject()->Find("ScrollView/Viewport/Content");
-    EXPECT_EQ(scroll->movementType(), engine::ScrollRect::MovementType::Elastic);
-    EXPECT_FLOAT_EQ(content->rectTransform().size().y, 1000.0f);
+    scroll = tall->GameObject()->Find("ScrollView")->GetComponent<engine::ScrollRect>();
+    content = tall->GameObject()->Find("ScrollView/Viewport/Content");
+    EXPECT_EQ(scroll->GetMovementType(), engine::ScrollRect::MovementType::Elastic);
+    EXPECT_FLOAT_EQ(content->GetRectTransform().size().y, 1000.0f);
 }
 
 TEST_F(Views, UIManagerKeepsTheCanvasAndRemovesViewsByLastSegment) {
@@ -81,13 +81,13 @@ TEST_F(Views, UIManagerKeepsTheCanvasAndRemovesViewsByLastSegment) {
     engine::Object::Create("A", game);
     engine::Object::Create("B", game);
     UIMgr::Instance().Init();
-    EXPECT_TRUE(canvas->keptAcrossLoads());
+    EXPECT_TRUE(canvas->KeptAcrossLoads());
     UIMgr::Instance().RemoveUIView("Prefabs/Views/BagView");
     EXPECT_EQ(canvas->Find("BagView"), nullptr);
     UIMgr::Instance().ClearGame();
-    EXPECT_EQ(game->childCount(), 0);
+    EXPECT_EQ(game->ChildCount(), 0);
     UIMgr::Instance().RemoveAllViews();
-    EXPECT_EQ(canvas->childCount(), 0);
+    EXPECT_EQ(canvas->ChildCount(), 0);
 }
 
 TEST_F(Views, ButtonListenersAndTheMissingButtonWarning) {
@@ -97,7 +97,7 @@ TEST_F(Views, ButtonListenersAndTheMissingButtonWarning) {
     engine::Object::Create("Label", root);
     auto* ctrl = root->AddComponent<UICtrl>();
     ctrl->Init();
-    EXPECT_EQ(ctrl->RectTransform, &root->rectTransform());
+    EXPECT_EQ(ctrl->RectTransform, &root->GetRectTransform());
     int clicks = 0;
     ctrl->AddButtonListener("Ok", [&] { ++clicks; });
     ok->GetComponent<engine::Button>()->onClick.Invoke();
@@ -105,7 +105,7 @@ TEST_F(Views, ButtonListenersAndTheMissingButtonWarning) {
     ctrl->AddButtonListener("Label", [&] { ++clicks; });
     EXPECT_EQ(warnings, (std::vector<std::string>{"UI_manager add_button_listener: not Button Component!"}));
     ctrl->Hide();
-    EXPECT_FALSE(root->activeSelf());
+    EXPECT_FALSE(root->ActiveSelf());
 }
 
 TEST_F(Views, PointerEntriesGoToTheChildsRelay) {

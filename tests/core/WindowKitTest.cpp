@@ -27,14 +27,14 @@
 class KitProbeWindow : public ModalWindow {
 public:
     void Init() override {
-        _text = RequireComponent<engine::Text>(gameObject(), "Content/Text");
+        _text = RequireComponent<engine::Text>(GameObject(), "Content/Text");
         BindModal();
-        BindButton(gameObject(), "Content/Btn", [this] { ++presses; });
+        BindButton(GameObject(), "Content/Btn", [this] { ++presses; });
         Hide();
     }
     void Show(const std::string& text) {
         _text->SetText(text);
-        gameObject()->SetActive(true);
+        GameObject()->SetActive(true);
     }
     int presses = 0;
 
@@ -89,7 +89,7 @@ protected:
         engine::ResetEngine();
         ProcessState::ResetAll();  // forgets the probe's registration as a shared pop-up
     }
-    static WindowManager& wm() { return WindowManager::Instance(); }
+    static WindowManager& Wm() { return WindowManager::Instance(); }
     std::unique_ptr<engine::App> app;
     std::unique_ptr<engine::TestDriver> driver;
     engine::Object* canvas = nullptr;
@@ -97,15 +97,15 @@ protected:
 
 TEST_F(WindowKit, ARegisteredPopupOpensByItsClassAndClosesByBackdropOrButton) {
     engine::BuildLayout(ProbeLayout(), canvas->Find("PromptLayer/Window"), "probe");
-    wm().Init();
-    const auto& paths = wm().PromptLayerPaths();
+    Wm().Init();
+    const auto& paths = Wm().PromptLayerPaths();
     EXPECT_NE(std::find(paths.begin(), paths.end(), "KitProbeWindow"), paths.end());
     EXPECT_FALSE(driver->IsActive(kProbe));
 
-    KitProbeWindow* probe = wm().Window<KitProbeWindow>();
+    KitProbeWindow* probe = Wm().Window<KitProbeWindow>();
     ASSERT_NE(probe, nullptr);
     for (const char* closer : {"Content/CloseBtn", "Image"}) {
-        wm().ShowWindow<KitProbeWindow>(std::string("新窗口"));
+        Wm().ShowWindow<KitProbeWindow>(std::string("新窗口"));
         driver->Frames(1);
         EXPECT_TRUE(driver->IsActive(kProbe)) << closer;
         EXPECT_EQ(driver->TextOf(std::string(kProbe) + "/Content/Text"), "新窗口");
@@ -123,27 +123,27 @@ TEST_F(WindowKit, ARoleOpensTheWindowRegisteredForIt) {
     RegisterWindow<KitProbeWindow>(engine::ComponentRegistry::Instance(), WindowPlace::PromptLayer,
                                    WindowRole::MenpaiNameInput);
     engine::BuildLayout(ProbeLayout(), canvas->Find("PromptLayer/Window"), "probe");
-    wm().Init();
+    Wm().Init();
     EXPECT_EQ(WindowOfRole(WindowRole::MenpaiNameInput), "KitProbeWindow");
     EXPECT_EQ(WindowOfRole(WindowRole::PlayerNameInput), "");
-    wm().PlayerNameInput();
+    Wm().PlayerNameInput();
     driver->Frames(1);
     EXPECT_FALSE(driver->IsActive(kProbe));
-    wm().MenpaiNameInput();
+    Wm().MenpaiNameInput();
     driver->Frames(1);
     EXPECT_TRUE(driver->IsActive(kProbe));
 }
 
 TEST_F(WindowKit, ARegisteredPopupMissingFromTheLayoutStopsStartUpNamingIt) {
     try {
-        wm().Init();
+        Wm().Init();
         FAIL() << "Init bound a canvas without the registered pop-up";
     } catch (const GameError& e) {
         const std::string what = e.what();
         EXPECT_NE(what.find("\"KitProbeWindow\""), std::string::npos) << what;
         EXPECT_NE(what.find("Canvas/PromptLayer/Window"), std::string::npos) << what;
     }
-    EXPECT_EQ(wm().Window<KitProbeWindow>(), nullptr);
+    EXPECT_EQ(Wm().Window<KitProbeWindow>(), nullptr);
 }
 
 }  // namespace

@@ -38,14 +38,14 @@ protected:
         app = std::make_unique<engine::App>();
         driver = std::make_unique<engine::TestDriver>(*app, 0.125f);
         engine::Instantiate("Prefabs/Canvas");
-        wm().Init();
+        Wm().Init();
     }
     void TearDown() override {
         driver.reset();
         app.reset();
         engine::ResetEngine();
     }
-    static WindowManager& wm() { return WindowManager::Instance(); }
+    static WindowManager& Wm() { return WindowManager::Instance(); }
     std::string Tab(int i) const { return std::string("Canvas/Main/GameLayer/") + kTabs[i]; }
     std::string Nav(int i) const { return std::string("Canvas/Main/NavLayer/") + kNavs[i]; }
     int VisibleTabs() const {
@@ -60,77 +60,77 @@ protected:
 TEST_F(WindowRegistry, NothingShowsUntilEnterGameThenTheCharacterTab) {
     EXPECT_FALSE(driver->IsActive("Canvas/Main"));
     EXPECT_FALSE(driver->IsActive("Canvas/Menu"));
-    wm().ShowMain();
+    Wm().ShowMain();
     driver->Frames(1);
     EXPECT_TRUE(driver->IsActive("Canvas/Main"));
     EXPECT_EQ(VisibleTabs(), 0);
-    for (int i = 0; i < 6; ++i) EXPECT_FALSE(wm().TabButton(static_cast<GameLayerType>(i))->IsSelected());
-    wm().EnterGame();
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(Wm().TabButton(static_cast<GameLayerType>(i))->IsSelected());
+    Wm().EnterGame();
     EXPECT_TRUE(driver->IsActive(Tab(0)));
     EXPECT_EQ(VisibleTabs(), 1);
-    EXPECT_TRUE(wm().TabButton(GameLayerType::角色)->IsSelected());
+    EXPECT_TRUE(Wm().TabButton(GameLayerType::角色)->IsSelected());
 }
 
 TEST_F(WindowRegistry, EachNavigationButtonShowsItsTab) {
-    wm().ShowMain();
-    wm().EnterGame();
+    Wm().ShowMain();
+    Wm().EnterGame();
     driver->Frames(1);
     for (int i = 5; i >= 0; --i) {
         driver->Tap(Nav(i));
         EXPECT_TRUE(driver->IsActive(Tab(i))) << kTabs[i];
         EXPECT_EQ(VisibleTabs(), 1);
         for (int j = 0; j < 6; ++j)
-            EXPECT_EQ(wm().TabButton(static_cast<GameLayerType>(j))->IsSelected(), i == j) << kNavs[j];
+            EXPECT_EQ(Wm().TabButton(static_cast<GameLayerType>(j))->IsSelected(), i == j) << kNavs[j];
     }
-    wm().GameLayerShow(static_cast<GameLayerType>(6));  // out of range: everything hidden
+    Wm().GameLayerShow(static_cast<GameLayerType>(6));  // out of range: everything hidden
     EXPECT_EQ(VisibleTabs(), 0);
 }
 
 TEST_F(WindowRegistry, MenuAndMainAreNeverBothActive) {
-    wm().ShowMenu();
+    Wm().ShowMenu();
     EXPECT_TRUE(driver->IsActive("Canvas/Menu"));
     EXPECT_FALSE(driver->IsActive("Canvas/Main"));
-    wm().ShowMain();
+    Wm().ShowMain();
     EXPECT_FALSE(driver->IsActive("Canvas/Menu"));
     EXPECT_TRUE(driver->IsActive("Canvas/Main"));
 }
 
 TEST_F(WindowRegistry, FacadeShowsToastsAndConfirmationsInTheLayout) {
-    wm().ShowMenu();
-    wm().Error("银两不足！");
-    wm().Error("声望不足！");
-    auto toasts = wm().promptWindow()->gameObject()->GetComponentsInChildren<PromptItem>(false);
+    Wm().ShowMenu();
+    Wm().Error("银两不足！");
+    Wm().Error("声望不足！");
+    auto toasts = Wm().GetPromptWindow()->GameObject()->GetComponentsInChildren<PromptItem>(false);
     EXPECT_EQ(toasts.size(), 2u);
     driver->Frames(13);  // past 1.5 s
-    EXPECT_TRUE(wm().promptWindow()->gameObject()->GetComponentsInChildren<PromptItem>(false).empty());
+    EXPECT_TRUE(Wm().GetPromptWindow()->GameObject()->GetComponentsInChildren<PromptItem>(false).empty());
 
     int yes = 0;
-    wm().Confirm("重新开始游戏后,原存档将丢失。是否重新开始游戏?", [&](const std::any&) { ++yes; });
+    Wm().Confirm("重新开始游戏后,原存档将丢失。是否重新开始游戏?", [&](const std::any&) { ++yes; });
     driver->Frames(1);
     EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Dialog/ConfirmWindow/Content/Desc"),
               "重新开始游戏后,原存档将丢失。是否重新开始游戏?");
     driver->Tap("Canvas/PromptLayer/Dialog/ConfirmWindow/Content/YesBtn");
     EXPECT_EQ(yes, 1);
-    EXPECT_FALSE(wm().HasPendingConfirm());
+    EXPECT_FALSE(Wm().HasPendingConfirm());
 
-    wm().Dialog("账号信息获取失败");
+    Wm().Dialog("账号信息获取失败");
     driver->Frames(1);
     EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Dialog/DialogWindow/Content/Desc"), "账号信息获取失败");
     driver->Tap("Canvas/PromptLayer/Dialog/DialogWindow/Content/CloseBtn");
     EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Dialog/DialogWindow"));
-    EXPECT_EQ(wm().TakeMessages().size(), 4u);
+    EXPECT_EQ(Wm().TakeMessages().size(), 4u);
 }
 
 TEST_F(WindowRegistry, EveryPopupIsBoundOnceAndHidden) {
-    for (const std::string& path : wm().PromptLayerPaths()) {
+    for (const std::string& path : Wm().PromptLayerPaths()) {
         const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
         if (path.find('/') == std::string::npos) {
-            EXPECT_NE(wm().Window<UIWindow>(name), nullptr) << name;
+            EXPECT_NE(Wm().Window<UIWindow>(name), nullptr) << name;
             EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Window/" + name)) << name;
         }
     }
-    EXPECT_NE(wm().Juese(), nullptr);
-    EXPECT_EQ(wm().Jianghu()->Path(), "Canvas/Main/WindowLayer/Jianghu");
+    EXPECT_NE(Wm().Juese(), nullptr);
+    EXPECT_EQ(Wm().Jianghu()->Path(), "Canvas/Main/WindowLayer/Jianghu");
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ protected:
             for (int i = 0; i < entries; ++i) rows.push_back({100 + i, "丹药" + std::to_string(i), Level::Level3});
             return rows;
         });
-        wm().ShowMain();
+        Wm().ShowMain();
     }
     void TearDown() override {
         ListWindow::ClearBuilders();
@@ -161,7 +161,7 @@ protected:
 };
 
 TEST_F(Chooser, ElevenEntriesMakeTwoPagesAndPageButtonsStayInRange) {
-    wm().ShowList(ListType::丹药, [](const std::any&) {});
+    Wm().ShowList(ListType::丹药, [](const std::any&) {});
     driver->Frames(1);
     EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Window/ListWindow/Content/Title"), "选中丹药");
     EXPECT_EQ(Page(), "1 / 2");
@@ -175,13 +175,13 @@ TEST_F(Chooser, ElevenEntriesMakeTwoPagesAndPageButtonsStayInRange) {
     EXPECT_EQ(Page(), "2 / 2");
 
     entries = 10;
-    wm().ShowList(ListType::丹药, [](const std::any&) {});
+    Wm().ShowList(ListType::丹药, [](const std::any&) {});
     EXPECT_EQ(Page(), "1 / 1");
 }
 
 TEST_F(Chooser, PickingARowHandsBackItsValueAndEmptyRowsIgnorePresses) {
     int chosen = -1;
-    wm().ShowList(ListType::丹药, [&](const std::any& v) { chosen = std::any_cast<int>(v); });
+    Wm().ShowList(ListType::丹药, [&](const std::any& v) { chosen = std::any_cast<int>(v); });
     Tap("Content/ZhenfaList/Page/NextPage");
     driver->Tap(Row(3));  // "<空>"
     EXPECT_EQ(chosen, -1);
@@ -197,7 +197,7 @@ TEST_F(Chooser, ItemModeOpensTheItemDialogFirstAndCancelRunsItsCallback) {
         [&](const engine::Rect&, const std::any&, std::function<void(const std::any&)> s) { select = std::move(s); });
     int chosen = -1;
     bool cancelled = false;
-    wm().ShowList(ListType::丹药, [&](const std::any& v) { chosen = std::any_cast<int>(v); }, {}, true,
+    Wm().ShowList(ListType::丹药, [&](const std::any& v) { chosen = std::any_cast<int>(v); }, {}, true,
                   [&] { cancelled = true; });
     driver->Tap(Row(2));
     EXPECT_EQ(chosen, -1);
@@ -207,7 +207,7 @@ TEST_F(Chooser, ItemModeOpensTheItemDialogFirstAndCancelRunsItsCallback) {
     EXPECT_EQ(chosen, 102);
     EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Window/ListWindow"));
 
-    wm().ShowList(ListType::阵法, [](const std::any&) {}, true, true, [&] { cancelled = true; });
+    Wm().ShowList(ListType::阵法, [](const std::any&) {}, true, true, [&] { cancelled = true; });
     EXPECT_EQ(Page(), "1 / 1");
     EXPECT_EQ(driver->TextOf("Canvas/PromptLayer/Window/ListWindow/Content/Title"), "阵法");
     Tap("Content/CloseBtn");
@@ -226,9 +226,9 @@ TEST_F(Chooser, EachModeTitlesTheChooserAndTheEquipmentListKeepsThePreviousTitle
     };
     const std::string title = "Canvas/PromptLayer/Window/ListWindow/Content/Title";
     for (const auto& [mode, text] : titles) {
-        wm().ShowList(mode, [](const std::any&) {});
+        Wm().ShowList(mode, [](const std::any&) {});
         EXPECT_EQ(driver->TextOf(title), text) << ListTypeName(mode);
-        wm().ShowList(ListType::全部装备, [](const std::any&) {});
+        Wm().ShowList(ListType::全部装备, [](const std::any&) {});
         EXPECT_EQ(driver->TextOf(title), text) << "全部装备 after " << ListTypeName(mode);
     }
 }
@@ -252,27 +252,27 @@ TEST(ChooserModes, EveryModeOfTheEnumerationHasItsOwnNameAndNothingElseHasOne) {
 namespace {
 
 TEST_F(WindowRegistry, EquipmentDetailGrowsWithItsDescription) {
-    auto* detail = wm().Window<ItemShowWindow>("ItemShowWindow");
+    auto* detail = Wm().Window<ItemShowWindow>("ItemShowWindow");
     ASSERT_NE(detail, nullptr);
-    wm().ShowMain();
+    Wm().ShowMain();
     detail->ShowItem("<color=#7C37EB>玄铁剑</color>", "攻击+10");
     driver->Frames(1);
     auto* content = driver->Resolve("Canvas/PromptLayer/Window/ItemShowWindow/Content");
-    EXPECT_FLOAT_EQ(content->rectTransform().size().y, 800.0f);  // a short text still gets 400
+    EXPECT_FLOAT_EQ(content->GetRectTransform().size().y, 800.0f);  // a short text still gets 400
     std::string longDesc;
     for (int i = 0; i < 30; ++i) longDesc += "第" + std::to_string(i) + "行\n";
     detail->ShowItem("玄铁剑", longDesc);
     auto* desc = driver->Resolve("Canvas/PromptLayer/Window/ItemShowWindow/Content/Desc");
-    EXPECT_GT(desc->rectTransform().size().y, 400.0f);
-    EXPECT_FLOAT_EQ(content->rectTransform().size().y, desc->rectTransform().size().y + 400.0f);
+    EXPECT_GT(desc->GetRectTransform().size().y, 400.0f);
+    EXPECT_FLOAT_EQ(content->GetRectTransform().size().y, desc->GetRectTransform().size().y + 400.0f);
     driver->Tap("Canvas/PromptLayer/Window/ItemShowWindow/Content/CloseBtn");
     EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Window/ItemShowWindow"));
 }
 
 TEST_F(WindowRegistry, DetailByItemIdDescribesThroughWhatIsInstalled) {
-    auto* detail = wm().Window<ItemShowWindow>("ItemShowWindow");
+    auto* detail = Wm().Window<ItemShowWindow>("ItemShowWindow");
     ASSERT_NE(detail, nullptr);
-    wm().ShowMain();
+    Wm().ShowMain();
     ItemShowWindow::SetItemDescriber(nullptr);
     detail->Show(10001);  // nothing installed: stays hidden
     EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Window/ItemShowWindow"));

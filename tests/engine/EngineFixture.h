@@ -42,8 +42,8 @@ protected:
     static engine::Object* MakeBox(engine::Object* parent, const std::string& name, engine::Vector2 pos,
                                    engine::Vector2 size) {
         engine::Object* o = engine::Object::Create(name, parent);
-        o->rectTransform().SetAnchoredPosition(pos);
-        o->rectTransform().SetSizeDelta(size);
+        o->GetRectTransform().SetAnchoredPosition(pos);
+        o->GetRectTransform().SetSizeDelta(size);
         return o;
     }
 

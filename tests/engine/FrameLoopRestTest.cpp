@@ -22,7 +22,7 @@ class Alarm : public Component {
 public:
     void Update(float dt) override {
         left -= dt;
-        if (left <= 0 && firedAt < 0) firedAt = Time::time();
+        if (left <= 0 && firedAt < 0) firedAt = Time::GetTime();
     }
     double FrameWorkDue() const override { return firedAt >= 0 ? kNoFrameWork : std::max(0.0f, left); }
     float left = 2.0f;
@@ -70,8 +70,8 @@ TEST_F(FrameLoopRestTest, AStillScreenRunsNoFrameAfterItSettles) {
     StillScreen();
     FakeRun run;
     run.Run(*app, 10.0);
-    EXPECT_LE(app->stepsRun(), 3);
-    EXPECT_LE(app->framesRendered(), 3);
+    EXPECT_LE(app->StepsRun(), 3);
+    EXPECT_LE(app->FramesRendered(), 3);
     ASSERT_FALSE(run.rests.empty());
     EXPECT_EQ(run.rests.front(), Component::kNoFrameWork);
 }
@@ -85,34 +85,34 @@ TEST_F(FrameLoopRestTest, WorkEachFrameRunsEveryFrameAndAMinimisedWindowDrawsNon
         engine::ResetEngine();
         App run(c.hidden ? std::unique_ptr<Renderer>(std::make_unique<HiddenRenderer>()) : nullptr);
         StillScreen();
-        Tween* tween = SceneManager::Instance().roots().front()->AddComponent<Tween>();
+        Tween* tween = SceneManager::Instance().Roots().front()->AddComponent<Tween>();
         FakeRun fake;
         fake.Run(run, 2.0);
-        EXPECT_GE(run.stepsRun(), 115);  // 120 frames of 1/60 s, give or take the ends
+        EXPECT_GE(run.StepsRun(), 115);  // 120 frames of 1/60 s, give or take the ends
         EXPECT_NEAR(tween->elapsed, 2.0f, 0.05f);
         EXPECT_TRUE(fake.rests.empty());
-        if (c.hidden) EXPECT_EQ(run.framesRendered(), 0);
-        else EXPECT_EQ(run.framesRendered(), run.stepsRun());
+        if (c.hidden) EXPECT_EQ(run.FramesRendered(), 0);
+        else EXPECT_EQ(run.FramesRendered(), run.StepsRun());
     }
 }
 
 TEST_F(FrameLoopRestTest, WorkDueLaterRunsOnTimeInCountedSteps) {
     StillScreen();
-    Alarm* alarm = SceneManager::Instance().roots().front()->AddComponent<Alarm>();
+    Alarm* alarm = SceneManager::Instance().Roots().front()->AddComponent<Alarm>();
     FakeRun run;
     run.Run(*app, 10.0);
     ASSERT_GE(alarm->firedAt, 0.0);
     EXPECT_NEAR(alarm->firedAt, 2.0, 1.0 / 30.0);
-    EXPECT_NEAR(Time::time(), 2.0, 0.3);  // frame time stops once nothing is due
+    EXPECT_NEAR(Time::GetTime(), 2.0, 0.3);  // frame time stops once nothing is due
     // Rests of at most a quarter second until then, a few frames, then one rest to the end.
-    EXPECT_LE(app->stepsRun(), 20);
+    EXPECT_LE(app->StepsRun(), 20);
     EXPECT_EQ(run.rests.back(), Component::kNoFrameWork);
 }
 
 TEST_F(FrameLoopRestTest, InputOrAPostedTaskEndsARest) {
     Object* canvas = MakeCanvas();
     Button* button = MakeBox(canvas, "Btn", {0, 0}, {400, 200})->AddComponent<Button>();
-    button->gameObject()->AddComponent<Image>();
+    button->GameObject()->AddComponent<Image>();
     int clicks = 0, tasks = 0;
     button->onClick.AddListener([&] { ++clicks; });
     FakeRun run;

@@ -111,8 +111,8 @@ TEST_F(EngineHooksTest, LoadSceneTwiceKeepsKeptRootsAndRebuildsTheRest) {
     EXPECT_EQ(Object::FindRoot("MainRoot")->GetComponent<Probe>()->tag, "main2");
     EXPECT_TRUE(keptRef.alive());
     EXPECT_EQ(built, 2);
-    EXPECT_EQ(scenes.activeSceneName(), "Scenes/Main");
-    EXPECT_EQ(scenes.roots().size(), 2u);
+    EXPECT_EQ(scenes.ActiveSceneName(), "Scenes/Main");
+    EXPECT_EQ(scenes.Roots().size(), 2u);
     EXPECT_NE(std::find(journal.begin(), journal.end(), "main1:destroy"), journal.end());
     EXPECT_NE(std::find(journal.begin(), journal.end(), "main2:start"), journal.end());
 
@@ -135,8 +135,8 @@ TEST_F(EngineHooksTest, PostedTasksRunOnTheNextFrameBeforeUpdates) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "later"), 0) << "a task posted by a task waits a frame";
     app->Step(0.1f);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "later"), 1);
-    EXPECT_NEAR(Time::time(), 0.3, 1e-6);
-    EXPECT_EQ(Time::frameCount(), 3);
+    EXPECT_NEAR(Time::GetTime(), 0.3, 1e-6);
+    EXPECT_EQ(Time::FrameCount(), 3);
 }
 
 TEST_F(EngineHooksTest, LayoutCopiesRunCreationHooksAfterTheWholeCopyExists) {
@@ -161,7 +161,7 @@ TEST_F(EngineHooksTest, LayoutCopiesRunCreationHooksAfterTheWholeCopyExists) {
 namespace {
 // Destroys its own object from inside Update.
 struct SelfDestroyer : Component {
-    void Update(float) override { Object::DestroyImmediate(gameObject()); }
+    void Update(float) override { Object::DestroyImmediate(GameObject()); }
 };
 }  // namespace
 
@@ -177,7 +177,7 @@ TEST_F(EngineHooksTest, DestroyingAnObjectInsideItsUpdateStopsItsOtherHooksThatF
     EXPECT_FALSE(killer.alive());
     EXPECT_EQ(journal, (std::vector<std::string>{"after:start", "after:disable", "after:destroy"}));
     app->Step(0.1f);
-    EXPECT_TRUE(SceneManager::Instance().roots().empty());
+    EXPECT_TRUE(SceneManager::Instance().Roots().empty());
 }
 
 namespace {
@@ -194,7 +194,7 @@ TEST_F(EngineHooksTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     MainThread::Post([] { throw std::runtime_error("reply handler"); });
     app->Step(0.1f);
     EXPECT_EQ(p->updates, 1) << "later components still update";
-    EXPECT_EQ(App::errorCount(), 2);
+    EXPECT_EQ(App::ErrorCount(), 2);
     ASSERT_GE(log.size(), 2u);
     EXPECT_NE(log[0].find("reply handler"), std::string::npos) << log[0];
     EXPECT_NE(log[1].find("A Thrower.Update"), std::string::npos) << log[1];

@@ -21,26 +21,26 @@ std::string ErrorOf(const std::string& path) {
 
 TEST_F(EngineTest, LayoutFileBuildsTreeAndTheCloseButtonHidesItsWindow) {
     Object* canvas = Instantiate("Prefabs/Window", nullptr);
-    ASSERT_EQ(canvas->name(), "Canvas");
+    ASSERT_EQ(canvas->Name(), "Canvas");
     Object* window = canvas->Find("DialogWindow");
     Object* close = window->Find("Content/CloseBtn");
     ASSERT_NE(close, nullptr);
-    EXPECT_EQ(window->Find("Content/Desc")->GetComponent<Text>()->text(), "你好");
-    EXPECT_EQ(close->GetComponent<Button>()->Label()->text(), "关闭");
+    EXPECT_EQ(window->Find("Content/Desc")->GetComponent<Text>()->GetText(), "你好");
+    EXPECT_EQ(close->GetComponent<Button>()->Label()->GetText(), "关闭");
     // The referenced template comes in with the overrides of the referring entry.
     Object* prompt = window->Find("提示");
     ASSERT_NE(prompt, nullptr);
-    EXPECT_FALSE(prompt->activeSelf());
-    EXPECT_EQ(prompt->rectTransform().anchoredPosition(), (Vector2{0, 400}));
-    EXPECT_EQ(prompt->rectTransform().sizeDelta(), (Vector2{400, 80}));
-    EXPECT_EQ(prompt->Find("Text")->GetComponent<Text>()->color(), (Color{1, 1, 1, 1}));
+    EXPECT_FALSE(prompt->ActiveSelf());
+    EXPECT_EQ(prompt->GetRectTransform().AnchoredPosition(), (Vector2{0, 400}));
+    EXPECT_EQ(prompt->GetRectTransform().SizeDelta(), (Vector2{400, 80}));
+    EXPECT_EQ(prompt->Find("Text")->GetComponent<Text>()->GetColor(), (Color{1, 1, 1, 1}));
 
     int clicks = 0;
     close->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
     close->GetComponent<Button>()->onClick.AddListener([window] { window->SetActive(false); });
     driver->Tap("Canvas/DialogWindow/Content/CloseBtn");
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(window->activeSelf());
+    EXPECT_FALSE(window->ActiveSelf());
     EXPECT_THROW(driver->Tap("Canvas/DialogWindow/Content/CloseBtn"), DriverError) << "an inactive button cannot be tapped";
 }
 
@@ -59,7 +59,7 @@ TEST_F(EngineTest, BrokenLayoutsReportFileAndObjectPath) {
 
     EXPECT_NE(ErrorOf("Prefabs/Bad/Cycle").find("refers to itself"), std::string::npos);
     EXPECT_NE(ErrorOf("Prefabs/Missing").find("Prefabs/Missing"), std::string::npos);
-    EXPECT_TRUE(SceneManager::Instance().roots().empty()) << "a failed copy leaves nothing behind";
+    EXPECT_TRUE(SceneManager::Instance().Roots().empty()) << "a failed copy leaves nothing behind";
 }
 
 // Templates read ahead are the ones later copies use, nested folders included (a copy reads no
@@ -75,7 +75,7 @@ TEST_F(EngineTest, TemplatesReadAheadServeLaterCopiesAndBrokenOnesStillReport) {
     std::filesystem::remove(folder / "Prefabs/Window.json");
 
     Object* item = Instantiate("Prefabs/Dialog/PromptItem", MakeCanvas());
-    EXPECT_EQ(item->Find("Text")->GetComponent<Text>()->text(), "提示");
+    EXPECT_EQ(item->Find("Text")->GetComponent<Text>()->GetText(), "提示");
     EXPECT_NE(Instantiate("Prefabs/Window", nullptr)->Find("DialogWindow"), nullptr);
     const std::string malformed = ErrorOf("Prefabs/Bad/Malformed");
     EXPECT_NE(malformed.find("Malformed.json: not valid JSON"), std::string::npos) << malformed;
@@ -87,21 +87,21 @@ TEST_F(EngineTest, InstantiatedTemplateKeepsItsPropertyValuesUnderTheParent) {
     Object* canvas = MakeCanvas();
     Object* parent = MakeBox(canvas, "PromptWindow", {0, 0}, {500, 500});
     Object* item = Instantiate("Prefabs/Dialog/PromptItem", parent);
-    EXPECT_EQ(item->parent(), parent);
-    EXPECT_EQ(item->GetComponent<Image>()->color(), Color::FromBytes(0x4F, 0x08, 0x00));
+    EXPECT_EQ(item->Parent(), parent);
+    EXPECT_EQ(item->GetComponent<Image>()->GetColor(), Color::FromBytes(0x4F, 0x08, 0x00));
 
     // A copy of a changed live object carries the changed values, not the template's.
     item->Find("Text")->GetComponent<Text>()->SetText("银两不足！");
     item->GetComponent<Image>()->SetFillAmount(0.25f);
-    item->rectTransform().SetAnchoredPosition({10, 20});
+    item->GetRectTransform().SetAnchoredPosition({10, 20});
     Object* copy = Instantiate(*item, parent);
-    EXPECT_EQ(parent->childCount(), 2);
-    EXPECT_EQ(copy->Find("Text")->GetComponent<Text>()->text(), "银两不足！");
-    EXPECT_EQ(copy->Find("Text")->GetComponent<Text>()->alignment(), TextAnchor::MiddleCenter);
-    EXPECT_FLOAT_EQ(copy->GetComponent<Image>()->fillAmount(), 0.25f);
-    EXPECT_EQ(copy->rectTransform().anchoredPosition(), (Vector2{10, 20}));
+    EXPECT_EQ(parent->ChildCount(), 2);
+    EXPECT_EQ(copy->Find("Text")->GetComponent<Text>()->GetText(), "银两不足！");
+    EXPECT_EQ(copy->Find("Text")->GetComponent<Text>()->Alignment(), TextAnchor::MiddleCenter);
+    EXPECT_FLOAT_EQ(copy->GetComponent<Image>()->FillAmount(), 0.25f);
+    EXPECT_EQ(copy->GetRectTransform().AnchoredPosition(), (Vector2{10, 20}));
     copy->Find("Text")->GetComponent<Text>()->SetText("other");
-    EXPECT_EQ(item->Find("Text")->GetComponent<Text>()->text(), "银两不足！") << "a deep copy";
+    EXPECT_EQ(item->Find("Text")->GetComponent<Text>()->GetText(), "银两不足！") << "a deep copy";
 }
 
 TEST_F(EngineTest, CoveredButtonIsNotClickableAndTheCoverIsNamed) {
@@ -120,7 +120,7 @@ TEST_F(EngineTest, CoveredButtonIsNotClickableAndTheCoverIsNamed) {
         EXPECT_NE(std::string(e.what()).find("Canvas/Cover"), std::string::npos) << e.what();
     }
     // A raw press and release at the centre also misses it.
-    const Vector2 at = Screen::CanvasToScreen(button->rectTransform().WorldRect().center());
+    const Vector2 at = Screen::CanvasToScreen(button->GetRectTransform().WorldRect().Center());
     Pointer(InputEvent::Kind::PointerDown, 0, at);
     Pointer(InputEvent::Kind::PointerUp, 0, at);
     app->Step(0.016f);
@@ -149,8 +149,8 @@ TEST_F(EngineTest, ClickNeedsPressAndReleaseOverTheSameControl) {
     Object* right = MakeBox(canvas, "B", {300, 0}, {200, 200});
     right->AddComponent<Image>();
     right->AddComponent<Button>()->onClick.AddListener([&] { ++b; });
-    const Vector2 pa = Screen::CanvasToScreen(left->rectTransform().WorldRect().center());
-    const Vector2 pb = Screen::CanvasToScreen(right->rectTransform().WorldRect().center());
+    const Vector2 pa = Screen::CanvasToScreen(left->GetRectTransform().WorldRect().Center());
+    const Vector2 pb = Screen::CanvasToScreen(right->GetRectTransform().WorldRect().Center());
     Pointer(InputEvent::Kind::PointerDown, 0, pa);
     app->Step(0.016f);
     Pointer(InputEvent::Kind::PointerUp, 0, pb);
@@ -159,7 +159,7 @@ TEST_F(EngineTest, ClickNeedsPressAndReleaseOverTheSameControl) {
     // Touch phases as game code sees them.
     Pointer(InputEvent::Kind::PointerDown, 0, pa);
     app->Step(0.016f);
-    ASSERT_EQ(Input::touchCount(), 1);
+    ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     EXPECT_TRUE(Input::IsPointerOverUI());
     app->Step(0.016f);
@@ -169,7 +169,7 @@ TEST_F(EngineTest, ClickNeedsPressAndReleaseOverTheSameControl) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_EQ(a, 1);
     app->Step(0.016f);
-    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::TouchCount(), 0);
 }
 
 TEST_F(EngineTest, EventTriggerRelaysPointerEventsInOrder) {
@@ -202,13 +202,13 @@ TEST_F(EngineTest, DraggingAScrollListDoesNotClickTheRowUnderThePointer) {
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->SetMovementType(ScrollRect::MovementType::Clamped);
     Object* viewport = Object::Create("Viewport", view);
-    viewport->rectTransform().SetAnchors({0, 0}, {1, 1});
-    viewport->rectTransform().SetSizeDelta({0, 0});
+    viewport->GetRectTransform().SetAnchors({0, 0}, {1, 1});
+    viewport->GetRectTransform().SetSizeDelta({0, 0});
     viewport->AddComponent<RectMask2D>();
     Object* content = Object::Create("Content", viewport);
-    content->rectTransform().SetAnchors({0, 1}, {1, 1});
-    content->rectTransform().SetPivot({0.5f, 1});
-    content->rectTransform().SetSizeDelta({0, 0});
+    content->GetRectTransform().SetAnchors({0, 1}, {1, 1});
+    content->GetRectTransform().SetPivot({0.5f, 1});
+    content->GetRectTransform().SetSizeDelta({0, 0});
     auto* column = content->AddComponent<VerticalLayoutGroup>();
     column->childControlWidth = true;
     column->childForceExpandWidth = true;
@@ -220,17 +220,17 @@ TEST_F(EngineTest, DraggingAScrollListDoesNotClickTheRowUnderThePointer) {
         row->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
     }
     app->Step(0.016f);
-    EXPECT_FLOAT_EQ(content->rectTransform().size().y, 1000.0f);
-    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    EXPECT_FLOAT_EQ(content->GetRectTransform().size().y, 1000.0f);
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
 
     driver->Drag("Canvas/Scroll/Viewport/Content/Row1", {0, 300}, 5);
     EXPECT_EQ(clicks, 0);
-    EXPECT_FLOAT_EQ(content->rectTransform().anchoredPosition().y, 300.0f);
+    EXPECT_FLOAT_EQ(content->GetRectTransform().AnchoredPosition().y, 300.0f);
     // Rows scrolled out of the viewport cannot be hit.
     EXPECT_THROW(driver->Tap("Canvas/Scroll/Viewport/Content/Row0"), DriverError);
     driver->Drag("Canvas/Scroll/Viewport/Content/Row5", {0, 2000}, 5);
-    EXPECT_FLOAT_EQ(content->rectTransform().anchoredPosition().y, 600.0f) << "clamped at the bottom";
-    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+    EXPECT_FLOAT_EQ(content->GetRectTransform().AnchoredPosition().y, 600.0f) << "clamped at the bottom";
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0.0f);
     driver->Tap("Canvas/Scroll/Viewport/Content/Row9");
     EXPECT_EQ(clicks, 1);
 
@@ -239,11 +239,11 @@ TEST_F(EngineTest, DraggingAScrollListDoesNotClickTheRowUnderThePointer) {
         InputEvent wheel;
         wheel.kind = InputEvent::Kind::Wheel;
         wheel.wheel = 1;
-        Pointer(InputEvent::Kind::PointerMove, -1, Screen::CanvasToScreen(view->rectTransform().WorldRect().center()));
+        Pointer(InputEvent::Kind::PointerMove, -1, Screen::CanvasToScreen(view->GetRectTransform().WorldRect().Center()));
         Input::Push(wheel);
     }
     app->Step(0.016f);
-    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
 }
 
 TEST_F(EngineTest, CanvasRootsDrawAndCatchHitsAboveOtherRoots) {
@@ -254,13 +254,13 @@ TEST_F(EngineTest, CanvasRootsDrawAndCatchHitsAboveOtherRoots) {
     button->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
     // A later plain root over the same place stays below the canvas.
     Object* world = Object::Create("World");
-    world->rectTransform().SetAnchors({0, 0}, {1, 1});
-    world->rectTransform().SetSizeDelta({0, 0});
+    world->GetRectTransform().SetAnchors({0, 0}, {1, 1});
+    world->GetRectTransform().SetSizeDelta({0, 0});
     world->AddComponent<Image>();
     driver->Tap("Canvas/Btn");
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(SceneManager::Instance().drawOrder(), (std::vector<Object*>{world, canvas}));
-    const Vector2 local = button->rectTransform().ScreenPointToLocalPoint(Screen::CanvasToScreen({560, 970}));
+    EXPECT_EQ(SceneManager::Instance().DrawOrder(), (std::vector<Object*>{world, canvas}));
+    const Vector2 local = button->GetRectTransform().ScreenPointToLocalPoint(Screen::CanvasToScreen({560, 970}));
     EXPECT_EQ(local, (Vector2{20, 10}));
 }
 
@@ -273,7 +273,7 @@ Object* ListWith(const nlohmann::json& entry) {
 
 std::vector<std::string> ChildNames(const Object* o) {
     std::vector<std::string> names;
-    for (int i = 0; i < o->childCount(); ++i) names.push_back(o->GetChild(i)->name());
+    for (int i = 0; i < o->ChildCount(); ++i) names.push_back(o->GetChild(i)->Name());
     return names;
 }
 
@@ -299,10 +299,10 @@ TEST_F(EngineTest, ARepeatedEntryBuildsNumberedCopiesPlacedInLinesOfColumns) {
     const Vector2 places[] = {{10, -5}, {110, -5}, {10, -55}, {110, -55}, {10, -105}};
     for (int i = 0; i < 5; ++i) {
         const Object* copy = list->GetChild(i);
-        EXPECT_EQ(copy->rectTransform().anchoredPosition(), places[i]) << copy->name();
-        EXPECT_EQ(copy->rectTransform().sizeDelta(), (Vector2{90, 40}));
-        EXPECT_FALSE(copy->activeSelf());
-        EXPECT_EQ(copy->Find("Cell")->GetComponent<Text>()->text(), "x") << "each copy has its own body";
+        EXPECT_EQ(copy->GetRectTransform().AnchoredPosition(), places[i]) << copy->Name();
+        EXPECT_EQ(copy->GetRectTransform().SizeDelta(), (Vector2{90, 40}));
+        EXPECT_FALSE(copy->ActiveSelf());
+        EXPECT_EQ(copy->Find("Cell")->GetComponent<Text>()->GetText(), "x") << "each copy has its own body";
     }
     EXPECT_NE(list->GetChild(0)->Find("Cell"), list->GetChild(1)->Find("Cell"));
 }
@@ -311,9 +311,9 @@ TEST_F(EngineTest, ARepeatedTemplateTakesItsNamesAndTextsFromTheLists) {
     Object* list = ListWith({{"prefab", "Prefabs/Dialog/PromptItem"},
                              {"repeat", {{"names", {"装备", "秘籍"}}, {"texts", {{"Text", {"装备", "秘籍"}}}}}}});
     EXPECT_EQ(ChildNames(list), (std::vector<std::string>{"装备", "秘籍"}));
-    EXPECT_EQ(list->Find("装备/Text")->GetComponent<Text>()->text(), "装备");
-    EXPECT_EQ(list->Find("秘籍/Text")->GetComponent<Text>()->text(), "秘籍");
-    EXPECT_EQ(list->Find("秘籍")->GetComponent<Image>()->color(), Color::FromBytes(0x4F, 0x08, 0x00));
+    EXPECT_EQ(list->Find("装备/Text")->GetComponent<Text>()->GetText(), "装备");
+    EXPECT_EQ(list->Find("秘籍/Text")->GetComponent<Text>()->GetText(), "秘籍");
+    EXPECT_EQ(list->Find("秘籍")->GetComponent<Image>()->GetColor(), Color::FromBytes(0x4F, 0x08, 0x00));
 }
 
 TEST_F(EngineTest, AFaultyRepeatIsALayoutErrorNamingTheEntry) {
@@ -349,7 +349,7 @@ TEST_F(EngineTest, AFaultyRepeatIsALayoutErrorNamingTheEntry) {
         EXPECT_NE(error.find(c.says), std::string::npos) << c.entry.dump() << " gave: " << error;
         EXPECT_NE(error.find("inline: List"), std::string::npos) << error;
     }
-    EXPECT_TRUE(SceneManager::Instance().roots().empty()) << "a failed build leaves nothing behind";
+    EXPECT_TRUE(SceneManager::Instance().Roots().empty()) << "a failed build leaves nothing behind";
 
     nlohmann::json top = body;
     top["name"] = "Top";

@@ -28,8 +28,8 @@ TEST_F(EngineTest, FindWalksPathsIncludingInactiveAndChineseSegments) {
     EXPECT_EQ(Object::FindRoot("Canvas"), root);
     EXPECT_EQ(Object::FindRoot("Main"), nullptr);
     EXPECT_EQ(window->Path(), "Canvas/Main/角色/JueseWindow");
-    EXPECT_FALSE(window->activeInHierarchy());
-    EXPECT_TRUE(window->activeSelf());
+    EXPECT_FALSE(window->ActiveInHierarchy());
+    EXPECT_TRUE(window->ActiveSelf());
     EXPECT_TRUE(log.empty()) << "the silent form logs nothing";
 
     EXPECT_EQ(main->FindReported("角色/Nope"), nullptr);
@@ -43,7 +43,7 @@ TEST_F(EngineTest, ChildrenKeepOrderAndSiblingIndexMoves) {
     Object* a = Object::Create("A", root);
     Object* b = Object::Create("B", root);
     Object* c = Object::Create("C", root);
-    ASSERT_EQ(root->childCount(), 3);
+    ASSERT_EQ(root->ChildCount(), 3);
     c->SetAsFirstSibling();
     EXPECT_EQ(root->GetChild(0), c);
     EXPECT_EQ(root->GetChild(1), a);
@@ -89,7 +89,7 @@ TEST_F(EngineTest, DestroyWaitsForTheEndOfTheFrameAndHandlesTellWhenGone) {
     EXPECT_FALSE(rb.alive());
     EXPECT_FALSE(rc.alive());
     EXPECT_EQ(rc.get(), nullptr);
-    EXPECT_EQ(root->childCount(), 0);
+    EXPECT_EQ(root->ChildCount(), 0);
 }
 
 TEST_F(EngineTest, RectTransformPlacesChildrenByAnchorsAndPivot) {
@@ -105,25 +105,25 @@ TEST_F(EngineTest, RectTransformPlacesChildrenByAnchorsAndPivot) {
     Screen::SetSize(1080, 1920);
     Object* canvas = MakeCanvas();
     Object* panel = Object::Create("Panel", canvas);
-    RectTransform& p = panel->rectTransform();
+    RectTransform& p = panel->GetRectTransform();
     p.SetAnchors({0.5f, 1}, {0.5f, 1});
     p.SetPivot({0.5f, 1});
     p.SetSizeDelta({1080, 1770});
     EXPECT_EQ(p.WorldRect(), (Rect{0, 150, 1080, 1770}));
 
     Object* stretch = Object::Create("Fill", panel);
-    stretch->rectTransform().SetAnchors({0, 0}, {1, 1});
-    stretch->rectTransform().SetSizeDelta({-20, -20});
-    EXPECT_EQ(stretch->rectTransform().WorldRect(), (Rect{10, 160, 1060, 1750}));
+    stretch->GetRectTransform().SetAnchors({0, 0}, {1, 1});
+    stretch->GetRectTransform().SetSizeDelta({-20, -20});
+    EXPECT_EQ(stretch->GetRectTransform().WorldRect(), (Rect{10, 160, 1060, 1750}));
 
     Object* dot = Object::Create("Dot", panel);
-    dot->rectTransform().SetSizeDelta({10, 10});
-    dot->rectTransform().SetLocalPosition({100, 50, 0});
-    EXPECT_EQ(dot->rectTransform().position(), (Vector3{640, 1970, 0})) << "relative to the parent pivot";
-    dot->rectTransform().SetPosition({0, 0, 0});
-    EXPECT_EQ(dot->rectTransform().WorldRect(), (Rect{-5, -5, 10, 10}));
-    panel->rectTransform().SetLocalScale({2, 2, 1});
-    EXPECT_EQ(dot->rectTransform().lossyScale(), (Vector2{2, 2}));
+    dot->GetRectTransform().SetSizeDelta({10, 10});
+    dot->GetRectTransform().SetLocalPosition({100, 50, 0});
+    EXPECT_EQ(dot->GetRectTransform().Position(), (Vector3{640, 1970, 0})) << "relative to the parent pivot";
+    dot->GetRectTransform().SetPosition({0, 0, 0});
+    EXPECT_EQ(dot->GetRectTransform().WorldRect(), (Rect{-5, -5, 10, 10}));
+    panel->GetRectTransform().SetLocalScale({2, 2, 1});
+    EXPECT_EQ(dot->GetRectTransform().LossyScale(), (Vector2{2, 2}));
 
     const Vector2 screen = Screen::CanvasToScreen({540, 960});
     Screen::SetSize(540, 960);
@@ -138,26 +138,26 @@ TEST_F(EngineTest, KeptRectanglesFollowChangesAboveThem) {
     Object* outer = MakeBox(canvas, "Outer", {0, 0}, {400, 300});
     Object* other = MakeBox(canvas, "Other", {0, 0}, {100, 50});
     Object* middle = Object::Create("Middle", outer);
-    middle->rectTransform().SetAnchors({0, 0}, {1, 1});
-    middle->rectTransform().SetSizeDelta({0, 0});
+    middle->GetRectTransform().SetAnchors({0, 0}, {1, 1});
+    middle->GetRectTransform().SetSizeDelta({0, 0});
     Object* leaf = Object::Create("Leaf", middle);
-    leaf->rectTransform().SetAnchors({0, 0}, {1, 1});
-    leaf->rectTransform().SetSizeDelta({-20, -20});
-    const RectTransform& r = leaf->rectTransform();
-    EXPECT_EQ(r.rect(), (Rect{-190, -140, 380, 280}));
+    leaf->GetRectTransform().SetAnchors({0, 0}, {1, 1});
+    leaf->GetRectTransform().SetSizeDelta({-20, -20});
+    const RectTransform& r = leaf->GetRectTransform();
+    EXPECT_EQ(r.GetRect(), (Rect{-190, -140, 380, 280}));
 
-    outer->rectTransform().SetSizeDelta({200, 100});  // two levels up
-    EXPECT_EQ(r.rect(), (Rect{-90, -40, 180, 80}));
+    outer->GetRectTransform().SetSizeDelta({200, 100});  // two levels up
+    EXPECT_EQ(r.GetRect(), (Rect{-90, -40, 180, 80}));
     EXPECT_EQ(r.size(), (Vector2{180, 80}));
     middle->SetParent(other, false);
-    EXPECT_EQ(r.rect(), (Rect{-40, -15, 80, 30}));
-    leaf->rectTransform().SetPivot({0, 0});
-    EXPECT_EQ(r.rect(), (Rect{0, 0, 80, 30}));
+    EXPECT_EQ(r.GetRect(), (Rect{-40, -15, 80, 30}));
+    leaf->GetRectTransform().SetPivot({0, 0});
+    EXPECT_EQ(r.GetRect(), (Rect{0, 0, 80, 30}));
 
     middle->SetParent(nullptr, false);  // a root lies in the screen rectangle
-    const Rect before = r.rect();
+    const Rect before = r.GetRect();
     Screen::SetSize(1080, 2340);
-    EXPECT_EQ(before.height + 420, r.rect().height);
+    EXPECT_EQ(before.height + 420, r.GetRect().height);
 }
 
 TEST_F(EngineTest, ReparentingKeepsLocalOrCanvasPlacement) {
@@ -165,18 +165,18 @@ TEST_F(EngineTest, ReparentingKeepsLocalOrCanvasPlacement) {
     Object* a = MakeBox(canvas, "A", {-200, 0}, {100, 100});
     Object* b = MakeBox(canvas, "B", {300, 100}, {100, 100});
     Object* item = MakeBox(a, "Item", {10, 20}, {40, 40});
-    const Vector3 before = item->rectTransform().position();
+    const Vector3 before = item->GetRectTransform().Position();
 
     item->SetParent(b, true);
-    EXPECT_EQ(item->parent(), b);
-    EXPECT_EQ(item->rectTransform().position(), before) << "canvas position kept";
+    EXPECT_EQ(item->Parent(), b);
+    EXPECT_EQ(item->GetRectTransform().Position(), before) << "canvas position kept";
     item->SetParent(a);
-    EXPECT_EQ(item->rectTransform().anchoredPosition(), (Vector2{-490, -80})) << "local values kept";
+    EXPECT_EQ(item->GetRectTransform().AnchoredPosition(), (Vector2{-490, -80})) << "local values kept";
 
     // Keeping a child across loads lifts it to a root at the same place.
     item->DontDestroyOnLoad();
-    EXPECT_EQ(item->parent(), nullptr);
-    EXPECT_TRUE(item->keptAcrossLoads());
+    EXPECT_EQ(item->Parent(), nullptr);
+    EXPECT_TRUE(item->KeptAcrossLoads());
     EXPECT_EQ(Object::FindRoot("Item"), item);
     SceneManager::Instance().RegisterScene("Scenes/Empty", [] {});
     SceneManager::Instance().LoadSceneNow("Scenes/Empty");

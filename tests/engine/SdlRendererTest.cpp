@@ -61,13 +61,13 @@ TEST_F(EngineSdlTest, UnchangedTextIsRenderedOnceAndMeasuredWithTheFont) {
     // A bright tag: a run too dim for a dark ground would add a ring of its own.
     t->SetText("江湖 <color=#FFE3A0>门派</color>");
     app->Step(0.016f);
-    const int first = sdl->renderedTexts();
+    const int first = sdl->RenderedTexts();
     EXPECT_EQ(first, 2) << "one texture per styled run";
     for (int i = 0; i < 10; ++i) app->Step(0.016f);
-    EXPECT_EQ(sdl->renderedTexts(), first);
+    EXPECT_EQ(sdl->RenderedTexts(), first);
     t->SetText("江湖 <color=#FFE3A0>门派</color>!");
     app->Step(0.016f);
-    EXPECT_EQ(sdl->renderedTexts(), first + 1) << "only the changed run is rendered again";
+    EXPECT_EQ(sdl->RenderedTexts(), first + 1) << "only the changed run is rendered again";
     // The font is proportional: a Latin letter is narrower than a CJK character.
     EXPECT_LT(CurrentFontMetrics().Width("i", 30, false, FontFace::Sans), CurrentFontMetrics().Width("江", 30, false, FontFace::Sans));
 }
@@ -80,7 +80,7 @@ TEST_F(EngineSdlTest, ARingIsOnePictureKeptUntilItsTextOrOutlineChanges) {
     t->SetText("江湖");
     t->SetOutline(Color::FromBytes(0, 0, 0));
     app->Step(0.016f);
-    const int first = sdl->renderedTexts();
+    const int first = sdl->RenderedTexts();
     EXPECT_EQ(first, 2) << "the text and its ring";
     const struct {
         const char* change;
@@ -93,10 +93,10 @@ TEST_F(EngineSdlTest, ARingIsOnePictureKeptUntilItsTextOrOutlineChanges) {
         {"the text colour", [&] { t->SetColor(Color::FromBytes(200, 40, 40)); }, 1},
     };
     for (const auto& c : cases) {
-        const int before = sdl->renderedTexts();
+        const int before = sdl->RenderedTexts();
         c.apply();
         for (int i = 0; i < 5; ++i) app->Step(0.016f);
-        EXPECT_EQ(sdl->renderedTexts() - before, c.rendered) << "after a change of " << c.change;
+        EXPECT_EQ(sdl->RenderedTexts() - before, c.rendered) << "after a change of " << c.change;
     }
 }
 
@@ -131,9 +131,9 @@ TEST_F(EngineSdlTest, ARingPictureCoversThePixelsOfItsEightCopies) {
 TEST_F(EngineSdlTest, ScreenshotShowsWidgetsScaledToTheWindow) {
     Object* canvas = MakeCanvas();
     Object* box = Object::Create("Box", canvas);
-    box->rectTransform().SetAnchors({0, 0}, {0, 0});
-    box->rectTransform().SetPivot({0, 0});
-    box->rectTransform().SetSizeDelta({540, 960});  // the lower-left quarter of the canvas
+    box->GetRectTransform().SetAnchors({0, 0}, {0, 0});
+    box->GetRectTransform().SetPivot({0, 0});
+    box->GetRectTransform().SetSizeDelta({540, 960});  // the lower-left quarter of the canvas
     box->AddComponent<Image>()->SetColor(Color::FromBytes(255, 0, 0));
     const std::string file = (tmp.Path() / "engine_sdl_test.png").string();
     driver->Screenshot(file);
@@ -319,7 +319,7 @@ TEST_F(EngineSdlTest, ProceduralSpritesKeepTheirColours) {
         "inline"));
     Object* canvas = MakeCanvas();
     Object* dot = Object::Create("Dot", canvas);
-    dot->rectTransform().SetSizeDelta({400, 400});
+    dot->GetRectTransform().SetSizeDelta({400, 400});
     dot->AddComponent<Image>()->SetSprite(EngineSprites::Get("dot"));
     const std::string file = (tmp.Path() / "engine_sprite_test.png").string();
     driver->Screenshot(file);
@@ -342,7 +342,7 @@ TEST_F(EngineSdlTest, SpriteFromAPngUnderTheResourceFolder) {
 
     Object* canvas = MakeCanvas();
     Object* icon = Object::Create("Icon", canvas);
-    icon->rectTransform().SetSizeDelta({200, 200});
+    icon->GetRectTransform().SetSizeDelta({200, 200});
     icon->AddComponent<Image>()->SetSprite(EngineSprites::Get("leaf"));
     EXPECT_EQ(EngineSprites::Get("missing"), nullptr);
     const std::string file = (dir / "shot.png").string();
@@ -443,11 +443,11 @@ TEST_F(EngineSdlTest, KeptFramesMatchFramesDrawnWhole) {
         }
         if (frame % 9 == 4) items.insert(items.begin() + 5, Plain(DrawnItem::Kind::Text, {uni(0, w), uni(0, h), 1, 1}, {1, 1, 0, 1}, "+99"));
         DrawItems(*sdl, items, w, h);
-        if (sdl->lastFrameDrawnPixels() < static_cast<long long>(w) * h) ++partial;
+        if (sdl->LastFrameDrawnPixels() < static_cast<long long>(w) * h) ++partial;
         const std::vector<std::uint32_t> kept = sdl->Pixels();
         sdl->SetRetained(true);  // forgets the kept frame: the next one is drawn whole
         DrawItems(*sdl, items, w, h);
-        ASSERT_EQ(sdl->lastFrameDrawnPixels(), static_cast<long long>(w) * h);
+        ASSERT_EQ(sdl->LastFrameDrawnPixels(), static_cast<long long>(w) * h);
         const std::vector<std::uint32_t> whole = sdl->Pixels();
         ASSERT_EQ(kept.size(), whole.size());
         std::size_t firstDiff = kept.size();
@@ -532,14 +532,14 @@ TEST_F(EngineSdlTest, IconsAreDrawnAtTheirPixelSizeAndTheBrushFaceIsItsOwnFont) 
     std::filesystem::remove_all(folder);
 
     if (SdlRenderer::FindBrushFont().empty()) GTEST_SKIP() << "no brush face installed";
-    EXPECT_EQ(sdl->fontPath(FontFace::Brush), SdlRenderer::FindBrushFont());
+    EXPECT_EQ(sdl->FontPath(FontFace::Brush), SdlRenderer::FindBrushFont());
     FontMetrics& m = sdl->Metrics();
     EXPECT_NE(m.Width("iiiWWWmmm", 30, false, FontFace::Brush), m.Width("iiiWWWmmm", 30, false, FontFace::Sans));
     SetFontMetrics(&m);
     Object* canvas = MakeCanvas();
     Text* t = MakeBox(canvas, "Title", {0, 0}, {800, 100})->AddComponent<Text>();
     t->SetText("iiiWWWmmm");
-    const float sans = t->preferredWidth();
+    const float sans = t->PreferredWidth();
     t->SetFace(FontFace::Brush);
-    EXPECT_NE(t->preferredWidth(), sans) << "a face change lays the text out again";
+    EXPECT_NE(t->PreferredWidth(), sans) << "a face change lays the text out again";
 }

@@ -112,21 +112,21 @@ TEST_F(EngineTest, TextPreferredHeightGrowsWithTextAndShrinksWithWidth) {
     auto* t = o->AddComponent<Text>();
     t->SetFontSize(30);
     t->SetText("短");
-    const float one = t->preferredHeight();
+    const float one = t->PreferredHeight();
     EXPECT_FLOAT_EQ(one, 36.0f);
     t->SetText(std::string(30, 'a') + "一二三四五六七八九十");
-    const float more = t->preferredHeight();
+    const float more = t->PreferredHeight();
     EXPECT_GT(more, one);
-    o->rectTransform().SetSizeDelta({150, 50});
-    EXPECT_GT(t->preferredHeight(), more);
+    o->GetRectTransform().SetSizeDelta({150, 50});
+    EXPECT_GT(t->PreferredHeight(), more);
     t->SetWrap(false);
-    EXPECT_FLOAT_EQ(t->preferredHeight(), one);
-    EXPECT_FLOAT_EQ(t->preferredWidth(), 30 * 15.0f + 10 * 30.0f);
+    EXPECT_FLOAT_EQ(t->PreferredHeight(), one);
+    EXPECT_FLOAT_EQ(t->PreferredWidth(), 30 * 15.0f + 10 * 30.0f);
     // The measured width follows each change (it is kept between changes).
     t->SetFontSize(20);
-    EXPECT_FLOAT_EQ(t->preferredWidth(), 30 * 10.0f + 10 * 20.0f);
+    EXPECT_FLOAT_EQ(t->PreferredWidth(), 30 * 10.0f + 10 * 20.0f);
     t->SetText("一二");
-    EXPECT_FLOAT_EQ(t->preferredWidth(), 40.0f);
+    EXPECT_FLOAT_EQ(t->PreferredWidth(), 40.0f);
     t->SetFontSize(30);
     t->SetText(std::string(30, 'a') + "一二三四五六七八九十");
 
@@ -138,7 +138,7 @@ TEST_F(EngineTest, TextPreferredHeightGrowsWithTextAndShrinksWithWidth) {
     t->SetWrap(true);
     o->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     app->Step(0.016f);
-    EXPECT_FLOAT_EQ(o->rectTransform().size().y, t->preferredHeight());
+    EXPECT_FLOAT_EQ(o->GetRectTransform().size().y, t->PreferredHeight());
 }
 
 TEST(EngineRichText, CodePointsOfMixedText) {
@@ -200,19 +200,19 @@ TEST_F(EngineTest, TextFitComesFromTheLayoutAndFollowsTheBox) {
     text->LoadProperties({{"fontSize", 24}, {"wrap", false}, {"fit", "Ellipsis"}, {"outline", "#000000"}});
     text->SetText("一二三四五六七八");
     EXPECT_EQ(Joined(text->Layout()), "一二三…");
-    tag->rectTransform().SetSizeDelta({300, 54});
+    tag->GetRectTransform().SetSizeDelta({300, 54});
     EXPECT_EQ(Joined(text->Layout()), "一二三四五六七八") << "a wider box shows the whole text again";
-    EXPECT_EQ(text->text(), "一二三四五六七八") << "the text itself is never cut";
+    EXPECT_EQ(text->GetText(), "一二三四五六七八") << "the text itself is never cut";
     nlohmann::json saved;
     text->SaveProperties(saved);
     EXPECT_EQ(saved["fit"], "Ellipsis");
     EXPECT_EQ(saved["outline"], "#000000FF");
     EXPECT_THROW(text->LoadProperties({{"fit", "Squeeze"}}), LayoutError);
     // The face: sans unless the layout asks for the brush face, and kept through a copy.
-    EXPECT_EQ(text->face(), FontFace::Sans);
+    EXPECT_EQ(text->Face(), FontFace::Sans);
     EXPECT_FALSE(saved.contains("face"));
     text->LoadProperties({{"face", "brush"}});
-    EXPECT_EQ(text->face(), FontFace::Brush);
+    EXPECT_EQ(text->Face(), FontFace::Brush);
     for (const auto& run : text->Runs()) EXPECT_EQ(run.face, FontFace::Brush);
     text->SaveProperties(saved);
     EXPECT_EQ(saved["face"], "brush");
@@ -276,19 +276,19 @@ TEST_F(EngineTest, ATextDrawsItsWordIconsAsSpritesThatAreNoTextAndNoRing) {
     t->LoadProperties({{"text", "银两：<color=#335DDB>50</color>"}, {"outline", "auto"}});
     NullRenderer renderer;
     RenderScene(renderer);
-    EXPECT_EQ(renderer.stats().sprites, 1);
-    for (const std::string& drawn : renderer.drawnTexts()) EXPECT_EQ(drawn.find("\u3000"), std::string::npos) << "no blank drawn";
+    EXPECT_EQ(renderer.GetStats().sprites, 1);
+    for (const std::string& drawn : renderer.DrawnTexts()) EXPECT_EQ(drawn.find("\u3000"), std::string::npos) << "no blank drawn";
     std::vector<ProbedText> probe;
     NullRenderer probed;
     RenderScene(probed, &probe);
     ASSERT_EQ(probe.size(), 2u) << "the icon is not measured as a text";
     EXPECT_EQ(probe[0].text, "银两：");
-    EXPECT_EQ(t->text(), "银两：<color=#335DDB>50</color>") << "the text itself is unchanged";
+    EXPECT_EQ(t->GetText(), "银两：<color=#335DDB>50</color>") << "the text itself is unchanged";
     // A layout that hangs the icon itself turns them off.
     t->LoadProperties({{"wordIcons", false}});
     NullRenderer bare;
     RenderScene(bare);
-    EXPECT_EQ(bare.stats().sprites, 0);
+    EXPECT_EQ(bare.GetStats().sprites, 0);
     EngineSprites::SetAtlas(nullptr);
 }
 

@@ -18,11 +18,11 @@ namespace {
 
 Object* MakeInput(Object* canvas, int limit) {
     Object* field = Object::Create("Name", canvas);
-    field->rectTransform().SetSizeDelta({400, 80});
+    field->GetRectTransform().SetSizeDelta({400, 80});
     field->AddComponent<Image>();
     Object* text = Object::Create("Text", field);
-    text->rectTransform().SetAnchors({0, 0}, {1, 1});
-    text->rectTransform().SetSizeDelta({0, 0});
+    text->GetRectTransform().SetAnchors({0, 0}, {1, 1});
+    text->GetRectTransform().SetSizeDelta({0, 0});
     text->AddComponent<Text>()->SetRaycastTarget(false);
     Object* ph = Object::Create("Placeholder", field);
     ph->AddComponent<Text>()->SetText("请输入名字");
@@ -48,20 +48,20 @@ TEST_F(EngineTest, InputFieldTakesChineseTextWithLimitCaretAndBackspaceByCodePoi
     std::string ended;
     input->onEndEdit.AddListener([&](const std::string& s) { ended = s; });
     app->Step(0.016f);
-    EXPECT_TRUE(field->Find("Placeholder")->activeSelf());
+    EXPECT_TRUE(field->Find("Placeholder")->ActiveSelf());
 
     driver->Type("Canvas/Name", "张三丰大侠");
-    EXPECT_EQ(input->text(), "张三丰大") << "cut at the limit of 4 code points";
-    EXPECT_EQ(field->Find("Text")->GetComponent<Text>()->text(), "张三丰大");
-    EXPECT_FALSE(field->Find("Placeholder")->activeSelf());
+    EXPECT_EQ(input->GetText(), "张三丰大") << "cut at the limit of 4 code points";
+    EXPECT_EQ(field->Find("Text")->GetComponent<Text>()->GetText(), "张三丰大");
+    EXPECT_FALSE(field->Find("Placeholder")->ActiveSelf());
     EXPECT_TRUE(Input::WantsTextInput());
 
     PressKey(engine::Key::Backspace);
     PressKey(engine::Key::Left);
     PressKey(engine::Key::Backspace);
     app->Step(0.016f);
-    EXPECT_EQ(input->text(), "张丰");
-    EXPECT_EQ(input->caretPosition(), 1);
+    EXPECT_EQ(input->GetText(), "张丰");
+    EXPECT_EQ(input->CaretPosition(), 1);
 
     // An input method shows its composition at the caret before it commits.
     InputEvent compose;
@@ -69,23 +69,23 @@ TEST_F(EngineTest, InputFieldTakesChineseTextWithLimitCaretAndBackspaceByCodePoi
     compose.text = "li";
     Input::Push(compose);
     app->Step(0.016f);
-    EXPECT_EQ(field->Find("Text")->GetComponent<Text>()->text(), "张li丰");
-    EXPECT_EQ(input->text(), "张丰");
+    EXPECT_EQ(field->Find("Text")->GetComponent<Text>()->GetText(), "张li丰");
+    EXPECT_EQ(input->GetText(), "张丰");
     driver->Type("Canvas/Name", "李");
-    EXPECT_EQ(input->text(), "张李丰");
+    EXPECT_EQ(input->GetText(), "张李丰");
     EXPECT_EQ(changes.back(), "张李丰");
 
     // Pressing elsewhere ends the edit.
     MakeBox(canvas, "Elsewhere", {0, 500}, {100, 100})->AddComponent<Image>();
     driver->Tap("Canvas/Elsewhere");
-    EXPECT_FALSE(input->isFocused());
+    EXPECT_FALSE(input->IsFocused());
     EXPECT_EQ(ended, "张李丰");
     InputEvent late;
     late.kind = InputEvent::Kind::Text;
     late.text = "x";
     Input::Push(late);
     app->Step(0.016f);
-    EXPECT_EQ(input->text(), "张李丰") << "no focus, no typing";
+    EXPECT_EQ(input->GetText(), "张李丰") << "no focus, no typing";
 }
 
 TEST_F(EngineTest, TogglesInAGroupKeepOneOn) {
@@ -107,12 +107,12 @@ TEST_F(EngineTest, TogglesInAGroupKeepOneOn) {
     tabs[0]->SetIsOn(true);
     events.clear();
     driver->Tap("Canvas/Tabs/Tab2");
-    EXPECT_TRUE(tabs[2]->isOn());
-    EXPECT_FALSE(tabs[0]->isOn());
+    EXPECT_TRUE(tabs[2]->IsOn());
+    EXPECT_FALSE(tabs[0]->IsOn());
     EXPECT_EQ(events, (std::vector<std::string>{"0-", "2+"}));
-    EXPECT_FALSE(tabs[0]->gameObject()->Find("Checkmark")->GetComponent<Image>()->enabled());
+    EXPECT_FALSE(tabs[0]->GameObject()->Find("Checkmark")->GetComponent<Image>()->Enabled());
     driver->Tap("Canvas/Tabs/Tab2");
-    EXPECT_TRUE(tabs[2]->isOn()) << "the group keeps one on";
+    EXPECT_TRUE(tabs[2]->IsOn()) << "the group keeps one on";
     group->SetAllowSwitchOff(true);
     driver->Tap("Canvas/Tabs/Tab2");
     EXPECT_FALSE(group->AnyTogglesOn());
@@ -139,7 +139,7 @@ TEST_F(EngineTest, DropdownPicksAnOptionFromItsList) {
 TEST_F(EngineTest, LayoutGroupsSkipInactiveChildrenAndGridCellSizeChangesAtRunTime) {
     Object* canvas = MakeCanvas();
     Object* grid = MakeBox(canvas, "Grid", {0, 0}, {640, 400});
-    grid->rectTransform().SetPivot({0, 1});
+    grid->GetRectTransform().SetPivot({0, 1});
     auto* g = grid->AddComponent<GridLayoutGroup>();
     g->cellSize = {200, 100};
     g->spacing = {20, 10};
@@ -149,17 +149,17 @@ TEST_F(EngineTest, LayoutGroupsSkipInactiveChildrenAndGridCellSizeChangesAtRunTi
     for (int i = 0; i < 5; ++i) cells.push_back(Object::Create("Cell" + std::to_string(i), grid));
     cells[1]->SetActive(false);
     app->Step(0.016f);
-    const Rect g0 = grid->rectTransform().WorldRect();
+    const Rect g0 = grid->GetRectTransform().WorldRect();
     // Two columns fit in 620 (three need 640); four active cells make two rows.
-    EXPECT_FLOAT_EQ(grid->rectTransform().size().y, 5 + 100 + 10 + 100 + 5.0f);
-    EXPECT_EQ(cells[0]->rectTransform().WorldRect(), (Rect{g0.x + 10, g0.yMax() - 105, 200, 100}));
-    EXPECT_EQ(cells[2]->rectTransform().WorldRect(), (Rect{g0.x + 230, g0.yMax() - 105, 200, 100}));
-    EXPECT_EQ(cells[3]->rectTransform().WorldRect(), (Rect{g0.x + 10, g0.yMax() - 215, 200, 100}));
-    EXPECT_EQ(cells[4]->rectTransform().WorldRect(), (Rect{g0.x + 230, g0.yMax() - 215, 200, 100}));
+    EXPECT_FLOAT_EQ(grid->GetRectTransform().size().y, 5 + 100 + 10 + 100 + 5.0f);
+    EXPECT_EQ(cells[0]->GetRectTransform().WorldRect(), (Rect{g0.x + 10, g0.YMax() - 105, 200, 100}));
+    EXPECT_EQ(cells[2]->GetRectTransform().WorldRect(), (Rect{g0.x + 230, g0.YMax() - 105, 200, 100}));
+    EXPECT_EQ(cells[3]->GetRectTransform().WorldRect(), (Rect{g0.x + 10, g0.YMax() - 215, 200, 100}));
+    EXPECT_EQ(cells[4]->GetRectTransform().WorldRect(), (Rect{g0.x + 230, g0.YMax() - 215, 200, 100}));
 
     g->SetCellSize({120, 60});
     app->Step(0.016f);
-    EXPECT_EQ(cells[4]->rectTransform().WorldRect(), (Rect{g0.x + 430, g0.yMax() - 65, 120, 60})) << "four columns now";
+    EXPECT_EQ(cells[4]->GetRectTransform().WorldRect(), (Rect{g0.x + 430, g0.YMax() - 65, 120, 60})) << "four columns now";
 
     Object* column = MakeBox(canvas, "Column", {0, 0}, {300, 0});
     auto* v = column->AddComponent<VerticalLayoutGroup>();
@@ -170,9 +170,9 @@ TEST_F(EngineTest, LayoutGroupsSkipInactiveChildrenAndGridCellSizeChangesAtRunTi
     MakeBox(column, "B", {0, 0}, {100, 70})->SetActive(false);
     Object* c = MakeBox(column, "C", {0, 0}, {200, 30});
     app->Step(0.016f);
-    EXPECT_FLOAT_EQ(column->rectTransform().size().y, 90.0f);
-    const Rect col = column->rectTransform().WorldRect();
-    EXPECT_EQ(c->rectTransform().WorldRect(), (Rect{col.x + 50, col.y, 200, 30}));
+    EXPECT_FLOAT_EQ(column->GetRectTransform().size().y, 90.0f);
+    const Rect col = column->GetRectTransform().WorldRect();
+    EXPECT_EQ(c->GetRectTransform().WorldRect(), (Rect{col.x + 50, col.y, 200, 30}));
 }
 
 TEST_F(EngineTest, ScrollToBottomRightAfterAddingTextMeasuresTheNewText) {
@@ -180,13 +180,13 @@ TEST_F(EngineTest, ScrollToBottomRightAfterAddingTextMeasuresTheNewText) {
     Object* view = MakeBox(canvas, "Log", {0, 0}, {600, 300});
     auto* scroll = view->AddComponent<ScrollRect>();
     Object* viewport = Object::Create("Viewport", view);
-    viewport->rectTransform().SetAnchors({0, 0}, {1, 1});
-    viewport->rectTransform().SetSizeDelta({0, 0});
+    viewport->GetRectTransform().SetAnchors({0, 0}, {1, 1});
+    viewport->GetRectTransform().SetSizeDelta({0, 0});
     viewport->AddComponent<RectMask2D>();
     Object* content = Object::Create("Content", viewport);
-    content->rectTransform().SetAnchors({0, 1}, {1, 1});
-    content->rectTransform().SetPivot({0.5f, 1});
-    content->rectTransform().SetSizeDelta({0, 300});
+    content->GetRectTransform().SetAnchors({0, 1}, {1, 1});
+    content->GetRectTransform().SetPivot({0.5f, 1});
+    content->GetRectTransform().SetSizeDelta({0, 300});
     content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     auto* v = content->AddComponent<VerticalLayoutGroup>();
     v->childControlHeight = true;
@@ -199,10 +199,10 @@ TEST_F(EngineTest, ScrollToBottomRightAfterAddingTextMeasuresTheNewText) {
     for (int i = 0; i < 40; ++i) log += "第 " + std::to_string(i) + " 回合\n";
     text->SetText(log);
     scroll->SetVerticalNormalizedPosition(0);
-    const Rect viewRect = viewport->rectTransform().WorldRect();
-    EXPECT_NEAR(content->rectTransform().WorldRect().y, viewRect.y, 0.01) << "bottom of the content at the bottom of the view";
+    const Rect viewRect = viewport->GetRectTransform().WorldRect();
+    EXPECT_NEAR(content->GetRectTransform().WorldRect().y, viewRect.y, 0.01) << "bottom of the content at the bottom of the view";
     app->Step(0.016f);
-    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-4);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.0f, 1e-4);
 }
 
 TEST_F(EngineTest, ScriptRunsStepsAndStopsAtTheFirstFailedExpectation) {
@@ -243,14 +243,14 @@ TEST_F(EngineTest, ScriptKeyStepEditsAndEndsTheFocusedFieldAndTheCounterShowsThe
         "key Return\n");
     std::string error;
     ASSERT_EQ(driver->RunScript(script, error), 0) << error;
-    EXPECT_EQ(input->text(), "柳无");
-    EXPECT_EQ(counter->text(), "2/8");
-    EXPECT_FALSE(input->isFocused());
+    EXPECT_EQ(input->GetText(), "柳无");
+    EXPECT_EQ(counter->GetText(), "2/8");
+    EXPECT_FALSE(input->IsFocused());
     EXPECT_EQ(ended, "柳无");
 
     std::istringstream escape("type Canvas/Name 大侠\nkey Escape\n");
     ASSERT_EQ(driver->RunScript(escape, error), 0) << error;
-    EXPECT_FALSE(input->isFocused());
+    EXPECT_FALSE(input->IsFocused());
     std::istringstream unknown("key Space\n");
     EXPECT_EQ(driver->RunScript(unknown, error), 1);
     EXPECT_NE(error.find("unknown key"), std::string::npos) << error;
@@ -262,7 +262,7 @@ TEST_F(EngineTest, TheEndOfTheSessionEndsTheScriptWithoutAnError) {
     // A quit step: the lines after it are not run (this one would fail).
     std::istringstream quit("frames 2\nquit\nexpect-text Canvas/Nothing x\n");
     EXPECT_EQ(driver->RunScript(quit, error), 0) << error;
-    EXPECT_TRUE(app->quitRequested());
+    EXPECT_TRUE(app->QuitRequested());
 
     // A signal's request, from another thread in the middle of a long real-time wait: the wait
     // ends at the next frame and the script stops there.
@@ -276,7 +276,7 @@ TEST_F(EngineTest, TheEndOfTheSessionEndsTheScriptWithoutAnError) {
     const int failed = driver->RunScript(waiting, error);
     signal.join();
     EXPECT_EQ(failed, 0) << error;
-    EXPECT_TRUE(app->quitRequested());
+    EXPECT_TRUE(app->QuitRequested());
 }
 
 TEST_F(EngineTest, WaitForStepsFramesUntilAReplyFromOutsideArrives) {
@@ -304,7 +304,7 @@ TEST_F(EngineTest, WaitForStepsFramesUntilAReplyFromOutsideArrives) {
     EXPECT_EQ(driver->RunScript(script, error), 4);
     server.join();
     EXPECT_NE(error.find("Canvas/Later did not become active within 0.05 s"), std::string::npos) << error;
-    EXPECT_GT(Time::frameCount(), 1);
+    EXPECT_GT(Time::FrameCount(), 1);
 
     twin->GetComponent<Text>()->SetText("三");
     const std::string two = "二";
@@ -318,15 +318,15 @@ TEST_F(EngineTest, FramesAreDrawnOnlyAsOftenAsAsked) {
     App drawn(std::move(counting));
     MakeCanvas();
     for (int i = 0; i < 6; ++i) drawn.Step(1.0f / 60);
-    EXPECT_EQ(renderer->stats().frames, 6);
+    EXPECT_EQ(renderer->GetStats().frames, 6);
     drawn.SetDrawEvery(3);
     for (int i = 0; i < 6; ++i) drawn.Step(1.0f / 60);
-    EXPECT_EQ(renderer->stats().frames, 8);
+    EXPECT_EQ(renderer->GetStats().frames, 8);
     drawn.SetDrawEvery(0);
     for (int i = 0; i < 6; ++i) drawn.Step(1.0f / 60);
     drawn.RenderNow();
-    EXPECT_EQ(renderer->stats().frames, 9);
-    EXPECT_NEAR(Time::time(), 18.0 / 60, 1e-6) << "game time does not depend on drawing";
+    EXPECT_EQ(renderer->GetStats().frames, 9);
+    EXPECT_NEAR(Time::GetTime(), 18.0 / 60, 1e-6) << "game time does not depend on drawing";
 }
 
 TEST_F(EngineTest, HoldKeepsThePointerDownForTheGivenTime) {
@@ -335,18 +335,18 @@ TEST_F(EngineTest, HoldKeepsThePointerDownForTheGivenTime) {
     pad->AddComponent<Image>();
     auto* trigger = pad->AddComponent<EventTrigger>();
     double downAt = -1, upAt = -1;
-    trigger->AddListener(EventTriggerType::PointerDown, [&](PointerEventData&) { downAt = Time::time(); });
-    trigger->AddListener(EventTriggerType::PointerUp, [&](PointerEventData&) { upAt = Time::time(); });
+    trigger->AddListener(EventTriggerType::PointerDown, [&](PointerEventData&) { downAt = Time::GetTime(); });
+    trigger->AddListener(EventTriggerType::PointerUp, [&](PointerEventData&) { upAt = Time::GetTime(); });
     driver->Hold("Canvas/More", 1.5f);
-    EXPECT_NEAR(upAt - downAt, 1.5 + driver->dt(), 1e-3);
+    EXPECT_NEAR(upAt - downAt, 1.5 + driver->Dt(), 1e-3);
 }
 
 TEST_F(EngineTest, WaitRealRunsFramesAtThePaceOfTheWallClock) {
     const auto start = std::chrono::steady_clock::now();
-    const double before = Time::time();
+    const double before = Time::GetTime();
     driver->WaitReal(0.25f);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
-    EXPECT_NEAR(Time::time() - before, 0.25, driver->dt() / 2);
+    EXPECT_NEAR(Time::GetTime() - before, 0.25, driver->Dt() / 2);
 }
 
 TEST_F(EngineTest, ElasticScrollOvershootsWhileDraggedAndSpringsBack) {
@@ -356,26 +356,26 @@ TEST_F(EngineTest, ElasticScrollOvershootsWhileDraggedAndSpringsBack) {
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->SetContentPath("Content");
     scroll->SetViewportPath("");
-    ASSERT_EQ(scroll->movementType(), ScrollRect::MovementType::Elastic);
+    ASSERT_EQ(scroll->GetMovementType(), ScrollRect::MovementType::Elastic);
     Object* content = Object::Create("Content", view);
-    content->rectTransform().SetAnchors({0, 1}, {1, 1});
-    content->rectTransform().SetPivot({0.5f, 1});
-    content->rectTransform().SetSizeDelta({0, 1000});
+    content->GetRectTransform().SetAnchors({0, 1}, {1, 1});
+    content->GetRectTransform().SetPivot({0.5f, 1});
+    content->GetRectTransform().SetSizeDelta({0, 1000});
     Object* row = MakeBox(content, "Row", {0, -50}, {600, 100});
-    row->rectTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    row->GetRectTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
     row->AddComponent<Image>();
 
     // Pulling down past the top moves the content by half the pull.
-    const Vector2 at = Screen::CanvasToScreen(row->rectTransform().WorldRect().center());
+    const Vector2 at = Screen::CanvasToScreen(row->GetRectTransform().WorldRect().Center());
     Pointer(InputEvent::Kind::PointerDown, 0, at);
     app->Step(0.016f);
     Pointer(InputEvent::Kind::PointerMove, 0, at + Vector2{0, -100});
     app->Step(0.016f);
-    EXPECT_FLOAT_EQ(content->rectTransform().anchoredPosition().y, -50.0f);
+    EXPECT_FLOAT_EQ(content->GetRectTransform().AnchoredPosition().y, -50.0f);
     Pointer(InputEvent::Kind::PointerUp, 0, at + Vector2{0, -100});
     for (int i = 0; i < 60; ++i) app->Step(0.016f);
-    EXPECT_NEAR(content->rectTransform().anchoredPosition().y, 0.0f, 0.5f) << "springs back to the top";
-    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    EXPECT_NEAR(content->GetRectTransform().AnchoredPosition().y, 0.0f, 0.5f) << "springs back to the top";
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
 }
 
 namespace {
@@ -383,44 +383,44 @@ namespace {
 // A 600×400 list view ("Canvas/List", its own viewport) over content of the given height, at the top.
 ScrollRect* MakeList(Object* canvas, float contentHeight, ScrollRect::MovementType type) {
     Object* view = Object::Create("List", canvas);
-    view->rectTransform().SetSizeDelta({600, 400});
+    view->GetRectTransform().SetSizeDelta({600, 400});
     view->AddComponent<Image>();
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->SetContentPath("Content");
     scroll->SetViewportPath("");
     scroll->SetMovementType(type);
     Object* content = Object::Create("Content", view);
-    content->rectTransform().SetAnchors({0, 1}, {1, 1});
-    content->rectTransform().SetPivot({0.5f, 1});
-    content->rectTransform().SetSizeDelta({0, contentHeight});
+    content->GetRectTransform().SetAnchors({0, 1}, {1, 1});
+    content->GetRectTransform().SetPivot({0.5f, 1});
+    content->GetRectTransform().SetSizeDelta({0, contentHeight});
     return scroll;
 }
 
-float ContentY(ScrollRect* scroll) { return scroll->content()->rectTransform().anchoredPosition().y; }
+float ContentY(ScrollRect* scroll) { return scroll->Content()->GetRectTransform().AnchoredPosition().y; }
 
 }  // namespace
 
 TEST_F(EngineTest, FlickGlidesAfterReleaseSlowsDownAndComesToRest) {
     ScrollRect* scroll = MakeList(MakeCanvas(), 3000, ScrollRect::MovementType::Elastic);
-    ASSERT_TRUE(scroll->inertia());
-    ASSERT_FLOAT_EQ(scroll->decelerationRate(), 0.135f);
-    app->Step(driver->dt());
+    ASSERT_TRUE(scroll->Inertia());
+    ASSERT_FLOAT_EQ(scroll->DecelerationRate(), 0.135f);
+    app->Step(driver->Dt());
     int changes = 0;
     scroll->onValueChanged.AddListener([&](Vector2) { ++changes; });
 
     // 300 pixels in five frames: the finger is still moving fast when it lifts.
     driver->Drag("Canvas/List", {0, 300}, 5);
     EXPECT_FLOAT_EQ(ContentY(scroll), 300.0f) << "the release frame shows the content where the finger left it";
-    const float v0 = scroll->velocity().y;
+    const float v0 = scroll->Velocity().y;
     EXPECT_GT(v0, 1000.0f);
-    EXPECT_LT(v0, 300.0f / (5 * driver->dt()) + 1.0f) << "never faster than the finger";
+    EXPECT_LT(v0, 300.0f / (5 * driver->Dt()) + 1.0f) << "never faster than the finger";
 
     changes = 0;
     driver->Frames(60);
-    EXPECT_NEAR(scroll->velocity().y, v0 * 0.135f, v0 * 0.135f * 0.01f) << "0.135 of the speed left after a second";
+    EXPECT_NEAR(scroll->Velocity().y, v0 * 0.135f, v0 * 0.135f * 0.01f) << "0.135 of the speed left after a second";
     EXPECT_EQ(changes, 60) << "the list reports every frame of the glide";
     driver->Frames(300);
-    EXPECT_EQ(scroll->velocity().y, 0.0f);
+    EXPECT_EQ(scroll->Velocity().y, 0.0f);
     const float rest = ContentY(scroll);
     EXPECT_NEAR(rest - 300.0f, v0 / std::log(1.0f / 0.135f), v0 * 0.02f);
     driver->Frames(5);
@@ -429,7 +429,7 @@ TEST_F(EngineTest, FlickGlidesAfterReleaseSlowsDownAndComesToRest) {
 
 TEST_F(EngineTest, AListHasFrameWorkOnlyWhileDraggedGlidingOrSpringingBack) {
     ScrollRect* scroll = MakeList(MakeCanvas(), 3000, ScrollRect::MovementType::Elastic);
-    app->Step(driver->dt());
+    app->Step(driver->Dt());
     EXPECT_EQ(scroll->FrameWorkDue(), Component::kNoFrameWork);
     driver->Drag("Canvas/List", {0, 300}, 5);
     EXPECT_EQ(scroll->FrameWorkDue(), 0.0) << "gliding";
@@ -438,7 +438,7 @@ TEST_F(EngineTest, AListHasFrameWorkOnlyWhileDraggedGlidingOrSpringingBack) {
         driver->Frames(1);
         ++frames;
     }
-    EXPECT_EQ(scroll->velocity().y, 0.0f);
+    EXPECT_EQ(scroll->Velocity().y, 0.0f);
     const float rest = ContentY(scroll);
     driver->Frames(5);
     EXPECT_EQ(ContentY(scroll), rest) << "no work left means nothing moves";
@@ -472,7 +472,7 @@ TEST_F(EngineTest, FlickPastTheEndStopsOrSpringsBackByMovementType) {
         Object* canvas = MakeCanvas();
         ScrollRect* scroll = MakeList(canvas, 1000, c.type);
         scroll->SetInertia(c.inertia);
-        app->Step(driver->dt());
+        app->Step(driver->Dt());
         driver->Drag("Canvas/List", {0, 300}, 5);
         EXPECT_FLOAT_EQ(ContentY(scroll), 300.0f);
         float peak = ContentY(scroll);
@@ -485,18 +485,18 @@ TEST_F(EngineTest, FlickPastTheEndStopsOrSpringsBackByMovementType) {
         EXPECT_GE(ContentY(scroll), c.minRest);
         EXPECT_LE(ContentY(scroll), c.maxRest);
         if (c.type != MT::Unrestricted) {
-            EXPECT_EQ(scroll->velocity().y, 0.0f);
+            EXPECT_EQ(scroll->Velocity().y, 0.0f);
         }
         Object::Destroy(canvas);
-        app->Step(driver->dt());
+        app->Step(driver->Dt());
     }
 }
 
 TEST_F(EngineTest, TapsNewDragsAndStopMovementEndAGlide) {
     ScrollRect* scroll = MakeList(MakeCanvas(), 3000, ScrollRect::MovementType::Elastic);
-    app->Step(driver->dt());
+    app->Step(driver->Dt());
     PointerEventData tap;
-    tap.position = tap.pressPosition = Screen::CanvasToScreen(scroll->gameObject()->rectTransform().WorldRect().center());
+    tap.position = tap.pressPosition = Screen::CanvasToScreen(scroll->GameObject()->GetRectTransform().WorldRect().Center());
     int changes = 0;
     scroll->onValueChanged.AddListener([&](Vector2) { ++changes; });
     scroll->OnBeginDrag(tap);
@@ -509,10 +509,10 @@ TEST_F(EngineTest, TapsNewDragsAndStopMovementEndAGlide) {
     // A new drag catches the gliding list: held and released without motion, it stays put.
     driver->Drag("Canvas/List", {0, 300}, 5);
     driver->Frames(3);
-    ASSERT_GT(scroll->velocity().y, 0.0f);
+    ASSERT_GT(scroll->Velocity().y, 0.0f);
     float at = ContentY(scroll);
     scroll->OnBeginDrag(tap);
-    EXPECT_EQ(scroll->velocity().y, 0.0f);
+    EXPECT_EQ(scroll->Velocity().y, 0.0f);
     driver->Frames(1);
     scroll->OnEndDrag(tap);
     driver->Frames(10);
@@ -521,15 +521,15 @@ TEST_F(EngineTest, TapsNewDragsAndStopMovementEndAGlide) {
     driver->Drag("Canvas/List", {0, 300}, 5);
     driver->Frames(3);
     scroll->StopMovement();
-    EXPECT_EQ(scroll->velocity().y, 0.0f);
+    EXPECT_EQ(scroll->Velocity().y, 0.0f);
     at = ContentY(scroll);
     driver->Frames(10);
     EXPECT_EQ(ContentY(scroll), at);
 
     // Hidden mid-glide and shown again, the list stays where it was.
     driver->Drag("Canvas/List", {0, 300}, 5);
-    scroll->gameObject()->SetActive(false);
-    scroll->gameObject()->SetActive(true);
+    scroll->GameObject()->SetActive(false);
+    scroll->GameObject()->SetActive(true);
     at = ContentY(scroll);
     driver->Frames(10);
     EXPECT_EQ(ContentY(scroll), at);
@@ -542,11 +542,11 @@ TEST_F(EngineTest, ScrollInertiaSettingsLoadAndSave) {
     EXPECT_EQ(saved["inertia"], true);
     EXPECT_FLOAT_EQ(saved["decelerationRate"].get<float>(), 0.135f);
     scroll->LoadProperties({{"inertia", false}, {"decelerationRate", 0.5}});
-    EXPECT_FALSE(scroll->inertia());
-    EXPECT_FLOAT_EQ(scroll->decelerationRate(), 0.5f);
+    EXPECT_FALSE(scroll->Inertia());
+    EXPECT_FLOAT_EQ(scroll->DecelerationRate(), 0.5f);
     scroll->LoadProperties({{"decelerationRate", 3}});
-    EXPECT_FLOAT_EQ(scroll->decelerationRate(), 1.0f) << "a glide never speeds up";
-    EXPECT_FALSE(scroll->inertia()) << "keys left out keep their value";
+    EXPECT_FLOAT_EQ(scroll->DecelerationRate(), 1.0f) << "a glide never speeds up";
+    EXPECT_FALSE(scroll->Inertia()) << "keys left out keep their value";
 }
 
 // Which runs of a text get a ring, as the probe notes them: an outline colour rings every run,
@@ -575,7 +575,7 @@ TEST_F(EngineTest, OutlinesRingTheRunsTheirModeNames) {
         NullRenderer renderer;
         std::vector<ProbedText> probe;
         RenderScene(renderer, &probe);
-        EXPECT_EQ(renderer.stats().texts, 0) << "a probed frame draws no text";
+        EXPECT_EQ(renderer.GetStats().texts, 0) << "a probed frame draws no text";
         std::string rings;
         for (const ProbedText& run : probe) {
             const std::string hex = run.outline.a > 0.0f ? ColorToHex(run.outline).substr(0, 7) : "";
@@ -615,14 +615,14 @@ namespace {
 Object* MakeWindow(Object* canvas, const std::string& name, const std::vector<std::string>& buttons,
                    std::map<std::string, int>& clicks, bool backdrop = true) {
     Object* window = Object::Create(name, canvas);
-    window->rectTransform().SetAnchors({0, 0}, {1, 1});
-    window->rectTransform().SetSizeDelta({0, 0});
+    window->GetRectTransform().SetAnchors({0, 0}, {1, 1});
+    window->GetRectTransform().SetSizeDelta({0, 0});
     if (backdrop) window->AddComponent<Image>();
     float x = -300;
     for (const std::string& b : buttons) {
         Object* button = Object::Create(b, window);
-        button->rectTransform().SetAnchoredPosition({x += 150, 0});
-        button->rectTransform().SetSizeDelta({120, 60});
+        button->GetRectTransform().SetAnchoredPosition({x += 150, 0});
+        button->GetRectTransform().SetSizeDelta({120, 60});
         button->AddComponent<Image>();
         button->AddComponent<Button>()->onClick.AddListener([&clicks, key = name + "/" + b] { ++clicks[key]; });
     }
@@ -672,8 +672,8 @@ TEST_F(WindowKeysTest, EnterEndsTheFieldAndPressesItsFormsSubmitButton) {
     Object* canvas = MakeCanvas();
     Object* form = MakeWindow(canvas, "Form", {"Submit", "CloseBtn"}, clicks);
     Object* row = Object::Create("Row", form);
-    row->rectTransform().SetAnchoredPosition({0, 200});
-    row->rectTransform().SetSizeDelta({400, 80});
+    row->GetRectTransform().SetAnchoredPosition({0, 200});
+    row->GetRectTransform().SetSizeDelta({400, 80});
     Object* field = MakeInput(canvas, 8);
     field->SetParent(row);
     std::string ended;
@@ -693,7 +693,7 @@ TEST_F(WindowKeysTest, EnterEndsTheFieldAndPressesItsFormsSubmitButton) {
     // Esc in the field ends the entry and closes the form.
     driver->Type("Canvas/Form/Row/Name", "大侠");
     driver->PressKey("Escape");
-    EXPECT_FALSE(field->GetComponent<InputField>()->isFocused());
+    EXPECT_FALSE(field->GetComponent<InputField>()->IsFocused());
     EXPECT_EQ(clicks["Form/CloseBtn"], 1);
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The name check against small sources: each case is a source and the names it must report."""
+import contextlib
 import importlib.util
+import io
 import sys
 import tempfile
 from pathlib import Path
@@ -28,6 +30,23 @@ CASES = [
      "struct N {\n    operator std::string() const;\n    auto begin() const;\n    // int lower();\n};\n"
      "const char* text = \"int lower();\";\n", []),
     ("a struct's public fields and a test macro", "struct Row {\n    int itemId;\n};\nTEST(Suite, Case) {\n    Row r;\n}\n", []),
+    ("a name the design gives keeps it in its own class only",
+     "class WindowManager {\npublic:\n    Object* juese() const;\n};\nObject* WindowManager::juese() const { return _j; }\n"
+     "class Other {\npublic:\n    Object* juese() const;\n};\nObject* Other::juese() const { return _j; }\n",
+     ["juese()", "juese()"]),
+    ("function-pointer fields", "struct Kind {\n    std::string (*icon)(const Row& r);\n    bool (*stacks)(int n);\n};\n", []),
+    ("the hooks libraries call by spelling",
+     "void to_json(nlohmann::json& j, const Row& r);\ntemplate <>\nstruct std::formatter<Row> {\n"
+     "    constexpr auto parse(std::format_parse_context& c) { return c.begin(); }\n"
+     "    auto format(const Row& r, std::format_context& c) const;\n};\n"
+     "class Error : public std::exception {\npublic:\n    const char* what() const noexcept override;\n};\n", []),
+]
+# The whole-tree run: a lower-case accessor anywhere fails it, a tree without one passes.
+TREES = [
+    ("a lower-case accessor in a layer", {"engine/Object.h": "class Object {\npublic:\n    Object* parent() const;\n};\n"}, 1),
+    ("a lower-case helper in a test", {"tests/A/ATest.cpp": "static int helper() { return 1; }\n"}, 1),
+    ("PascalCase accessors only", {"engine/Object.h": "class Object {\npublic:\n    Object* Parent() const;\n"
+                                   "private:\n    Object* _parent = nullptr;\n};\n"}, 0),
 ]
 
 
@@ -41,6 +60,16 @@ def main() -> int:
             if found != expected:
                 failed += 1
                 print(f"{name}: expected {expected}, found {found}")
+    for name, files, expected in TREES:
+        with tempfile.TemporaryDirectory() as folder:
+            for relative, source in files.items():
+                (Path(folder) / relative).parent.mkdir(parents=True, exist_ok=True)
+                (Path(folder) / relative).write_text(source, encoding="utf-8")
+            with contextlib.redirect_stdout(io.StringIO()):
+                code = namecheck.main(Path(folder))
+            if code != expected:
+                failed += 1
+                print(f"{name}: expected exit {expected}, found {code}")
     print("namecheck cases: " + ("all as expected" if not failed else f"{failed} wrong"))
     return 1 if failed else 0
 

@@ -36,7 +36,7 @@ protected:
 
     // The refusal text, with nothing shown and no file written.
     std::string Refusal(const play::Outcome& outcome) {
-        EXPECT_TRUE(outcome.refused()) << outcome.text;
+        EXPECT_TRUE(outcome.IsRefused()) << outcome.text;
         EXPECT_THAT(Messages(), IsEmpty());
         EXPECT_FALSE(Saved());
         return outcome.text;
@@ -94,7 +94,7 @@ TEST_F(OperationsTest, ShopBuysRefusePriceThenRoomAndPayTheOffersKind) {
     S().items.clear();
 
     const play::Outcome bought = play::BuyShopItem(&sword);
-    ASSERT_TRUE(bought.done());
+    ASSERT_TRUE(bought.IsDone());
     ASSERT_TRUE(bought.piece);
     EXPECT_EQ(bought.text, "购买 " + ItemManager::Instance().ItemNameWithColor(bought.piece.get()) + " 成功！");
     EXPECT_EQ(Game().Jinqian(), 0);
@@ -103,7 +103,7 @@ TEST_F(OperationsTest, ShopBuysRefusePriceThenRoomAndPayTheOffersKind) {
     // The paying stack going to 0 frees the place the pill needs.
     FillBag(1);
     ASSERT_TRUE(Game().AddItem(20001, 3));
-    ASSERT_TRUE(play::BuyShopItem(&pill).done());
+    ASSERT_TRUE(play::BuyShopItem(&pill).IsDone());
     EXPECT_EQ(Game().GetItemCount(20001), 0);
     EXPECT_EQ(Game().GetItemCount(20010), 1);
 }
@@ -115,7 +115,7 @@ TEST_F(OperationsTest, SalesRefuseLockedEntriesAndEmptyChoicesAndDoNotSave) {
     EXPECT_EQ(Refusal(play::SellItem(pills)), "物品已锁定");
     pills->isLocked = false;
     const play::Outcome sold = play::SellItem(pills);
-    EXPECT_TRUE(sold.done());
+    EXPECT_TRUE(sold.IsDone());
     EXPECT_EQ(sold.text, "银两 + 80");
     EXPECT_EQ(Game().Jinqian(), 80);
     EXPECT_TRUE(S().items.empty());
@@ -123,7 +123,7 @@ TEST_F(OperationsTest, SalesRefuseLockedEntriesAndEmptyChoicesAndDoNotSave) {
     const std::vector<bool> none(9, false), all(9, true), kinds(7, true);
     EXPECT_EQ(Refusal(play::SellAll(none, kinds)), "请选择出售物品等级");
     EXPECT_EQ(Refusal(play::SellAll(all, std::vector<bool>(7, false))), "请选择出售物品类型");
-    EXPECT_TRUE(play::SellAll(all, kinds).done());
+    EXPECT_TRUE(play::SellAll(all, kinds).IsDone());
     EXPECT_FALSE(Saved());
 }
 
@@ -142,7 +142,7 @@ TEST_F(OperationsTest, WorkshopsAndRecipesRefuseInOrderAndTellTheProduct) {
     EXPECT_EQ(Refusal(play::Gongfang(offer)), "金钱不足");
     offer.PriceType = PriceType::物品;
     const play::Outcome made = play::Gongfang(offer);
-    ASSERT_TRUE(made.done());
+    ASSERT_TRUE(made.IsDone());
     EXPECT_EQ(made.text, "获得 " + items.ItemNameWithColor(20010) + " x 1");
     EXPECT_EQ(Game().GetItemCount(20001), 0);
     EXPECT_EQ(Game().GetItemCount(20010), 1);
@@ -160,7 +160,7 @@ TEST_F(OperationsTest, WorkshopsAndRecipesRefuseInOrderAndTellTheProduct) {
     EXPECT_EQ(Refusal(play::Peifang(PeifangType::蓝图, 20030)), "银两不足");
     S().jinqian = 300;
     const play::Outcome forged = play::Peifang(PeifangType::蓝图, 20030);
-    ASSERT_TRUE(forged.done());
+    ASSERT_TRUE(forged.IsDone());
     ASSERT_TRUE(forged.piece);
     EXPECT_EQ(forged.text, items.ItemNameWithColor(forged.piece.get()) + " 锻造成功");
     EXPECT_EQ(Game().GetItemCount(20030), 0);
@@ -178,7 +178,7 @@ TEST_F(OperationsTest, SmithyWorkRefusesInEachWindowsOrderThenPaysAndWorks) {
     EXPECT_EQ(Refusal(play::Qianghua(piece)), "金钱不足");
     S().jinqian = 100;
     const play::Outcome strengthened = play::Qianghua(piece);
-    ASSERT_TRUE(strengthened.done());
+    ASSERT_TRUE(strengthened.IsDone());
     EXPECT_EQ(strengthened.text, "青锋剑Lv0 => 1");
     EXPECT_EQ(piece->qianghuaLevel, 1);
     EXPECT_EQ(Game().Jinqian(), 0);
@@ -191,7 +191,7 @@ TEST_F(OperationsTest, SmithyWorkRefusesInEachWindowsOrderThenPaysAndWorks) {
     ASSERT_TRUE(Game().AddItem(20006, 1));
     S().jinqian = 1000;
     const play::Outcome opened = play::Dakong(piece);
-    ASSERT_TRUE(opened.done());
+    ASSERT_TRUE(opened.IsDone());
     EXPECT_EQ(opened.text, "打孔成功,装备孔位：0 => 1");
     ForgetSave();
     piece->slots.resize(Param::SlotMax);
@@ -211,7 +211,7 @@ TEST_F(OperationsTest, SmithyWorkRefusesInEachWindowsOrderThenPaysAndWorks) {
     ForgetSave();
     EXPECT_EQ(Refusal(play::Jianding(piece)), "鉴定符 数量不足");
     ASSERT_TRUE(Game().AddItem(20013, 1));
-    EXPECT_TRUE(play::Jianding(piece).done());
+    EXPECT_TRUE(play::Jianding(piece).IsDone());
     EXPECT_EQ(Game().GetItemCount(20013), 0);
 }
 
@@ -256,7 +256,7 @@ TEST_F(OperationsTest, InventedArtsAskNamePagesAndExperienceInOrderAndUseThePage
     EXPECT_EQ(Refusal(play::CreateCustomWuxue(WuxueType::剑术, outline, essence, "独孤剑")), "经验不足！");
     Hero().Experience = Param::ResourceMax;
     const play::Outcome made = play::CreateCustomWuxue(WuxueType::剑术, outline, essence, "独孤剑");
-    ASSERT_TRUE(made.done());
+    ASSERT_TRUE(made.IsDone());
     const auto art = Game().GetPlayerWuxue(Param::CustomStartNumber);
     ASSERT_TRUE(art);
     EXPECT_EQ(made.text, "成功领悟武学：" + WuxueManager::Instance().WuxueNameWithColor(art->wuxueId) + "！");
@@ -269,7 +269,7 @@ TEST_F(OperationsTest, InventedArtsAskNamePagesAndExperienceInOrderAndUseThePage
     auto spare = BagPage(CanyeType::武学精要, WuxueType::剑术, 4, 1, 30, 0);
     EXPECT_FALSE(play::NeedsJingyao(*art));
     const play::Outcome raised = play::LevelUpCustomWuxue(art, next, spare);
-    ASSERT_TRUE(raised.done()) << raised.text;
+    ASSERT_TRUE(raised.IsDone()) << raised.text;
     EXPECT_EQ(art->level, 2);
     EXPECT_THAT(S().items, ElementsAre(spare));
     art->level = 5;
@@ -290,7 +290,7 @@ TEST_F(OperationsTest, TeachingADiscipleWhoseListIsFullKeepsTheManual) {
     EXPECT_EQ(Refusal(play::TeachWuxue(*dizi, 5001)), "学习招式数量已达上限");
     EXPECT_EQ(Game().GetItemCount(manual), 1);
     dizi->Wuxues.clear();
-    EXPECT_TRUE(play::TeachWuxue(*dizi, 5001).done());
+    EXPECT_TRUE(play::TeachWuxue(*dizi, 5001).IsDone());
     EXPECT_EQ(Game().GetItemCount(manual), 0);
     ASSERT_EQ(dizi->Wuxues.size(), 1u);
 }
@@ -346,11 +346,11 @@ TEST_F(OperationsTest, HeroLevelsPointsAndGear) {
     ASSERT_TRUE(Game().AddEquipItem(second));
     ForgetSave();
     EXPECT_EQ(Refusal(play::Equip(Hero(), Equip(10001))), "");  // not in the bag
-    ASSERT_TRUE(play::Equip(Hero(), first).done());
-    ASSERT_TRUE(play::Equip(Hero(), second).done());
+    ASSERT_TRUE(play::Equip(Hero(), first).IsDone());
+    ASSERT_TRUE(play::Equip(Hero(), second).IsDone());
     EXPECT_EQ(Hero().Wuqi, second);
     EXPECT_THAT(S().items, ElementsAre(first));
-    ASSERT_TRUE(play::Unequip(Hero(), EquipType::武器).done());
+    ASSERT_TRUE(play::Unequip(Hero(), EquipType::武器).IsDone());
     EXPECT_FALSE(Hero().Wuqi);
     EXPECT_THAT(S().items, ElementsAre(first, second));
 }
@@ -384,7 +384,7 @@ TEST_F(OperationsTest, ABatchWritesTheFileOnceWhenItEnds) {
         play::SaveBatch batch;
         {
             play::SaveBatch inner;
-            ASSERT_TRUE(play::CreateMenpai("青城").done());
+            ASSERT_TRUE(play::CreateMenpai("青城").IsDone());
         }
         EXPECT_FALSE(Saved());
     }

@@ -16,12 +16,12 @@ engine::Object* Layer(const std::string& name) {
     engine::Object* root = engine::Object::FindRoot("Canvas");
     if (!root) {
         root = engine::Object::Create("Canvas");
-        root->rectTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        root->rectTransform().SetSizeDelta({0.0f, 0.0f});
+        root->GetRectTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        root->GetRectTransform().SetSizeDelta({0.0f, 0.0f});
     }
     engine::Object* layer = engine::Object::Create(name, root);
-    layer->rectTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    layer->rectTransform().SetSizeDelta({0.0f, 0.0f});
+    layer->GetRectTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    layer->GetRectTransform().SetSizeDelta({0.0f, 0.0f});
     return layer;
 }
 

@@ -11,11 +11,11 @@ protected:
         RoleTablesTest::SetUp();
         LoadAll();
     }
-    static RoleManager& rm() { return RoleManager::Instance(); }
+    static RoleManager& Rm() { return RoleManager::Instance(); }
 };
 
 TEST_F(BattleCopies, LineupMemberSharesItsListsAndCopiesItsNumbers) {
-    std::shared_ptr<Role> player = rm().CreatePlayer("令狐冲", Gender::女, 2);  // 增加生命值 10, 增加外攻防御 5
+    std::shared_ptr<Role> player = Rm().CreatePlayer("令狐冲", Gender::女, 2);  // 增加生命值 10, 增加外攻防御 5
     player->Level = 3;
     player->Wuqi = std::make_shared<EquipItem>();
     player->Wuqi->itemId = 10001;
@@ -24,7 +24,7 @@ TEST_F(BattleCopies, LineupMemberSharesItsListsAndCopiesItsNumbers) {
     player->Wuxues.push_back(WuxueManager::Instance().CreateWuxue(5004));
     player->RecoverRelease = {5004, 0, 0, 0, 0, 0};
 
-    auto br = rm().RoleToBattleRole(player);
+    auto br = Rm().RoleToBattleRole(player);
     EXPECT_EQ(br->RoleName, "令狐冲");
     EXPECT_EQ(br->Gender, Gender::女);
     EXPECT_EQ(br->Level, 3);
@@ -58,7 +58,7 @@ TEST_F(BattleCopies, LineupMemberSharesItsListsAndCopiesItsNumbers) {
 }
 
 TEST_F(BattleCopies, LineupMemberWithoutWeaponFightsBareHanded) {
-    auto br = rm().RoleToBattleRole(rm().CreatePlayer("令狐冲", Gender::男, 0));
+    auto br = Rm().RoleToBattleRole(Rm().CreatePlayer("令狐冲", Gender::男, 0));
     EXPECT_EQ(br->WuqiType, WuqiType::无);
     EXPECT_EQ(br->WuqiWuxueId, 0);
     EXPECT_EQ(br->WuqiWuxueAddition, 0);
@@ -76,7 +76,7 @@ TEST_F(BattleCopies, EnemyCopyRollsItsArtsAndReleaseOrder) {
                           3,                                   // inner art level 1..4
                           2, 1, 1,                             // 5001 1..2, 5004 1..1, 5003 1..1
                           1, 0});                              // Release: 5003 of [5001, 5003], then 5001
-    auto br = rm().EnemyDataToBattleRole(enemy);
+    auto br = Rm().EnemyDataToBattleRole(enemy);
     EXPECT_EQ(source->Remaining(), 0u);
     EXPECT_EQ(br->RoleName, "余沧海");
     EXPECT_EQ(br->Camp, Camp::敌方);
@@ -105,7 +105,7 @@ TEST_F(BattleCopies, EnemyWithoutWeaponOrArtsFightsAsFist) {
     enemy.RoleId = 1002;
     enemy.Tipo = 1;
     Script({1000, 1000, 1000, 1000, 1000, 1000});
-    auto br = rm().EnemyDataToBattleRole(enemy);
+    auto br = Rm().EnemyDataToBattleRole(enemy);
     EXPECT_EQ(br->WuqiType, WuqiType::拳);
     EXPECT_EQ(br->Gender, Gender::女);
     EXPECT_FALSE(br->CurrentXinfa);

@@ -10,8 +10,8 @@ protected:
         RoleTablesTest::SetUp();
         LoadAll();
     }
-    static RoleManager& rm() { return RoleManager::Instance(); }
-    static std::shared_ptr<Player> NewPlayer() { return rm().CreatePlayer("令狐冲", Gender::男, 0); }
+    static RoleManager& Rm() { return RoleManager::Instance(); }
+    static std::shared_ptr<Player> NewPlayer() { return Rm().CreatePlayer("令狐冲", Gender::男, 0); }
     static PassiveMap Map(std::initializer_list<Passive> passives) {
         PassiveMap map;
         map.Merge(PassiveList(passives));
@@ -34,7 +34,7 @@ const RoleZiZhi RoleAttrs::kFlat{1000, 1000, 1000, 1000, 1000, 1000};
 
 TEST_F(RoleAttrs, NewPlayerSheetAndBattleValue) {
     auto player = NewPlayer();
-    const RoleAttr a = rm().RoleToAllRoleAttr(*player);
+    const RoleAttr a = Rm().RoleToAllRoleAttr(*player);
     EXPECT_EQ(a.hp, 30);
     EXPECT_EQ(a.mp, 9);
     EXPECT_EQ(a.wgAtk, 9);
@@ -47,11 +47,11 @@ TEST_F(RoleAttrs, NewPlayerSheetAndBattleValue) {
     EXPECT_EQ(a.action, 4);
     EXPECT_EQ(a.cirticalDef, 0);
     EXPECT_EQ(a.duDef, 0);
-    EXPECT_EQ(rm().BattleValue(*player), 57);
+    EXPECT_EQ(Rm().BattleValue(*player), 57);
 }
 
 TEST_F(RoleAttrs, RaisesAreConvertedAndRoundedOnTheirOwn) {
-    const RoleAttr base = rm().RoleToBaseRoleAttr(*NewPlayer());
+    const RoleAttr base = Rm().RoleToBaseRoleAttr(*NewPlayer());
     const RoleAttr a = RoleManager::WithPassivesRoleAttr(base, kFlat, Map({{PassiveType::增加体魄, 2}}));
     EXPECT_EQ(a.tipo, 3);
     EXPECT_EQ(a.hp, 50);    // tipo 3 converted at once would give 49
@@ -59,7 +59,7 @@ TEST_F(RoleAttrs, RaisesAreConvertedAndRoundedOnTheirOwn) {
 }
 
 TEST_F(RoleAttrs, PercentagesUseTheSummedValueOnTheBase) {
-    const RoleAttr base = rm().RoleToBaseRoleAttr(*NewPlayer());
+    const RoleAttr base = Rm().RoleToBaseRoleAttr(*NewPlayer());
     EXPECT_EQ(RoleManager::WithPassivesRoleAttr(base, kFlat, Map({{PassiveType::增加生命值百分比, 10}})).hp, 33);
     const PassiveMap two = Map({{PassiveType::增加生命值百分比, 10}, {PassiveType::增加生命值百分比, 5}});
     EXPECT_EQ(RoleManager::WithPassivesRoleAttr(base, kFlat, two).hp, 35);  // ceil(450 / 100)
@@ -74,7 +74,7 @@ TEST_F(RoleAttrs, PercentagesUseTheSummedValueOnTheBase) {
 }
 
 TEST_F(RoleAttrs, HpAndMpNeverFallBelowOne) {
-    const RoleAttr base = rm().RoleToBaseRoleAttr(*NewPlayer());
+    const RoleAttr base = Rm().RoleToBaseRoleAttr(*NewPlayer());
     const RoleAttr a = RoleManager::WithPassivesRoleAttr(
         base, kFlat, Map({{PassiveType::增加生命值, -100}, {PassiveType::增加内力值, -9}, {PassiveType::增加外攻攻击, -20}}));
     EXPECT_EQ(a.hp, 1);
@@ -87,14 +87,14 @@ TEST_F(RoleAttrs, DiscipleAptitudesGrowWithWuxing) {
     dizi.LiliangZizhi = 1200;
     dizi.TipoZizhi = dizi.NeigongZizhi = dizi.ZhenqiZizhi = dizi.ShenfaZizhi = dizi.QinggongZizhi = 1000;
     dizi.wuxing = 4;
-    const RoleZiZhi z = rm().GetRoleZiZhi(dizi);
+    const RoleZiZhi z = Rm().GetRoleZiZhi(dizi);
     EXPECT_EQ(z.Liliang, 1440);
     EXPECT_EQ(z.Tipo, 1200);
-    EXPECT_EQ(rm().GetRoleZiZhi(*NewPlayer()).Liliang, 1000);
+    EXPECT_EQ(Rm().GetRoleZiZhi(*NewPlayer()).Liliang, 1000);
     // A disciple's extra HP is its own defaultHp, not the player's 20.
     dizi.tipo = 1;
     dizi.defaultHp = 5;
-    EXPECT_EQ(rm().RoleToBaseRoleAttr(dizi).hp, 5 + 12);
+    EXPECT_EQ(Rm().RoleToBaseRoleAttr(dizi).hp, 5 + 12);
 }
 
 TEST_F(RoleAttrs, RolePassivesComeFromTalentsEquipmentAndInnerArt) {
@@ -106,12 +106,12 @@ TEST_F(RoleAttrs, RolePassivesComeFromTalentsEquipmentAndInnerArt) {
     player->Xinfas.push_back(WuxueManager::Instance().CreateWuxue(5007));
     player->Xinfas[0]->level = 2;
     player->CurrentXinfa = player->Xinfas[0];
-    const PassiveMap map = rm().GetRolePassives(*player);
+    const PassiveMap map = Rm().GetRolePassives(*player);
     EXPECT_EQ(map.Value(PassiveType::增加生命值), 10);
     EXPECT_EQ(map.Value(PassiveType::增加外攻防御), 9);
     EXPECT_EQ(map.Value(PassiveType::增加内力值), 100);
     EXPECT_EQ(player->Fangju->defaultPassives[0].Value, 4);
-    const RoleAttr a = rm().RoleToAllRoleAttr(*player);
+    const RoleAttr a = Rm().RoleToAllRoleAttr(*player);
     EXPECT_EQ(a.hp, 40);
     EXPECT_EQ(a.wgDef, 12);
     EXPECT_EQ(a.mp, 109);
@@ -156,13 +156,13 @@ TEST_F(RoleAttrs, BattleValueSurvivesADodgeOfMinusOneHundred) {
 TEST_F(RoleAttrs, PoisonTalentsRaiseOnlyTheRoleValue) {
     auto player = NewPlayer();
     player->TalentId = 5;  // 增加毒系伤害 40, 增加毒伤百分比 50
-    EXPECT_EQ(rm().BattleValue(*player), 87);
+    EXPECT_EQ(Rm().BattleValue(*player), 87);
 }
 
 TEST_F(RoleAttrs, EnemyAttributesUseOneAptitudeDraw) {
     const EnemyData enemy = Enemy(1001);
     auto source = Script({1000, 1000, 1000, 1000, 1000, 1000});
-    const RoleAttr a = rm().EnemyDataToAllRoleAttr(enemy);
+    const RoleAttr a = Rm().EnemyDataToAllRoleAttr(enemy);
     EXPECT_EQ(source->Remaining(), 0u);
     EXPECT_EQ(a.hp, 161);     // 50 + 96, then 增加生命值百分比 10 of the template talent
     EXPECT_EQ(a.mp, 188);     // 88 + 100 of the inner art at its full template level
@@ -172,12 +172,12 @@ TEST_F(RoleAttrs, EnemyAttributesUseOneAptitudeDraw) {
     EXPECT_EQ(a.action, 32);
 
     Script({1200, 800, 1000, 1000, 1000, 1000});
-    const RoleAttr b = rm().EnemyDataToAllRoleAttr(enemy);
+    const RoleAttr b = Rm().EnemyDataToAllRoleAttr(enemy);
     EXPECT_EQ(b.wgAtk, 101 + 42);  // ceil(1.2 * 84) = 101
     EXPECT_EQ(b.hp, 50 + 77 + 13);  // ceil(0.8 * 96) = 77; 10 % of 127
 
     Script({1000, 1000, 1000, 1000, 1000, 1000});
-    EXPECT_EQ(rm().BattleValue(enemy), 512);
+    EXPECT_EQ(Rm().BattleValue(enemy), 512);
 }
 
 TEST_F(RoleAttrs, Conversions) {

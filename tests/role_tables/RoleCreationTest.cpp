@@ -11,7 +11,7 @@ protected:
         RoleTablesTest::SetUp();
         LoadAll();
     }
-    static RoleManager& rm() { return RoleManager::Instance(); }
+    static RoleManager& Rm() { return RoleManager::Instance(); }
     static EnemyData Enemy(int roleId, int level) {
         EnemyData e;
         e.RoleId = roleId;
@@ -26,7 +26,7 @@ protected:
 const std::string RoleCreation::kRoleHeader = SchemaHeader("Role");
 
 TEST_F(RoleCreation, TemplatesFromTheTable) {
-    const RoleData& t = rm().GetRoleData(1001);
+    const RoleData& t = Rm().GetRoleData(1001);
     EXPECT_EQ(t.RoleName, "余沧海");
     EXPECT_EQ(t.Gender, Gender::男);
     EXPECT_EQ(t.Zizhi.x, 800);
@@ -42,9 +42,9 @@ TEST_F(RoleCreation, TemplatesFromTheTable) {
     EXPECT_EQ(t.CurrentXinfa->level, 4);
     ASSERT_EQ(t.Wuxues.size(), 3u);
     EXPECT_EQ(t.Wuxues[2]->wuxueId, 5003);
-    EXPECT_TRUE(rm().GetRoleData(1002).Wuxues.empty());
-    EXPECT_EQ(rm().RoleName(1002), "青城弟子");
-    EXPECT_THROW(rm().RoleName(4242), GameError);
+    EXPECT_TRUE(Rm().GetRoleData(1002).Wuxues.empty());
+    EXPECT_EQ(Rm().RoleName(1002), "青城弟子");
+    EXPECT_THROW(Rm().RoleName(4242), GameError);
 }
 
 TEST_F(RoleCreation, MalformedRowsFailWithTheirCells) {
@@ -68,17 +68,17 @@ TEST_F(RoleCreation, MalformedRowsFailWithTheirCells) {
              "Role line 9, column 3 (Gender): expected a gender 0 or 1, found 2",
          })
         EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
-    EXPECT_EQ(rm().RoleDatas().size(), 4u);
+    EXPECT_EQ(Rm().RoleDatas().size(), 4u);
 }
 
 TEST_F(RoleCreation, TemplateCheckNamesUnfitItemsAndArts) {
     LoadErrors none;
-    rm().CheckTemplates(none);
+    Rm().CheckTemplates(none);
     EXPECT_TRUE(none.empty());
     Table("Role", kRoleHeader + "1,甲,0,1000,1000,0,0,0,0,20024]0]10002]0]0]0]0,,,,,,,,5001]1,5001]10!5001]11\n");
-    rm().Init();
+    Rm().Init();
     LoadErrors errors;
-    rm().CheckTemplates(errors);
+    Rm().CheckTemplates(errors);
     NameColumns(errors);  // as the registry does with every fault of a check
     ASSERT_EQ(errors.size(), 5u);
     EXPECT_EQ(errors[0].ToString(), "Role line 2, column 10 (Wuqi): template equipment 20024 is not an equipment row of the item table");
@@ -109,7 +109,7 @@ TEST_F(RoleCreation, RegistryReportsIdsMissingFromOtherTables) {
 }
 
 TEST_F(RoleCreation, NewPlayer) {
-    auto player = rm().CreatePlayer("令狐冲", Gender::女, 3);
+    auto player = Rm().CreatePlayer("令狐冲", Gender::女, 3);
     EXPECT_EQ(player->RoleName, "令狐冲");
     EXPECT_EQ(player->Gender, Gender::女);
     EXPECT_EQ(player->Level, 1);
@@ -140,7 +140,7 @@ TEST_F(RoleCreation, RecruitUnderAScriptedSource) {
         81, 60,                              // keep rolls: 5004 lost (80), 5001 kept (60)
         1200, 1100, 1140, 1140, 1140, 1120,  // aptitudes, mean 1140
     });
-    auto dizi = rm().CreateDizi(Enemy(1001, 30));
+    auto dizi = Rm().CreateDizi(Enemy(1001, 30));
     EXPECT_EQ(source->Remaining(), 0u);
     EXPECT_EQ(dizi->RoleName, "余沧海");
     EXPECT_EQ(dizi->Gender, Gender::男);
@@ -180,7 +180,7 @@ TEST_F(RoleCreation, RecruitWithHealingArtAndTwoInnerArts) {
             30,           // keep roll for the second art
             1,            // current inner art: the second one
             1000, 1000, 1000, 1000, 1000, 1000});
-    auto dizi = rm().CreateDizi(Enemy(1004, 1));
+    auto dizi = Rm().CreateDizi(Enemy(1004, 1));
     EXPECT_EQ(dizi->TalentId + dizi->TalentId2 + dizi->TalentId3 + dizi->TalentId4, 0);
     ASSERT_EQ(dizi->Xinfas.size(), 2u);
     EXPECT_TRUE(dizi->Wuxues.empty());
@@ -200,42 +200,42 @@ TEST_F(RoleCreation, AptitudeGrades) {
 }
 
 TEST_F(RoleCreation, DiscipleTexts) {
-    EXPECT_EQ(rm().WuxingLevelUpRate(0), 100);
-    EXPECT_EQ(rm().WuxingLevelUpRate(7), 50);
-    EXPECT_EQ(rm().WuxingLevelUpRate(11), 10);
-    EXPECT_EQ(rm().WuxingLevelUpRate(12), 0);
-    EXPECT_EQ(rm().ZhihuiTextWithColor(5), ColorTag(Level::Level3) + "5</color>");
-    EXPECT_EQ(rm().ZizhiName(Level::Level2), rm().ZizhiName(Level::Level1));
-    EXPECT_EQ(rm().ZizhiName(Level::Level1), ColorTag(Level::Level1) + "普通</color>");
-    EXPECT_EQ(rm().ZizhiName(Level::Level8), ColorTag(Level::Level7) + "卓越</color>");
-    EXPECT_EQ(rm().ZizhiName(Level::Level9), ColorTag(Level::Level9) + "超凡</color>");
-    EXPECT_EQ(rm().ZizhiName(static_cast<Level>(9)), "");
+    EXPECT_EQ(Rm().WuxingLevelUpRate(0), 100);
+    EXPECT_EQ(Rm().WuxingLevelUpRate(7), 50);
+    EXPECT_EQ(Rm().WuxingLevelUpRate(11), 10);
+    EXPECT_EQ(Rm().WuxingLevelUpRate(12), 0);
+    EXPECT_EQ(Rm().ZhihuiTextWithColor(5), ColorTag(Level::Level3) + "5</color>");
+    EXPECT_EQ(Rm().ZizhiName(Level::Level2), Rm().ZizhiName(Level::Level1));
+    EXPECT_EQ(Rm().ZizhiName(Level::Level1), ColorTag(Level::Level1) + "普通</color>");
+    EXPECT_EQ(Rm().ZizhiName(Level::Level8), ColorTag(Level::Level7) + "卓越</color>");
+    EXPECT_EQ(Rm().ZizhiName(Level::Level9), ColorTag(Level::Level9) + "超凡</color>");
+    EXPECT_EQ(Rm().ZizhiName(static_cast<Level>(9)), "");
     Dizi dizi;
     dizi.RoleName = "林平之";
     dizi.roleLevel = Level::Level5;
-    EXPECT_EQ(rm().RoleNameWithColor(dizi), ColorTag(Level::Level5) + "林平之</color>");
+    EXPECT_EQ(Rm().RoleNameWithColor(dizi), ColorTag(Level::Level5) + "林平之</color>");
 }
 
 TEST_F(RoleCreation, LearnedArtsAndWeaponQueries) {
-    auto player = rm().CreatePlayer("令狐冲", Gender::男, 0);
+    auto player = Rm().CreatePlayer("令狐冲", Gender::男, 0);
     player->Wuxues.push_back(WuxueManager::Instance().CreateWuxue(5001));
     player->Xinfas.push_back(WuxueManager::Instance().CreateWuxue(5007));
-    EXPECT_TRUE(rm().HasLearnedWuxue(*player, 5001));
-    EXPECT_TRUE(rm().HasLearnedWuxue(*player, 5007));
-    EXPECT_FALSE(rm().HasLearnedWuxue(*player, 5010));
-    EXPECT_EQ(rm().GetRoleWuqiType(*player), WuxueType::拳掌);
+    EXPECT_TRUE(Rm().HasLearnedWuxue(*player, 5001));
+    EXPECT_TRUE(Rm().HasLearnedWuxue(*player, 5007));
+    EXPECT_FALSE(Rm().HasLearnedWuxue(*player, 5010));
+    EXPECT_EQ(Rm().GetRoleWuqiType(*player), WuxueType::拳掌);
     player->Release[0] = 5001;
-    EXPECT_EQ(rm().GetReleases(*player)[0], 5001);
+    EXPECT_EQ(Rm().GetReleases(*player)[0], 5001);
     player->Wuqi = std::make_shared<EquipItem>();
     player->Wuqi->itemId = 10001;
-    EXPECT_EQ(rm().GetRoleWuqiType(*player), WuxueType::剑术);
-    EXPECT_THROW(rm().GetReleases(*player), GameError);  // a sword's bar would start past the nine slots
+    EXPECT_EQ(Rm().GetRoleWuqiType(*player), WuxueType::剑术);
+    EXPECT_THROW(Rm().GetReleases(*player), GameError);  // a sword's bar would start past the nine slots
 }
 
 TEST_F(RoleCreation, LevelUpRaisesFourPrimaries) {
     Dizi dizi;
     Script({0, 0, 5, 3});
-    rm().DiziLevelUp(dizi);
+    Rm().DiziLevelUp(dizi);
     EXPECT_EQ(dizi.liliang, 2);
     EXPECT_EQ(dizi.qinggong, 1);
     EXPECT_EQ(dizi.zhenqi, 1);

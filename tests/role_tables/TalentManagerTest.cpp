@@ -11,11 +11,11 @@ protected:
         RoleTablesTest::SetUp();
         TalentManager::Instance().Init();
     }
-    static const TalentManager& talents() { return TalentManager::Instance(); }
+    static const TalentManager& Talents() { return TalentManager::Instance(); }
 };
 
 TEST_F(TalentTable, RowsAndLists) {
-    const auto& t = talents();
+    const auto& t = Talents();
     ASSERT_EQ(t.TalentDatas().size(), 6u);
     auto tongpi = t.TalentDatas().Find(2);
     ASSERT_TRUE(tongpi);
@@ -36,7 +36,7 @@ TEST_F(TalentTable, RowsAndLists) {
 }
 
 TEST_F(TalentTable, NamesAndPassivesTolerateUnknownIds) {
-    const auto& t = talents();
+    const auto& t = Talents();
     EXPECT_EQ(t.TalentName(0), "无");
     EXPECT_EQ(t.TalentName(1), "天生神力");
     EXPECT_EQ(t.TalentNameWithColor(0), "");
@@ -48,7 +48,7 @@ TEST_F(TalentTable, NamesAndPassivesTolerateUnknownIds) {
 }
 
 TEST_F(TalentTable, InitialTalentDraws) {
-    const auto& t = talents();
+    const auto& t = Talents();
     auto source = Script({0});
     EXPECT_EQ(t.GetInitialTalentId({1, 3}), 2);
     EXPECT_EQ(t.GetInitialTalentId({1, 2, 3}), -1);

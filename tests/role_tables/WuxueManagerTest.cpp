@@ -13,12 +13,12 @@ protected:
         ItemManager::Instance().Init();
         WuxueManager::Instance().Init();
     }
-    static WuxueManager& wm() { return WuxueManager::Instance(); }
+    static WuxueManager& Wm() { return WuxueManager::Instance(); }
     static Wuxue MakeWuxue(int id, int level) {
         Wuxue w;
         w.wuxueId = id;
         w.level = level;
-        w.WuxueType = wm().GetWuxueType(id);
+        w.WuxueType = Wm().GetWuxueType(id);
         return w;
     }
     static const std::string kWuxueHeader;
@@ -27,7 +27,7 @@ protected:
 const std::string WuxueTable::kWuxueHeader = SchemaHeader("Wuxue");
 
 TEST_F(WuxueTable, RowsBecomeTheirKindsInFileOrder) {
-    const auto& datas = wm().WuxueDatas();
+    const auto& datas = Wm().WuxueDatas();
     ASSERT_EQ(datas.size(), 9u);  // 5008 has category 4 and is skipped
     EXPECT_FALSE(datas.Contains(5008));
     std::vector<int> order;
@@ -37,91 +37,91 @@ TEST_F(WuxueTable, RowsBecomeTheirKindsInFileOrder) {
     EXPECT_TRUE(dynamic_cast<const RecoverReleaseWuxueData*>(datas.Find(5004).get()));
     EXPECT_TRUE(dynamic_cast<const PurifyReleaseWuxueData*>(datas.Find(5006).get()));
     EXPECT_TRUE(dynamic_cast<const XinfaWuxueData*>(datas.Find(5007).get()));
-    const auto& songfeng = wm().GetWuxueData(5001);
+    const auto& songfeng = Wm().GetWuxueData(5001);
     EXPECT_EQ(songfeng.wuxueName, "松风剑法");
     EXPECT_EQ(songfeng.wuxueLevel, Level::Level2);
     EXPECT_EQ(songfeng.WuxueType, WuxueType::剑术);
     ASSERT_TRUE(songfeng.wuxueLevelUpStages);
     ASSERT_EQ(songfeng.wuxueLevelUpStages->size(), 2u);
-    EXPECT_EQ(wm().GetWuxueLevelUpStage(5001, 2).experience, 200);
-    EXPECT_EQ(wm().GetWuxueLevelUpStage(5001, 2).mijiId, 20025);
+    EXPECT_EQ(Wm().GetWuxueLevelUpStage(5001, 2).experience, 200);
+    EXPECT_EQ(Wm().GetWuxueLevelUpStage(5001, 2).mijiId, 20025);
 }
 
 TEST_F(WuxueTable, PerLevelLookupsByKind) {
-    EXPECT_EQ(wm().GetConsume(5001, 2), 5);
-    EXPECT_EQ(wm().GetConsume(5004, 2), 20);
-    EXPECT_EQ(wm().GetConsume(5006, 1), 10);
-    EXPECT_EQ(wm().GetConsume(5007, 4), 0);
-    EXPECT_EQ(wm().WuxueRangeType(5001, 2), RangeType::行);
-    EXPECT_EQ(wm().WuxueRangeType(5003, 1), RangeType::十字);
-    EXPECT_EQ(wm().WuxueRangeType(5006, 2), RangeType::行);
-    EXPECT_EQ(wm().WuxueRangeType(5007, 1), RangeType::单点);
-    EXPECT_EQ(wm().GetCd(5004), 3);
-    EXPECT_EQ(wm().GetCd(5006), 2);
-    EXPECT_EQ(wm().GetCd(5001), 0);
-    EXPECT_EQ(wm().RecoverValue(5004, 2), 30);
-    EXPECT_EQ(wm().RecoverValue(5001, 1), 0);
-    EXPECT_EQ(wm().DuDamage(5002, 1), 40);
+    EXPECT_EQ(Wm().GetConsume(5001, 2), 5);
+    EXPECT_EQ(Wm().GetConsume(5004, 2), 20);
+    EXPECT_EQ(Wm().GetConsume(5006, 1), 10);
+    EXPECT_EQ(Wm().GetConsume(5007, 4), 0);
+    EXPECT_EQ(Wm().WuxueRangeType(5001, 2), RangeType::行);
+    EXPECT_EQ(Wm().WuxueRangeType(5003, 1), RangeType::十字);
+    EXPECT_EQ(Wm().WuxueRangeType(5006, 2), RangeType::行);
+    EXPECT_EQ(Wm().WuxueRangeType(5007, 1), RangeType::单点);
+    EXPECT_EQ(Wm().GetCd(5004), 3);
+    EXPECT_EQ(Wm().GetCd(5006), 2);
+    EXPECT_EQ(Wm().GetCd(5001), 0);
+    EXPECT_EQ(Wm().RecoverValue(5004, 2), 30);
+    EXPECT_EQ(Wm().RecoverValue(5001, 1), 0);
+    EXPECT_EQ(Wm().DuDamage(5002, 1), 40);
     const Wuxue songfeng = MakeWuxue(5001, 2);
-    const WuxueDamage damage = wm().WuxueDamage(&songfeng);
+    const WuxueDamage damage = Wm().WuxueDamage(&songfeng);
     EXPECT_EQ(damage.WgAtk, 20);
     EXPECT_EQ(damage.NgAtk, 10);
-    EXPECT_EQ(wm().WuxueDamage(nullptr).WgAtk, 0);
-    EXPECT_EQ(wm().GetRecoverPriorityType(5004), RecoverPriorityType::治疗);
-    EXPECT_EQ(wm().GetRecoverPriorityType(5005), RecoverPriorityType::复活);
-    EXPECT_EQ(wm().GetRecoverPriorityType(5006), RecoverPriorityType::解除异常);
-    EXPECT_EQ(wm().GetRecoverPriorityType(5001), RecoverPriorityType::治疗);
-    EXPECT_TRUE(wm().IsReborn(5005));
-    EXPECT_TRUE(wm().IsPurify(5006));
-    EXPECT_EQ(wm().PurifyReleaseWuxueBuffTypes(5006), (std::vector<BuffType>{BuffType::中毒, BuffType::晕眩}));
-    EXPECT_TRUE(wm().PurifyReleaseWuxueBuffTypes(5004).empty());
-    EXPECT_EQ(wm().WuxueLevel(5003), Level::Level4);
-    EXPECT_EQ(wm().WuxueLevel(424242), Level::Level1);
+    EXPECT_EQ(Wm().WuxueDamage(nullptr).WgAtk, 0);
+    EXPECT_EQ(Wm().GetRecoverPriorityType(5004), RecoverPriorityType::治疗);
+    EXPECT_EQ(Wm().GetRecoverPriorityType(5005), RecoverPriorityType::复活);
+    EXPECT_EQ(Wm().GetRecoverPriorityType(5006), RecoverPriorityType::解除异常);
+    EXPECT_EQ(Wm().GetRecoverPriorityType(5001), RecoverPriorityType::治疗);
+    EXPECT_TRUE(Wm().IsReborn(5005));
+    EXPECT_TRUE(Wm().IsPurify(5006));
+    EXPECT_EQ(Wm().PurifyReleaseWuxueBuffTypes(5006), (std::vector<BuffType>{BuffType::中毒, BuffType::晕眩}));
+    EXPECT_TRUE(Wm().PurifyReleaseWuxueBuffTypes(5004).empty());
+    EXPECT_EQ(Wm().WuxueLevel(5003), Level::Level4);
+    EXPECT_EQ(Wm().WuxueLevel(424242), Level::Level1);
 }
 
 TEST_F(WuxueTable, LookupsOutsideTheCatalogueOrTheStagesFail) {
-    EXPECT_THROW(wm().GetWuxueType(424242), GameError);
-    EXPECT_THROW(wm().GetConsume(5001, 3), GameError);
-    EXPECT_THROW(wm().GetConsume(5001, 0), GameError);
-    EXPECT_THROW(wm().GetWuxueLevelUpStage(5001, 3), GameError);
-    EXPECT_THROW(wm().XinfaPassives(5007, 5), GameError);
+    EXPECT_THROW(Wm().GetWuxueType(424242), GameError);
+    EXPECT_THROW(Wm().GetConsume(5001, 3), GameError);
+    EXPECT_THROW(Wm().GetConsume(5001, 0), GameError);
+    EXPECT_THROW(Wm().GetWuxueLevelUpStage(5001, 3), GameError);
+    EXPECT_THROW(Wm().XinfaPassives(5007, 5), GameError);
 }
 
 TEST_F(WuxueTable, EffectsAndSpecialEffectsAreHandedOutAsCopies) {
-    const auto onEnemy = wm().ReleaseWuxueBuffTypes(5003, false);
+    const auto onEnemy = Wm().ReleaseWuxueBuffTypes(5003, false);
     ASSERT_EQ(onEnemy.size(), 1u);
     EXPECT_EQ(onEnemy[0].BuffType, BuffType::虚弱);
     EXPECT_EQ(onEnemy[0].Rate, 30);
-    auto onSelf = wm().ReleaseWuxueBuffTypes(5003, true);
+    auto onSelf = Wm().ReleaseWuxueBuffTypes(5003, true);
     ASSERT_EQ(onSelf.size(), 1u);
     EXPECT_EQ(onSelf[0].BuffType, BuffType::集中);
     onSelf[0].Rate = 99;
-    EXPECT_EQ(wm().ReleaseWuxueBuffTypes(5003, true)[0].Rate, 50);
-    EXPECT_TRUE(wm().ReleaseWuxueBuffTypes(0, false).empty());
-    EXPECT_TRUE(wm().ReleaseWuxuePassives(0).empty());
-    EXPECT_TRUE(wm().ReleaseWuxueBuffTypes(5005, false).empty());  // heal arts give none here
-    const auto passives = wm().ReleaseWuxuePassives(5003);
+    EXPECT_EQ(Wm().ReleaseWuxueBuffTypes(5003, true)[0].Rate, 50);
+    EXPECT_TRUE(Wm().ReleaseWuxueBuffTypes(0, false).empty());
+    EXPECT_TRUE(Wm().ReleaseWuxuePassives(0).empty());
+    EXPECT_TRUE(Wm().ReleaseWuxueBuffTypes(5005, false).empty());  // heal arts give none here
+    const auto passives = Wm().ReleaseWuxuePassives(5003);
     ASSERT_EQ(passives.size(), 2u);
     EXPECT_EQ(passives[0].ReleasePassiveType, ReleasePassiveType::攻击无法反击);
     const Wuxue duoming = MakeWuxue(5003, 1);
-    EXPECT_EQ(wm().ReleasePassiveValue(duoming, ReleasePassiveType::男性角色释放伤害提升), 15);
-    EXPECT_EQ(wm().ReleasePassiveValue(duoming, ReleasePassiveType::攻击必命中), 0);
-    EXPECT_EQ(&wm().GetReleasePassives(duoming), &wm().GetReleaseData(5003)->ReleasePassives);
+    EXPECT_EQ(Wm().ReleasePassiveValue(duoming, ReleasePassiveType::男性角色释放伤害提升), 15);
+    EXPECT_EQ(Wm().ReleasePassiveValue(duoming, ReleasePassiveType::攻击必命中), 0);
+    EXPECT_EQ(&Wm().GetReleasePassives(duoming), &Wm().GetReleaseData(5003)->ReleasePassives);
 }
 
 TEST_F(WuxueTable, InnerArtLevels) {
-    EXPECT_EQ(wm().XinfaHasLevels(5007), (std::vector<int>{2, 4}));
-    EXPECT_TRUE(wm().XinfaPassives(5007, 1).empty());
-    EXPECT_TRUE(wm().XinfaPassives(5007, 0).empty());
-    EXPECT_EQ(wm().XinfaPassives(5007, 4).size(), 3u);
-    const PassiveMap merged = wm().XinfaMergePassive(5007, 4);
+    EXPECT_EQ(Wm().XinfaHasLevels(5007), (std::vector<int>{2, 4}));
+    EXPECT_TRUE(Wm().XinfaPassives(5007, 1).empty());
+    EXPECT_TRUE(Wm().XinfaPassives(5007, 0).empty());
+    EXPECT_EQ(Wm().XinfaPassives(5007, 4).size(), 3u);
+    const PassiveMap merged = Wm().XinfaMergePassive(5007, 4);
     ASSERT_EQ(merged.size(), 2u);
     EXPECT_EQ(merged.Entries()[0].PassiveType, PassiveType::增加内力值);
     EXPECT_EQ(merged.Entries()[0].Value, 100);
     EXPECT_EQ(merged.Entries()[1].PassiveType, PassiveType::增加外攻攻击);
     EXPECT_EQ(merged.Entries()[1].Value, 10);
-    EXPECT_TRUE(wm().XinfaPassives(nullptr).empty());
-    EXPECT_TRUE(wm().XinfaPassives(5001, 1).empty());
+    EXPECT_TRUE(Wm().XinfaPassives(nullptr).empty());
+    EXPECT_TRUE(Wm().XinfaPassives(5001, 1).empty());
 }
 
 TEST_F(WuxueTable, StaticRules) {
@@ -149,27 +149,27 @@ TEST_F(WuxueTable, StaticRules) {
     EXPECT_EQ(WuxueManager::WuxueTypeShortName(WuxueType::心法), "心");
     EXPECT_EQ(WuxueManager::WuxueTypeShortName(static_cast<WuxueType>(9)), "无");
     EXPECT_EQ(WuxueManager::WuxueTypeShortName(static_cast<WuxueType>(-1)), "无");
-    auto created = wm().CreateWuxue(5007);
+    auto created = Wm().CreateWuxue(5007);
     EXPECT_EQ(created->level, 1);
     EXPECT_EQ(created->WuxueType, WuxueType::心法);
 }
 
 TEST_F(WuxueTable, Names) {
-    EXPECT_EQ(wm().WuxueName(0), "");
-    EXPECT_EQ(wm().WuxueName(5002), "毒砂掌");
-    EXPECT_EQ(wm().WuxueNameWithColor(0), "");
-    EXPECT_EQ(wm().WuxueNameWithColor(5002), ColorTag(Level::Level3) + "毒砂掌</color>");
-    EXPECT_EQ(wm().WuxueNameWithColorAndLv(nullptr), "");
+    EXPECT_EQ(Wm().WuxueName(0), "");
+    EXPECT_EQ(Wm().WuxueName(5002), "毒砂掌");
+    EXPECT_EQ(Wm().WuxueNameWithColor(0), "");
+    EXPECT_EQ(Wm().WuxueNameWithColor(5002), ColorTag(Level::Level3) + "毒砂掌</color>");
+    EXPECT_EQ(Wm().WuxueNameWithColorAndLv(nullptr), "");
     const Wuxue songfeng = MakeWuxue(5001, 2);
-    EXPECT_EQ(wm().WuxueNameWithColorAndLv(&songfeng), ColorTag(Level::Level2) + "松风剑法 Lv2</color>");
+    EXPECT_EQ(Wm().WuxueNameWithColorAndLv(&songfeng), ColorTag(Level::Level2) + "松风剑法 Lv2</color>");
 }
 
 TEST_F(WuxueTable, EffectTextOfAnAttackArt) {
     const auto& c = ColorManager::Instance();
-    EXPECT_EQ(wm().WuxueEffectText(5002, 1), "对敌人造成 " + c.NgDamage(120) + " 点内功伤害 " + c.DuDamage(40) +
+    EXPECT_EQ(Wm().WuxueEffectText(5002, 1), "对敌人造成 " + c.NgDamage(120) + " 点内功伤害 " + c.DuDamage(40) +
                                                  " 点毒系伤害 \n消耗内力 " + c.ConsumeDamage(30) + " 点\n");
-    EXPECT_EQ(wm().WuxueEffectText(5009, 1), "对敌人造成 \n消耗内力 " + c.ConsumeDamage(0) + " 点\n");
-    EXPECT_EQ(wm().WuxueEffectText(5003, 2),
+    EXPECT_EQ(Wm().WuxueEffectText(5009, 1), "对敌人造成 \n消耗内力 " + c.ConsumeDamage(0) + " 点\n");
+    EXPECT_EQ(Wm().WuxueEffectText(5003, 2),
               "对敌人造成 " + c.WgDamage(60) + " 点外功伤害 \n消耗内力 " + c.ConsumeDamage(12) + " 点\n" +
                   "\n<color=#3BF07A>30%</color>的概率对敌人施加 <color=#F0CC3C>虚弱(20)</color> 效果,持续<color=#3BF07A>2</color>回合" +
                   "\n<color=#3BF07A>50%</color>的概率对自身施加 <color=#F0CC3C>集中(10)</color> 效果,持续<color=#3BF07A>1</color>回合" +
@@ -178,14 +178,14 @@ TEST_F(WuxueTable, EffectTextOfAnAttackArt) {
 }
 
 TEST_F(WuxueTable, EffectTextsOfHealPurifyAndInnerArts) {
-    EXPECT_EQ(wm().WuxueEffectText(5004, 1), "恢复生命值 20% \n消耗内力 15\n冷却回合 <color=#3BF07A>3</color>");
-    EXPECT_EQ(wm().WuxueEffectText(5005, 1),
+    EXPECT_EQ(Wm().WuxueEffectText(5004, 1), "恢复生命值 20% \n消耗内力 15\n冷却回合 <color=#3BF07A>3</color>");
+    EXPECT_EQ(Wm().WuxueEffectText(5005, 1),
               "恢复生命值 50 \n消耗内力 30\n"
               "<color=#3BF07A>100%</color>的概率对被治疗单位施加 <color=#F0CC3C>自愈(10)</color> 效果,持续<color=#3BF07A>2</color>回合\n"
               "可以复活友方单位\n冷却回合 <color=#3BF07A>5</color>");
-    EXPECT_EQ(wm().WuxueEffectText(5006, 2), "解除 中毒、晕眩 状态\n消耗内力 12\n冷却回合 <color=#3BF07A>2</color>");
-    EXPECT_EQ(wm().WuxueEffectText(5007, 4), "内力值 + 100\n外攻 + 10\n");
-    EXPECT_EQ(wm().WuxueEffectText(5007, 1), "");
+    EXPECT_EQ(Wm().WuxueEffectText(5006, 2), "解除 中毒、晕眩 状态\n消耗内力 12\n冷却回合 <color=#3BF07A>2</color>");
+    EXPECT_EQ(Wm().WuxueEffectText(5007, 4), "内力值 + 100\n外攻 + 10\n");
+    EXPECT_EQ(Wm().WuxueEffectText(5007, 1), "");
 }
 
 TEST_F(WuxueTable, BuffLinesNameTheirTarget) {
@@ -296,54 +296,54 @@ TEST_F(CustomArts, AddedArtsAreSharedAndSortedByType) {
     xinfa->WuxueType = WuxueType::心法;
     xinfa->WuxueCategory = WuxueCategory::心法;
     xinfa->xinfaWuxueEffects.push_back(nullptr);
-    wm().AddCustomWuxueData(save, 100000, move);
-    wm().AddCustomWuxueData(save, 100001, xinfa);
+    Wm().AddCustomWuxueData(save, 100000, move);
+    Wm().AddCustomWuxueData(save, 100001, xinfa);
     EXPECT_EQ(save.customReleaseDatas.at(100000).get(), move.get());
     EXPECT_EQ(save.customXinfaDatas.at(100001).get(), xinfa.get());
-    EXPECT_EQ(wm().WuxueDatas().Find(100000).get(), move.get());
-    EXPECT_EQ(wm().WuxueName(100000), "自创");
+    EXPECT_EQ(Wm().WuxueDatas().Find(100000).get(), move.get());
+    EXPECT_EQ(Wm().WuxueName(100000), "自创");
 
     // A level-up appends a stage to the shared object; the catalogue reads it at once.
     move->ReleaseWuxueStages.push_back({50, 0, 0, 8, RangeType::行});
-    EXPECT_EQ(wm().GetConsume(100000, 2), 8);
-    EXPECT_THROW(wm().GetWuxueLevelUpStage(100000, 1), GameError);
+    EXPECT_EQ(Wm().GetConsume(100000, 2), 8);
+    EXPECT_THROW(Wm().GetWuxueLevelUpStage(100000, 1), GameError);
 
-    EXPECT_THROW(wm().AddCustomWuxueData(save, 100000, MadeMove(100000, WuxueType::剑术)), GameError);
-    EXPECT_THROW(wm().AddCustomWuxueData(save, 5001, MadeMove(5001, WuxueType::剑术)), GameError);
+    EXPECT_THROW(Wm().AddCustomWuxueData(save, 100000, MadeMove(100000, WuxueType::剑术)), GameError);
+    EXPECT_THROW(Wm().AddCustomWuxueData(save, 5001, MadeMove(5001, WuxueType::剑术)), GameError);
     EXPECT_EQ(save.customReleaseDatas.size(), 1u);
 }
 
 TEST_F(CustomArts, RemovingTouchesOnlyPlayerMadeIds) {
-    wm().AddCustomWuxueData(save, 100000, MadeMove(100000, WuxueType::剑术));
-    wm().RemoveCustomData(5001);
-    EXPECT_TRUE(wm().WuxueDatas().Contains(5001));
-    wm().RemoveCustomData(100000);
-    EXPECT_FALSE(wm().WuxueDatas().Contains(100000));
-    wm().RemoveCustomData(100005);
-    EXPECT_EQ(wm().WuxueDatas().size(), 9u);
+    Wm().AddCustomWuxueData(save, 100000, MadeMove(100000, WuxueType::剑术));
+    Wm().RemoveCustomData(5001);
+    EXPECT_TRUE(Wm().WuxueDatas().Contains(5001));
+    Wm().RemoveCustomData(100000);
+    EXPECT_FALSE(Wm().WuxueDatas().Contains(100000));
+    Wm().RemoveCustomData(100005);
+    EXPECT_EQ(Wm().WuxueDatas().size(), 9u);
 }
 
 TEST_F(CustomArts, LoadingASavePutsItsArtsBackOnce) {
     auto move = MadeMove(100003, WuxueType::刀法);
     save.customReleaseDatas.emplace(100003, move);
-    wm().LoadCustomWuxueData(save);
-    EXPECT_EQ(wm().WuxueDatas().Find(100003).get(), move.get());
+    Wm().LoadCustomWuxueData(save);
+    EXPECT_EQ(Wm().WuxueDatas().Find(100003).get(), move.get());
     const auto& c = ColorManager::Instance();
-    EXPECT_EQ(wm().WuxueEffectText(100003, 1),
+    EXPECT_EQ(Wm().WuxueEffectText(100003, 1),
               "对敌人造成 " + c.WgDamage(30) + " 点外功伤害 \n消耗内力 " + c.ConsumeDamage(5) + " 点\n");
-    EXPECT_THROW(wm().LoadCustomWuxueData(save), GameError);
-    EXPECT_EQ(wm().WuxueDatas().size(), 10u);
+    EXPECT_THROW(Wm().LoadCustomWuxueData(save), GameError);
+    EXPECT_EQ(Wm().WuxueDatas().size(), 10u);
 }
 
 TEST_F(CustomArts, EffectTextOfADefinitionOfTheWrongKindIsAnError) {
     auto move = MadeMove(100000, WuxueType::医术);
     move->WuxueCategory = WuxueCategory::治疗;
-    wm().AddCustomWuxueData(save, 100000, move);
-    EXPECT_THROW(wm().WuxueEffectText(100000, 1), GameError);
+    Wm().AddCustomWuxueData(save, 100000, move);
+    EXPECT_THROW(Wm().WuxueEffectText(100000, 1), GameError);
 }
 
 TEST_F(CustomArts, InnerArtLevelUpTableStartsEmpty) {
-    EXPECT_THROW(wm().CustomXinfaLevelUpState(20024, 1), GameError);
+    EXPECT_THROW(Wm().CustomXinfaLevelUpState(20024, 1), GameError);
 }
 
 }  // namespace
@@ -351,7 +351,7 @@ TEST_F(CustomArts, InnerArtLevelUpTableStartsEmpty) {
 TEST_F(CustomArts, OlderMakersBuildDefinitionsWithoutTouchingTheCatalogue) {
     // A copy of an attack art keeps its school, stage values without poison and level-up experience
     // without manuals, and is handed back instead of replacing the table art of the same ID.
-    auto copy = wm().CreateReleaseWuxueData(5001, "松风剑法·改");
+    auto copy = Wm().CreateReleaseWuxueData(5001, "松风剑法·改");
     EXPECT_EQ(copy->wuxueName, "松风剑法·改");
     EXPECT_EQ(copy->WuxueType, WuxueType::剑术);
     ASSERT_EQ(copy->ReleaseWuxueStages.size(), 2u);
@@ -360,15 +360,15 @@ TEST_F(CustomArts, OlderMakersBuildDefinitionsWithoutTouchingTheCatalogue) {
     ASSERT_TRUE(copy->wuxueLevelUpStages);
     EXPECT_EQ((*copy->wuxueLevelUpStages)[1].experience, 200);
     EXPECT_EQ((*copy->wuxueLevelUpStages)[1].mijiId, 0);
-    EXPECT_EQ(wm().GetWuxueData(5001).wuxueName, "松风剑法");
-    EXPECT_THROW(wm().CreateReleaseWuxueData(5004, "x"), GameError);
+    EXPECT_EQ(Wm().GetWuxueData(5001).wuxueName, "松风剑法");
+    EXPECT_THROW(Wm().CreateReleaseWuxueData(5004, "x"), GameError);
 
     // An inner art made from a page takes the item's grade and is an inner art in both fields.
-    auto xinfa = wm().CreateXinfaWuxueData(100003, 20024, 20025, "自创心法");
+    auto xinfa = Wm().CreateXinfaWuxueData(100003, 20024, 20025, "自创心法");
     EXPECT_EQ(xinfa->WuxueCategory, WuxueCategory::心法);
     EXPECT_EQ(xinfa->WuxueType, WuxueType::心法);
     EXPECT_EQ(xinfa->wuxueLevel, Level::Level3);
     EXPECT_TRUE(xinfa->xinfaWuxueEffects.empty());
-    EXPECT_THROW(wm().CreateXinfaStages(99999), GameError);
+    EXPECT_THROW(Wm().CreateXinfaStages(99999), GameError);
     EXPECT_EQ(WuxueManager::WuxueZhonggangId(Level::Level5), 0);
 }

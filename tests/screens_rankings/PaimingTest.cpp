@@ -24,7 +24,7 @@ protected:
     }
 
     JianghuManager& Jianghu() { return JianghuManager::Instance(); }
-    PaimingListWindow& List() { return *hub->paimingListWindow(); }
+    PaimingListWindow& List() { return *hub->GetPaimingListWindow(); }
 
     // Reloads the world tables with every roster fighter at `value`; with `keepLoaded` false the
     // loaded fighters are all turned away (as the roster turns away sect disciples).
@@ -77,7 +77,7 @@ protected:
         return kList + "/Content/Content/PaimingItem" + (i ? std::to_string(i) : "") + "/" + child;
     }
     engine::Color RowColor(int i, const std::string& child) const {
-        return driver->Resolve(Row(i, child))->GetComponent<engine::Text>()->color();
+        return driver->Resolve(Row(i, child))->GetComponent<engine::Text>()->GetColor();
     }
     std::vector<WindowManager::Message> Dialogs() {
         std::vector<WindowManager::Message> out;
@@ -123,7 +123,7 @@ TEST_F(Paiming, FullRosterGateNeedsThePlayerStrictlyAboveThe300th) {
         hub->Show();
         hub->RolePaiming();
         const auto dialogs = Dialogs();
-        EXPECT_EQ(List().gameObject()->activeSelf(), c.opens);
+        EXPECT_EQ(List().GameObject()->ActiveSelf(), c.opens);
         if (c.opens) {
             EXPECT_TRUE(dialogs.empty());
         } else {
@@ -144,7 +144,7 @@ TEST_F(Paiming, RoleRankingOpensOnThePlayersPage) {
         AddFighters(25, playerValue - 1);
         const std::size_t loaded = 25;
         OpenList(PaimingType::江湖排名);
-        EXPECT_EQ(List().currentPage(), page);
+        EXPECT_EQ(List().CurrentPage(), page);
         const int entries = static_cast<int>(loaded) + above + 1;
         const int pages = std::min(entries, 300) / 10 + (std::min(entries, 300) % 10 ? 1 : 0);
         EXPECT_EQ(driver->TextOf(kList + "/Content/Page/PageCount"), std::to_string(page) + " / " + std::to_string(pages));
@@ -188,16 +188,16 @@ TEST_F(Paiming, RowsShowSideTagsColoursAndTheEmptyForm) {
 
     // Past the end of the list the rows show their empty form; the page is clamped.
     OpenList(PaimingType::江湖排名);
-    const int last = static_cast<int>((List().paimingList().size() + 9) / 10);
+    const int last = static_cast<int>((List().PaimingList().size() + 9) / 10);
     for (int i = 0; i < last + 3; ++i) List().NextPage();
-    EXPECT_EQ(List().currentPage(), last);
-    const int shown = static_cast<int>(List().paimingList().size()) - (last - 1) * 10;
+    EXPECT_EQ(List().CurrentPage(), last);
+    const int shown = static_cast<int>(List().PaimingList().size()) - (last - 1) * 10;
     if (shown < 10) {
         EXPECT_FALSE(driver->IsActive(Row(shown, "Info")));
         EXPECT_TRUE(driver->IsActive(Row(shown, "Null")));
     }
     for (int i = 0; i < last + 3; ++i) List().PrePage();
-    EXPECT_EQ(List().currentPage(), 1);
+    EXPECT_EQ(List().CurrentPage(), 1);
     EXPECT_TRUE(driver->IsActive(Row(0, "Info")));
     driver->Resolve(kList + "/Image")->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_FALSE(driver->IsActive(kList));
@@ -206,16 +206,16 @@ TEST_F(Paiming, RowsShowSideTagsColoursAndTheEmptyForm) {
 TEST_F(Paiming, LongRoleRankingIsCutTo300AndStrongDisciplesCanPushThePlayerOut) {
     RosterOf(400, playerValue + 1);
     OpenList(PaimingType::江湖排名);
-    EXPECT_EQ(List().paimingList().size(), 300u);
+    EXPECT_EQ(List().PaimingList().size(), 300u);
     EXPECT_EQ(driver->TextOf(kList + "/Content/Page/PageCount"), "1 / 30");
 
     RosterOf(299, playerValue + 1);
     S().dizis.push_back(StrongDizi("阿青"));
     OpenList(PaimingType::江湖排名);
-    ASSERT_EQ(List().paimingList().size(), 300u);
-    EXPECT_TRUE(std::none_of(List().paimingList().begin(), List().paimingList().end(),
+    ASSERT_EQ(List().PaimingList().size(), 300u);
+    EXPECT_TRUE(std::none_of(List().PaimingList().begin(), List().PaimingList().end(),
                              [](const PaimingItemData& e) { return e.IsPlayer; }));
-    EXPECT_EQ(List().currentPage(), 1);
+    EXPECT_EQ(List().CurrentPage(), 1);
     EXPECT_EQ(driver->TextOf(Row(0, "Info/ItemName")), "阿青");
 }
 
@@ -224,7 +224,7 @@ TEST_F(Paiming, SectRankingNeedsASectAndSumsEachSectsRoster) {
     auto dialogs = Dialogs();
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].text, "请先成立门派！");
-    EXPECT_FALSE(List().gameObject()->activeSelf());
+    EXPECT_FALSE(List().GameObject()->ActiveSelf());
 
     RebuildRoster(1);
     S().hasMenpai = true;
@@ -232,9 +232,9 @@ TEST_F(Paiming, SectRankingNeedsASectAndSumsEachSectsRoster) {
     S().dizis.push_back(StrongDizi("阿青"));
     hub->MenpaiPaiming();
     EXPECT_TRUE(Dialogs().empty());
-    ASSERT_TRUE(List().gameObject()->activeSelf());
+    ASSERT_TRUE(List().GameObject()->ActiveSelf());
     EXPECT_EQ(driver->TextOf(kList + "/Content/Title"), "门派排名");
-    const auto& list = List().paimingList();
+    const auto& list = List().PaimingList();
     ASSERT_EQ(list.size(), Jianghu().MenpaiRoles().size() + 1);
     EXPECT_TRUE(std::is_sorted(list.begin(), list.end(),
                                [](const PaimingItemData& a, const PaimingItemData& b) { return a.BattleValue > b.BattleValue; }));
@@ -247,7 +247,7 @@ TEST_F(Paiming, SectRankingNeedsASectAndSumsEachSectsRoster) {
     }
     // The player's sect is far stronger than sects of ones: it leads, in its side's colour.
     EXPECT_EQ(list.front().MenpaiId, 0);
-    EXPECT_EQ(List().currentPage(), 1);
+    EXPECT_EQ(List().CurrentPage(), 1);
     EXPECT_EQ(driver->TextOf(Row(0, "Info/ItemName")), "青云门");
     EXPECT_EQ(driver->TextOf(Row(0, "Info/MenpaiName")), "");
     EXPECT_FALSE(driver->IsActive(Row(0, "Info/Icon")));

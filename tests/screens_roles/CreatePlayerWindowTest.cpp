@@ -38,7 +38,7 @@ protected:
     std::string Path(const std::string& child) const { return std::string(kWin) + "/" + child; }
     // Clicks a button that the window's panel covers at its centre (a backdrop).
     void Press(const std::string& child) {
-        window->gameObject()->Find(child)->GetComponent<engine::Button>()->onClick.Invoke();
+        window->GameObject()->Find(child)->GetComponent<engine::Button>()->onClick.Invoke();
     }
     std::vector<std::string> Dialogs() {
         std::vector<std::string> texts;
@@ -81,7 +81,7 @@ TEST_F(CreatePlayer, NameIsTrimmedAndABlankOneRefused) {
         window->Show();
         started.clear();
         Messages();
-        auto* input = window->gameObject()->Find("Content/Name/Input")->GetComponent<engine::InputField>();
+        auto* input = window->GameObject()->Find("Content/Name/Input")->GetComponent<engine::InputField>();
         input->SetText(c.typed);
         driver->Tap(Path("Content/Submit"));
         if (!c.sent) {
@@ -97,20 +97,20 @@ TEST_F(CreatePlayer, NameIsTrimmedAndABlankOneRefused) {
 
 TEST_F(CreatePlayer, GenderTogglesStayOppositeAndWomanDecides) {
     driver->Tap(Path("Content/Gender/GenderContent/Woman"));
-    auto* man = window->gameObject()->Find("Content/Gender/GenderContent/Man")->GetComponent<engine::Toggle>();
-    auto* woman = window->gameObject()->Find("Content/Gender/GenderContent/Woman")->GetComponent<engine::Toggle>();
-    EXPECT_TRUE(woman->isOn());
-    EXPECT_FALSE(man->isOn());
+    auto* man = window->GameObject()->Find("Content/Gender/GenderContent/Man")->GetComponent<engine::Toggle>();
+    auto* woman = window->GameObject()->Find("Content/Gender/GenderContent/Woman")->GetComponent<engine::Toggle>();
+    EXPECT_TRUE(woman->IsOn());
+    EXPECT_FALSE(man->IsOn());
     driver->Tap(Path("Content/Gender/GenderContent/Woman"));  // switching one off switches the other on
-    EXPECT_TRUE(man->isOn());
-    EXPECT_FALSE(woman->isOn());
+    EXPECT_TRUE(man->IsOn());
+    EXPECT_FALSE(woman->IsOn());
     driver->Tap(Path("Content/Gender/GenderContent/Woman"));
     driver->Tap(Path("Content/Submit"));
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].gender, Gender::女);
     window->Show();  // a new opening starts again from 男
-    EXPECT_TRUE(man->isOn());
-    EXPECT_FALSE(woman->isOn());
+    EXPECT_TRUE(man->IsOn());
+    EXPECT_FALSE(woman->IsOn());
 }
 
 TEST_F(CreatePlayer, RollsUntilNoRollableTalentIsLeft) {
@@ -160,13 +160,13 @@ TEST_F(CreatePlayer, PickerViewsRollsAndOnlyTheCloseButtonApplies) {
     for (std::size_t i = 0; i < 3; ++i) {
         SwitchTalentItem* row = picker->switchTalentItems()[i];
         EXPECT_EQ(row->talentId(), rolled[i]);
-        EXPECT_EQ(row->gameObject()->Find("Icon")->activeSelf(), i == 2);
+        EXPECT_EQ(row->GameObject()->Find("Icon")->ActiveSelf(), i == 2);
     }
     const std::string first = Path("TalentWindow/Content/ScrollView/Viewport/Content/SwitchTalentItem");
     driver->Tap(first);  // the first row: the default talent
     EXPECT_EQ(picker->currentTalentId(), 1);
-    EXPECT_TRUE(picker->switchTalentItems()[0]->gameObject()->Find("Icon")->activeSelf());
-    EXPECT_FALSE(picker->switchTalentItems()[2]->gameObject()->Find("Icon")->activeSelf());
+    EXPECT_TRUE(picker->switchTalentItems()[0]->GameObject()->Find("Icon")->ActiveSelf());
+    EXPECT_FALSE(picker->switchTalentItems()[2]->GameObject()->Find("Icon")->ActiveSelf());
     EXPECT_EQ(driver->TextOf(Path("TalentWindow/Content/TalentDesc/Text")), "勤学苦练: 勤能补拙。\n" +
               PassiveManager::GetEquipPassiveText(TalentManager::Instance().Passives(1), ","));
     Press("TalentWindow/Image");  // the backdrop keeps the newest roll

@@ -48,8 +48,8 @@ protected:
     }
     std::vector<int> RowIds() const {
         std::vector<int> ids;
-        for (CreateWuxueItem* item : window->createWuxueItems())
-            if (item->gameObject()->activeSelf()) ids.push_back(item->wuxueId());
+        for (CreateWuxueItem* item : window->CreateWuxueItems())
+            if (item->GameObject()->ActiveSelf()) ids.push_back(item->WuxueId());
         return ids;
     }
     CreateWuxueMainWindow* window = nullptr;
@@ -96,7 +96,7 @@ TEST_F(SectArts, ForgettingAsksThenRemovesTheArtFromEveryRole) {
     WindowManager::Instance().AnswerConfirm(true);
     EXPECT_THAT(Shown(Kind::Prompt), ElementsAre("遗忘成功！"));
     EXPECT_THAT(RowIds(), ElementsAre(b));
-    EXPECT_EQ(window->createWuxueItems().size(), 2u);  // the pool keeps the spare row hidden
+    EXPECT_EQ(window->CreateWuxueItems().size(), 2u);  // the pool keeps the spare row hidden
     EXPECT_TRUE(dizi->Wuxues.empty());
     EXPECT_EQ(dizi->Release[0], 0);
     EXPECT_EQ(GameManager::Instance().GetWuxue(Hero(), a), nullptr);
@@ -147,10 +147,10 @@ protected:
         return page;
     }
     CreateCustomWuxueWindow* Edit() const {
-        return window->gameObject()->Find("CreateCustomWuxueWindow")->GetComponent<CreateCustomWuxueWindow>();
+        return window->GameObject()->Find("CreateCustomWuxueWindow")->GetComponent<CreateCustomWuxueWindow>();
     }
     engine::InputField* Name() const {
-        return Edit()->gameObject()->Find("Content/WuxueName/InputField")->GetComponent<engine::InputField>();
+        return Edit()->GameObject()->Find("Content/WuxueName/InputField")->GetComponent<engine::InputField>();
     }
     // Opens a page chooser and picks a row (the first by default) through the item dialog's select button.
     void Pick(const std::string& button, int row = 0) {
@@ -163,8 +163,8 @@ protected:
     }
     std::vector<std::shared_ptr<Item>> ChooserValues() const {
         std::vector<std::shared_ptr<Item>> values;
-        for (ListItem* row : WindowManager::Instance().Window<ListWindow>("ListWindow")->gameObject()->GetComponentsInChildren<ListItem>())
-            if (row->HasValue()) values.push_back(std::any_cast<std::shared_ptr<Item>>(row->value()));
+        for (ListItem* row : WindowManager::Instance().Window<ListWindow>("ListWindow")->GameObject()->GetComponentsInChildren<ListItem>())
+            if (row->HasValue()) values.push_back(std::any_cast<std::shared_ptr<Item>>(row->GetValue()));
         return values;
     }
 };

@@ -121,7 +121,7 @@ TEST_F(Disciples, RenameTrimsRefusesBlanksAndTellsTheTab) {
     driver->Tap(Sheet("Content/BoxContent/改名"));
     const std::string rename = Sheet("Windows/DiziRenameWindow");
     EXPECT_EQ(driver->TextOf(rename + "/Content/OldName/Text"), "阿青");
-    auto* input = WindowManager::Instance().Window<DiziStatusWindow>("DiziStatusWindow")->gameObject()->Find(
+    auto* input = WindowManager::Instance().Window<DiziStatusWindow>("DiziStatusWindow")->GameObject()->Find(
         "Windows/DiziRenameWindow/Content/Name/Input")->GetComponent<engine::InputField>();
     input->SetText("\xE3\x80\x80  ");
     driver->Tap(rename + "/Content/Submit");
@@ -204,8 +204,8 @@ protected:
     }
     static std::vector<std::string> ChooserRows() {
         std::vector<std::string> rows;
-        for (ListItem* row : WindowManager::Instance().Window<ListWindow>("ListWindow")->gameObject()->GetComponentsInChildren<ListItem>())
-            if (row->HasValue()) rows.push_back(row->gameObject()->Find("Text")->GetComponent<engine::Text>()->text());
+        for (ListItem* row : WindowManager::Instance().Window<ListWindow>("ListWindow")->GameObject()->GetComponentsInChildren<ListItem>())
+            if (row->HasValue()) rows.push_back(row->GameObject()->Find("Text")->GetComponent<engine::Text>()->GetText());
         return rows;
     }
 };

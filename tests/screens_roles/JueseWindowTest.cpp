@@ -89,24 +89,24 @@ TEST_F(JueseTab, TheRedBadgesPulseAndFade) {
     ASSERT_TRUE(driver->IsActive(Tab("BoxContent/每日/PointIcon")));
     engine::Object* image = driver->Resolve(Tab("BoxContent/每日/PointIcon/Image"));
     const auto* picture = image->GetComponent<engine::Image>();
-    const engine::Color red = picture->color();
-    auto scale = [image] { return image->rectTransform().localScale().x; };
+    const engine::Color red = picture->GetColor();
+    auto scale = [image] { return image->GetRectTransform().LocalScale().x; };
     for (int frame = 0; frame < 12; ++frame) {
         const float before = scale();
         driver->Frames(1);
         if (scale() < before) break;  // past 1.5: back to the start
     }
     EXPECT_FLOAT_EQ(scale(), 0.5f);
-    EXPECT_FLOAT_EQ(picture->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(picture->GetColor().a, 1.0f);
     driver->Frames(2);
     EXPECT_NEAR(scale(), 0.7f, 1e-5f);
-    EXPECT_NEAR(picture->color().a, 0.6f, 1e-5f);
+    EXPECT_NEAR(picture->GetColor().a, 0.6f, 1e-5f);
     driver->Frames(5);  // grown on, invisible
     EXPECT_NEAR(scale(), 1.2f, 1e-5f);
-    EXPECT_FLOAT_EQ(picture->color().a, 0.0f);
-    EXPECT_EQ(picture->color().r, red.r);
-    EXPECT_EQ(picture->color().g, red.g);
-    EXPECT_EQ(picture->color().b, red.b);
+    EXPECT_FLOAT_EQ(picture->GetColor().a, 0.0f);
+    EXPECT_EQ(picture->GetColor().r, red.r);
+    EXPECT_EQ(picture->GetColor().g, red.g);
+    EXPECT_EQ(picture->GetColor().b, red.b);
 }
 
 TEST_F(JueseTab, LevelUpOpensBelowTheTopLevelOnly) {

@@ -57,8 +57,8 @@ protected:
     // The texts of the chooser's rows that hold an entry.
     std::vector<std::string> Rows() const {
         std::vector<std::string> rows;
-        for (ListItem* row : WindowManager::Instance().Window<ListWindow>("ListWindow")->gameObject()->GetComponentsInChildren<ListItem>())
-            if (row->HasValue()) rows.push_back(row->gameObject()->Find("Text")->GetComponent<engine::Text>()->text());
+        for (ListItem* row : WindowManager::Instance().Window<ListWindow>("ListWindow")->GameObject()->GetComponentsInChildren<ListItem>())
+            if (row->HasValue()) rows.push_back(row->GameObject()->Find("Text")->GetComponent<engine::Text>()->GetText());
         return rows;
     }
     void TapRow(int i) { driver->Tap(std::string(kList) + "/Content/ZhenfaList/Content/ListItem" + std::to_string(i)); }
@@ -257,13 +257,13 @@ TEST_F(Loadout, ThresholdStaysWithinTenToNinetyAndPrioritiesStayAPermutation) {
     EXPECT_EQ(driver->TextOf(condition + "Condition2/Content/Count"), "10");
 
     auto dropdown = [&](const std::string& path) {
-        return WindowManager::Instance().Window<ZhaoshiWindow>("ZhaoshiWindow")->gameObject()->Find(
+        return WindowManager::Instance().Window<ZhaoshiWindow>("ZhaoshiWindow")->GameObject()->Find(
             "Content/ZhiliaoCondition/" + path)->GetComponent<engine::Dropdown>();
     };
     dropdown("Condition1/Content/ZhiliaoItem1")->SetValue(static_cast<int>(RecoverPriorityType::解除异常));
     EXPECT_THAT(Hero().RecoverStrategy.RecoverPriorityTypes,
                 ElementsAre(RecoverPriorityType::解除异常, RecoverPriorityType::复活, RecoverPriorityType::治疗));
-    EXPECT_EQ(dropdown("Condition1/Content/ZhiliaoItem3")->value(), static_cast<int>(RecoverPriorityType::治疗));
+    EXPECT_EQ(dropdown("Condition1/Content/ZhiliaoItem3")->GetValue(), static_cast<int>(RecoverPriorityType::治疗));
     dropdown("Condition3/Content/ZhiliaoItem1")->SetValue(static_cast<int>(RecoverConsumeType::更多生命));
     EXPECT_EQ(Hero().RecoverStrategy.RecoverConsumeType, RecoverConsumeType::更多生命);
     EXPECT_TRUE(SaveManager::Instance().HasSave());

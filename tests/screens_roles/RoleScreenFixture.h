@@ -88,8 +88,8 @@ protected:
     // A root "Canvas" holding one instance of each template, the first one's object returned.
     engine::Object* Stage(const std::vector<std::string>& prefabs) {
         engine::Object* canvas = engine::Object::Create("Canvas");
-        canvas->rectTransform().SetAnchors({0, 0}, {1, 1});
-        canvas->rectTransform().SetSizeDelta({0, 0});
+        canvas->GetRectTransform().SetAnchors({0, 0}, {1, 1});
+        canvas->GetRectTransform().SetSizeDelta({0, 0});
         engine::Object* first = nullptr;
         for (const std::string& prefab : prefabs) {
             engine::Object* object = engine::Instantiate(prefab, canvas);

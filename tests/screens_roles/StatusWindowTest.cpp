@@ -76,8 +76,8 @@ TEST_F(RoleSheet, SwitchingRoleRedrawsTheOpenSheetAndGlossaryIsBig) {
     driver->Tap(std::string(kTab) + "/BoxContent/状态");
     driver->Tap(std::string(kSheet) + "/Content/SwitchBtn");
     auto* picker = WindowManager::Instance().Window<RoleSwitchWindow>("RoleSwitchWindow");
-    ASSERT_EQ(picker->switchRoleItems().size(), 1u);
-    driver->Tap(picker->switchRoleItems()[0]->gameObject()->Path());
+    ASSERT_EQ(picker->SwitchRoleItems().size(), 1u);
+    driver->Tap(picker->SwitchRoleItems()[0]->GameObject()->Path());
     EXPECT_TRUE(driver->IsActive(kSheet));
     EXPECT_EQ(Line("RoleName"), "阿青");
     EXPECT_EQ(Line("AttrContent/Hp"), "生命：" + std::to_string(RoleManager::Instance().RoleToAllRoleAttr(*dizi).hp));
@@ -103,10 +103,10 @@ TEST_F(RoleSheet, TalentViewShowsAwakenedSlotsOnDarkAndTheRestAsNotYet) {
     auto colour = [&](int i) {
         return WindowManager::Instance()
             .Window<TalentInfoWindow>("TalentInfoWindow")
-            ->gameObject()
+            ->GameObject()
             ->Find("Content/Content/TalentInfoItem" + std::to_string(i))
             ->GetComponent<engine::Image>()
-            ->color();
+            ->GetColor();
     };
     EXPECT_EQ(colour(1), ColorManager::HtmlToColor("#1A1818"));
     for (int i = 2; i <= 4; ++i) {

@@ -51,9 +51,9 @@ protected:
         return dizi;
     }
     static std::string TextAt(const engine::Object* root, const std::string& path) {
-        return root->Find(path)->GetComponent<engine::Text>()->text();
+        return root->Find(path)->GetComponent<engine::Text>()->GetText();
     }
-    static bool Active(const engine::Object* object) { return object->activeSelf(); }
+    static bool Active(const engine::Object* object) { return object->ActiveSelf(); }
     // The backdrop lies under the panel at every point a tap reaches: press its button directly.
     static void PressBackdrop(const engine::Object* root) {
         root->Find("Image")->GetComponent<engine::Button>()->onClick.Invoke();
@@ -68,7 +68,7 @@ std::string ConsumeRow(int i) {
 
 TEST_F(UnopenedWindows, ConsumeWindowHiddenUntilShownAndEmptyForTheMostInsightfulDisciple) {
     auto* window = Place<DiziXiaohaoWindow>("DiziXiaohaoWindow");
-    engine::Object* root = window->gameObject();
+    engine::Object* root = window->GameObject();
     EXPECT_FALSE(Active(root));
     auto top = AddDizi("阿青", 5);
     AddDizi("阿紫", 3);
@@ -86,7 +86,7 @@ TEST_F(UnopenedWindows, ConsumeWindowHiddenUntilShownAndEmptyForTheMostInsightfu
 
 TEST_F(UnopenedWindows, ConsumeWindowPagesClampAndRowsChooseAndClear) {
     auto* window = Place<DiziXiaohaoWindow>("DiziXiaohaoWindow");
-    engine::Object* root = window->gameObject();
+    engine::Object* root = window->GameObject();
     auto raised = AddDizi("阿青", 1);
     std::vector<std::shared_ptr<Dizi>> candidates;
     for (int i = 0; i < 12; ++i) candidates.push_back(AddDizi("弟子" + std::to_string(i), 2, i + 1));
@@ -95,7 +95,7 @@ TEST_F(UnopenedWindows, ConsumeWindowPagesClampAndRowsChooseAndClear) {
     EXPECT_EQ(TextAt(root, "Content/DiziList/Page/PageCount"), "1 / 2");
     EXPECT_EQ(TextAt(root, "Content/DiziList/Content/DiziConsumeItem0/Info/Text"), "弟子0 Lv1");
     driver->Tap(std::string(kConsume) + "/Content/DiziList/Page/PrePage");  // clamps at 1
-    EXPECT_EQ(window->currentPage(), 1);
+    EXPECT_EQ(window->CurrentPage(), 1);
     driver->Tap(std::string(kConsume) + "/Content/DiziList/Page/NextPage");
     driver->Tap(std::string(kConsume) + "/Content/DiziList/Page/NextPage");  // clamps at 2
     EXPECT_EQ(TextAt(root, "Content/DiziList/Page/PageCount"), "2 / 2");
@@ -103,21 +103,21 @@ TEST_F(UnopenedWindows, ConsumeWindowPagesClampAndRowsChooseAndClear) {
     EXPECT_EQ(TextAt(root, "Content/DiziList/Content/DiziConsumeItem2/Info/Text"), "");
 
     driver->Tap(ConsumeRow(1));
-    EXPECT_EQ(window->chooseDizi(), candidates[11]);
+    EXPECT_EQ(window->ChooseDizi(), candidates[11]);
     EXPECT_EQ(TextAt(root, "Content/ChooseDizi/RoleName"), "消耗弟子：弟子11");
     const ColorManager& colors = ColorManager::Instance();
-    auto tint = [&](int i) { return root->Find("Content/DiziList/Content/DiziConsumeItem" + std::to_string(i))->GetComponent<engine::Image>()->color(); };
+    auto tint = [&](int i) { return root->Find("Content/DiziList/Content/DiziConsumeItem" + std::to_string(i))->GetComponent<engine::Image>()->GetColor(); };
     EXPECT_EQ(tint(1), colors.NavNormal);
     EXPECT_EQ(tint(0), colors.zhenfaNormalColor);
 
     // The choice survives closing and reopening; an empty row clears it.
     PressBackdrop(root);
     window->Show(raised);
-    EXPECT_EQ(window->currentPage(), 1);
+    EXPECT_EQ(window->CurrentPage(), 1);
     EXPECT_EQ(TextAt(root, "Content/ChooseDizi/RoleName"), "消耗弟子：弟子11");
     driver->Tap(std::string(kConsume) + "/Content/DiziList/Page/NextPage");
     driver->Tap(ConsumeRow(5));
-    EXPECT_EQ(window->chooseDizi(), nullptr);
+    EXPECT_EQ(window->ChooseDizi(), nullptr);
     EXPECT_EQ(TextAt(root, "Content/ChooseDizi/RoleName"), "消耗弟子：无");
 }
 
@@ -132,7 +132,7 @@ TEST_F(UnopenedWindows, RaiseConsumesTheChosenDiscipleWhetherTheRollWinsOrNot) {
     ASSERT_GT(rate, 0);
     ASSERT_LT(rate, 100);
     auto* window = Place<DiziXiaohaoWindow>("DiziXiaohaoWindow");
-    engine::Object* root = window->gameObject();
+    engine::Object* root = window->GameObject();
     for (const Case& c : {Case{1, 2, Kind::Prompt, "悟性提升成功 Lv1 => Lv2"}, Case{100, 1, Kind::Error, "悟性提升失败"}}) {
         SCOPED_TRACE(c.message);
         S().dizis.clear();
@@ -147,7 +147,7 @@ TEST_F(UnopenedWindows, RaiseConsumesTheChosenDiscipleWhetherTheRollWinsOrNot) {
         EXPECT_THAT(Shown(c.kind), ElementsAre(c.message));
         EXPECT_EQ(S().dizis.size(), 1u);
         EXPECT_EQ(S().dizis.front(), raised);
-        EXPECT_EQ(window->chooseDizi(), nullptr);
+        EXPECT_EQ(window->ChooseDizi(), nullptr);
         EXPECT_EQ(TextAt(root, "Content/ChooseDizi/RoleName"), "消耗弟子：无");
         EXPECT_EQ(TextAt(root, "Content/DiziList/Content/DiziConsumeItem0/Info/Text"), "");
     }
@@ -164,14 +164,14 @@ TEST_F(UnopenedWindows, RaiseRefusesAChoiceWithoutHigherInsightAndWaitsWithoutAC
     driver->Tap(std::string(kConsume) + "/Content/DiziList/Tisheng");  // nothing chosen
     EXPECT_THAT(Messages(), IsEmpty());
     EventManager::Instance().Emit(EventText::DiziXiaohaoChoose, std::any(same));
-    EXPECT_EQ(window->chooseDizi(), same);
+    EXPECT_EQ(window->ChooseDizi(), same);
     driver->Tap(std::string(kConsume) + "/Content/DiziList/Tisheng");
     EXPECT_THAT(Shown(Kind::Error), ElementsAre("选中弟子悟性不足"));
     EXPECT_EQ(S().dizis.size(), 2u);
     EXPECT_EQ(raised->wuxing, 3);
     EXPECT_EQ(script->Draws(), 0);
     EventManager::Instance().Emit(EventText::DiziXiaohaoChoose, std::any(7));  // not a disciple: clears
-    EXPECT_EQ(window->chooseDizi(), nullptr);
+    EXPECT_EQ(window->ChooseDizi(), nullptr);
 }
 
 TEST_F(UnopenedWindows, RaiseWithAFullBagKeepsTheChosenDiscipleAndRollsNothing) {
@@ -205,7 +205,7 @@ constexpr const char* kPages = "Canvas/QianghuaWuxueWindow";
 
 TEST_F(UnopenedWindows, PagePickerTitlesTheArtAsksForAChoiceAndMarksTheChosenRows) {
     auto* window = Place<QianghuaWuxueWindow>("QianghuaWuxueWindow");
-    engine::Object* root = window->gameObject();
+    engine::Object* root = window->GameObject();
     EXPECT_FALSE(Active(root));
     const auto& [wuxueId, data] = *WuxueManager::Instance().WuxueDatas().begin();
     window->Show(wuxueId);
@@ -215,7 +215,7 @@ TEST_F(UnopenedWindows, PagePickerTitlesTheArtAsksForAChoiceAndMarksTheChosenRow
     driver->Tap(std::string(kPages) + "/Content/Btn");
     EXPECT_THAT(Shown(Kind::Error), ElementsAre("请选择武学或残页"));
     driver->Tap(std::string(kPages) + "/Content/QianghuaList/Page/NextPage");
-    EXPECT_EQ(window->currentPage(), 2);
+    EXPECT_EQ(window->CurrentPage(), 2);
     EXPECT_EQ(TextAt(root, "Content/QianghuaList/Page/PageCount"), "1 / 1");  // nothing writes the counter
 
     // Rows filled by hand, as a later opener would: the press marks rows of that id only.
@@ -229,16 +229,16 @@ TEST_F(UnopenedWindows, PagePickerTitlesTheArtAsksForAChoiceAndMarksTheChosenRow
     rows[0]->Show(canye);
     rows[1]->Show(pages[1]);
     rows[1]->Selected();
-    EXPECT_TRUE(Active(rows[0]->gameObject()->Find("Info")));
-    EXPECT_FALSE(Active(rows[0]->gameObject()->Find("Null")));
-    EXPECT_EQ(rows[0]->gameObject()->Find("Info/ItemDesc")->GetComponent<engine::Text>()->text(),
+    EXPECT_TRUE(Active(rows[0]->GameObject()->Find("Info")));
+    EXPECT_FALSE(Active(rows[0]->GameObject()->Find("Null")));
+    EXPECT_EQ(rows[0]->GameObject()->Find("Info/ItemDesc")->GetComponent<engine::Text>()->GetText(),
               ItemManager::Instance().CanyeAttrText(canye));
-    EXPECT_EQ(rows[0]->gameObject()->Find("Info/ItemDesc")->GetComponent<engine::Text>()->color(),
+    EXPECT_EQ(rows[0]->GameObject()->Find("Info/ItemDesc")->GetComponent<engine::Text>()->GetColor(),
               ColorManager::Instance().LevelColor(ItemManager::Instance().GetItemData(canye).ItemLevel));
     driver->Tap(std::string(kPages) + "/Content/QianghuaList/Content/QianghuaWuxueItem0");
-    EXPECT_EQ(window->itemId(), canye);
-    EXPECT_TRUE(Active(rows[0]->gameObject()->Find("Info/Icon")));
-    EXPECT_FALSE(Active(rows[1]->gameObject()->Find("Info/Icon")));
+    EXPECT_EQ(window->ItemId(), canye);
+    EXPECT_TRUE(Active(rows[0]->GameObject()->Find("Info/Icon")));
+    EXPECT_FALSE(Active(rows[1]->GameObject()->Find("Info/Icon")));
     driver->Tap(std::string(kPages) + "/Content/Btn");
     EXPECT_THAT(Messages(), IsEmpty());
     PressBackdrop(root);
@@ -247,7 +247,7 @@ TEST_F(UnopenedWindows, PagePickerTitlesTheArtAsksForAChoiceAndMarksTheChosenRow
 
 TEST_F(UnopenedWindows, ArtLevelUpViewKeepsItsSceneTextsAndItsButtonDoesNothing) {
     auto* window = Place<LevelUpWuxueWindow>("LevelUpWuxueWindow");
-    engine::Object* root = window->gameObject();
+    engine::Object* root = window->GameObject();
     EXPECT_FALSE(Active(root));
     const std::string before = TextAt(root, "Content/Need/NeedExperience");
     window->Show(WuxueManager::Instance().WuxueDatas().begin()->first);
@@ -262,7 +262,7 @@ TEST_F(UnopenedWindows, ArtLevelUpViewKeepsItsSceneTextsAndItsButtonDoesNothing)
 
 TEST_F(UnopenedWindows, InnerArtLevelUpViewFillsItsTextsAndStaysClosedAtTheTop) {
     auto* window = Place<XinfaLevelUpWindow>("XinfaLevelUpWindow");
-    engine::Object* root = window->gameObject();
+    engine::Object* root = window->GameObject();
     const WuxueManager& wuxues = WuxueManager::Instance();
     int id = 0;
     for (const auto& [wid, data] : wuxues.WuxueDatas())

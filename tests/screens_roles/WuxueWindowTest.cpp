@@ -50,8 +50,8 @@ protected:
     std::string Page() const { return driver->TextOf(std::string(kTab) + "/Page/PageCount"); }
     std::vector<std::shared_ptr<Wuxue>> Shown() const {
         std::vector<std::shared_ptr<Wuxue>> arts;
-        for (int i = 0; i < Tab()->limit(); ++i)
-            if (auto art = Tab()->gameObject()->Find("Content/WuxueItem" + std::to_string(i))->GetComponent<WuxueItem>()->wuxue())
+        for (int i = 0; i < Tab()->Limit(); ++i)
+            if (auto art = Tab()->GameObject()->Find("Content/WuxueItem" + std::to_string(i))->GetComponent<WuxueItem>()->GetWuxue())
                 arts.push_back(art);
         return arts;
     }
@@ -59,7 +59,7 @@ protected:
         int lit = 0;
         engine::Object* grid = engine::Object::FindRoot("Canvas")->Find("PromptLayer/Window/WuxueInfoWindow/" + range);
         for (int i = 0; i < 9; ++i)
-            lit += grid->Find("Item" + std::to_string(i))->GetComponent<engine::Image>()->color() ==
+            lit += grid->Find("Item" + std::to_string(i))->GetComponent<engine::Image>()->GetColor() ==
                            ColorManager::Instance().zhenfaSelectedColor
                        ? 1
                        : 0;
@@ -74,7 +74,7 @@ TEST_F(WuxueTab, PagesHoldTheCellsAndClampAtBothEnds) {
     std::vector<int> ids;
     for (WuxueType type : {WuxueType::拳掌, WuxueType::剑术, WuxueType::刀法, WuxueType::棍法, WuxueType::奇门, WuxueType::暗器})
         for (int id : WuxueIds(type, 100)) ids.push_back(id);
-    const std::size_t limit = static_cast<std::size_t>(Tab()->limit());
+    const std::size_t limit = static_cast<std::size_t>(Tab()->Limit());
     ASSERT_GE(ids.size(), limit + 1);
     for (std::size_t i = 0; i < limit; ++i) Learn(Hero(), ids[i]);
     Open();
@@ -114,7 +114,7 @@ TEST_F(WuxueTab, FiltersListInnerArtsLastAndSurviveLeavingTheTab) {
     driver->Tap(std::string(kTab) + "/Nav/Jianshu");
     WindowManager::Instance().GameLayerShow(GameLayerType::角色);
     Open();
-    EXPECT_EQ(Tab()->wuxueType(), WuxueNavType::剑术);
+    EXPECT_EQ(Tab()->GetWuxueType(), WuxueNavType::剑术);
     EXPECT_THAT(Shown(), ElementsAre(sword));
 }
 

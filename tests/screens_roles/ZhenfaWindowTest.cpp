@@ -48,9 +48,9 @@ protected:
             driver->Tap(std::string(kPicker) + "/Content/SwitchRoleItem");
             return;
         }
-        for (SwitchRoleItem* row : Picker()->switchRoleItems())
-            if (row->role() == role) {
-                driver->Tap(row->gameObject()->Path());
+        for (SwitchRoleItem* row : Picker()->SwitchRoleItems())
+            if (row->GetRole() == role) {
+                driver->Tap(row->GameObject()->Path());
                 return;
             }
         FAIL() << "no row for " << role->RoleName;
@@ -99,28 +99,28 @@ TEST_F(Lineup, PlacingMovesDropsAndTogglesOut) {
 
 TEST_F(Lineup, PickerMarksTheOccupantAndSizesItsGridByCount) {
     driver->Tap(Cell(0));  // an empty cell marks nothing
-    EXPECT_FALSE(Picker()->playerItem()->gameObject()->Find("Icon")->activeSelf());
+    EXPECT_FALSE(Picker()->PlayerItem()->GameObject()->Find("Icon")->ActiveSelf());
     EXPECT_EQ(driver->TextOf(std::string(kPicker) + "/Content/Desc"),
               "弟子：(0 / " + std::to_string(GameManager::Instance().DiziMaxCount()) + ")");
-    engine::Object* grid = Picker()->gameObject()->Find("Content/DiziContent");
-    EXPECT_EQ(grid->rectTransform().sizeDelta().x, 660.0f);
+    engine::Object* grid = Picker()->GameObject()->Find("Content/DiziContent");
+    EXPECT_EQ(grid->GetRectTransform().SizeDelta().x, 660.0f);
     driver->Tap(std::string(kPicker) + "/Content/CloseBtn");
     EXPECT_EQ(Filled(), 1);
 
     for (int i = 0; i < 17; ++i) AddDizi("弟子" + std::to_string(i));
     driver->Tap(Cell(4));
-    EXPECT_TRUE(Picker()->playerItem()->gameObject()->Find("Icon")->activeSelf());
+    EXPECT_TRUE(Picker()->PlayerItem()->GameObject()->Find("Icon")->ActiveSelf());
     EXPECT_EQ(driver->TextOf(std::string(kPicker) + "/Content/SwitchRoleItem/Text"), "李逍遥");
-    EXPECT_EQ(grid->rectTransform().sizeDelta().x, 960.0f);
-    ASSERT_EQ(Picker()->switchRoleItems().size(), 17u);
+    EXPECT_EQ(grid->GetRectTransform().SizeDelta().x, 960.0f);
+    ASSERT_EQ(Picker()->SwitchRoleItems().size(), 17u);
     driver->Tap(std::string(kPicker) + "/Content/CloseBtn");
 
     S().dizis.resize(16);
     driver->Tap(Cell(4));
-    EXPECT_EQ(grid->rectTransform().sizeDelta().x, 660.0f);
-    EXPECT_EQ(Picker()->switchRoleItems().size(), 17u);  // the pool keeps its rows
-    EXPECT_FALSE(Picker()->switchRoleItems()[16]->gameObject()->activeSelf());
-    EXPECT_TRUE(Picker()->switchRoleItems()[15]->gameObject()->activeSelf());
+    EXPECT_EQ(grid->GetRectTransform().SizeDelta().x, 660.0f);
+    EXPECT_EQ(Picker()->SwitchRoleItems().size(), 17u);  // the pool keeps its rows
+    EXPECT_FALSE(Picker()->SwitchRoleItems()[16]->GameObject()->ActiveSelf());
+    EXPECT_TRUE(Picker()->SwitchRoleItems()[15]->GameObject()->ActiveSelf());
 }
 
 TEST_F(Lineup, PickingTheMarkedRoleStillCallsBackAndClosingCallsNothing) {

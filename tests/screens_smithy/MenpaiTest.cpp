@@ -47,7 +47,7 @@ protected:
     }
     engine::Color ImageColor(const std::string& path) {
         return RequireComponent<engine::Graphic>(engine::Object::FindRoot("Canvas"), path.substr(std::string("Canvas/").size()))
-            ->color();
+            ->GetColor();
     }
     std::string Row(int i) { return kJuexing + "/Content/Content/TalentJuexingItem" + std::to_string(i); }
 };
@@ -74,7 +74,7 @@ TEST_F(Sect, TheCostDialogTestsReputationThenSilverAndOpensTheNameInput) {
     EXPECT_EQ(S().shengwang, 2000);
     EXPECT_EQ(RequireComponent<engine::InputField>(engine::Object::FindRoot("Canvas"),
                                                    "PromptLayer/Window/CreateMenpaiWindow/Content/Input")
-                  ->text(),
+                  ->GetText(),
               "我的门派");
 }
 

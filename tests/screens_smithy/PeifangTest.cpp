@@ -66,7 +66,7 @@ TEST_F(Recipes, TheChooserOffersOnlyTheModesRecipesAndTheLinesShowHeldAgainstNee
     EXPECT_EQ(driver->TextOf(kList + "/Content/ZhenfaList/Content/ListItem1/Text"), "<空>");
     driver->Tap(kList + "/Content/ZhenfaList/Content/ListItem0");
     driver->Tap(kDialog + "/SelectBtn");
-    EXPECT_EQ(Window().peifangItemId(), 70001);
+    EXPECT_EQ(Window().PeifangItemId(), 70001);
     EXPECT_EQ(driver->TextOf(kPeifang + "/Content/Desc/Text"), "选择蓝图：" + Coloured(70001));
     EXPECT_EQ(driver->TextOf(kPeifang + "/Content/ItemText"),
               Name(20051) + "：" + Held(5, 5) + "\n" + Name(20052) + "：" + Held(2, 2) + "\n银两：" + Held(1999, 2000));
@@ -86,7 +86,7 @@ TEST_F(Recipes, TheLastCopyOfABlueprintIsUsedUpAndForgottenAHeldSecondStaysChose
     EXPECT_EQ(Game().GetItemCount(20052), 0);
     EXPECT_EQ(S().jinqian, 0);
     EXPECT_EQ(Game().GetItemCount(70001), 1);
-    EXPECT_EQ(Window().peifangItemId(), 70001);
+    EXPECT_EQ(Window().PeifangItemId(), 70001);
     EXPECT_EQ(driver->TextOf(kPeifang + "/Content/ItemText"),
               Name(20051) + "：" + Held(0, 5) + "\n" + Name(20052) + "：" + Held(0, 2) + "\n银两：" + Held(0, 2000));
     EXPECT_TRUE(driver->IsActive("Canvas/PromptLayer/Window/ItemShowWindow"));
@@ -102,7 +102,7 @@ TEST_F(Recipes, TheLastCopyOfABlueprintIsUsedUpAndForgottenAHeldSecondStaysChose
     driver->Tap(kPeifang + "/Content/Btn");
     EXPECT_EQ(EquipCount(30013), 2);
     EXPECT_EQ(Game().GetItemCount(70001), 0);
-    EXPECT_EQ(Window().peifangItemId(), 0);
+    EXPECT_EQ(Window().PeifangItemId(), 0);
     EXPECT_EQ(driver->TextOf(kPeifang + "/Content/Desc/Text"), "选择蓝图：<空>");
     EXPECT_FALSE(driver->IsActive(kPeifang + "/Content/ItemText"));
 }
@@ -173,7 +173,7 @@ TEST_F(Recipes, AFullBagTakesTheLastCopyOfABlueprintButNotOneOfTwo) {
     EXPECT_EQ(Errors(), std::vector<std::string>{});
     EXPECT_EQ(EquipCount(30013), 1);
     EXPECT_EQ(Game().GetItemCount(70001), 0);
-    EXPECT_EQ(Window().peifangItemId(), 0);
+    EXPECT_EQ(Window().PeifangItemId(), 0);
 }
 
 }  // namespace

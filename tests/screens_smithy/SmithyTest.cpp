@@ -124,7 +124,7 @@ TEST_F(Smithy, StrengtheningTestsStoneThenSilverAndTakesNothingOnARefusal) {
     auto equip = AddEquip(Level::Level1, 0);
     S().jinqian = 99;
     OpenHub();
-    auto& window = *Hub().qianghuaWindow();
+    auto& window = *Hub().GetQianghuaWindow();
     window.Show();
     window.ChooseCallBack(std::any(std::shared_ptr<Item>(equip)));
     EXPECT_EQ(driver->TextOf(kQianghua + "/Content/QuanCount"), Name(20001) + "：" + Held(0, 1));
@@ -182,17 +182,17 @@ TEST_F(Smithy, APieceWithoutSocketsGetsItsFirstAndOnlyThenEntersTheSocketList) {
     Game().AddItem(20006, 1);
     S().jinqian = 2000;
     OpenHub();
-    auto& duanzao = *Hub().duanzaoWindow();
+    auto& duanzao = *Hub().GetDuanzaoWindow();
     duanzao.Show();
     EXPECT_EQ(driver->TextOf(kDuanzao + "/Content/Equip/Text"), "镶嵌装备：<空>");
     duanzao.ChooseEquipCallBack(std::any(std::shared_ptr<Item>(equip)));
     EXPECT_EQ(Errors(), std::vector<std::string>{"装备没有孔位"});
-    EXPECT_EQ(duanzao.equipItem(), nullptr);
+    EXPECT_EQ(duanzao.GetEquipItem(), nullptr);
     EXPECT_EQ(driver->TextOf(kDuanzao + "/Content/Equip/Text"), "镶嵌装备：<空>");
     EXPECT_FALSE(driver->IsActive(kDuanzao + "/Content/MaxDesc"));
 
     driver->Tap(kDuanzao + "/Content/Btn");
-    auto& dakong = *Hub().dakongWindow();
+    auto& dakong = *Hub().GetDakongWindow();
     dakong.Show();
     dakong.ChooseCallBack(std::any(std::shared_ptr<Item>(equip)));
     EXPECT_EQ(driver->TextOf(kDakong + "/Content/DakongCount"), "装备孔位：0 => 1");
@@ -203,7 +203,7 @@ TEST_F(Smithy, APieceWithoutSocketsGetsItsFirstAndOnlyThenEntersTheSocketList) {
     driver->Tap(kDakong + "/Content/CloseBtn");
     driver->Tap(kHub + "/Content/BoxContent/Duanzao");
     duanzao.ChooseEquipCallBack(std::any(std::shared_ptr<Item>(equip)));
-    ASSERT_EQ(duanzao.duanzaoItems().size(), 1u);
+    ASSERT_EQ(duanzao.DuanzaoItems().size(), 1u);
     EXPECT_EQ(driver->TextOf(kDuanzao + "/Content/ScrollView/Viewport/Content/DuanzaoItem/Text"), "孔槽：<空>");
     EXPECT_EQ(driver->TextOf(kDuanzao + "/Content/ScrollView/Viewport/Content/DuanzaoItem/Btn/Text"), "镶嵌");
 }
@@ -214,12 +214,12 @@ TEST_F(Smithy, InlayChecksIngotsBeforeTheGemThenReplacesTheSocketsGem) {
     driver->Tap(kHub + "/Content/BoxContent/Duanzao");
     driver->Tap(kDuanzao + "/Content/Equip/ChooseBtn");
     Pick(0);
-    auto& duanzao = *Hub().duanzaoWindow();
-    ASSERT_EQ(duanzao.duanzaoItems().size(), 2u);
+    auto& duanzao = *Hub().GetDuanzaoWindow();
+    ASSERT_EQ(duanzao.DuanzaoItems().size(), 2u);
     EXPECT_FALSE(driver->IsActive(kDuanzao + "/Content/MaxDesc"));
     // The pooled rows share their template's name: the second socket's row is reached directly.
-    DuanzaoItem& row1 = *duanzao.duanzaoItems()[1];
-    auto rowText = [&row1] { return RequireComponent<engine::Text>(row1.gameObject(), "Text")->text(); };
+    DuanzaoItem& row1 = *duanzao.DuanzaoItems()[1];
+    auto rowText = [&row1] { return RequireComponent<engine::Text>(row1.GameObject(), "Text")->GetText(); };
     EXPECT_EQ(rowText(), "孔槽：<空>");
     row1.ItemClick();
     ASSERT_TRUE(driver->IsActive(kXiangqian));
@@ -230,7 +230,7 @@ TEST_F(Smithy, InlayChecksIngotsBeforeTheGemThenReplacesTheSocketsGem) {
     EXPECT_EQ(Errors(), std::vector<std::string>{"请选择镶嵌宝石"});
 
     // A gem of grade Level2 costs two ingots; the ingot test comes before the gem test.
-    auto& xiangqian = *duanzao.xiangqianWindow();
+    auto& xiangqian = *duanzao.GetXiangqianWindow();
     xiangqian.ChooseCallBack(std::any(40001));
     S().yuanbao = 1;
     driver->Tap(kXiangqian + "/Content/Btn");
@@ -306,7 +306,7 @@ TEST_F(Smithy, IdentificationWithoutTheStoneOfTheBandIsRefused) {
     auto equip = AddEquip(Level::Level7, 0, 0, IdentifyType::未鉴定);
     Game().AddItem(20014, 3);
     OpenHub();
-    auto& window = *Hub().jiandingWindow();
+    auto& window = *Hub().GetJiandingWindow();
     window.Show();
     window.ChooseCallBack(std::any(std::shared_ptr<Item>(equip)));
     EXPECT_EQ(driver->TextOf(kJianding + "/Content/QuanCount"), Name(20015) + "：" + Held(0, 1));
@@ -322,7 +322,7 @@ TEST_F(Smithy, IdentificationWithNothingToDrawTakesNoStone) {
     equip->itemId = 20001;
     Game().AddItem(20014, 2);
     OpenHub();
-    auto& window = *Hub().jiandingWindow();
+    auto& window = *Hub().GetJiandingWindow();
     window.Show();
     window.ChooseCallBack(std::any(std::shared_ptr<Item>(equip)));
     driver->Tap(kJianding + "/Content/Btn");

@@ -41,7 +41,7 @@ protected:
     }
     int Filled() const {
         int n = 0;
-        for (BeibaoItem* slot : Windows().Window<BeibaoWindow>("BeibaoWindow")->slots()) n += slot->Item() ? 1 : 0;
+        for (BeibaoItem* slot : Windows().Window<BeibaoWindow>("BeibaoWindow")->Slots()) n += slot->Item() ? 1 : 0;
         return n;
     }
     void Toggle(const std::string& path) { driver->Tap(kSale + "/Content/" + path); }
@@ -51,7 +51,7 @@ TEST_F(Bag, PagesFollowTheCapacityAndTabsFilterTheBag) {
     const auto shoulder = AddEquip(EquipType::护肩);
     Add(20001, 3);
     OpenTab();
-    const int pages = (200 + static_cast<int>(Tab().slots().size()) - 1) / static_cast<int>(Tab().slots().size());
+    const int pages = (200 + static_cast<int>(Tab().Slots().size()) - 1) / static_cast<int>(Tab().Slots().size());
     EXPECT_EQ(driver->TextOf(kTab + "/Page/PageCount"), "1 / " + std::to_string(pages));
     EXPECT_EQ(Filled(), 2);
     EXPECT_EQ(driver->TextOf(Slot(1) + "/Info/Count"), "数量：3");
@@ -61,22 +61,22 @@ TEST_F(Bag, PagesFollowTheCapacityAndTabsFilterTheBag) {
     // The shoulder piece shows under 全部 only.
     for (int t = 1; t < BeibaoWindow::kNavCount; ++t) {
         Tab().BeibaoNavClick(static_cast<BeibaoType>(t));
-        for (BeibaoItem* slot : Tab().slots()) EXPECT_NE(slot->Item(), std::static_pointer_cast<Item>(shoulder)) << t;
+        for (BeibaoItem* slot : Tab().Slots()) EXPECT_NE(slot->Item(), std::static_pointer_cast<Item>(shoulder)) << t;
     }
     driver->Tap(kTab + "/Nav/DaojuNav");
-    EXPECT_EQ(Tab().beibaoType(), BeibaoType::道具);
+    EXPECT_EQ(Tab().GetBeibaoType(), BeibaoType::道具);
     EXPECT_EQ(Filled(), 1);
     driver->Tap(kTab + "/Page/PrePage");
-    EXPECT_EQ(Tab().currentPage(), 1);
+    EXPECT_EQ(Tab().CurrentPage(), 1);
     for (int i = 0; i < pages + 1; ++i) driver->Tap(kTab + "/Page/NextPage");
-    EXPECT_EQ(Tab().currentPage(), pages);
+    EXPECT_EQ(Tab().CurrentPage(), pages);
     EXPECT_EQ(Filled(), 0);
 
     // Showing again: page 1 of the same tab.
     Windows().GameLayerShow(GameLayerType::江湖);
     OpenTab();
-    EXPECT_EQ(Tab().currentPage(), 1);
-    EXPECT_EQ(Tab().beibaoType(), BeibaoType::道具);
+    EXPECT_EQ(Tab().CurrentPage(), 1);
+    EXPECT_EQ(Tab().GetBeibaoType(), BeibaoType::道具);
     EXPECT_EQ(driver->TextOf(kTab + "/BeibaoName"), "");
 }
 
@@ -86,8 +86,8 @@ TEST_F(Bag, LockAndSellFromTheDialogRedrawTheSlots) {
     OpenTab();
     driver->Tap(Slot(0));
     ASSERT_TRUE(driver->IsActive(kDialog));
-    EXPECT_EQ(Dialog().item(), pills);
-    EXPECT_EQ(Dialog().itemDialogType(), ItemDialogType::背包);
+    EXPECT_EQ(Dialog().GetItem(), pills);
+    EXPECT_EQ(Dialog().GetItemDialogType(), ItemDialogType::背包);
     EXPECT_FALSE(driver->IsActive(kDialog + "/BtnBox/Use"));
     EXPECT_EQ(driver->TextOf(kDialog + "/BtnBox/Lock/Text"), "锁定");
 
@@ -107,7 +107,7 @@ TEST_F(Bag, LockAndSellFromTheDialogRedrawTheSlots) {
     EXPECT_EQ(Shown(WindowManager::MessageKind::Text), std::vector<std::string>{"银两 + 360"});
     EXPECT_EQ(S().jinqian, 360);
     EXPECT_FALSE(driver->IsActive(kDialog));
-    EXPECT_EQ(Tab().slots()[0]->Item(), stones);  // the next entry closes up
+    EXPECT_EQ(Tab().Slots()[0]->Item(), stones);  // the next entry closes up
 }
 
 TEST_F(Bag, AManualTeachesItsArtOnce) {
@@ -139,7 +139,7 @@ TEST_F(Bag, TouchesOutsideCloseTheDialogButFilledSlotsReopenIt) {
     driver->Tap(Slot(0));
     driver->Tap(Slot(3));
     EXPECT_TRUE(driver->IsActive(kDialog));
-    EXPECT_EQ(Dialog().item(), fourth);
+    EXPECT_EQ(Dialog().GetItem(), fourth);
     driver->Tap(Slot(19));  // empty
     EXPECT_FALSE(driver->IsActive(kDialog));
 }
@@ -153,20 +153,20 @@ TEST_F(Bag, TheDialogSitsBesideTheControlWithinTheScreen) {
     };
     for (const Case c : {Case{H - 10, true}, Case{H / 2 + 1, true}, Case{5, false}, Case{H / 2 - 1, false}}) {
         Dialog().Show(engine::Rect{500, c.y - 50, 200, 100}, stone, ItemDialogType::背包);
-        const float h = Dialog().rectTransform().size().y;
-        const float top = Dialog().rectTransform().position().y;
+        const float h = Dialog().GetRectTransform().size().y;
+        const float top = Dialog().GetRectTransform().Position().y;
         if (c.upperHalf)
             EXPECT_FLOAT_EQ(top, std::max(c.y, h)) << c.y;
         else
             EXPECT_FLOAT_EQ(top, std::min(c.y + h, H)) << c.y;
-        EXPECT_FLOAT_EQ(Dialog().rectTransform().position().x, 400.0f);
-        EXPECT_FLOAT_EQ(Dialog().rectTransform().size().x, 520.0f);
+        EXPECT_FLOAT_EQ(Dialog().GetRectTransform().Position().x, 400.0f);
+        EXPECT_FLOAT_EQ(Dialog().GetRectTransform().size().x, 520.0f);
     }
     // Near an edge of the screen it stays whole on the screen.
     Dialog().Show(engine::Rect{0, 900, 100, 100}, stone, ItemDialogType::背包);
-    EXPECT_FLOAT_EQ(Dialog().rectTransform().WorldRect().x, 0.0f);
+    EXPECT_FLOAT_EQ(Dialog().GetRectTransform().WorldRect().x, 0.0f);
     Dialog().Show(engine::Rect{1000, 900, 80, 100}, stone, ItemDialogType::背包);
-    EXPECT_FLOAT_EQ(Dialog().rectTransform().WorldRect().xMax(), 1080.0f);
+    EXPECT_FLOAT_EQ(Dialog().GetRectTransform().WorldRect().XMax(), 1080.0f);
 }
 
 TEST_F(Bag, SortPutsTheHighestGradeFirstOnPageOne) {
@@ -182,7 +182,7 @@ TEST_F(Bag, SortPutsTheHighestGradeFirstOnPageOne) {
     std::vector<Level> order;
     for (const auto& item : S().items) order.push_back(item->itemLevel);
     EXPECT_EQ(order, (std::vector<Level>{Level::Level9, Level::Level5, Level::Level2, Level::Level1}));
-    EXPECT_EQ(Tab().slots()[0]->Item()->itemLevel, Level::Level9);
+    EXPECT_EQ(Tab().Slots()[0]->Item()->itemLevel, Level::Level9);
 }
 
 TEST_F(Bag, BulkSaleNeedsAGradeAndAKindAndSparesLockedEntries) {
@@ -218,14 +218,14 @@ TEST_F(Bag, BulkSaleNeedsAGradeAndAKindAndSparesLockedEntries) {
     EXPECT_EQ(S().items[0], locked);
     EXPECT_EQ(S().items[1]->itemId, 20050);
     EXPECT_EQ(S().items[2]->itemId, 10001);
-    EXPECT_EQ(Tab().slots()[1]->Item()->itemId, 20050);
+    EXPECT_EQ(Tab().Slots()[1]->Item()->itemId, 20050);
 
     // The ticks live in the save and come back on the next opening.
     driver->Tap(kTab + "/GongnengBtn");
     driver->Tap(kMenu + "/Content/SellAllBtn");
-    EXPECT_TRUE(RequireComponent<engine::Toggle>(Tab().gameObject()->parent()->parent(),
+    EXPECT_TRUE(RequireComponent<engine::Toggle>(Tab().GameObject()->Parent()->Parent(),
                                                  "WindowLayer/Beibao/SellAllWindow/Content/ItemTypeBox/材料")
-                    ->isOn());
+                    ->IsOn());
     EXPECT_FALSE(S().sellEquip);
 }
 
@@ -238,10 +238,10 @@ namespace {
 TEST_F(Bag, EveryItemNameFitsItsCellBesideTheBadge) {
     Add(20001, 1);
     OpenTab();
-    engine::Object* cell = Windows().Window<BeibaoWindow>("BeibaoWindow")->slots()[0]->gameObject();
+    engine::Object* cell = Windows().Window<BeibaoWindow>("BeibaoWindow")->Slots()[0]->GameObject();
     auto* name = cell->Find("Info/ItemName")->GetComponent<engine::Text>();
-    const engine::Rect badge = cell->Find("Info/Kind")->rectTransform().WorldRect();
-    const engine::Rect box = name->rectTransform().WorldRect();
+    const engine::Rect badge = cell->Find("Info/Kind")->GetRectTransform().WorldRect();
+    const engine::Rect box = name->GetRectTransform().WorldRect();
     int fiveLong = 0, longer = 0;
     for (const auto& [id, data] : ItemManager::Instance().ItemDatas()) {
         const std::string plain = ItemManager::Instance().ItemName(id);
@@ -256,7 +256,7 @@ TEST_F(Bag, EveryItemNameFitsItsCellBesideTheBadge) {
             // The centred line stands clear of the badge beside it or above it.
             const float left = box.x + (box.width - layout.lines[0].width) * 0.5f;
             const float top = box.y + (box.height + layout.height) * 0.5f;
-            EXPECT_TRUE(left >= badge.xMax() + 8.0f || top <= badge.y - 4.0f) << plain << " touches its badge";
+            EXPECT_TRUE(left >= badge.XMax() + 8.0f || top <= badge.y - 4.0f) << plain << " touches its badge";
             continue;
         }
         ++longer;

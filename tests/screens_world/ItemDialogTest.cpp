@@ -28,10 +28,10 @@ protected:
     void ExpectKindFrame(const std::string& path, const std::string& sprite, Level level, const std::string& label) {
         ASSERT_TRUE(driver->IsActive(path)) << label;
         engine::Object* frame = driver->Resolve(path);
-        EXPECT_EQ(frame->GetComponent<engine::Image>()->color(), ColorManager::Instance().LevelColor(level)) << label;
+        EXPECT_EQ(frame->GetComponent<engine::Image>()->GetColor(), ColorManager::Instance().LevelColor(level)) << label;
         const auto* icon = frame->Find("Icon")->GetComponent<engine::Image>();
-        ASSERT_NE(icon->sprite(), nullptr) << label;
-        EXPECT_EQ(icon->sprite()->name, sprite) << label;
+        ASSERT_NE(icon->GetSprite(), nullptr) << label;
+        EXPECT_EQ(icon->GetSprite()->name, sprite) << label;
     }
     const engine::Rect rect{300, 900, 200, 100};
 };
@@ -49,7 +49,7 @@ TEST_F(ItemDialogModes, TheChoosersItemModePicksThroughTheSelectButton) {
                        {}, true);
     driver->Tap(kList + "/Content/ZhenfaList/Content/ListItem0");
     ASSERT_TRUE(driver->IsActive(kDialog));
-    EXPECT_EQ(Dialog().itemDialogType(), ItemDialogType::选择);
+    EXPECT_EQ(Dialog().GetItemDialogType(), ItemDialogType::选择);
     EXPECT_TRUE(driver->IsActive(kDialog + "/SelectBtn"));
     EXPECT_FALSE(driver->IsActive(kDialog + "/BuyBtn"));
     EXPECT_EQ(driver->TextOf(kDialog + "/Content"), ItemDialog::ItemText(*sword));
@@ -82,7 +82,7 @@ TEST_F(ItemDialogModes, LoadoutModeHandsTheEquipmentTypeToItsCallbacks) {
 
 TEST_F(ItemDialogModes, LootModeShowsTextOnlyFromTheItemOrItsId) {
     ItemDialogShow(rect, 10001);
-    EXPECT_EQ(Dialog().itemDialogType(), ItemDialogType::物品);
+    EXPECT_EQ(Dialog().GetItemDialogType(), ItemDialogType::物品);
     EXPECT_EQ(driver->TextOf(kDialog + "/Content"),
               "<size=38>" + ItemManager::Instance().ItemNameWithColor(10001) + "</size>\n" +
                   ItemManager::Instance().ItemDesc(10001, "\n"));
@@ -117,9 +117,9 @@ TEST_F(ItemDialogModes, EveryModeShowsTheItemsIconInAFrameOfItsQuality) {
         ExpectKindFrame(kDialog + "/Kind", c.sprite, c.level, c.mode);
     }
     // The icon stands in its own column: the text keeps its full width beside it.
-    const engine::Rect frame = driver->Resolve(kDialog + "/Kind")->rectTransform().WorldRect();
-    const engine::Rect text = driver->Resolve(kDialog + "/Content")->rectTransform().WorldRect();
-    EXPECT_LE(frame.xMax(), text.x);
+    const engine::Rect frame = driver->Resolve(kDialog + "/Kind")->GetRectTransform().WorldRect();
+    const engine::Rect text = driver->Resolve(kDialog + "/Content")->GetRectTransform().WorldRect();
+    EXPECT_LE(frame.XMax(), text.x);
     EXPECT_FLOAT_EQ(text.width, 400.0f);
 }
 
@@ -130,11 +130,11 @@ TEST_F(ItemDialogModes, LootRowsOpenItOnPiecesThemselvesAndOnOtherItemsById) {
     const auto sword = ItemManager::Instance().CreateShopEquip(30010);
     loot->Show(sword);
     loot->Inspect();
-    EXPECT_EQ(Dialog().itemDialogType(), ItemDialogType::物品);
-    EXPECT_EQ(Dialog().item(), std::static_pointer_cast<Item>(sword));
+    EXPECT_EQ(Dialog().GetItemDialogType(), ItemDialogType::物品);
+    EXPECT_EQ(Dialog().GetItem(), std::static_pointer_cast<Item>(sword));
     loot->Show(ItemManager::Instance().CreateNewItem(10001, 3));
     loot->Inspect();
-    EXPECT_EQ(Dialog().item(), nullptr);
+    EXPECT_EQ(Dialog().GetItem(), nullptr);
     EXPECT_EQ(Dialog().ContentText(), ItemDialog::ItemText(10001));
 }
 
@@ -183,11 +183,11 @@ TEST_F(ItemDialogModes, DetailPopUpShowsTheItemsIconInAFrameOfItsQuality) {
         c.open();
         ExpectKindFrame(show + "/Content/Kind", c.sprite, c.level, c.form);
         driver->Frames(1);
-        const engine::Rect box = driver->Resolve(show + "/Content/Kind")->rectTransform().WorldRect();
-        const engine::Rect title = driver->Resolve(show + "/Content/Title")->rectTransform().WorldRect();
-        const engine::Rect desc = driver->Resolve(show + "/Content/Desc")->rectTransform().WorldRect();
-        EXPECT_LE(box.xMax(), title.x) << c.form << ": the title keeps clear of the icon";
-        EXPECT_GE(box.y, desc.yMax() - 0.01f) << c.form << ": the icon stays above the description";
+        const engine::Rect box = driver->Resolve(show + "/Content/Kind")->GetRectTransform().WorldRect();
+        const engine::Rect title = driver->Resolve(show + "/Content/Title")->GetRectTransform().WorldRect();
+        const engine::Rect desc = driver->Resolve(show + "/Content/Desc")->GetRectTransform().WorldRect();
+        EXPECT_LE(box.XMax(), title.x) << c.form << ": the title keeps clear of the icon";
+        EXPECT_GE(box.y, desc.YMax() - 0.01f) << c.form << ": the icon stays above the description";
     }
     detail->ShowItem("玄铁剑", "攻击+10");
     EXPECT_FALSE(driver->IsActive(show + "/Content/Kind"));

@@ -35,12 +35,12 @@ TEST_F(ItemKinds, ABagSlotShowsTheIconInAFrameOfTheQualityColour) {
     auto* frameImage = frame->AddComponent<engine::Image>();
     auto* icon = engine::Object::Create("Icon", frame)->AddComponent<engine::Image>();
     ShowItemKind(slot, 30010, Level::Level5);
-    EXPECT_TRUE(frame->activeSelf());
-    EXPECT_EQ(frameImage->color(), ColorManager::Instance().LevelColor(Level::Level5));
-    ASSERT_NE(icon->sprite(), nullptr);
-    EXPECT_EQ(icon->sprite()->name, "item_剑");
+    EXPECT_TRUE(frame->ActiveSelf());
+    EXPECT_EQ(frameImage->GetColor(), ColorManager::Instance().LevelColor(Level::Level5));
+    ASSERT_NE(icon->GetSprite(), nullptr);
+    EXPECT_EQ(icon->GetSprite()->name, "item_剑");
     ShowItemKind(slot, 999999);
-    EXPECT_FALSE(frame->activeSelf()) << "an unknown item shows no icon";
+    EXPECT_FALSE(frame->ActiveSelf()) << "an unknown item shows no icon";
 }
 
 TEST_F(ItemKinds, AChooserRowShowsTheIconOfItsEntryAndAnEmptyRowNone) {
@@ -55,15 +55,15 @@ TEST_F(ItemKinds, AChooserRowShowsTheIconOfItsEntryAndAnEmptyRowNone) {
     item->Init();
     const ListItemData data{std::any(1), "金创药", Level::Level3, ItemKindSprite(10001)};
     item->Show(&data);
-    EXPECT_TRUE(frame->activeSelf());
-    EXPECT_EQ(frameImage->color(), ColorManager::Instance().LevelColor(Level::Level3));
-    ASSERT_NE(icon->sprite(), nullptr);
-    EXPECT_EQ(icon->sprite()->name, "item_丹药_生命");
+    EXPECT_TRUE(frame->ActiveSelf());
+    EXPECT_EQ(frameImage->GetColor(), ColorManager::Instance().LevelColor(Level::Level3));
+    ASSERT_NE(icon->GetSprite(), nullptr);
+    EXPECT_EQ(icon->GetSprite()->name, "item_丹药_生命");
     item->Show(nullptr);
-    EXPECT_FALSE(frame->activeSelf());
+    EXPECT_FALSE(frame->ActiveSelf());
     const ListItemData art{std::any(2), "长拳", Level::Level1};
     item->Show(&art);
-    EXPECT_FALSE(frame->activeSelf()) << "rows that are no items show no icon";
+    EXPECT_FALSE(frame->ActiveSelf()) << "rows that are no items show no icon";
 }
 
 }  // namespace

@@ -312,9 +312,9 @@ TEST_F(Rewards, RecruitingTestsTheCapThenTheReputationThenAsks) {
     S().zhaomuAreaIds = {site->areaId};
     Zhaomu().Show();
     EXPECT_FALSE(driver->IsActive(kZhaomu + "/Content/Prompt"));
-    ASSERT_EQ(Zhaomu().zhaomuItems().size(), 1u);
-    ZhaomuItem& row = *Zhaomu().zhaomuItems()[0];
-    EXPECT_EQ(row.gameObject()->Find("Shengwang")->GetComponent<engine::Text>()->text(),
+    ASSERT_EQ(Zhaomu().ZhaomuItems().size(), 1u);
+    ZhaomuItem& row = *Zhaomu().ZhaomuItems()[0];
+    EXPECT_EQ(row.GameObject()->Find("Shengwang")->GetComponent<engine::Text>()->GetText(),
               "<color=white>声望：</color>" + std::to_string(site->ZhaomuShengwang));
 
     S().shengwang = site->ZhaomuShengwang - 1;

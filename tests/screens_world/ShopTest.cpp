@@ -38,20 +38,20 @@ TEST_F(Shop, PagesOfTenClampAndEveryOpeningStartsOnPageOne) {
         offers = Offers(c.offers);
         Window().Show("杂货铺", offers);
         driver->Tap(kShop + "/Content/Page/PrePage");
-        EXPECT_EQ(Window().currentPage(), 1);
+        EXPECT_EQ(Window().CurrentPage(), 1);
         for (int i = 0; i < 3; ++i) driver->Tap(kShop + "/Content/Page/NextPage");
-        EXPECT_EQ(Window().currentPage(), c.pages) << c.offers;
+        EXPECT_EQ(Window().CurrentPage(), c.pages) << c.offers;
         EXPECT_EQ(driver->TextOf(kShop + "/Content/Page/PageCount"), std::to_string(c.pages) + " / " + std::to_string(c.pages));
         int filled = 0;
         for (int i = 0; i < kShopSlotCount; ++i) {
-            const bool hasOffer = Window().slot(i)->shopItemData() != nullptr;
+            const bool hasOffer = Window().GetSlot(i)->GetShopItemData() != nullptr;
             filled += hasOffer ? 1 : 0;
             EXPECT_EQ(driver->IsActive(Slot(i) + "/Info"), hasOffer);
             EXPECT_EQ(driver->IsActive(Slot(i) + "/Null"), !hasOffer);
         }
         EXPECT_EQ(filled, c.filledOnLastPage) << c.offers;
         Window().Show("杂货铺", offers);
-        EXPECT_EQ(Window().currentPage(), 1);
+        EXPECT_EQ(Window().CurrentPage(), 1);
     }
     // An empty slot opens nothing.
     driver->Tap(kShop + "/Content/Page/NextPage");
@@ -71,7 +71,7 @@ TEST_F(Shop, PriceTextsByCurrency) {
 
 TEST_F(Shop, BuyingTestsThePricePaysAndGrantsEachTime) {
     OpenOffer({20001, PriceType::银两, 5, 0});
-    EXPECT_EQ(Dialog().itemDialogType(), ItemDialogType::商品);
+    EXPECT_EQ(Dialog().GetItemDialogType(), ItemDialogType::商品);
     EXPECT_TRUE(driver->IsActive(kDialog + "/BuyBtn"));
     EXPECT_FALSE(driver->IsActive(kDialog + "/BtnBox"));
     driver->Tap(kDialog + "/BuyBtn");

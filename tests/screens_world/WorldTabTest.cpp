@@ -12,15 +12,15 @@ const std::string kArea = "Canvas/Main/WindowLayer/Jianghu/AreaWindow";
 class WorldTab : public WorldScreensTest {
 protected:
     JianghuWindow& Tab() { return *Windows().Window<JianghuWindow>("JianghuWindow"); }
-    AreaWindow& Area() { return *Tab().areaWindow(); }
+    AreaWindow& Area() { return *Tab().GetAreaWindow(); }
     void OpenTab() {
         Windows().GameLayerShow(GameLayerType::江湖);
         driver->Frames(1);
     }
     // The index of the region row showing that region.
     JianghuItem& Row(int jianghuId) {
-        for (JianghuItem* item : Tab().jianghuItems())
-            if (item->jianghuId() == jianghuId) return *item;
+        for (JianghuItem* item : Tab().JianghuItems())
+            if (item->JianghuId() == jianghuId) return *item;
         throw std::runtime_error("no row for region " + std::to_string(jianghuId));
     }
     // The first area of that kind matching pred.
@@ -41,12 +41,12 @@ TEST_F(WorldTab, RegionRowsFollowTheTableAndLockBelowTheEntryLevel) {
     S().player->Level = 9;
     OpenTab();
     const auto& regions = JianghuManager::Instance().JianghuList();
-    ASSERT_EQ(Tab().jianghuItems().size(), regions.size());
+    ASSERT_EQ(Tab().JianghuItems().size(), regions.size());
     const JianghuData& second = *JianghuManager::Instance().JianghuDatas().at(regions[1]);
     ASSERT_EQ(second.enterLevel, 10);
-    EXPECT_FALSE(Row(regions[0]).gameObject()->Find("Lock")->activeSelf());
-    EXPECT_TRUE(Row(regions[1]).gameObject()->Find("Lock")->activeSelf());
-    EXPECT_EQ(Row(regions[1]).gameObject()->Find("ItemName")->GetComponent<engine::Text>()->text(), second.jianghuName);
+    EXPECT_FALSE(Row(regions[0]).GameObject()->Find("Lock")->ActiveSelf());
+    EXPECT_TRUE(Row(regions[1]).GameObject()->Find("Lock")->ActiveSelf());
+    EXPECT_EQ(Row(regions[1]).GameObject()->Find("ItemName")->GetComponent<engine::Text>()->GetText(), second.jianghuName);
 
     Row(regions[1]).JianghuItemClick();
     EXPECT_EQ(Errors(), std::vector<std::string>{"等级达到Lv10后解锁"});
@@ -59,10 +59,10 @@ TEST_F(WorldTab, RegionRowsFollowTheTableAndLockBelowTheEntryLevel) {
     EXPECT_EQ(driver->TextOf(kArea + "/Content/Title"), second.jianghuName);
 
     // Showing again reuses the rows and redraws the lock.
-    const auto rows = Tab().jianghuItems();
+    const auto rows = Tab().JianghuItems();
     OpenTab();
-    EXPECT_EQ(Tab().jianghuItems(), rows);
-    EXPECT_FALSE(Row(regions[1]).gameObject()->Find("Lock")->activeSelf());
+    EXPECT_EQ(Tab().JianghuItems(), rows);
+    EXPECT_FALSE(Row(regions[1]).GameObject()->Find("Lock")->ActiveSelf());
 }
 
 TEST_F(WorldTab, SectBoxesSwapWhenASectIsFounded) {
@@ -80,8 +80,8 @@ TEST_F(WorldTab, BackStackWalksUpThroughSubAreasThenHides) {
     Row(1).JianghuItemClick();
     // Region 1 lists its areas by entry level; 150 is a 区域 holding 151 (another 区域).
     std::vector<int> shown;
-    for (AreaItem* item : Area().areaItems())
-        if (item->gameObject()->activeSelf()) shown.push_back(item->areaId());
+    for (AreaItem* item : Area().AreaItems())
+        if (item->GameObject()->ActiveSelf()) shown.push_back(item->AreaId());
     EXPECT_EQ(shown, JianghuManager::Instance().JianghuToAreaList(1));
     Area().AreaItemClick(150);
     Area().AreaItemClick(151);
@@ -122,13 +122,13 @@ TEST_F(WorldTab, DungeonRowsNameTheirLevelAndFightsNeedALineup) {
     AreaItem* row = nullptr;
     OpenTab();
     Row(1).JianghuItemClick();
-    row = Area().areaItems().front();
+    row = Area().AreaItems().front();
     row->Show(free->areaId);
-    EXPECT_EQ(row->gameObject()->Find("AreaName")->GetComponent<engine::Text>()->text(),
+    EXPECT_EQ(row->GameObject()->Find("AreaName")->GetComponent<engine::Text>()->GetText(),
               (free->DungeonLevel > 0 ? "Lv" + std::to_string(free->DungeonLevel) : std::string("Lv?")) + "." +
                   free->areaName);
-    EXPECT_TRUE(row->gameObject()->Find("Icon")->activeSelf());
-    EXPECT_FALSE(row->gameObject()->Find("Lock")->activeSelf());
+    EXPECT_TRUE(row->GameObject()->Find("Icon")->ActiveSelf());
+    EXPECT_FALSE(row->GameObject()->Find("Lock")->ActiveSelf());
 
     S().zhenfaRoles[4] = nullptr;
     Area().AreaItemClick(free->areaId);

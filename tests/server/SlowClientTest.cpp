@@ -43,7 +43,7 @@ public:
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
 
-    bool connected() const { return _connected; }
+    bool Connected() const { return _connected; }
 
     bool Send(std::string_view bytes) {
         return ::send(_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
@@ -113,7 +113,7 @@ Connections Open(const char* from, int port, int count, std::string_view first =
     Connections out;
     for (int i = 0; i < count; ++i) {
         auto c = std::make_unique<RawConnection>(from, port);
-        EXPECT_TRUE(c->connected()) << from;
+        EXPECT_TRUE(c->Connected()) << from;
         if (!first.empty()) c->Send(first);
         out.push_back(std::move(c));
     }
@@ -196,7 +196,7 @@ TEST(SlowClients, EachWaitingStageHasItsTimeLimit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RawConnection raw("127.0.0.1", s.port);
-        ASSERT_TRUE(raw.connected());
+        ASSERT_TRUE(raw.Connected());
         if (!c.sent.empty()) raw.Send(c.sent);
         if (c.replyBody) {
             EXPECT_NE(raw.ReadReply(c.replyBody).find("200 OK"), std::string::npos);
@@ -248,7 +248,7 @@ TEST(SlowClients, HeadsWhoseBodyIsNotAwaitedAreAnsweredAtOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto raw = std::make_unique<RawConnection>("127.0.0.1", s.port);
-        ASSERT_TRUE(raw->connected());
+        ASSERT_TRUE(raw->Connected());
         raw->Send(c.head);
         const std::string reply = raw->ReadReply(std::string_view(c.body).size());
         EXPECT_EQ(reply.rfind(std::string("HTTP/1.1 ") + c.status, 0), 0u) << reply;

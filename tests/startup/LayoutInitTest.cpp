@@ -59,7 +59,7 @@ TEST_F(LayoutInit, EveryShippedLayoutBuildsAndEachOfItsWindowsInitialises) {
         ASSERT_NE(built, nullptr);
         for (UIWindow* window : built->GetComponentsInChildren<UIWindow>(true)) {
             placed.insert(engine::ComponentRegistry::Instance().NameOf(*window));
-            EXPECT_NO_THROW(window->Init()) << window->gameObject()->Path();
+            EXPECT_NO_THROW(window->Init()) << window->GameObject()->Path();
         }
         driver->Frames(1);
         engine::Object::DestroyImmediate(built);
@@ -93,13 +93,13 @@ TEST_F(LayoutInit, RepeatedRowsComeOutUnderTheNamesAndPlacesTheWindowsLookUp) {
         engine::Object* built = engine::Instantiate(g.layout);
         const engine::Object* list = built->Find(g.list);
         ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->childCount(), g.count);
+        ASSERT_EQ(list->ChildCount(), g.count);
         for (int i = 0; i < g.count; ++i) {
             const engine::Object* copy = list->GetChild(i);
-            EXPECT_EQ(copy->name(), g.stem + std::to_string(i));
+            EXPECT_EQ(copy->Name(), g.stem + std::to_string(i));
             const engine::Vector2 place{g.first.x + static_cast<float>(i % g.columns) * g.step.x,
                                         g.first.y + static_cast<float>(i / g.columns) * g.step.y};
-            EXPECT_EQ(copy->rectTransform().anchoredPosition(), place) << copy->name();
+            EXPECT_EQ(copy->GetRectTransform().AnchoredPosition(), place) << copy->Name();
         }
         engine::Object::DestroyImmediate(built);
     }
@@ -119,9 +119,9 @@ TEST_F(LayoutInit, RepeatedRowsComeOutUnderTheNamesAndPlacesTheWindowsLookUp) {
                 const engine::Object* toggle = parent->GetChild(index++);
                 EXPECT_EQ(toggle, sellAll->Find(path)) << path << " stands in its order";
                 EXPECT_NE(toggle->GetComponent<engine::Toggle>(), nullptr) << path;
-                EXPECT_EQ(toggle->Find("Label")->GetComponent<engine::Text>()->text(), label) << path;
+                EXPECT_EQ(toggle->Find("Label")->GetComponent<engine::Text>()->GetText(), label) << path;
             }
-        EXPECT_EQ(parent->childCount(), index);
+        EXPECT_EQ(parent->ChildCount(), index);
     }
     engine::Object::DestroyImmediate(sellAll);
 }

@@ -26,7 +26,7 @@ protected:
     engine::ScrollRect& List() { return *driver->Resolve(kList)->GetComponent<engine::ScrollRect>(); }
     // A point of the list away from its text: the lower left, just inside the viewport.
     engine::Vector2 EmptyCorner() {
-        const engine::Rect r = driver->Resolve(kList)->rectTransform().WorldRect();
+        const engine::Rect r = driver->Resolve(kList)->GetRectTransform().WorldRect();
         return engine::Screen::CanvasToScreen({r.x + 4, r.y + 4});
     }
     void Wheel(engine::Vector2 at, float steps) {
@@ -48,23 +48,23 @@ TEST_F(MenuScroll, TheVersionLogFollowsTheWheelAndADragToItsOldestEntry) {
     driver->Tap("Canvas/Menu/LogBtn");
     driver->Frames(2);
     ASSERT_TRUE(driver->IsActive(kList));
-    ASSERT_FLOAT_EQ(List().verticalNormalizedPosition(), 1.0f);  // the newest entry first
+    ASSERT_FLOAT_EQ(List().VerticalNormalizedPosition(), 1.0f);  // the newest entry first
 
     // The wheel over an empty corner of the list scrolls it down, and back up.
     Wheel(EmptyCorner(), -2);
-    const float afterWheel = List().verticalNormalizedPosition();
+    const float afterWheel = List().VerticalNormalizedPosition();
     EXPECT_LT(afterWheel, 1.0f);
     Wheel(EmptyCorner(), 5);
-    EXPECT_FLOAT_EQ(List().verticalNormalizedPosition(), 1.0f);
+    EXPECT_FLOAT_EQ(List().VerticalNormalizedPosition(), 1.0f);
 
     // Enough wheel steps reach the bottom, where the oldest entry is.
     for (int i = 0; i < 40; ++i) Wheel(EmptyCorner(), -3);
-    EXPECT_FLOAT_EQ(List().verticalNormalizedPosition(), 0.0f);
+    EXPECT_FLOAT_EQ(List().VerticalNormalizedPosition(), 0.0f);
 
     // A drag downwards pulls the content back towards the top.
     driver->Drag(kList, {0, -300}, 10);
     driver->Frames(30);
-    EXPECT_GT(List().verticalNormalizedPosition(), 0.0f);
+    EXPECT_GT(List().VerticalNormalizedPosition(), 0.0f);
 }
 
 }  // namespace

@@ -120,16 +120,16 @@ void StartupTest::MakeLocalSave(const std::string& name) {
 }
 
 bool StartupTest::MenuShown() const {
-    return engine::SceneManager::Instance().activeSceneName() == "Scenes/Menu" && driver->IsActive("Canvas/Menu") &&
+    return engine::SceneManager::Instance().ActiveSceneName() == "Scenes/Menu" && driver->IsActive("Canvas/Menu") &&
            !driver->IsActive("Canvas/Main");
 }
 
 bool StartupTest::MainShown() const {
-    return engine::SceneManager::Instance().activeSceneName() == "Scenes/Main" && driver->IsActive("Canvas/Main") &&
+    return engine::SceneManager::Instance().ActiveSceneName() == "Scenes/Main" && driver->IsActive("Canvas/Main") &&
            !driver->IsActive("Canvas/Menu");
 }
 
-std::string StartupTest::ActiveScene() const { return engine::SceneManager::Instance().activeSceneName(); }
+std::string StartupTest::ActiveScene() const { return engine::SceneManager::Instance().ActiveSceneName(); }
 
 std::string StartupTest::LastMessage(WindowManager::MessageKind kind) const {
     const auto& messages = WindowManager::Instance().Messages();

@@ -63,7 +63,7 @@ TEST_F(StartupFake, APresentAccountGoesStraightToTheMenuWithTheServicesSetUp) {
     // The four managers of the run live on one kept object.
     engine::Object* root = engine::SceneManager::Instance().FindRoot("GameRoot");
     ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(root->keptAcrossLoads());
+    EXPECT_TRUE(root->KeptAcrossLoads());
     EXPECT_EQ(&WindowManager::Instance(), root->GetComponent<WindowManager>());
     EXPECT_EQ(&EventManager::Instance(), root->GetComponent<EventManager>());
     EXPECT_EQ(engine::SceneManager::Instance().FindRoot("Boot"), nullptr);
@@ -74,7 +74,7 @@ TEST_F(StartupFake, WithoutAnAccountTheLoginAsksForThePublicProfileAndACancelQui
     store->ScriptQuery(platform::FakeStoreService::Query::None);
     store->ScriptLogin(platform::FakeStoreService::LoginOutcome::Cancelled);
     Boot();
-    ASSERT_TRUE(RunUntil([this] { return app->quitRequested(); }, 2.0));
+    ASSERT_TRUE(RunUntil([this] { return app->QuitRequested(); }, 2.0));
     ASSERT_EQ(store->loginScopes.size(), 1u);
     EXPECT_EQ(store->loginScopes[0], std::vector<std::string>{"public_profile"});
     EXPECT_NE(ActiveScene(), "Scenes/Menu");
@@ -85,7 +85,7 @@ TEST_F(StartupFake, WithoutAnAccountASuccessfulLoginReachesTheMenu) {
     store->ScriptLogin(platform::FakeStoreService::LoginOutcome::Succeeds, {"o2", "u2", "新号"});
     BootToMenu();
     EXPECT_EQ(GameManager::Instance().UnionId, "u2");
-    EXPECT_FALSE(app->quitRequested());
+    EXPECT_FALSE(app->QuitRequested());
 }
 
 TEST_F(StartupFake, AFailedAccountQueryShowsTheDialogAndGoesNoFurther) {
@@ -144,15 +144,15 @@ TEST_F(StartupFake, ASecondEnterPressWhileTheLoginIsPendingIsIgnored) {
     ASSERT_EQ(SentTo("/Morvane/Login").size(), 1u);
     const auto login = SentTo("/Morvane/Login")[0].form;
     EXPECT_EQ(login, (platform::FormFields{{"open_id", kOpenId}, {"union_id", kUnionId}, {"storo_name", kName}}));
-    const int loads = engine::SceneManager::Instance().loadCount();
+    const int loads = engine::SceneManager::Instance().LoadCount();
     fakeHttp->ReplyNext("200#1#0#2#0#3");
     ASSERT_TRUE(RunUntil([this] { return MainShown(); }, 2.0));
     driver->Frames(3);
-    EXPECT_EQ(engine::SceneManager::Instance().loadCount(), loads + 1);
+    EXPECT_EQ(engine::SceneManager::Instance().LoadCount(), loads + 1);
     // The objects of the run came through the scene change once each.
     for (const char* name : {"Camera", "Canvas", "GameRoot"}) {
-        const auto roots = engine::SceneManager::Instance().roots();
-        EXPECT_EQ(std::count_if(roots.begin(), roots.end(), [&](engine::Object* o) { return o->name() == name; }), 1)
+        const auto roots = engine::SceneManager::Instance().Roots();
+        EXPECT_EQ(std::count_if(roots.begin(), roots.end(), [&](engine::Object* o) { return o->Name() == name; }), 1)
             << name;
     }
     EXPECT_EQ(GameManager::Instance().Vip1(), 1);
@@ -388,7 +388,7 @@ TEST_F(StartupFake, AuthorisationStoresTheNewIdentityOrShowsTheError) {
     EXPECT_EQ(GameManager::Instance().OpenId, "o9");
     EXPECT_EQ(store->complianceStarts.back(), "u9");
     EXPECT_TRUE(driver->IsActive("Canvas/Menu/MoreWindow"));
-    EXPECT_FALSE(app->quitRequested());
+    EXPECT_FALSE(app->QuitRequested());
 }
 
 TEST_F(StartupFake, ASaveThatNoLongerReadsIsNotUploadedForSupport) {
@@ -419,11 +419,11 @@ TEST_F(StartupFake, ARestartWhileTheLoginIsPendingSendsNoSecondLogin) {
     ASSERT_TRUE(WindowManager::Instance().AnswerConfirm(true));
     EXPECT_FALSE(SaveManager::Instance().HasSave());
     ASSERT_EQ(SentTo("/Morvane/Login").size(), 1u);
-    const int loads = engine::SceneManager::Instance().loadCount();
+    const int loads = engine::SceneManager::Instance().LoadCount();
     fakeHttp->ReplyNext("200#0#0#0#0#0");
     ASSERT_TRUE(RunUntil([this] { return MainShown(); }, 2.0));
     driver->Frames(2);
-    EXPECT_EQ(engine::SceneManager::Instance().loadCount(), loads + 1);
+    EXPECT_EQ(engine::SceneManager::Instance().LoadCount(), loads + 1);
     EXPECT_TRUE(driver->IsActive("Canvas/PromptLayer/Window/CreatePlayerWindow"));
 }
 
@@ -454,7 +454,7 @@ protected:
         EXPECT_TRUE(SaveManager::Instance().HasSave());
         EXPECT_TRUE(driver->IsActive("Canvas/Main/GameLayer/" + tab));
         EXPECT_EQ(SentTo("/Morvane/Login").size(), 1u);
-        EXPECT_EQ(engine::SceneManager::Instance().loadCount(), loads + 1);
+        EXPECT_EQ(engine::SceneManager::Instance().LoadCount(), loads + 1);
         EXPECT_FALSE(WindowManager::Instance().HasPendingConfirm());
     }
 };
@@ -472,7 +472,7 @@ TEST_F(MenuAfterTheGameBegan, ACloudSaveThatLandsInTheGameIsDroppedAndTheMenuLog
     ASSERT_TRUE(WindowManager::Instance().AnswerConfirm(true));
     driver->Tap("Canvas/Menu/MoreWindow/Content/CloseBtn");
     driver->Tap("Canvas/Menu/EnterGame");
-    const int loads = engine::SceneManager::Instance().loadCount();
+    const int loads = engine::SceneManager::Instance().LoadCount();
     fakeHttp->ReplyTo("/Morvane/Login", kLogin);
     ASSERT_TRUE(RunUntil([this] { return MainShown(); }, 2.0));
     driver->Tap("Canvas/Main/NavLayer/Beibao");
@@ -498,7 +498,7 @@ TEST_F(MenuAfterTheGameBegan, ARestartConfirmationLeftOpenClosesWhenTheGameShows
     OpenMore();
     driver->Tap("Canvas/Menu/MoreWindow/Content/ReStartBtn");
     ASSERT_TRUE(WindowManager::Instance().HasPendingConfirm());
-    const int loads = engine::SceneManager::Instance().loadCount();
+    const int loads = engine::SceneManager::Instance().LoadCount();
     fakeHttp->ReplyTo("/Morvane/Login", kLogin);
     ASSERT_TRUE(RunUntil([this] { return MainShown(); }, 2.0));
     EXPECT_FALSE(driver->IsActive("Canvas/PromptLayer/Dialog/ConfirmWindow"));
@@ -518,7 +518,7 @@ TEST_F(MenuAfterTheGameBegan, AYesBetweenTheLoginReplyAndTheGameDoesNothing) {
         driver->Tap("Canvas/Menu/EnterGame");
         OpenMore();
         driver->Tap(std::string("Canvas/Menu/MoreWindow/Content/") + button);
-        const int loads = engine::SceneManager::Instance().loadCount();
+        const int loads = engine::SceneManager::Instance().LoadCount();
         fakeHttp->ReplyTo("/Morvane/Login", kLogin);
         driver->Frames(1);
         ASSERT_EQ(ActiveScene(), "Scenes/Main");
@@ -538,7 +538,7 @@ TEST_F(MenuAfterTheGameBegan, ASupportCodeReplyThatLandsInTheGameUploadsNothing)
     driver->Type("Canvas/Menu/TiaoshiWindow/Content/Input", "HELP42");
     driver->Tap("Canvas/Menu/TiaoshiWindow/Content/Submit");
     ASSERT_EQ(SentTo("/Morvane/ErrorSave").size(), 1u);
-    const int loads = engine::SceneManager::Instance().loadCount();
+    const int loads = engine::SceneManager::Instance().LoadCount();
     fakeHttp->ReplyTo("/Morvane/Login", kLogin);
     ASSERT_TRUE(RunUntil([this] { return MainShown(); }, 2.0));
     WindowManager::Instance().TakeMessages();

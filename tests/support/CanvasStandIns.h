@@ -14,7 +14,7 @@ inline void RegisterCanvasStandIns(const nlohmann::json& node) {
     if (node.is_object()) {
         if (node.contains("prefab") && node["prefab"].is_string())
             if (auto prefab = engine::Resources::LoadPrefab(node["prefab"].get<std::string>()))
-                RegisterCanvasStandIns(prefab->root());
+                RegisterCanvasStandIns(prefab->Root());
         if (node.contains("type") && node["type"].is_string()) {
             const std::string type = node["type"];
             if (!engine::ComponentRegistry::Instance().Has(type))
@@ -28,4 +28,4 @@ inline void RegisterCanvasStandIns(const nlohmann::json& node) {
 }
 
 // Stand-ins for everything under "Prefabs/Canvas".
-inline void RegisterCanvasStandIns() { RegisterCanvasStandIns(engine::Resources::LoadPrefab("Prefabs/Canvas")->root()); }
+inline void RegisterCanvasStandIns() { RegisterCanvasStandIns(engine::Resources::LoadPrefab("Prefabs/Canvas")->Root()); }

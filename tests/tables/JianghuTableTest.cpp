@@ -28,13 +28,13 @@ protected:
             },
             [](const EnemyData& enemy) { return enemy.Level * 10; });
     }
-    JianghuManager& world() { return JianghuManager::Instance(); }
-    void Load() { world().Init(); }
+    JianghuManager& World() { return JianghuManager::Instance(); }
+    void Load() { World().Init(); }
 
     // One Area row after a sound shop row; returns the faults of loading it.
     LoadErrors AreaFaults(const std::string& row) {
         Table("Area", std::string(kAreaHeader) + "1,ok,2,0,1,\n" + row + "\n");
-        return FaultsOf([this] { world().Init(); });
+        return FaultsOf([this] { World().Init(); });
     }
 };
 
@@ -50,36 +50,36 @@ std::string Dungeon(const std::string& enemies, const std::string& pools = "", c
 
 TEST_F(JianghuTable, RegionsAndSortedAreaLists) {
     Load();
-    EXPECT_EQ(world().JianghuList(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(world().GetJianghuName(1), "中原");
-    EXPECT_EQ(world().JianghuDatas().at(2)->enterLevel, 10);
-    EXPECT_EQ(world().JianghuDatas().at(2)->level, Level::Level2);
-    EXPECT_EQ(world().JianghuToAreaList(1), (std::vector<int>{202, 203, 201, 204, 101}));
-    EXPECT_TRUE(world().JianghuToAreaList(2).empty());
-    EXPECT_EQ(world().AreaToAreaList(101), (std::vector<int>{202, 203}));
-    for (int id : {201, 202, 203, 204}) EXPECT_TRUE(world().AreaToAreaList(id).empty()) << id;
-    EXPECT_EQ(world().GetAreaType(204), AreaType::工坊);
-    EXPECT_EQ(world().GetAreaName(202), "杂货铺");
-    EXPECT_EQ(world().AreaNameWithColor(203),
+    EXPECT_EQ(World().JianghuList(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(World().GetJianghuName(1), "中原");
+    EXPECT_EQ(World().JianghuDatas().at(2)->enterLevel, 10);
+    EXPECT_EQ(World().JianghuDatas().at(2)->level, Level::Level2);
+    EXPECT_EQ(World().JianghuToAreaList(1), (std::vector<int>{202, 203, 201, 204, 101}));
+    EXPECT_TRUE(World().JianghuToAreaList(2).empty());
+    EXPECT_EQ(World().AreaToAreaList(101), (std::vector<int>{202, 203}));
+    for (int id : {201, 202, 203, 204}) EXPECT_TRUE(World().AreaToAreaList(id).empty()) << id;
+    EXPECT_EQ(World().GetAreaType(204), AreaType::工坊);
+    EXPECT_EQ(World().GetAreaName(202), "杂货铺");
+    EXPECT_EQ(World().AreaNameWithColor(203),
               "<color=" + ColorManager::Instance().LevelColorHtml(Level::Level3) + ">擂台</color>");
-    EXPECT_EQ(world().MenpaiName(2), "峨眉派");
-    EXPECT_THROW(world().MenpaiName(3), GameError);
-    EXPECT_THROW(world().GetJianghuName(3), GameError);
+    EXPECT_EQ(World().MenpaiName(2), "峨眉派");
+    EXPECT_THROW(World().MenpaiName(3), GameError);
+    EXPECT_THROW(World().GetJianghuName(3), GameError);
 }
 
 TEST_F(JianghuTable, AreaRowsOfUnknownTypeAreSkipped) {
     Load();
-    EXPECT_FALSE(world().AreaDatas().count(205));
-    EXPECT_FALSE(world().AreaDatas().count(206));
-    EXPECT_THROW(world().GetAreaName(205), GameError);
+    EXPECT_FALSE(World().AreaDatas().count(205));
+    EXPECT_FALSE(World().AreaDatas().count(206));
+    EXPECT_THROW(World().GetAreaName(205), GameError);
     Table("Jianghu", "h,h,h,h,h\n1,x,0,202#205,1\n");
     Load();
-    EXPECT_THROW(world().JianghuToAreaList(1), GameError);
+    EXPECT_THROW(World().JianghuToAreaList(1), GameError);
 }
 
 TEST_F(JianghuTable, Dungeon) {
     Load();
-    const auto& dungeon = world().AreaAs<DungeonData>(201);
+    const auto& dungeon = World().AreaAs<DungeonData>(201);
     ASSERT_EQ(dungeon.EnemyDatas.size(), 2u);
     const EnemyData& first = *dungeon.EnemyDatas[0];
     EXPECT_EQ(first.RoleId, 1001);
@@ -103,7 +103,7 @@ TEST_F(JianghuTable, Dungeon) {
     EXPECT_EQ(pool.RewardDatas[1].Weight, 1);
     EXPECT_EQ(pool.RewardDatas[1].Count, 2);
     EXPECT_EQ(dungeon.StepCount, 3);
-    EXPECT_EQ(world().GetBossStep(201), 3);
+    EXPECT_EQ(World().GetBossStep(201), 3);
     ASSERT_NE(dungeon.Boss, nullptr);
     ASSERT_EQ(dungeon.Boss->EnemyDatas.size(), 3u);
     EXPECT_NE(dungeon.Boss->EnemyDatas[0], nullptr);
@@ -115,49 +115,49 @@ TEST_F(JianghuTable, Dungeon) {
     EXPECT_EQ(dungeon.ZhaomuShengwang, 100);
     EXPECT_EQ(dungeon.ItemId, 0);
     EXPECT_EQ(dungeon.DungeonLevel, 11);
-    EXPECT_EQ(world().DungeonOrChallengeLevel(201), Level::Level2);
+    EXPECT_EQ(World().DungeonOrChallengeLevel(201), Level::Level2);
     EXPECT_EQ(JianghuManager::GetDungeonLevel(dungeon), 5);
 }
 
 TEST_F(JianghuTable, ChallengeWaves) {
     Load();
-    const auto& challenge = world().AreaAs<ChallengeData>(203);
+    const auto& challenge = World().AreaAs<ChallengeData>(203);
     ASSERT_EQ(challenge.EnemiesDatas.size(), 2u);
     EXPECT_EQ(challenge.EnemiesDatas[0].At(0)->Level, 6);
     for (int i = 1; i < 9; ++i) EXPECT_EQ(challenge.EnemiesDatas[0].At(i), nullptr) << i;
     EXPECT_EQ(challenge.EnemiesDatas[1].At(0)->RoleId, 1002);
     EXPECT_EQ(challenge.EnemiesDatas[1].At(1)->RoleId, 1001);
     EXPECT_EQ(challenge.EnemiesDatas[1].At(2), nullptr);
-    EXPECT_EQ(world().GetBossStep(203), 2);
+    EXPECT_EQ(World().GetBossStep(203), 2);
     ASSERT_EQ(challenge.RewardPools.size(), 1u);
     EXPECT_EQ(challenge.RewardPools[0].RewardDatas[0].ItemId, 20017);
     EXPECT_EQ(challenge.Shengwang, 10);
     EXPECT_EQ(challenge.Yuanbao, 5);
     EXPECT_EQ(challenge.ChallengeLevel, 41);
     EXPECT_EQ(challenge.ChallengeDesc, "连战两阵。");
-    EXPECT_EQ(world().DungeonOrChallengeLevel(203), Level::Level5);
+    EXPECT_EQ(World().DungeonOrChallengeLevel(203), Level::Level5);
     EXPECT_EQ(JianghuManager::GetChallengeLevel(challenge), 7);
-    EXPECT_THROW(world().GetBossStep(202), GameError);
-    EXPECT_THROW(world().AreaAs<DungeonData>(203), GameError);
+    EXPECT_THROW(World().GetBossStep(202), GameError);
+    EXPECT_THROW(World().AreaAs<DungeonData>(203), GameError);
 }
 
 TEST_F(JianghuTable, ShopsAndWorkshops) {
     Load();
-    const auto& shop = world().AreaAs<ShopData>(202);
+    const auto& shop = World().AreaAs<ShopData>(202);
     ASSERT_EQ(shop.ShopItemDatas.size(), 2u);
     EXPECT_EQ(shop.ShopItemDatas[0].ItemId, 10001);
     EXPECT_EQ(shop.ShopItemDatas[0].PriceType, PriceType::银两);
-    EXPECT_EQ(world().ShopPrice(shop.ShopItemDatas[0]), "银两：<color=#ffce4a>500</color>");
+    EXPECT_EQ(World().ShopPrice(shop.ShopItemDatas[0]), "银两：<color=#ffce4a>500</color>");
     EXPECT_EQ(shop.ShopItemDatas[1].NeedItemId, 20001);
-    EXPECT_EQ(world().ShopPrice(shop.ShopItemDatas[1]), "强化石：<color=#ffce4a>3个</color>");
+    EXPECT_EQ(World().ShopPrice(shop.ShopItemDatas[1]), "强化石：<color=#ffce4a>3个</color>");
     ShopItemData unknown;
     unknown.PriceType = PriceType::物品;
     unknown.NeedItemId = 99999;
     unknown.Price = 2;
-    EXPECT_EQ(world().ShopPrice(unknown), "：<color=#ffce4a>2个</color>");
-    EXPECT_EQ(world().DungeonOrChallengeLevel(202), Level::Level1);
+    EXPECT_EQ(World().ShopPrice(unknown), "：<color=#ffce4a>2个</color>");
+    EXPECT_EQ(World().DungeonOrChallengeLevel(202), Level::Level1);
 
-    const auto& workshop = world().AreaAs<MakeData>(204);
+    const auto& workshop = World().AreaAs<MakeData>(204);
     ASSERT_EQ(workshop.MakeItemDatas.size(), 1u);
     const auto& recipe = workshop.MakeItemDatas[0];
     EXPECT_EQ(recipe.MakeItemId, 20010);
@@ -167,7 +167,7 @@ TEST_F(JianghuTable, ShopsAndWorkshops) {
     EXPECT_EQ(recipe.NeedItems[1].itemCount, 1);
 
     AreaFaults("8,s,2,0,1,");
-    EXPECT_TRUE(world().AreaAs<ShopData>(8).ShopItemDatas.empty());
+    EXPECT_TRUE(World().AreaAs<ShopData>(8).ShopItemDatas.empty());
 }
 
 TEST_F(JianghuTable, GradesAndTickets) {
@@ -178,55 +178,55 @@ TEST_F(JianghuTable, GradesAndTickets) {
     for (auto [lv, grade] : grades) EXPECT_EQ(JianghuManager::LvToLevel(lv), grade) << lv;
     Load();
     const std::pair<int, int> tickets[] = {{40, 20017}, {41, 20018}, {80, 20018}, {81, 20019}};
-    for (auto [lv, id] : tickets) EXPECT_EQ(world().GetChallengeItemId(lv), id) << lv;
+    for (auto [lv, id] : tickets) EXPECT_EQ(World().GetChallengeItemId(lv), id) << lv;
 }
 
 TEST_F(JianghuTable, AreaLockFollowsThePlayerLevel) {
     Load();
     GameManager::ResetInstance();
-    EXPECT_THROW(world().AreaIsLock(201), GameError);
+    EXPECT_THROW(World().AreaIsLock(201), GameError);
     GameManager::Instance().save = std::make_shared<Save>();
     GameManager::Instance().save->player = std::make_shared<Player>();
     GameManager::Instance().save->player->Level = 3;
-    EXPECT_FALSE(world().AreaIsLock(201));
-    EXPECT_TRUE(world().AreaIsLock(101));
+    EXPECT_FALSE(World().AreaIsLock(201));
+    EXPECT_TRUE(World().AreaIsLock(101));
     GameManager::ResetInstance();
 }
 
 TEST_F(JianghuTable, Rumours) {
     Load();
     Script({1});
-    EXPECT_EQ(world().GetChuanwen(), "峨眉山上近来常有剑光。");
+    EXPECT_EQ(World().GetChuanwen(), "峨眉山上近来常有剑光。");
     // A table left without a row is a fault of its own, and the world loaded before stays.
     Table("Chuanwen", "h,h\nonly one cell\n");
     const auto errors = FaultsOf([this] { Load(); });
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].ToString(), "Chuanwen: the table has no rows (only a header, or nothing)");
-    EXPECT_EQ(world().Chuanwens().size(), 2u);
+    EXPECT_EQ(World().Chuanwens().size(), 2u);
 }
 
 TEST_F(JianghuTable, RewardPoolAndBossGrammars) {
-    EXPECT_TRUE(world().LoadRewardPoolDatas("").empty());
-    auto pools = world().LoadRewardPoolDatas("!25");
+    EXPECT_TRUE(World().LoadRewardPoolDatas("").empty());
+    auto pools = World().LoadRewardPoolDatas("!25");
     ASSERT_EQ(pools.size(), 1u);
     EXPECT_TRUE(pools[0].RewardDatas.empty());
     EXPECT_EQ(pools[0].Rate, 25);
-    pools = world().LoadRewardPoolDatas("20001]0]1]9!5*20002]2]3!100");
+    pools = World().LoadRewardPoolDatas("20001]0]1]9!5*20002]2]3!100");
     ASSERT_EQ(pools.size(), 2u);
     EXPECT_EQ(pools[0].RewardDatas[0].Weight, 0);
     EXPECT_EQ(pools[0].RewardDatas[0].Count, 1);
     EXPECT_EQ(pools[1].RewardDatas[0].Count, 3);
     EXPECT_EQ(pools[1].Rate, 100);
-    EXPECT_THROW(world().LoadRewardPoolDatas("20001]0]1!"), CellError);
+    EXPECT_THROW(World().LoadRewardPoolDatas("20001]0]1!"), CellError);
 
-    auto boss = world().LoadBossData("*" + std::string(kLoner) + "^!10^7");
+    auto boss = World().LoadBossData("*" + std::string(kLoner) + "^!10^7");
     ASSERT_EQ(boss->EnemyDatas.size(), 2u);
     EXPECT_EQ(boss->EnemyDatas[0], nullptr);
     EXPECT_EQ(boss->EnemyDatas[1]->RoleId, 1002);
     EXPECT_EQ(boss->RewardPools.size(), 1u);
     EXPECT_EQ(boss->Shengwang, 7);
     // Fields past the twelfth of an enemy entry are ignored.
-    auto enemies = world().LoadEnemyDatas(std::string(kLoner) + "[77[88");
+    auto enemies = World().LoadEnemyDatas(std::string(kLoner) + "[77[88");
     ASSERT_EQ(enemies.size(), 1u);
     EXPECT_EQ(enemies[0]->DefaultHp, 100);
 }
@@ -235,7 +235,7 @@ TEST_F(JianghuTable, RewardPoolAndBossGrammars) {
 
 TEST_F(JianghuTable, RosterInReadingOrderWithoutLonersAndDisciples) {
     Load();
-    const auto& roster = world().JianghuRoles();
+    const auto& roster = World().JianghuRoles();
     ASSERT_EQ(roster.size(), 4u);
     // dungeon ordinary list, boss grid, wave 1, wave 2.
     const int values[] = {30, 50, 60, 70};
@@ -244,21 +244,21 @@ TEST_F(JianghuTable, RosterInReadingOrderWithoutLonersAndDisciples) {
         EXPECT_EQ(roster[i].menpaiId, 1);
         EXPECT_EQ(roster[i].battleValue, values[i]);
     }
-    EXPECT_EQ(world().MenpaiRoles().at(1), (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_FALSE(world().MenpaiRoles().count(2));
+    EXPECT_EQ(World().MenpaiRoles().at(1), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_FALSE(World().MenpaiRoles().count(2));
     // Loners and disciples still stand in their areas.
-    EXPECT_EQ(world().AreaAs<DungeonData>(201).EnemyDatas[1]->RoleId, 1002);
+    EXPECT_EQ(World().AreaAs<DungeonData>(201).EnemyDatas[1]->RoleId, 1002);
 
     // A reload builds the roster anew.
     Load();
-    EXPECT_EQ(world().JianghuRoles().size(), 4u);
+    EXPECT_EQ(World().JianghuRoles().size(), 4u);
 }
 
 TEST_F(JianghuTable, SameEnemyInTwoAreasRanksTwice) {
     Table("Area", std::string(kAreaHeader) + Dungeon(kEnemy) + "\n" + "8,e,1,0,1," + kEnemy + "#1#1##1#^^0#0#0#1\n");
     Load();
-    ASSERT_EQ(world().JianghuRoles().size(), 3u);
-    EXPECT_EQ(world().MenpaiRoles().at(1), (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(World().JianghuRoles().size(), 3u);
+    EXPECT_EQ(World().MenpaiRoles().at(1), (std::vector<int>{0, 1, 2}));
 }
 
 // ------------------------------------------------------------------ load faults
@@ -346,16 +346,16 @@ TEST_F(JianghuTable, OtherTablesFaultsAndAllAreReported) {
 TEST_F(JianghuTable, FailedLoadKeepsThePreviousWorld) {
     Load();
     AreaFaults("7,w,4,0,1,");
-    EXPECT_TRUE(world().AreaDatas().count(201));
-    EXPECT_EQ(world().JianghuRoles().size(), 4u);
-    EXPECT_EQ(world().GetChallengeItemId(1), 20017);
+    EXPECT_TRUE(World().AreaDatas().count(201));
+    EXPECT_EQ(World().JianghuRoles().size(), 4u);
+    EXPECT_EQ(World().GetChallengeItemId(1), 20017);
 }
 
 TEST_F(JianghuTable, ReferencesNameTheirCells) {
     Table("Area", std::string(kAreaHeader) + "1,s,2,0,1,10001@3@2@20002\n");
     Load();
     bool found = false;
-    for (const auto& ref : world().References()) {
+    for (const auto& ref : World().References()) {
         if (ref.catalogue == "Item" && ref.id == 20002) {
             EXPECT_EQ(ref.table, "Area");
             EXPECT_EQ(ref.line, 2);
@@ -372,8 +372,8 @@ TEST_F(JianghuTable, ReferencesNameTheirCells) {
 TEST_F(JianghuTable, RandomEnemyOfADungeon) {
     Load();
     Script({1});
-    EXPECT_EQ(world().GetRandomEnemyData(201)->RoleId, 1002);
-    EXPECT_THROW(world().GetRandomEnemyData(203), GameError);
+    EXPECT_EQ(World().GetRandomEnemyData(201)->RoleId, 1002);
+    EXPECT_THROW(World().GetRandomEnemyData(203), GameError);
 }
 
 TEST_F(JianghuTable, ExperienceAndSilverOfBeatenEnemies) {
@@ -403,8 +403,8 @@ protected:
 
 TEST_F(JianghuWithRoles, RosterUsesTemplatesAndBattleValues) {
     Load();
-    ASSERT_EQ(world().JianghuRoles().size(), 4u);
-    for (const auto& entry : world().JianghuRoles()) EXPECT_GT(entry.battleValue, 0);
+    ASSERT_EQ(World().JianghuRoles().size(), 4u);
+    for (const auto& entry : World().JianghuRoles()) EXPECT_GT(entry.battleValue, 0);
     const auto errors = AreaFaults(Dungeon("4242[3[30[20[5[5[5[5[5[5[1[100"));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].message, "enemy role 4242 has no template in table \"Role\"");
@@ -414,7 +414,7 @@ TEST_F(JianghuWithRoles, EnemyPassivesComeFromTheTemplateEquipment) {
     Load();
     EnemyData enemy;
     enemy.RoleId = 1001;
-    const auto passives = world().GetEnemyDataPassives(enemy);
+    const auto passives = World().GetEnemyDataPassives(enemy);
     // The sword's fixed 增加外攻攻击 20..30 at its middle.
     EXPECT_EQ(passives.Value(PassiveType::增加外攻攻击), 25);
     EXPECT_EQ(passives.size(), 1u);
@@ -426,22 +426,22 @@ TEST_F(JianghuWithRoles, RolledArtsAndRecruitDraw) {
     art.wuxueId = 5001;
     art.level = 1;
     Script({1});
-    EXPECT_EQ(world().EnemyWuxueData2Wuxue(&art)->level, 1);
+    EXPECT_EQ(World().EnemyWuxueData2Wuxue(&art)->level, 1);
     art.level = 0;
     Script({1});
-    EXPECT_EQ(world().EnemyWuxueData2Wuxue(&art)->level, 1);
+    EXPECT_EQ(World().EnemyWuxueData2Wuxue(&art)->level, 1);
     art.level = 10;
     Script({10});
-    auto rolled = world().EnemyWuxueData2Wuxue(&art);
+    auto rolled = World().EnemyWuxueData2Wuxue(&art);
     EXPECT_EQ(rolled->level, 10);
     EXPECT_EQ(rolled->WuxueType, WuxueType::剑术);
-    EXPECT_EQ(world().EnemyWuxueData2Wuxue(nullptr), nullptr);
+    EXPECT_EQ(World().EnemyWuxueData2Wuxue(nullptr), nullptr);
 
     EnemyData enemy;
     enemy.RoleId = 1003;
     // Levels 1..6, shuffle swaps the last with the first, keep rolls 80 (yes), 61 (no), 40 (yes), 100 (no), 10 (yes).
     auto source = Script({1, 2, 3, 4, 5, 6, 0, 4, 3, 2, 1, 80, 61, 40, 100, 10});
-    auto kept = world().GetEnemyWuxues(enemy);
+    auto kept = World().GetEnemyWuxues(enemy);
     EXPECT_EQ(source->Remaining(), 0u);
     std::vector<int> levels;
     for (const auto& w : kept) levels.push_back(w->level);
@@ -449,7 +449,7 @@ TEST_F(JianghuWithRoles, RolledArtsAndRecruitDraw) {
 
     enemy.RoleId = 1001;
     source = Script({2});
-    kept = world().GetEnemyWuxues(enemy);
+    kept = World().GetEnemyWuxues(enemy);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0]->level, 2);
     EXPECT_EQ(source->Remaining(), 0u);

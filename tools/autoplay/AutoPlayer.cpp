@@ -522,7 +522,7 @@ void AutoPlayer::Daily() {
     const std::array<bool*, 5> free = {&ad.Ad1, &ad.Ad2, &ad.Ad3, &ad.Ad4, &ad.Ad5};
     for (int n = 1; n <= 5; ++n) {
         if (!*free[static_cast<std::size_t>(n - 1)]) continue;
-        if (play::ClaimAd(n).done()) {
+        if (play::ClaimAd(n).IsDone()) {
             Count("daily claim");
             Act();
         }
@@ -531,7 +531,7 @@ void AutoPlayer::Daily() {
 
 void AutoPlayer::LevelUps() {
     bool rose = false;
-    while (play::LevelUp().done()) {
+    while (play::LevelUp().IsDone()) {
         Count("level up");
         _earnedAtLevel.emplace(Level(), _earned);
         Act();
@@ -548,7 +548,7 @@ void AutoPlayer::LevelUps() {
 void AutoPlayer::SpendPoints() {
     for (const auto& role : Lineup()) {
         if (role->qianneng <= 0) continue;
-        while (play::AddPoint(*role, kPointSplit[static_cast<std::size_t>(_pointTurn % kPointSplit.size())]).done()) {
+        while (play::AddPoint(*role, kPointSplit[static_cast<std::size_t>(_pointTurn % kPointSplit.size())]).IsDone()) {
             ++_pointTurn;
             Count("add point");
         }
@@ -563,7 +563,7 @@ void AutoPlayer::LearnManuals() {
         if (auto miji = ItemAs<MijiItem>(item)) manuals.push_back(miji);
     for (const auto& miji : manuals) {
         if (Knows(*player, miji->wuxueId)) continue;
-        if (!play::UseMiji(miji).done()) continue;
+        if (!play::UseMiji(miji).IsDone()) continue;
         Count("learn");
         Act();
     }
@@ -583,7 +583,7 @@ void AutoPlayer::TeachDizis() {
         if (!dizi) continue;
         for (const auto& miji : manuals) {
             if (Game().GetItemCount(miji->itemId) <= 0 || Knows(*dizi, miji->wuxueId)) continue;
-            if (!WorthTeaching(*dizi, miji->wuxueId) || !play::TeachWuxue(*dizi, miji->wuxueId).done()) continue;
+            if (!WorthTeaching(*dizi, miji->wuxueId) || !play::TeachWuxue(*dizi, miji->wuxueId).IsDone()) continue;
             Count("teach");
             Act();
         }
@@ -597,7 +597,7 @@ void AutoPlayer::RaiseDiziWuxues() {
         RaiseEachArt(*dizi, [this](const std::shared_ptr<Wuxue>& art, const WuxueLevelUpStage& stage) {
             // The hero's own step comes first: its last copy of the manual stays for it.
             if (HeroWantsManual(stage.mijiId) && Game().GetItemCount(stage.mijiId) < 2) return false;
-            if (!play::ChuanshouWuxue(art).done()) return false;
+            if (!play::ChuanshouWuxue(art).IsDone()) return false;
             Count("raise dizi art");
             Act();
             return true;
@@ -609,7 +609,7 @@ void AutoPlayer::Insight() {
     for (const auto& role : Lineup()) {
         auto dizi = std::dynamic_pointer_cast<Dizi>(role);
         if (!dizi) continue;
-        while (dizi->wuxing < Param::wuxingMax && !play::Wuxing(*dizi).refused()) {
+        while (dizi->wuxing < Param::wuxingMax && !play::Wuxing(*dizi).IsRefused()) {
             Count("insight");
             Act();
         }
@@ -679,7 +679,7 @@ void AutoPlayer::Talents() {
     // The planned awakening, once its ingots are at hand.
     const auto [planned, plannedSlot] = PlannedAwakening();
     if (planned > 0 && Level() >= kTalentSlotLevels[static_cast<std::size_t>(plannedSlot - 1)] &&
-        play::JuexingTalent(planned).done()) {
+        play::JuexingTalent(planned).IsDone()) {
         Count("awaken");
         Act(2);
     }
@@ -728,7 +728,7 @@ void AutoPlayer::Shop() {
                         }
                     }
                 }
-                if (!wanted || !play::BuyShopItem(&offer).done()) continue;
+                if (!wanted || !play::BuyShopItem(&offer).IsDone()) continue;
                 if (items.IsEquip(offer.ItemId)) EquipAll();
                 Count("buy");
                 Act();
@@ -748,7 +748,7 @@ void AutoPlayer::Workshops() {
             bool wanted = false;
             for (const auto& role : Lineup())
                 if (ValueWith(*role, sample) > RoleManager::Instance().BattleValue(*role)) wanted = true;
-            if (!wanted || !play::Gongfang(recipe).done()) continue;
+            if (!wanted || !play::Gongfang(recipe).IsDone()) continue;
             Count("workshop craft");
             Act();
             EquipAll();
@@ -774,7 +774,7 @@ void AutoPlayer::EquipAll() {
                     best = piece;
                 }
             }
-            if (!best || !play::Equip(*role, best).done()) break;
+            if (!best || !play::Equip(*role, best).IsDone()) break;
             changed = again = true;
         }
         if (changed) {
@@ -821,7 +821,7 @@ void AutoPlayer::SetMoves() {
 void AutoPlayer::LevelWuxues() {
     RaiseEachArt(*Game().Player(), [this](const std::shared_ptr<Wuxue>& art, const WuxueLevelUpStage& stage) {
         if (stage.experience > _artBudget) return false;
-        if (!play::LevelUpWuxue(art).done()) return false;
+        if (!play::LevelUpWuxue(art).IsDone()) return false;
         _artBudget -= stage.experience;
         Count("raise art");
         Act();
@@ -844,7 +844,7 @@ void AutoPlayer::InventWuxues() {
         if (!outline) return;
         const std::size_t made = Game().save->customReleaseDatas.size();
         const std::string name = made < kInventedNames.size() ? kInventedNames[made] : "自创" + std::to_string(made + 1) + "式";
-        if (!play::CreateCustomWuxue(outline->WuxueType, outline, essence, name).done()) return;
+        if (!play::CreateCustomWuxue(outline->WuxueType, outline, essence, name).IsDone()) return;
         Count("invent art");
         Act(4);  // the sect's arts and the kind, the outline, the essence, the name
     }
@@ -869,7 +869,7 @@ void AutoPlayer::RaiseInventedWuxues() {
                     break;
                 }
             }
-            if (!outline || !play::LevelUpCustomWuxue(art, outline, essence).done()) break;
+            if (!outline || !play::LevelUpCustomWuxue(art, outline, essence).IsDone()) break;
             Count("raise invented art");
             Act(3);  // the art, the outline, the essence where asked, and the confirmation
         }
@@ -887,7 +887,7 @@ void AutoPlayer::Smithy() {
         std::stable_sort(worn.begin(), worn.end(),
                          [](const auto& a, const auto& b) { return a->qianghuaLevel < b->qianghuaLevel; });
         for (const auto& piece : worn) {
-            if (!play::Qianghua(piece).done()) continue;
+            if (!play::Qianghua(piece).IsDone()) continue;
             Count("strengthen");
             Act();
             again = true;
@@ -895,7 +895,7 @@ void AutoPlayer::Smithy() {
         }
     }
     for (const auto& piece : worn) {
-        while (play::Dakong(piece).done()) {
+        while (play::Dakong(piece).IsDone()) {
             Count("socket");
             Act();
         }
@@ -920,7 +920,7 @@ void AutoPlayer::Inlay() {
                 gem = item->itemId;
             }
         }
-        if (gem == 0 || !play::Xiangqian(piece, static_cast<int>(index), gem).done()) return;
+        if (gem == 0 || !play::Xiangqian(piece, static_cast<int>(index), gem).IsDone()) return;
         Count("inlay");
         Act();
     });
@@ -930,7 +930,7 @@ void AutoPlayer::Identify() {
     for (const auto& role : Lineup())
         for (auto* slot : role->EquipSlots()) {
             const std::shared_ptr<EquipItem> piece = *slot;
-            if (!piece || !Unidentified(*piece) || !play::Jianding(piece).done()) continue;
+            if (!piece || !Unidentified(*piece) || !play::Jianding(piece).IsDone()) continue;
             Count("identify");
             Act(3);  // off, through the identification window, and back on
         }
@@ -960,7 +960,7 @@ void AutoPlayer::Supplies() {
         for (const ShopItemData& offer : world.AreaAs<ShopData>(shopId).ShopItemDatas) {
             const auto it = wanted.find(offer.ItemId);
             if (it == wanted.end()) continue;
-            while (Game().GetItemCount(offer.ItemId) < it->second && spare(offer) && play::BuyShopItem(&offer).done()) {
+            while (Game().GetItemCount(offer.ItemId) < it->second && spare(offer) && play::BuyShopItem(&offer).IsDone()) {
                 Count("buy supplies");
                 Act();
             }
@@ -1000,7 +1000,7 @@ void AutoPlayer::BuyGems() {
             }
     }
     while (baoshiOffer && gems < sockets && MoneyToSpare(*baoshiOffer, SpareIngots(baoshiOffer->Price)) &&
-           play::BuyShopItem(baoshiOffer).done()) {
+           play::BuyShopItem(baoshiOffer).IsDone()) {
         ++gems;
         Count("buy supplies");
         Act();
@@ -1016,7 +1016,7 @@ void AutoPlayer::Recruit() {
             if (play::ZhaomuRefusal(areaId)) continue;
             if (best == 0 || dungeon.enterLevel > world.AreaAs<DungeonData>(best).enterLevel) best = areaId;
         }
-        if (best == 0 || !play::Zhaomu(best).done()) break;
+        if (best == 0 || !play::Zhaomu(best).IsDone()) break;
         Count("recruit");
         Act();
     }
@@ -1034,7 +1034,7 @@ void AutoPlayer::Recruit() {
 
 void AutoPlayer::FoundSect() {
     if (Game().save->hasMenpai || play::CreateMenpaiRefusal()) return;
-    if (!play::CreateMenpai("我的门派").done()) return;
+    if (!play::CreateMenpai("我的门派").IsDone()) return;
     Count("found sect");
     Act(2);
 }
@@ -1078,7 +1078,7 @@ void AutoPlayer::SellSparePages() {
     for (const auto& page : Pages()) {
         const auto group = std::pair(static_cast<int>(page->canyeType), static_cast<int>(page->WuxueType));
         if (useful(page) && kept[group]++ < kKeptPages) continue;
-        if (!play::SellItem(page).done()) continue;
+        if (!play::SellItem(page).IsDone()) continue;
         Count("sell");
         Act();
     }
@@ -1129,7 +1129,7 @@ double AutoPlayer::ProbeWinShare(int areaId) {
         Game().save = SaveManager::DeserializeSave(bytes);
         HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(
             (_seed << 32) ^ (static_cast<std::uint64_t>(areaId) << 16) ^ static_cast<std::uint64_t>(probe)));
-        if (play::EnterDungeon(areaId).done() && PlayBattle(areaId)) ++wins;
+        if (play::EnterDungeon(areaId).IsDone() && PlayBattle(areaId)) ++wins;
     }
     return 100.0 * wins / _gateProbes;
 }
@@ -1325,7 +1325,7 @@ void AutoPlayer::FightOnce() {
     if (_gateProbes > 0 && region >= _firstProbedRegion && !_dungeonRuns.count(areaId) && RegionGate(region) == areaId)
         _gateOdds.emplace(region, ProbeWinShare(areaId));
     Act();  // the world tab, the region, the area
-    if (!play::EnterDungeon(areaId).done()) return;
+    if (!play::EnterDungeon(areaId).IsDone()) return;
     BattleManager& battle = BattleManager::Instance();
     const double before = _view->PlaybackSeconds();
     const int wins = battle.WinCount();

@@ -21,7 +21,7 @@
 #include "screens/roles/CreateWuxueMainWindow.h"
 
 void CreateMenpaiConsumeWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _desc = RequireComponent<engine::Text>(root, "Content/Desc");
     BindModal();
     BindButton(root, "Content/Btn", [this] { CreateMenpaiClick(); });
@@ -32,7 +32,7 @@ void CreateMenpaiConsumeWindow::Show() {
     const GameManager& game = GameManager::Instance();
     _desc->SetText("创建门派需要资源\n声望：" + HoloUtils::CountShow(game.Shengwang(), Param::CreateMenpaiShengwang) +
                    "\n金钱：" + HoloUtils::CountShow(game.Jinqian(), Param::CreateMenpaiJinqian));
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void CreateMenpaiConsumeWindow::CreateMenpaiClick() {

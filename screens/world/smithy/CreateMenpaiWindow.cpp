@@ -29,7 +29,7 @@ void CentredDialog(const std::string& text) {
 }  // namespace
 
 void CreateMenpaiWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _inputField = RequireComponent<engine::InputField>(root, "Content/Input");
     BindModal(nullptr, ModalClosers::Backdrop);
     BindButton(root, "Content/Submit", [this] { Submit(); });
@@ -38,13 +38,13 @@ void CreateMenpaiWindow::Init() {
 
 void CreateMenpaiWindow::Show() {
     _inputField->SetText("我的门派");
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void CreateMenpaiWindow::Submit() {
-    const play::Outcome founded = play::CreateMenpai(_inputField->text());
+    const play::Outcome founded = play::CreateMenpai(_inputField->GetText());
     CentredDialog(founded.text);
-    if (founded.refused()) return;
+    if (founded.IsRefused()) return;
     EventManager::Instance().Emit(EventText::CreateMenpai);
     Hide();
 }

@@ -31,7 +31,7 @@ play::Outcome DakongWindow::Perform() { return play::Dakong(_choice); }
 void DakongWindow::Refresh() {
     SmithyWorkWindow::Refresh();
     const bool costs = Chosen() && !AtTop();
-    _dakong->gameObject()->SetActive(costs);
+    _dakong->GameObject()->SetActive(costs);
     if (!costs) return;
     const int n = static_cast<int>(_choice->slots.size());
     _dakong->SetText("装备孔位：" + std::to_string(n) + " => " + NextText(n, Param::SlotMax));

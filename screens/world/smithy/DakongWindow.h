@@ -13,7 +13,7 @@ public:
     // Forgets the choice, refreshes and activates.
     void Show() override { Open(); }
 
-    const std::shared_ptr<EquipItem>& equipItem() const { return _choice; }
+    const std::shared_ptr<EquipItem>& GetEquipItem() const { return _choice; }
 
 protected:
     // Finds the socket, stone and silver lines and the top notice.

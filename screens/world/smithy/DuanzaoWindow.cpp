@@ -18,7 +18,7 @@
 #include "screens/ChooserRows.h"
 
 void DuanzaoItem::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _text = RequireComponent<engine::Text>(root, "Text");
     _btnImage = RequireComponent<engine::Image>(root, "Btn");
     _btnText = RequireComponent<engine::Text>(root, "Btn/Text");
@@ -35,15 +35,15 @@ void DuanzaoItem::Show(const std::shared_ptr<Slot>& slot, int index) {
         _text->SetText("孔槽：<空>");
     _btnText->SetText("镶嵌");
     _btnImage->SetColor(engine::Color::FromBytes(74, 48, 55, 255));
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
-void DuanzaoItem::Hide() { gameObject()->SetActive(false); }
+void DuanzaoItem::Hide() { GameObject()->SetActive(false); }
 
 void DuanzaoItem::ItemClick() { EventManager::Instance().Emit(EventText::DuanzaoItemClick, std::any(_index)); }
 
 void DuanzaoWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _duanzaoItems.clear();
     _itemTemplate = engine::Resources::LoadPrefab(kRowTemplate);
     if (!_itemTemplate) throw GameError(std::string("layout: no row template \"") + kRowTemplate + "\"");
@@ -71,7 +71,7 @@ void DuanzaoWindow::Init() {
 void DuanzaoWindow::Show() {
     _equipItem.reset();
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void DuanzaoWindow::ChooseEquip() {

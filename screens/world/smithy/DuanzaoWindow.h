@@ -25,7 +25,7 @@ public:
     // Emits "DuanzaoItemClick" with the socket index.
     void ItemClick();
 
-    int index() const { return _index; }
+    int Index() const { return _index; }
 
 private:
     int _index = 0;
@@ -51,9 +51,9 @@ public:
     // Rebuilds the socket rows.
     void Refresh();
 
-    const std::shared_ptr<EquipItem>& equipItem() const { return _equipItem; }
-    const std::vector<DuanzaoItem*>& duanzaoItems() const { return _duanzaoItems; }
-    XiangqianWindow* xiangqianWindow() const { return _xiangqianWindow; }
+    const std::shared_ptr<EquipItem>& GetEquipItem() const { return _equipItem; }
+    const std::vector<DuanzaoItem*>& DuanzaoItems() const { return _duanzaoItems; }
+    XiangqianWindow* GetXiangqianWindow() const { return _xiangqianWindow; }
 
 private:
     std::shared_ptr<EquipItem> _equipItem;

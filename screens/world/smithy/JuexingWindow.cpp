@@ -20,7 +20,7 @@
 #include "screens/roles/CreateWuxueMainWindow.h"
 
 void TalentJuexingItem::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _info = RequireObject(root, "Info");
     _null = RequireObject(root, "Null");
     _itemName = RequireComponent<engine::Text>(root, "Info/ItemName");
@@ -44,7 +44,7 @@ void TalentJuexingItem::TalentClick() {
 }
 
 void JuexingWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     const auto rows = RequireObject(root, "Content/Content")->GetComponentsInChildren<TalentJuexingItem>(true);
     if (rows.size() < static_cast<std::size_t>(kRowCount))
         throw GameError("layout: \"" + root->Path() + "/Content/Content\" must hold ten TalentJuexingItem rows, it holds " +
@@ -70,7 +70,7 @@ void JuexingWindow::Init() {
 void JuexingWindow::Show() {
     _pager.SetPage(1);
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void JuexingWindow::Refresh() {

@@ -17,7 +17,7 @@ public:
     // Emits "TalentJuexingItemClick" with the row's talent id.
     void TalentClick();
 
-    int talentId() const { return _talentId; }
+    int TalentId() const { return _talentId; }
 
 private:
     engine::Object* _info = nullptr;
@@ -40,8 +40,8 @@ public:
     void PrePage() { _pager.PrePage(); }
     void NextPage() { _pager.NextPage(); }
 
-    int currentPage() const { return _pager.currentPage(); }
-    TalentDialogWindow* talentDialogWindow() const { return _talentDialogWindow; }
+    int CurrentPage() const { return _pager.CurrentPage(); }
+    TalentDialogWindow* GetTalentDialogWindow() const { return _talentDialogWindow; }
 
 private:
     void Refresh();

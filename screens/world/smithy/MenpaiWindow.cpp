@@ -20,7 +20,7 @@
 #include "screens/roles/CreateWuxueMainWindow.h"
 
 void MenpaiWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _menpaiName = RequireComponent<engine::Text>(root, "Content/Title");
     _menpaiDesc = RequireComponent<engine::Text>(root, "Content/Desc");
     BindModal();
@@ -34,7 +34,7 @@ void MenpaiWindow::Init() {
 }
 
 void MenpaiWindow::LoadWindows() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     if (engine::Object* wuxue = root->Find("CreateWuxueMainWindow")) {
         _wuxueWindow = wuxue->GetComponent<UIWindow>();
         if (_wuxueWindow) _wuxueWindow->Init();
@@ -49,7 +49,7 @@ void MenpaiWindow::Show() {
     const Save& save = *GameManager::Instance().save;
     _menpaiName->SetText(save.menpaiName);
     _menpaiDesc->SetText("门派掌门：" + save.player->RoleName + "\n门中弟子：" + std::to_string(save.dizis.size()) + "人");
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 // The sect-made arts lists open with their own window once it is placed under the hub.

@@ -21,8 +21,8 @@ public:
     // Renaming a sect is not offered: the button changes nothing.
     void Gaiming();
 
-    JuexingWindow* juexingWindow() const { return _juexingWindow; }
-    SwitchTalentWindow* switchTalentWindow() const { return _switchTalentWindow; }
+    JuexingWindow* GetJuexingWindow() const { return _juexingWindow; }
+    SwitchTalentWindow* GetSwitchTalentWindow() const { return _switchTalentWindow; }
 
 private:
     engine::Text* _menpaiName = nullptr;

@@ -49,7 +49,7 @@ void PeifangWindowShow(PeifangType peifangType) {
 }
 
 void PeifangWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _title = RequireComponent<engine::Text>(root, "Content/Title");
     _desc = RequireComponent<engine::Text>(root, "Content/Desc/Text");
     _itemText = RequireComponent<engine::Text>(root, "Content/ItemText");
@@ -64,7 +64,7 @@ void PeifangWindow::Show(PeifangType peifangType) {
     _peifangItemId = 0;
     _peifangType = peifangType;
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void PeifangWindow::ChooseLantu() {
@@ -81,7 +81,7 @@ void PeifangWindow::ChooseCallBack(const std::any& obj) {
 void PeifangWindow::Refresh() {
     const ModeTexts& texts = Texts(_peifangType);
     if (_peifangItemId == 0) {
-        _itemText->gameObject()->SetActive(false);
+        _itemText->GameObject()->SetActive(false);
         _title->SetText(texts.title);
         _desc->SetText(texts.empty);
         _btnText->SetText(texts.button);
@@ -90,7 +90,7 @@ void PeifangWindow::Refresh() {
     const ItemManager& items = ItemManager::Instance();
     const GameManager& game = GameManager::Instance();
     _desc->SetText(texts.prefix + items.ItemNameWithColor(_peifangItemId));
-    _itemText->gameObject()->SetActive(true);
+    _itemText->GameObject()->SetActive(true);
     std::string text;
     if (const PeifangItemData* recipe = RecipeData(_peifangItemId)) {
         for (const MakeNeedItem& need : recipe->needItems)

@@ -21,7 +21,7 @@ public:
     // Crafts, forgets a used-up recipe, saves and refreshes.
     void SubmitClick();
 
-    int peifangItemId() const { return _peifangItemId; }
+    int PeifangItemId() const { return _peifangItemId; }
 
 private:
     void Refresh();

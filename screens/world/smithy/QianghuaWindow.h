@@ -13,7 +13,7 @@ public:
     // Forgets the choice, shows the empty line and activates.
     void Show() override { Open(); }
 
-    const std::shared_ptr<EquipItem>& equipItem() const { return _choice; }
+    const std::shared_ptr<EquipItem>& GetEquipItem() const { return _choice; }
 
 protected:
     // Finds the stone and silver lines and the top notice.

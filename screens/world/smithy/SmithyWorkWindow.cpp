@@ -21,7 +21,7 @@ std::string StoneLine(int stone) {
 
 template <typename Choice>
 void SmithyWorkWindow<Choice>::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     const std::string box = _shape.choiceBox;
     _choiceLine = RequireComponent<engine::Text>(root, box + "/Text");
     FindLines(root);
@@ -35,7 +35,7 @@ template <typename Choice>
 void SmithyWorkWindow<Choice>::Open() {
     _choice = Choice{};
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 template <typename Choice>
@@ -87,8 +87,8 @@ void SmithyWorkWindow<Choice>::Refresh() {
     const bool top = Chosen() && AtTop();
     const bool costs = Chosen() && !top;
     for (engine::Text* line : {_stoneLine, _jinqianLine, _yuanbaoLine})
-        if (line) line->gameObject()->SetActive(costs);
-    if (_topNotice) _topNotice->gameObject()->SetActive(top);
+        if (line) line->GameObject()->SetActive(costs);
+    if (_topNotice) _topNotice->GameObject()->SetActive(top);
     if (costs) WriteCost(Cost());
 }
 

@@ -37,7 +37,7 @@ int& SlotField(Role& player, int index) {
 }  // namespace
 
 void SwitchTalentWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     for (int i = 0; i < 4; ++i) {
         const std::string path = "Content/Content/TalentInfoItem" + std::to_string(i + 1);
         _colors[static_cast<std::size_t>(i)] = RequireComponent<engine::Image>(root, path);
@@ -50,7 +50,7 @@ void SwitchTalentWindow::Init() {
 
 void SwitchTalentWindow::Show() {
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void SwitchTalentWindow::Refresh() {

@@ -18,7 +18,7 @@ public:
     // Puts the chosen talent into the slot under way (moving it out of any other) and refreshes.
     void SwitchTalent(const std::any& obj);
 
-    int selectIndex() const { return _selectIndex; }
+    int SelectIndex() const { return _selectIndex; }
 
 private:
     void Refresh();

@@ -32,7 +32,7 @@ const TalentData& TalentRecord(int talentId) {
 }  // namespace
 
 void TalentDialogWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _talentName = RequireComponent<engine::Text>(root, "Content/TalentName");
     _talentDesc = RequireComponent<engine::Text>(root, "Content/TalentDesc");
     _juexingItem = RequireComponent<engine::Text>(root, "Content/JuexingItem");
@@ -46,7 +46,7 @@ void TalentDialogWindow::Init() {
 void TalentDialogWindow::Show(int talentId) {
     _talentId = talentId;
     Refresh();
-    gameObject()->SetActive(true);
+    GameObject()->SetActive(true);
 }
 
 void TalentDialogWindow::Refresh() {
@@ -56,16 +56,16 @@ void TalentDialogWindow::Refresh() {
     _talentDesc->SetText(data.talentDesc + "\n" + PassiveManager::GetEquipPassiveText(data.Passives, ","));
     const GameManager& game = GameManager::Instance();
     if (game.TalentIsJuexing(_talentId)) {
-        _juexingItem->gameObject()->SetActive(false);
-        _yuanbao->gameObject()->SetActive(false);
+        _juexingItem->GameObject()->SetActive(false);
+        _yuanbao->GameObject()->SetActive(false);
         _juexingBtn->SetActive(false);
         return;
     }
-    _juexingItem->gameObject()->SetActive(data.juexingItemId > 0);
+    _juexingItem->GameObject()->SetActive(data.juexingItemId > 0);
     if (data.juexingItemId > 0)
         _juexingItem->SetText(ItemManager::Instance().ItemName(data.juexingItemId) + "：" +
                               HoloUtils::CountShow(game.GetItemCount(data.juexingItemId), 1));
-    _yuanbao->gameObject()->SetActive(data.yuanbao > 0);
+    _yuanbao->GameObject()->SetActive(data.yuanbao > 0);
     if (data.yuanbao > 0) _yuanbao->SetText("元宝：" + HoloUtils::CountShow(game.Yuanbao(), data.yuanbao));
     _juexingBtn->SetActive(true);
 }

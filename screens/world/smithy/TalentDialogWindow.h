@@ -12,7 +12,7 @@ public:
     // Checks the item then the ingots, pays, awakens, hides and asks the list to redraw.
     void JuexingClick();
 
-    int talentId() const { return _talentId; }
+    int TalentId() const { return _talentId; }
 
 private:
     void Refresh();

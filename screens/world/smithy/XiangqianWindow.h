@@ -13,7 +13,7 @@ public:
     // Opens on socket `index` of the piece with no gem chosen.
     void Show(std::shared_ptr<EquipItem> equipItem, int index);
 
-    int baoshiId() const { return _choice; }
+    int BaoshiId() const { return _choice; }
 
 protected:
     // Finds the socket's title and notice, the gem's bonus line and the ingot line.

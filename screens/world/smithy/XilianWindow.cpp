@@ -9,7 +9,7 @@
 #include "model/Records.h"
 
 void XilianWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     _currentDesc = RequireComponent<engine::Text>(root, "Content/CurrentContent");
     _baoshiText = RequireComponent<engine::Text>(root, "Content/Quan/Text");
     _baoshiDesc = RequireComponent<engine::Text>(root, "Content/Quan/Desc");
@@ -30,10 +30,10 @@ void XilianWindow::ChooseCallBack(const std::any& obj) {
 void XilianWindow::Refresh() {
     if (_baoshiId > 0) {
         _baoshiText->SetText("洗炼石：" + ItemManager::Instance().ItemNameWithColor(_baoshiId));
-        _baoshiDesc->gameObject()->SetActive(true);
+        _baoshiDesc->GameObject()->SetActive(true);
     } else {
         _baoshiText->SetText("洗炼石：<空>");
-        _baoshiDesc->gameObject()->SetActive(false);
+        _baoshiDesc->GameObject()->SetActive(false);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "screens/world/smithy/QianghuaWindow.h"
 
 void ZhujianWindow::Init() {
-    engine::Object* root = gameObject();
+    engine::Object* root = GameObject();
     BindModal();
     BindButton(root, "Content/BoxContent/Dazao", [] { PeifangWindowShow(PeifangType::蓝图); });
     BindButton(root, "Content/BoxContent/Qianghua", [this] { _qianghuaWindow->Show(); });

@@ -12,10 +12,10 @@ public:
     // Binds the backdrop, close button and boxes, finds and initialises the four action windows; hides.
     void Init() override;
 
-    QianghuaWindow* qianghuaWindow() const { return _qianghuaWindow; }
-    DakongWindow* dakongWindow() const { return _dakongWindow; }
-    DuanzaoWindow* duanzaoWindow() const { return _duanzaoWindow; }
-    JiandingWindow* jiandingWindow() const { return _jiandingWindow; }
+    QianghuaWindow* GetQianghuaWindow() const { return _qianghuaWindow; }
+    DakongWindow* GetDakongWindow() const { return _dakongWindow; }
+    DuanzaoWindow* GetDuanzaoWindow() const { return _duanzaoWindow; }
+    JiandingWindow* GetJiandingWindow() const { return _jiandingWindow; }
 
 private:
     QianghuaWindow* _qianghuaWindow = nullptr;
