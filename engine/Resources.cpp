@@ -1,15 +1,11 @@
 #include "engine/Resources.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
-#include <thread>
-#include <vector>
 
 #include "engine/Component.h"
 #include "engine/EngineError.h"
@@ -97,37 +93,6 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(const std::string& path) {
     auto prefab = std::make_shared<const Prefab>(path, std::move(root));
     cache[path] = prefab;
     return prefab;
-}
-
-void Resources::PreloadPrefabs(const std::string& folder) {
-    namespace fs = std::filesystem;
-    const fs::path root = Root();
-    auto& cache = Cache();
-    std::vector<std::string> paths;  // below the root, without ".json"
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(root / folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().extension() != ".json" || !it->is_regular_file(ec)) continue;
-        std::string path = it->path().lexically_relative(root).replace_extension().generic_string();
-        if (!cache.count(path)) paths.push_back(std::move(path));
-    }
-    std::vector<std::shared_ptr<const Prefab>> parsed(paths.size());
-    std::atomic<std::size_t> next{0};
-    auto parse = [&] {
-        for (std::size_t i = next++; i < paths.size(); i = next++) {
-            const auto text = ReadFileText((root / (paths[i] + ".json")).string());
-            if (!text) continue;
-            nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-            if (!doc.is_discarded()) parsed[i] = std::make_shared<const Prefab>(paths[i], std::move(doc));
-        }
-    };
-    // This thread and up to three more; parsing is most of the work and needs nothing shared.
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> helpers;
-    for (unsigned i = 1; i < std::min(cores, 4u) && i < paths.size(); ++i) helpers.emplace_back(parse);
-    parse();
-    for (std::thread& t : helpers) t.join();
-    for (std::size_t i = 0; i < paths.size(); ++i)
-        if (parsed[i]) cache.emplace(paths[i], std::move(parsed[i]));
 }
 
 void Resources::ClearCache() { Cache().clear(); }

@@ -40,9 +40,6 @@ public:
     static std::optional<std::string> FilePath(const std::string& path);
     // A template (cached). Null when missing; throws LayoutError when the file is not valid JSON.
     static std::shared_ptr<const Prefab> LoadPrefab(const std::string& path);
-    // Reads and parses every template below the root's `folder` not cached yet, on a few threads at
-    // once, into the cache. A file that is not valid JSON is left out, for LoadPrefab to report.
-    static void PreloadPrefabs(const std::string& folder);
     static void ClearCache();
 };
 

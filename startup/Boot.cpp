@@ -166,8 +166,6 @@ void Boot::LoadCamera() {
 }
 
 void Boot::LoadCanvas() {
-    // The canvas brings in nearly every template: they are read and parsed side by side first.
-    engine::Resources::PreloadPrefabs("Prefabs");
     // The template already covers the screen; its rectangle is left as laid out.
     engine::Object* canvas = engine::Instantiate("Prefabs/Canvas");
     canvas->SetName("Canvas");

@@ -1,9 +1,5 @@
 #include "EngineFixture.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
 using namespace engine;
 
 namespace {
@@ -60,27 +56,6 @@ TEST_F(EngineTest, BrokenLayoutsReportFileAndObjectPath) {
     EXPECT_NE(ErrorOf("Prefabs/Bad/Cycle").find("refers to itself"), std::string::npos);
     EXPECT_NE(ErrorOf("Prefabs/Missing").find("Prefabs/Missing"), std::string::npos);
     EXPECT_TRUE(SceneManager::Instance().Roots().empty()) << "a failed copy leaves nothing behind";
-}
-
-// Templates read ahead are the ones later copies use, nested folders included (a copy reads no
-// file again), while a broken file is still reported, with its place, when it is first used.
-TEST_F(EngineTest, TemplatesReadAheadServeLaterCopiesAndBrokenOnesStillReport) {
-    const auto folder = std::filesystem::temp_directory_path() / ("engine_preload_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::copy(std::string(JH_SOURCE_DIR) + "/tests/engine/fixtures", folder,
-                          std::filesystem::copy_options::recursive);
-    Resources::SetRoot(folder.string());
-    Resources::PreloadPrefabs("Prefabs");
-    std::filesystem::remove(folder / "Prefabs/Dialog/PromptItem.json");
-    std::filesystem::remove(folder / "Prefabs/Window.json");
-
-    Object* item = Instantiate("Prefabs/Dialog/PromptItem", MakeCanvas());
-    EXPECT_EQ(item->Find("Text")->GetComponent<Text>()->GetText(), "提示");
-    EXPECT_NE(Instantiate("Prefabs/Window", nullptr)->Find("DialogWindow"), nullptr);
-    const std::string malformed = ErrorOf("Prefabs/Bad/Malformed");
-    EXPECT_NE(malformed.find("Malformed.json: not valid JSON"), std::string::npos) << malformed;
-    EXPECT_NE(malformed.find("line 2, column 1"), std::string::npos) << malformed;
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(EngineTest, InstantiatedTemplateKeepsItsPropertyValuesUnderTheParent) {
