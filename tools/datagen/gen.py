@@ -11,7 +11,8 @@ import math
 import os
 import random
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "Datas", "Csv")
+# JH_GEN_OUT writes the tables elsewhere (a trial folder the game reads through JH_RESOURCES)
+OUT = os.environ.get("JH_GEN_OUT") or os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "Datas", "Csv")
 RNG = random.Random(20261231)  # fixed, so the output is reproducible
 
 
@@ -645,9 +646,9 @@ TUNE_SLOPE = 1.2
 # and 16 seeds of 20 within 40-80 %. The seeds' chances spread over 14-100 %, and which seeds are
 # strong is the climb's own luck, not these points: ten points fewer in every late region (230, 250
 # and 246) fitted 13, 8 and 15 seeds, and seed 2's chance at region 7 went from 74 % to 21 %;
-# region 9's 240 lifted its average to 59 % but fitted 13 seeds, not 16 (22-98 %). Gates
-# of three steps instead of five or six are won on arrival by nearly every lineup (96 %, 96 % and
-# 57 % on average) and do not narrow the spread either (region 9: 31-86 % where it was 25-79 %).
+# region 9's 240 lifted its average to 59 % but fitted 13 seeds, not 16 (22-98 %). Gates of
+# three steps with the same foes were won on arrival by nearly every lineup (96 %, 96 % and 57 %
+# on average); with stronger foes they narrow the spread: see GATE_STRENGTH.
 LATE_FROM = int(os.environ.get("JH_LATE_FROM", "71"))
 LATE_REGION = 6
 LATE_POINTS = [  # (level, extra points): region 7, 8 and 9 open at 75, 90 and 100
@@ -668,7 +669,9 @@ def late_points(level):
     return LATE_POINTS[-1][1]
 
 
-def enemy(rid, level, boss=False, menpai=None):
+def enemy(rid, level, boss=False, menpai=None, strength=None):
+    """A foe of the template at `level`; `strength`, when given, multiplies its attack points
+    (Liliang, Neigong), defence points (Tipo, Zhenqi), the other points and its extra HP, in that order."""
     total = 6 + int(3.6 * (level - 1))
     if level > TUNE_FROM:
         total = 6 + int(3.6 * (TUNE_FROM - 1) + TUNE_SLOPE * (level - TUNE_FROM))
@@ -682,11 +685,16 @@ def enemy(rid, level, boss=False, menpai=None):
         weights = [4, 4, 0, 1, 2, 2]
     s = sum(weights)
     prim = [max(1, total * w // s) for w in weights]
+    if strength:
+        attack, defence, other, _ = strength
+        prim = [max(1, round(v * m)) for v, m in zip(prim, [attack, defence, attack, defence, other, other])]
     exp = 4 + level * 3 + (level * 6 if boss else 0)
     if level > LATE_FROM:  # the late foes' extra strength is paid for in experience
         exp = int(exp * (1 + LATE_EXP_SLOPE * (level - LATE_FROM)))
     silver = 3 + level * 2 + (level * 5 if boss else 0)
     hp = level * (5 if level <= 5 else 8) + (level * (10 if level <= 10 else 25) if boss else 0)
+    if strength:
+        hp = max(0, round(hp * strength[3]))
     if menpai is None:
         menpai = ROLE_MENPAI.get(rid, WILD_MENPAI.get(rid, 0))
     return "[".join(str(v) for v in [rid, level, exp, silver] + prim + [menpai, hp])
@@ -736,6 +744,44 @@ def manuals_for(grade):
     return lst
 
 
+# A late region's gate (its first dungeon) is short and fought by strong, hard-hitting foes: three
+# steps (the boss step included) of one to four foes each, whose points and extra HP are those of a
+# foe of their level times GATE_STRENGTH, leaning to attack by GATE_LEAN.
+# Why: the lineups arriving at a gate differ by a few percent in strength from climb to climb, and
+# the gate of six steps turned that into chances of 18-100 %. Its fights are decided in one or two
+# rounds a step (a lost run is a wipe with about 60 % of the foes' HP left; no run reaches the
+# round cap, and MP never runs out), so each step is a small, nearly even exchange, and six of them
+# in a row add up to a sure outcome for whichever side is a little stronger: 10 % less or more
+# strength in the gate's foes moved the 24 arrival states measured (seeds 1-24, each probed with a
+# hundred runs from its state) from 55 % to 90 % or 21 % won at region 7 (72 % to 97 % or 35 % at
+# region 8, 63 % to 92 % or 33 % at region 9), about 8 % of strength from 80 % to 40 %, while the
+# states themselves stand about 5 % apart (the spread of the strength at which each wins half).
+# Fewer, harder steps leave more to each run's luck and keep the weaker lineup clearly behind:
+# with this gate the same states win 75 %, 56 % and 40 % at region 7 (74/56/38 % at region 8,
+# 73/56/44 % at region 9) at 10 % less, the same and 10 % more strength, and 88-96 % or 24-36 % at
+# 20 % less or more; about 22 % of strength takes a lineup from 80 % to 40 %. Tried on the same
+# states (the spread of the half-way strengths against that width, lower is better; 0.45-0.72 for
+# the six-step gate, 0.19-0.28 for this one): eight steps 0.8-1.0; three steps of the old two to
+# four foes 0.25-0.37; two steps 0.24-0.35; one step (the boss alone) 0.2-0.5, and region 8's boss
+# was won at any strength; four escorts 0.26-0.36; foes of four times the HP and 70 % of the attack
+# (longer fights) 0.36-0.66; this gate without the lean 0.21-0.30, but then the generated party
+# five levels past the entry (tests/balance) won region 8's gate 26 times in 100 (67 with six
+# steps, 97 with the lean) while the autoplayer's lineups fared alike with and without it. Over 20
+# seeds of 60 hours, 18, 20 and 18 lineups fall within 40-80 % at the gates of regions 7, 8 and 9
+# (12, 8 and 16 with the six-step gates), with chances of 58 %, 56 % and 53 % on average (30-76 %,
+# 42-73 %, 31-72 %).
+GATE_STEPS = 3
+GATE_STRENGTH = {7: float(os.environ.get("JH_GATE_7", "1.26")), 8: float(os.environ.get("JH_GATE_8", "1.4")),
+                 9: float(os.environ.get("JH_GATE_9", "1.0"))}
+GATE_LEAN = (1.5, 0.6, 1.0, 0.3)  # attack points, defence points, other points, extra HP
+
+
+def gate_strength(r):
+    """The multipliers of enemy() for the foes of region r's gate; None before the late regions."""
+    if r not in GATE_STRENGTH:
+        return None
+    return tuple(GATE_STRENGTH[r] * m for m in GATE_LEAN)
+
 # Dungeons per region: (name, steps, count range, recruit shengwang, entry item, boss template(s))
 DUNGEON_PLAN = {
     # the woods recruit: a lone hero cannot take the bandit fort, so its first disciples come from here
@@ -753,14 +799,14 @@ DUNGEON_PLAN = {
         ("唐家堡", 5, (3, 5), 0, 0, [253, 252])],
     6: [("寒潭水府", 5, (3, 6), 1000, 20031, [302, 273]), ("天山雪岭", 5, (4, 6), 0, 0, [274, 273]),
         ("冰封古墓", 6, (4, 6), 0, 0, [116, 116])],
-    7: [("少林藏经阁", 6, (4, 6), 1500, 0, [214, 213]), ("武当紫霄宫", 6, (4, 6), 1500, 0, [224, 223]),
+    7: [("少林藏经阁", GATE_STEPS, (4, 6), 1500, 0, [214, 213]), ("武当紫霄宫", 6, (4, 6), 1500, 0, [224, 223]),
         ("魔教总坛", 6, (4, 7), 0, 0, [111, 112])],
-    8: [("蓬莱仙岛", 6, (5, 7), 0, 0, [305, 233]), ("焚天古殿", 7, (5, 7), 2500, 20032, [303, 283]),
+    8: [("蓬莱仙岛", GATE_STEPS, (5, 7), 0, 0, [305, 233]), ("焚天古殿", 7, (5, 7), 2500, 20032, [303, 283]),
         # an ordinary dungeon with its level shown, like the others: a one-step island whose
         # lone boss paid a whole fight's experience in seconds was the only way through this region
         ("无人荒岛", 6, (5, 7), 0, 0, [115, 243])],
     # every master and sect head bosses one dungeon only, so the rankings list each name once
-    9: [("昆仑镜湖", 5, (5, 8), 0, 0, [304, 223]), ("天魔洞", 6, (6, 8), 3000, 0, [115, 263]),
+    9: [("昆仑镜湖", GATE_STEPS, (5, 8), 0, 0, [304, 223]), ("天魔洞", 6, (6, 8), 3000, 0, [115, 263]),
         ("绝顶之巅", 7, (6, 9), 0, 0, [113, 273])],
 }
 # Ordinary enemies per region: template ids
@@ -792,6 +838,8 @@ def foes_per_step(r, k, plan):
     if r < TUNED_REGION:
         return plan
     top = party_size(r) // 2
+    if r > LATE_REGION and k == 0:
+        return (1, top)  # a late region's gate: see GATE_STRENGTH
     return (max(2, top - 2), top)
 
 dungeon_ids = []
@@ -818,7 +866,8 @@ for r, name, grade, enter in REGIONS:
             # the gate of the second region is fought at the level that opens it, by a lineup that
             # has just left the first: its foes stand at that level and one above, not two
             spread = (0, 1)
-        ordinary = "*".join(enemy(rid, lv + d) for rid in foes for d in spread)
+        strength = gate_strength(r) if k == 0 else None
+        ordinary = "*".join(enemy(rid, lv + d, strength=strength) for rid in foes for d in spread)
         dl = lv + 3
         # the first region's bosses stay within reach
         boss_lv = lv + 2 + k if r == 1 else lv + (4 if r < TUNED_REGION else 2)
@@ -834,10 +883,10 @@ for r, name, grade, enter in REGIONS:
             # dungeon's own level, with lighter escorts, it stays a fight for the region's end levels
             boss_lv = lv
             escort_lv = lv - 3
-        boss_cells = {4: enemy(bosses[0], boss_lv, boss=True)}
+        boss_cells = {4: enemy(bosses[0], boss_lv, boss=True, strength=strength)}
         if len(bosses) > 1:
-            boss_cells[1] = enemy(bosses[1], escort_lv)
-            boss_cells[7] = enemy(bosses[1], escort_lv)
+            boss_cells[1] = enemy(bosses[1], escort_lv, strength=strength)
+            boss_cells[7] = enemy(bosses[1], escort_lv, strength=strength)
         boss_pools = pools((manuals_for(grade), 60), ([(equip_ids[(EQ_WUQI, 1 + (r + k) % 6, grade)], 1, 1),
                                                         (equip_ids[(1 + (r * 3 + k) % 7, 0, grade)], 1, 1)], 50),
                            ([(60001 + (r * 3 + k) % 20, 1, 1)], 25), ([(20040 + min(3, grade // 2), 1, 1)], 10),
