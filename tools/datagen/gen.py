@@ -769,7 +769,15 @@ def manuals_for(grade):
 # steps, 97 with the lean) while the autoplayer's lineups fared alike with and without it. Over 20
 # seeds of 60 hours, 18, 20 and 18 lineups fall within 40-80 % at the gates of regions 7, 8 and 9
 # (12, 8 and 16 with the six-step gates), with chances of 58 %, 56 % and 53 % on average (30-76 %,
-# 42-73 %, 31-72 %).
+# 42-73 %, 31-72 %); seeds 1-40 (42 hours) fit 33 of 40, 38 of 40 and 32 of 39.
+# Tried after it on the same states: foes whose blows crit more or less often (Shenfa x3 or x0.4),
+# faster or more elusive foes (Qinggong x2-3, with Shenfa or alone), one, one or two, or three or
+# four foes a step, other leans and a boss above lighter foes: 0.12-0.49, no shape flatter in all
+# three regions. Ordinary foes of two strengths, half again and half of the gate's, one or two a
+# step (strengths 1.69, 2.0 and 1.01) fit 39, 39 and 36 of 40 seeds but 19, 20 and 16 of seeds
+# 1-20, and the generated party five levels past region 8's entry won that gate 55 times in 100
+# (97 with this gate), so a player who comes back five levels later would still lose it often;
+# not adopted.
 GATE_STEPS = 3
 GATE_STRENGTH = {7: float(os.environ.get("JH_GATE_7", "1.26")), 8: float(os.environ.get("JH_GATE_8", "1.4")),
                  9: float(os.environ.get("JH_GATE_9", "1.0"))}
