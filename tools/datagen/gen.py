@@ -777,7 +777,9 @@ def manuals_for(grade):
 # step (strengths 1.69, 2.0 and 1.01) fit 39, 39 and 36 of 40 seeds but 19, 20 and 16 of seeds
 # 1-20, and the generated party five levels past region 8's entry won that gate 55 times in 100
 # (97 with this gate), so a player who comes back five levels later would still lose it often;
-# not adopted.
+# not adopted. The same at region 7 alone (strength 1.69) fit 39 of 40 seeds there, but region 8's
+# gate, its data unchanged, fit 34 (17 of seeds 1-20), as the change reshuffled which climbs
+# arrive strong.
 GATE_STEPS = 3
 GATE_STRENGTH = {7: float(os.environ.get("JH_GATE_7", "1.26")), 8: float(os.environ.get("JH_GATE_8", "1.4")),
                  9: float(os.environ.get("JH_GATE_9", "1.0"))}
