@@ -848,7 +848,7 @@ def foes_per_step(r, k, plan):
     if r < TUNED_REGION:
         return plan
     top = party_size(r) // 2
-    if r > LATE_REGION and k == 0:
+    if k == 0 and r in GATE_STRENGTH:
         return (1, top)  # a late region's gate: see GATE_STRENGTH
     return (max(2, top - 2), top)
 
