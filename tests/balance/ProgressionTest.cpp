@@ -61,8 +61,12 @@ TEST_F(ProgressionTest, GearPutsOneOrdinaryPieceOfTheGradeInEverySlot) {
 }
 
 // A player five levels past a region's entry, with the lineup and gear of that point, clears its
-// first dungeon through the boss: a data change that breaks progression shows here.
+// first dungeon through the boss: a data change that breaks progression shows here. The late
+// regions' gates are tuned to be won 40-80 % of the time on arrival, by foes that hit hard enough
+// for a run's luck to count, so there the party must win at least half its runs.
 TEST_F(ProgressionTest, GearedPartyFiveLevelsPastEntryClearsEachRegionsFirstDungeon) {
+    constexpr int kLateGateEntryLevel = 75;
+    constexpr int kLateGateRuns = 20;
     const JianghuManager& world = JianghuManager::Instance();
     ASSERT_FALSE(world.JianghuList().empty());
     for (int regionId : world.JianghuList()) {
@@ -75,7 +79,10 @@ TEST_F(ProgressionTest, GearedPartyFiveLevelsPastEntryClearsEachRegionsFirstDung
             }
         ASSERT_NE(dungeon, 0) << region.jianghuName;
         const int level = region.enterLevel + 5;
-        for (int seed : {1, 2, 3}) {
+        const bool lateGate = region.enterLevel >= kLateGateEntryLevel;
+        const int runs = lateGate ? kLateGateRuns : 3;
+        int won = 0;
+        for (int seed = 1; seed <= runs; ++seed) {
             SCOPED_TRACE(region.jianghuName + " dungeon " + std::to_string(dungeon) + " seed " + std::to_string(seed));
             GameManager::Instance().save =
                 battle_sim::GenerateParty(battle_sim::PartySizeAtLevel(level), level, true);
@@ -86,10 +93,11 @@ TEST_F(ProgressionTest, GearedPartyFiveLevelsPastEntryClearsEachRegionsFirstDung
             battle_sim::Options options;
             options.areaId = dungeon;
             battle_sim::Result result = battle_sim::Run(options, *view);
-            EXPECT_FALSE(result.lost);
             EXPECT_FALSE(result.roundCapHit);
-            EXPECT_EQ(result.stepsWon, world.GetBossStep(dungeon));
+            if (!result.lost && result.stepsWon == world.GetBossStep(dungeon)) ++won;
+            else EXPECT_TRUE(lateGate) << "lost at step " << result.stepsWon + 1;
         }
+        EXPECT_GE(2 * won, runs) << region.jianghuName << ": won " << won << " of " << runs;
     }
 }
 }  // namespace

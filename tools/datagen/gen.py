@@ -727,6 +727,16 @@ def add_area(region, aid, name, atype, grade, enter, param, top=True):
         region_areas[region].append(aid)
 
 
+# The late regions' dungeons drop gear three times as often as the earlier ones' (the pool's
+# rate): a lineup fights there with the best of many rolls of each piece, not the luck of a few.
+# Why: what told a strong arrival at a late gate from a weak one was mostly the disciples' gear,
+# its rolled bonuses about half of it. With the rate at 18 + grade the chances at region 8's gate
+# deviated 8.9 points over seeds 1-40, at three times 7.4 (seeds within 40-80 %: 39 and 40 of 40;
+# four times 7.5); region 9's stayed at 14-15, the same as without.
+LATE_GEAR_GRADE = 6
+LATE_GEAR_RATE = float(os.environ.get("JH_LATE_GEAR", "3"))
+
+
 def loot_for(grade):
     """Ordinary dungeon pools of a grade: materials, pills, stones, manuals, equipment."""
     g = grade
@@ -736,7 +746,10 @@ def loot_for(grade):
     pills_ = [(iid, 3 if not eff[0][0] >= 100 else 1, 1 + (eff[0][0] < 100))
               for iid, _, _, lv, _, eff in PILLS if abs(lv - g) <= 1 or (g >= 7 and lv >= 6)]
     stones = [(20001 + min(4, g // 2), 3, 1), (20006 + min(3, g // 2), 1, 1), (20013 + min(2, g // 3), 2, 1)]
-    return [(weapon_choices + armour_choices, 18 + g), (mats, 45), (pills_, 35), (stones, 25)]
+    gear_rate = 18 + g
+    if g >= LATE_GEAR_GRADE:
+        gear_rate = int(gear_rate * LATE_GEAR_RATE)
+    return [(weapon_choices + armour_choices, gear_rate), (mats, 45), (pills_, 35), (stones, 25)]
 
 
 def manuals_for(grade):
@@ -776,13 +789,45 @@ def manuals_for(grade):
 # three regions. Ordinary foes of two strengths, half again and half of the gate's, one or two a
 # step (strengths 1.69, 2.0 and 1.01) fit 39, 39 and 36 of 40 seeds but 19, 20 and 16 of seeds
 # 1-20, and the generated party five levels past region 8's entry won that gate 55 times in 100
-# (97 with this gate), so a player who comes back five levels later would still lose it often;
-# not adopted. The same at region 7 alone (strength 1.69) fit 39 of 40 seeds there, but region 8's
-# gate, its data unchanged, fit 34 (17 of seeds 1-20), as the change reshuffled which climbs
-# arrive strong.
+# (97 with this gate); the same at region 7 alone (strength 1.69) fit 39 of 40 seeds there, but
+# region 8's gate, its data unchanged, fit 34 (17 of seeds 1-20), as the change reshuffled which
+# climbs arrive strong. Both were first set aside; tuned one region at a time, they are taken now:
+# The gate's ordinary foes then come in two kinds, GATE_MIX of GATE_STRENGTH above and below it, one
+# or two to a step (GATE_FOES), so that which foes a run meets weighs beside the lineup's strength:
+# the fights stay strength-gated, over a wider stretch of it.
+# Why: with foes of one strength, one to four to a step, the arriving lineups' chances spread with
+# a standard deviation of 13, 10 and 14 points at regions 7, 8 and 9 over seeds 1-40 (probe noise
+# alone is about 5), and the weak climbs came in at 27-39 %. Measured over the climbs of seeds 1-40
+# (42 hours; mean and standard deviation of the chances, seeds within 40-80 %), each region tried
+# with the earlier ones fixed, since a gate's foes change every climb after it:
+# - region 7, two kinds half again and half the strength 1.69: 58 % and 10.3 (39 of 40), where one
+#   kind at 1.26 gave 54 % and 12.8 (33);
+# - region 8, with that region 7: one kind at 1.4 gave 53 % and 13.0 (34) and at 1.33 62 % and 14.1
+#   (33); two kinds a half apart at 2.0 62 % and 8.9 (39), a third apart at 1.7 65 % and 9.7 (39),
+#   and with the late gear below (LATE_GEAR_RATE) at 1.75 68 % and 7.7 (39), at 1.9 62 % and 8.5
+#   (39), where one kind at 1.4 gave 67 % and 12.4 (34);
+# - region 9, with those: one kind at 1.0 59 % and 14.9 (33); two kinds 0.7 apart at 1.0 57 % and
+#   13.7 (35), 0.5 apart 60 % and 14.0 (34); 0.3 apart at 1.1 50 % and 11.4 (33); with the late gear
+#   and region 8 at 1.9, 0.7 apart 57 % and 13.6 (37), 0.5 apart 59 % and 12.9 (37), 0.85 apart at
+#   1.05 and 0.95 49 % and 11.4 (30), 64 % and 13.7 (37), one kind 57 % and 14.5 (35); one foe a step
+#   (72 %, 18.1), two or four steps (75 % and 16.7, 48 % and 10.8) and one to three foes (41 %, 9.5)
+#   no better once re-centred. Foes that act first, dodge and crit (twice the other points or more)
+#   gave 8-10 points of deviation, but only because every lineup lost the boss step about two times
+#   in three whatever its strength (28-33 % at any attack, defence or HP), and with the boss's own
+#   points back to the gate's the deviation was 12.6 again: region 9's arrivals stand further apart
+#   than the other regions' (see LATE_GEAR_RATE).
+# The generated party five levels past the entry (tests/balance) wins these gates 81, 57 and 87
+# times in 100, not 97-100 as the gates of one kind, and gains a point or two a level: at these
+# levels five levels of points are a small part of a lineup's strength beside its gear. The
+# autoplayer's own lineups five levels past region 8's entry won it -14 to +15 points more often
+# than on arrival (seeds 1-4; -10 to +22 with one kind of foe), so half of the runs is what that
+# test asks of the late gates.
 GATE_STEPS = 3
-GATE_STRENGTH = {7: float(os.environ.get("JH_GATE_7", "1.26")), 8: float(os.environ.get("JH_GATE_8", "1.4")),
+GATE_STRENGTH = {7: float(os.environ.get("JH_GATE_7", "1.69")), 8: float(os.environ.get("JH_GATE_8", "1.9")),
                  9: float(os.environ.get("JH_GATE_9", "1.0"))}
+GATE_MIX = {7: float(os.environ.get("JH_MIX_7", "0.5")), 8: float(os.environ.get("JH_MIX_8", "0.3")),
+            9: float(os.environ.get("JH_MIX_9", "0.7"))}
+GATE_FOES = (1, 2)
 GATE_LEAN = (1.5, 0.6, 1.0, 0.3)  # attack points, defence points, other points, extra HP
 
 
@@ -791,6 +836,16 @@ def gate_strength(r):
     if r not in GATE_STRENGTH:
         return None
     return tuple(GATE_STRENGTH[r] * m for m in GATE_LEAN)
+
+
+def gate_foe_strength(r, strength, i):
+    """The multipliers of the i-th ordinary foe of region r's gate: GATE_MIX above or below
+    `strength` by turns, so that both kinds stand at each level and among the templates; None
+    (not a gate) stays None."""
+    if strength is None:
+        return None
+    m = 1 + GATE_MIX[r] * (1 if (i + i // 2) % 2 == 0 else -1)
+    return tuple(v * m for v in strength)
 
 # Dungeons per region: (name, steps, count range, recruit shengwang, entry item, boss template(s))
 DUNGEON_PLAN = {
@@ -849,7 +904,7 @@ def foes_per_step(r, k, plan):
         return plan
     top = party_size(r) // 2
     if k == 0 and r in GATE_STRENGTH:
-        return (1, top)  # a late region's gate: see GATE_STRENGTH
+        return GATE_FOES  # a late region's gate: see GATE_STRENGTH
     return (max(2, top - 2), top)
 
 dungeon_ids = []
@@ -877,7 +932,8 @@ for r, name, grade, enter in REGIONS:
             # has just left the first: its foes stand at that level and one above, not two
             spread = (0, 1)
         strength = gate_strength(r) if k == 0 else None
-        ordinary = "*".join(enemy(rid, lv + d, strength=strength) for rid in foes for d in spread)
+        ordinary = "*".join(enemy(rid, lv + d, strength=gate_foe_strength(r, strength, i))
+                            for i, (rid, d) in enumerate((rid, d) for rid in foes for d in spread))
         dl = lv + 3
         # the first region's bosses stay within reach
         boss_lv = lv + 2 + k if r == 1 else lv + (4 if r < TUNED_REGION else 2)
