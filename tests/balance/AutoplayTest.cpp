@@ -85,6 +85,54 @@ TEST_F(AutoplayTest, StateAtLevelIsTheClimbStoppedThere) {
     EXPECT_EQ(later->player->Level, 4);
     EXPECT_FALSE(later->player->Wuxues.empty());
 }
+// The late regions' gates (their first dungeons) are tuned to be won 40-80 % of the time by the
+// lineup that arrives; the climb's own lineup five levels past a region's entry wins the gate at
+// least half of twenty runs, so a player who comes back stronger gets through.
+TEST_F(AutoplayTest, LateGatesAreWonAtLeastHalfTheTimeFiveLevelsPastTheEntry) {
+    constexpr int kLateEntryLevel = 75;
+    constexpr int kRuns = 20;
+    const JianghuManager& world = JianghuManager::Instance();
+    std::map<int, int> gateAtLevel;  // the level five past a late region's entry -> its gate
+    for (int regionId : world.JianghuList()) {
+        const JianghuData& region = *world.JianghuDatas().at(regionId);
+        if (region.enterLevel < kLateEntryLevel) continue;
+        for (int areaId : region.areaIds)
+            if (world.GetAreaType(areaId) == AreaType::副本) {
+                gateAtLevel[region.enterLevel + 5] = areaId;
+                break;
+            }
+    }
+    ASSERT_FALSE(gateAtLevel.empty());
+    autoplay::TempFolder folder("autoplay-test");
+    autoplay::AutoPlayer::Config config;
+    config.dataFolder = folder.Path();
+    config.gateProbes = 0;
+    autoplay::AutoPlayer player(config);
+    std::map<int, std::string> states;
+    while (states.size() < gateAtLevel.size() && player.Seconds() < 60 * 3600.0) {
+        player.Turn();
+        for (const auto& [level, gate] : gateAtLevel)
+            if (player.Level() >= level && !states.count(level)) states[level] = SaveManager::SerializeSave(player.State());
+    }
+    for (const auto& [level, gate] : gateAtLevel) {
+        SCOPED_TRACE("gate " + std::to_string(gate) + " at level " + std::to_string(level));
+        ASSERT_TRUE(states.count(level)) << "the climb did not get there";
+        int won = 0;
+        for (int seed = 1; seed <= kRuns; ++seed) {
+            GameManager::Instance().save = SaveManager::DeserializeSave(states.at(level));
+            HoloUtils::SetRandomSource(std::make_shared<SeededRandomSource>(static_cast<std::uint64_t>(seed)));
+            auto view = std::make_shared<HeadlessBattleView>();
+            BattleManager::Instance().BindView(view);
+            battle_sim::Options options;
+            options.areaId = gate;
+            const battle_sim::Result result = battle_sim::Run(options, *view);
+            EXPECT_FALSE(result.roundCapHit);
+            if (!result.lost && result.stepsWon == world.GetBossStep(gate)) ++won;
+        }
+        EXPECT_GE(2 * won, kRuns) << "won " << won << " of " << kRuns;
+    }
+}
+
 // The first two hours of the climb on the shipped tables, for two seeds: the first art within ten
 // minutes, level 10 (the second region) within the hour, and never twenty minutes without a new
 // level or a new item.

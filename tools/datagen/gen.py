@@ -594,7 +594,8 @@ MASTERS = [
     (301, "铁掌帮主", 0, 1000, 1200, [2, 21], WQ_QUAN, [1003, 1004], 4),
     (302, "寒潭龙王", 0, 1050, 1250, [24, 3], WQ_GUN, [1304, 1303], 5),
     (303, "焚天尊者", 0, 1100, 1300, [27, 31], WQ_DAO, [1205, 1204], 7),
-    (304, "剑魔独孤", 0, 1150, 1350, [13, 33, 21], WQ_JIAN, [1105, 1104], 8),
+    # region 9's gate: a row-sweeping art leads, not 天河倒悬剑 across the whole grid (see GATE_MIX)
+    (304, "剑魔独孤", 0, 1150, 1350, [13, 33, 21], WQ_JIAN, [1104, 1103], 8),
     (305, "药王谷主", 1, 1000, 1200, [20, 19], WQ_QIMEN, [1603, 1604, 1612], 6),
 ]
 for rid, name, gender, zx, zy, tal, weapon, arts_, tier in MASTERS:
@@ -814,18 +815,27 @@ def manuals_for(grade):
 #   no better once re-centred. Foes that act first, dodge and crit (twice the other points or more)
 #   gave 8-10 points of deviation, but only because every lineup lost the boss step about two times
 #   in three whatever its strength (28-33 % at any attack, defence or HP), and with the boss's own
-#   points back to the gate's the deviation was 12.6 again: region 9's arrivals stand further apart
-#   than the other regions' (see LATE_GEAR_RATE).
-# The generated party five levels past the entry (tests/balance) wins these gates 81, 57 and 87
-# times in 100, not 97-100 as the gates of one kind, and gains a point or two a level: at these
-# levels five levels of points are a small part of a lineup's strength beside its gear. The
-# autoplayer's own lineups five levels past region 8's entry won it -14 to +15 points more often
-# than on arrival (seeds 1-4; -10 to +22 with one kind of foe), so half of the runs is what that
-# test asks of the late gates.
+#   points back to the gate's the deviation was 12.6 again.
+# - region 9's boss step was a race against one blow: its boss (剑魔独孤, action 326) opened with
+#   天河倒悬剑 across the whole grid, which often felled all nine members at once, so the lineups
+#   with a member or two faster than him (action rolled on rings and necklaces, which the battle
+#   value leaves out) won 80-91 % and the rest 44-50 % (swapping gear or disciples between such
+#   states moved the whole difference). With 归一剑诀, one row, leading his arts, the same gate
+#   was won 97 % (deviation 2.6); the gate's strength raised to 2.2, 2.7 and 3.2 gave 70 % and
+#   8.4, 61 % and 10.8 (38 of 40), 52 % and 11.6. Raising the boss alone kept the generated party
+#   below a third of its runs at the same chances.
+# - region 7 at 1.72 and 0.55 in place of 1.69 and 0.5 re-centres it a little (seed 3 of 84 % at
+#   1.69); over seeds 1-40 both fit 39-40, with the same deviation (9.4-9.5).
+# Five levels later: the autoplayer's own lineups five levels past region 9's entry win its gate
+# 59-77 % (seeds 1-4), 16-25 points more than on reaching it, and 51-77 % at region 8. The
+# generated party of one plain piece per slot and fist arts (tests/balance) stands for such a
+# player no longer: it wins these gates 80, 57 and 18 times in 100 (97-100 with the gates of one
+# kind of foe, while the autoplayer's lineups won them no more often five levels on), so the
+# autoplayer's lineup is what the tests hold to half of its runs there.
 GATE_STEPS = 3
-GATE_STRENGTH = {7: float(os.environ.get("JH_GATE_7", "1.69")), 8: float(os.environ.get("JH_GATE_8", "1.9")),
-                 9: float(os.environ.get("JH_GATE_9", "1.0"))}
-GATE_MIX = {7: float(os.environ.get("JH_MIX_7", "0.5")), 8: float(os.environ.get("JH_MIX_8", "0.3")),
+GATE_STRENGTH = {7: float(os.environ.get("JH_GATE_7", "1.72")), 8: float(os.environ.get("JH_GATE_8", "1.9")),
+                 9: float(os.environ.get("JH_GATE_9", "2.7"))}
+GATE_MIX = {7: float(os.environ.get("JH_MIX_7", "0.55")), 8: float(os.environ.get("JH_MIX_8", "0.3")),
             9: float(os.environ.get("JH_MIX_9", "0.7"))}
 GATE_FOES = (1, 2)
 GATE_LEAN = (1.5, 0.6, 1.0, 0.3)  # attack points, defence points, other points, extra HP
