@@ -822,16 +822,18 @@ def manuals_for(grade):
 #   value leaves out) won 80-91 % and the rest 44-50 % (swapping gear or disciples between such
 #   states moved the whole difference). With 归一剑诀, one row, leading his arts, the same gate
 #   was won 97 % (deviation 2.6); the gate's strength raised to 2.2, 2.7 and 3.2 gave 70 % and
-#   8.4, 61 % and 10.8 (38 of 40), 52 % and 11.6. Raising the boss alone kept the generated party
-#   below a third of its runs at the same chances.
+#   8.4, 61 % and 10.8 (38 of 40), 52 % and 11.6, and 2.7 with region 7 as below 61 % and 11.1 (39).
+#   Raising the boss alone (2.5-3.6 times, the ordinary steps at 0.8-1.6) gave 68-84 % and 8.3-10.0
+#   points, and the generated party below won those gates 28-49 times in 100.
 # - region 7 at 1.72 and 0.55 in place of 1.69 and 0.5 re-centres it a little (seed 3 of 84 % at
 #   1.69); over seeds 1-40 both fit 39-40, with the same deviation (9.4-9.5).
 # Five levels later: the autoplayer's own lineups five levels past region 9's entry win its gate
 # 59-77 % (seeds 1-4), 16-25 points more than on reaching it, and 51-77 % at region 8. The
 # generated party of one plain piece per slot and fist arts (tests/balance) stands for such a
 # player no longer: it wins these gates 80, 57 and 18 times in 100 (97-100 with the gates of one
-# kind of foe, while the autoplayer's lineups won them no more often five levels on), so the
-# autoplayer's lineup is what the tests hold to half of its runs there.
+# kind of foe, where the autoplayer's lineups five levels past region 8's entry won it -10 to +22
+# points more often than on arrival), so the autoplayer's lineup is what the tests hold to half of
+# its runs there.
 GATE_STEPS = 3
 GATE_STRENGTH = {7: float(os.environ.get("JH_GATE_7", "1.72")), 8: float(os.environ.get("JH_GATE_8", "1.9")),
                  9: float(os.environ.get("JH_GATE_9", "2.7"))}
