@@ -93,14 +93,9 @@ TEST_F(AutoplayTest, LateGatesAreWonAtLeastHalfTheTimeFiveLevelsPastTheEntry) {
     constexpr int kRuns = 20;
     const JianghuManager& world = JianghuManager::Instance();
     std::map<int, int> gateAtLevel;  // the level five past a late region's entry -> its gate
-    for (int regionId : world.JianghuList()) {
-        const JianghuData& region = *world.JianghuDatas().at(regionId);
-        if (region.enterLevel < kLateEntryLevel) continue;
-        for (int areaId : region.areaIds)
-            if (world.GetAreaType(areaId) == AreaType::副本) {
-                gateAtLevel[region.enterLevel + 5] = areaId;
-                break;
-            }
+    for (std::size_t k = 0; k < world.JianghuList().size(); ++k) {
+        const JianghuData& region = *world.JianghuDatas().at(world.JianghuList()[k]);
+        if (region.enterLevel >= kLateEntryLevel) gateAtLevel[region.enterLevel + 5] = autoplay::RegionGate(static_cast<int>(k) + 1);
     }
     ASSERT_FALSE(gateAtLevel.empty());
     autoplay::TempFolder folder("autoplay-test");
